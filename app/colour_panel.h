@@ -1,0 +1,25 @@
+#pragma once
+
+#include "strokes/glyph_model.h"
+
+#include <QFrame>
+
+// A swatch showing one user colour; a click asks for a new one.
+class ColourPanel : public QFrame {
+    Q_OBJECT
+public:
+    ColourPanel(UserColour colour, const QString &hint, QWidget *parent = nullptr);
+
+    UserColour colour() const { return m_colour; }
+    void setColour(UserColour colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    UserColour m_colour;
+};

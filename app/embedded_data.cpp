@@ -1,0 +1,160 @@
+#include "app/embedded_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+constexpr int SupportedCount = 6763;
+
+QString decodeGbk(const QByteArray &bytes, bool *ok)
+{
+    QStringDecoder decoder("GBK");
+    QString text = decoder(bytes);
+    *ok = decoder.isValid() && !decoder.hasError();
+    return text;
+}
+
+QString damaged(const QString &name, const QString &why)
+{
+    return QStringLiteral("内置资源“%1”已损坏：%2").arg(name, why);
+}
+
+QString missing(const QString &name)
+{
+    return QStringLiteral("找不到内置资源“%1”。").arg(name);
+}
+
+bool loadCharacterList(const QString &name, CharacterTables &tables, QString *error)
+{
+    bool found = false;
+    const QByteArray bytes = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    bool ok = false;
+    const QString text = decodeGbk(bytes, &ok);
+    if (!ok || text.size() != SupportedCount) {
+        *error = damaged(name, QStringLiteral("应有%1个汉字").arg(SupportedCount));
+        return false;
+    }
+    if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
+        *error = damaged(name, QStringLiteral("汉字未按编码排序"));
+        return false;
+    }
+    tables.SupportedCharacters = text;
+    return true;
+}
+
+bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *error)
+{
+    bool found = false;
+    const QByteArray bytes = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    bool ok = false;
+    const QString text = decodeGbk(bytes, &ok);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (!ok || lines.size() != SupportedCount) {
+        *error = damaged(name, QStringLiteral("应有%1行").arg(SupportedCount));
+        return false;
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const QChar ch = tables.SupportedCharacters.at(i);
+        const bool wellFormed = line.size() >= 3 && line.at(0) == ch && line.at(1) == QLatin1Char('|')
+                                && std::all_of(line.begin() + 2, line.end(), [](QChar d) {
+                                       return d >= QLatin1Char('1') && d <= QLatin1Char('4');
+                                   });
+        if (!wellFormed) {
+            *error = damaged(name, QStringLiteral("第%1行“%2”不合格式").arg(i + 1).arg(line));
+            return false;
+        }
+        tables.StrokeTable.insert(ch, line.mid(2));
+    }
+    return true;
+}
+
+bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font, QString *error)
+{
+    bool headFound = false;
+    bool bodyFound = false;
+    const QByteArray head = EmbeddedResource(headName, &headFound);
+    const QByteArray body = EmbeddedResource(bodyName, &bodyFound);
+    if (!headFound || !bodyFound) {
+        *error = missing(headFound ? bodyName : headName);
+        return false;
+    }
+    font = JoinFontParts(head, body);
+    return true;
+}
+
+bool loadPlainFont(const QString &name, QByteArray &font, QString *error)
+{
+    bool found = false;
+    font = EmbeddedResource(name, &found);
+    if (!found)
+        *error = missing(name);
+    return found;
+}
+
+} // namespace
+
+bool CharacterTables::isSupported(QChar ch) const
+{
+    return std::binary_search(SupportedCharacters.begin(), SupportedCharacters.end(), ch);
+}
+
+bool CharacterTables::isSupported(const QString &text) const
+{
+    return text.size() == 1 && isSupported(text.at(0));
+}
+
+QByteArray EmbeddedResource(const QString &name, bool *found)
+{
+    const QDir dir(QStringLiteral(":/embedded"));
+    for (const QString &entry : dir.entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        QFile file(dir.filePath(entry));
+        if (file.open(QIODevice::ReadOnly)) {
+            if (found)
+                *found = true;
+            return file.readAll();
+        }
+    }
+    if (found)
+        *found = false;
+    return {};
+}
+
+QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)
+{
+    QByteArray line = headLine;
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0)
+        line.truncate(end);
+    std::reverse(line.begin(), line.end());
+    // Decoding skips anything outside the alphabet, such as a stray CR.
+    return QByteArray::fromBase64(line) + body;
+}
+
+std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)
+{
+    EmbeddedData data;
+    if (!loadCharacterList(characterListName, data.tables, error)
+        || !loadStrokeTable(QStringLiteral("dh6763"), data.tables, error)
+        || !loadJoinedFont(QStringLiteral("kesucode"), QStringLiteral("kesuall"), data.fonts.strokeFont, error)
+        || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont, error)
+        || !loadPlainFont(QStringLiteral("ywsx"), data.fonts.manuscriptFont, error)
+        || !loadPlainFont(QStringLiteral("PingYinOK"), data.fonts.pinyinFont, error))
+        return std::nullopt;
+    return data;
+}

@@ -1,0 +1,60 @@
+#include "app/main_window.h"
+
+#include "app/font_list.h"
+#include "app/stroke_tab.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(AppContext &context, QWidget *parent)
+    : QMainWindow(parent)
+    , m_context(context)
+{
+    setWindowTitle(QStringLiteral("青禾汉字笔顺学习软件 v2.0"));
+    resize(994, 572);
+
+    pgc1 = new QTabWidget;
+    ts1 = new StrokeTab(context);
+    ts2 = comingTab(QStringLiteral("拼音字母发音板"));
+    ts3 = comingTab(QStringLiteral("汉字字帖"));
+    ts4 = comingTab(QStringLiteral("字母/数字字帖"));
+    pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
+    pgc1->addTab(ts2, QStringLiteral("拼音字母"));
+    pgc1->addTab(ts3, QStringLiteral("汉字字帖"));
+    pgc1->addTab(ts4, QStringLiteral("字母/数字字帖"));
+    setCentralWidget(pgc1);
+
+    // The copybook's font list is filled once at start-up.
+    cbb13 = new QComboBox;
+    cbb13->addItems(ChineseFontChoices());
+    cbb13->setCurrentIndex(0);
+    auto *fontRow = new QHBoxLayout;
+    fontRow->addWidget(new QLabel(QStringLiteral("字体")));
+    fontRow->addWidget(cbb13);
+    fontRow->addStretch();
+    static_cast<QVBoxLayout *>(ts3->layout())->insertLayout(0, fontRow);
+}
+
+QWidget *MainWindow::comingTab(const QString &what)
+{
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    auto *note = new QLabel(QStringLiteral("“%1”将在后续版本中提供。").arg(what));
+    note->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note, 1);
+    return tab;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_context.query.Closing = true;
+    ts1->stopViews();
+    QCoreApplication::processEvents();
+    event->accept();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/app_context.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QTabWidget;
+class StrokeTab;
+
+// The main window: four tabs, the stroke-order tab active at start.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
+
+    QTabWidget *pgc1;
+    StrokeTab *ts1;
+    QWidget *ts2;
+    QWidget *ts3;
+    QWidget *ts4;
+    QComboBox *cbb13;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *comingTab(const QString &what);
+
+    AppContext &m_context;
+};

@@ -1,0 +1,512 @@
+#include "app/stroke_tab.h"
+
+#include "app/colour_panel.h"
+#include "app/display_image.h"
+#include "app/greeting.h"
+#include "app/message_box.h"
+#include "app/radio_group.h"
+#include "strokes/stroke_animation.h"
+#include "strokes/stroke_step.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int MaxCharacterSize = 1000;
+constexpr int MaxCellsPerRow = 1000;
+constexpr int SweepDelay = 1; // ms, on every third line of an animation
+
+QComboBox *fixedList(const QStringList &items, int current)
+{
+    auto *box = new QComboBox;
+    box->addItems(items);
+    box->setCurrentIndex(current);
+    return box;
+}
+
+QComboBox *numberBox(const QStringList &items, const QString &current)
+{
+    auto *box = new QComboBox;
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentText(current);
+    // Only digits get into the box, typed or pasted.
+    box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->setMinimumContentsLength(4);
+    return box;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList list;
+    for (int i = from; i <= to; ++i)
+        list << QString::number(i);
+    return list;
+}
+
+QWidget *labelled(const QString &label, QWidget *control)
+{
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(control);
+    return box;
+}
+
+// A whole number from an editable box, within [low, high]; nullopt otherwise.
+std::optional<int> boxNumber(const QComboBox *box, int low, int high)
+{
+    bool ok = false;
+    const int value = box->currentText().toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Reveals the animation on the display: one repaint and one pass of the event
+// loop per line, so the window stays usable and a query can stop it.
+class DisplaySweepHost : public SweepHost {
+public:
+    DisplaySweepHost(DisplayImage *image, QueryState &query)
+        : m_image(image), m_query(query) {}
+    bool stopRequested() override { return m_query.AnimationStopRequested; }
+    void gridReady() override { m_image->repaintNow(); }
+    void lineSwept(int coordinate) override
+    {
+        m_image->repaintNow();
+        if (coordinate % 3 == 0)
+            QThread::msleep(SweepDelay);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    DisplayImage *m_image;
+    QueryState &m_query;
+};
+
+} // namespace
+
+StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    buildControls();
+    connectControls();
+}
+
+void StrokeTab::buildControls()
+{
+    edt1 = new QLineEdit;
+    edt1->setMinimumWidth(160);
+    btn1 = new QPushButton(QStringLiteral("查笔顺"));
+    btn1->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
+    btn78 = new QPushButton(QStringLiteral("上一个"));
+    btn79 = new QPushButton(QStringLiteral("下一个"));
+    rg11 = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    rg1 = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
+    pnl3 = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
+    pnl4 = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
+    cbb1 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
+    cbb2 = fixedList({QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")}, SolidOuterDashedInner);
+    pnl5 = new ColourPanel(0x008080, QString());
+    cbb3 = fixedList(numbers(0, 10), 10);
+    cbb4 = fixedList(numbers(0, 10), 10);
+    cbb5 = numberBox({"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, QStringLiteral("72"));
+    cbb6 = numberBox(numbers(1, 10) << QStringLiteral("50"), QStringLiteral("8"));
+    chk2 = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    btn2 = new QPushButton(QStringLiteral("保存"));
+    btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
+    rg2 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    rg3 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    btn4 = new QPushButton(QStringLiteral("全屏模式"));
+    btn4->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
+    btn69 = new QPushButton(QStringLiteral("批量导出"));
+    btn69->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
+    btn70 = new QPushButton(QStringLiteral("关于"));
+
+    auto *queryRow = new QHBoxLayout;
+    queryRow->addWidget(labelled(QStringLiteral("请输入汉字："), edt1));
+    queryRow->addWidget(btn1);
+    queryRow->addWidget(btn78);
+    queryRow->addWidget(btn79);
+    queryRow->addWidget(rg11);
+    queryRow->addStretch();
+    queryRow->addWidget(btn4);
+    queryRow->addWidget(btn69);
+    queryRow->addWidget(btn70);
+
+    auto *frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
+    auto *frameLayout = new QHBoxLayout(frameGroup);
+    frameLayout->setContentsMargins(6, 2, 6, 2);
+    frameLayout->addWidget(cbb1);
+    frameLayout->addWidget(cbb2);
+    frameLayout->addWidget(labelled(QStringLiteral("框颜色"), pnl5));
+
+    auto *colourGroup = new QGroupBox(QStringLiteral("颜色"));
+    auto *colourLayout = new QHBoxLayout(colourGroup);
+    colourLayout->setContentsMargins(6, 2, 6, 2);
+    colourLayout->addWidget(labelled(QStringLiteral("字颜色"), pnl3));
+    colourLayout->addWidget(labelled(QStringLiteral("描红色"), pnl4));
+
+    auto *layoutGroup = new QGroupBox(QStringLiteral("排列"));
+    auto *layoutLayout = new QHBoxLayout(layoutGroup);
+    layoutLayout->setContentsMargins(6, 2, 6, 2);
+    layoutLayout->addWidget(labelled(QStringLiteral("字号"), cbb5));
+    layoutLayout->addWidget(labelled(QStringLiteral("每行个数"), cbb6));
+    layoutLayout->addWidget(labelled(QStringLiteral("字横间距"), cbb3));
+    layoutLayout->addWidget(labelled(QStringLiteral("字竖间距"), cbb4));
+    layoutLayout->addWidget(chk2);
+
+    auto *settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(rg1);
+    settingsRow->addWidget(colourGroup);
+    settingsRow->addWidget(frameGroup);
+    settingsRow->addWidget(layoutGroup);
+    settingsRow->addStretch();
+
+    auto *saveGroup = new QGroupBox(QStringLiteral("保存为图片"));
+    auto *saveLayout = new QHBoxLayout(saveGroup);
+    saveLayout->setContentsMargins(6, 2, 6, 2);
+    saveLayout->addWidget(rg2);
+    saveLayout->addWidget(rg3);
+    saveLayout->addWidget(btn2);
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addWidget(saveGroup);
+    saveRow->addStretch();
+
+    auto *pnl2 = new QWidget;
+    auto *settings = new QVBoxLayout(pnl2);
+    settings->setContentsMargins(8, 6, 8, 6);
+    settings->setSpacing(4);
+    settings->addLayout(queryRow);
+    settings->addLayout(settingsRow);
+    settings->addLayout(saveRow);
+
+    img1 = new DisplayImage;
+    scrlbx1 = new QScrollArea;
+    scrlbx1->setFrameShape(QFrame::NoFrame);
+    scrlbx1->setWidgetResizable(false);
+    scrlbx1->setWidget(img1);
+    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pnl10 = new QWidget;
+    pnl10->setAutoFillBackground(true);
+    QPalette white = pnl10->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    pnl10->setPalette(white);
+    scrlbx1->setPalette(white);
+    auto *displayLayout = new QVBoxLayout(pnl10);
+    displayLayout->setContentsMargins(0, 0, 0, 0);
+    displayLayout->addWidget(scrlbx1);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(pnl2);
+    page->addWidget(pnl10, 1);
+
+    tmr1 = new QTimer(this);
+    tmr1->setInterval(800);
+    tmr2 = new QTimer(this);
+    tmr2->setInterval(500);
+}
+
+void StrokeTab::connectControls()
+{
+    connect(btn1, &QPushButton::clicked, this, &StrokeTab::btn1Click);
+    connect(edt1, &QLineEdit::returnPressed, btn1, &QPushButton::click);
+    connect(btn78, &QPushButton::clicked, this, [this] { stepSelection(-1); });
+    connect(btn79, &QPushButton::clicked, this, [this] { stepSelection(+1); });
+    for (RadioGroup *group : {rg11, rg1})
+        connect(group, &RadioGroup::clicked, btn1, &QPushButton::click);
+    for (QComboBox *box : {cbb1, cbb2, cbb3, cbb4})
+        connect(box, &QComboBox::currentIndexChanged, btn1, &QPushButton::click);
+    for (QComboBox *box : {cbb5, cbb6})
+        connect(box, &QComboBox::currentTextChanged, btn1, &QPushButton::click);
+    connect(chk2, &QCheckBox::clicked, btn1, &QPushButton::click);
+    for (ColourPanel *panel : {pnl3, pnl4, pnl5})
+        connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
+    connect(tmr1, &QTimer::timeout, this, &StrokeTab::tmr1Timer);
+    connect(tmr2, &QTimer::timeout, this, &StrokeTab::tmr2Timer);
+    connect(btn4, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
+    connect(btn69, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
+    connect(btn70, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
+    connect(btn2, &QPushButton::clicked, this, &StrokeTab::saveRequested);
+}
+
+std::optional<StrokeChartSettings> StrokeTab::readChartSettings()
+{
+    StrokeChartSettings s;
+    const std::optional<int> size = boxNumber(cbb5, 1, MaxCharacterSize);
+    if (!size) {
+        ShowMessage(this, QStringLiteral("“字号”必须是1到%1之间的整数，请重新输入。").arg(MaxCharacterSize));
+        return std::nullopt;
+    }
+    const std::optional<int> cols = boxNumber(cbb6, 1, MaxCellsPerRow);
+    if (!cols) {
+        ShowMessage(this, QStringLiteral("“每行个数”必须是1到%1之间的整数，请重新输入。").arg(MaxCellsPerRow));
+        return std::nullopt;
+    }
+    s.size = *size;
+    s.cols = *cols;
+    s.hgapIndex = cbb3->currentIndex();
+    s.vgapIndex = cbb4->currentIndex();
+    s.frameKind = cbb1->currentIndex();
+    s.frameLineStyle = cbb2->currentIndex();
+    s.splitMode = rg1->index();
+    s.outline = chk2->isChecked();
+    s.mainColour = pnl3->colour();
+    s.tracingColour = pnl4->colour();
+    s.frameColour = pnl5->colour();
+    return s;
+}
+
+int StrokeTab::selectionStart() const
+{
+    return edt1->hasSelectedText() ? edt1->selectionStart() : edt1->cursorPosition();
+}
+
+// The first character of the selection. A character outside the Basic
+// Multilingual Plane is taken whole, so that it is refused as one character
+// instead of being split into half a surrogate pair.
+QString StrokeTab::selectedCharacter() const
+{
+    const QString text = edt1->text();
+    const int start = edt1->selectionStart();
+    if (start < 0 || start >= text.size())
+        return {};
+    const QChar first = text.at(start);
+    if (first.isHighSurrogate() && start + 1 < text.size())
+        return text.mid(start, 2);
+    if (first.isLowSurrogate() && start > 0)
+        return text.mid(start - 1, 2);
+    return QString(first);
+}
+
+void StrokeTab::btn1Click()
+{
+    QueryState &q = m_context.query;
+    if (tmr1->isActive())
+        tmr1->stop();
+    if (edt1->text().isEmpty())
+        return;
+    q.SavedSelStart = selectionStart();
+    if (!q.AnimationStopRequested) {
+        q.AnimationStopRequested = true;
+        tmr2->start();
+        return;
+    }
+    if (q.Closing)
+        return;
+    if (!edt1->hasSelectedText()) {
+        edt1->setFocus();
+        edt1->setSelection(0, 1);
+    }
+    const QString ch = selectedCharacter();
+    q.CurrentChar = ch;
+    if (!m_context.data.tables.isSupported(ch)) {
+        ShowMessage(this, QStringLiteral("这个汉字未被支持！"));
+        return;
+    }
+    switch (rg11->index()) {
+    case 0:
+        DrawStrokeChart(ch);
+        break;
+    case 1:
+        AnimateStrokes(ch, m_context.data.tables.digitsFor(ch.at(0)));
+        break;
+    case 2:
+        img1->clearPicture();
+        q.StrokeCounter = -1;
+        DrawStrokeStep(ch, -1);
+        break;
+    }
+    edt1->setFocus();
+    edt1->setSelection(q.SavedSelStart, 1);
+    q.QueryFinished = true;
+}
+
+void StrokeTab::stepSelection(int delta)
+{
+    if (tmr1->isActive())
+        tmr1->stop();
+    if (edt1->text().isEmpty())
+        return;
+    if (!edt1->hasSelectedText()) {
+        edt1->setFocus();
+        edt1->setSelection(0, 1);
+    } else {
+        const int start = edt1->selectionStart();
+        if (delta < 0 && start > 0)
+            edt1->setSelection(start - 1, 1);
+        else if (delta > 0 && start < edt1->text().size() - 1)
+            edt1->setSelection(start + 1, 1);
+    }
+    QCoreApplication::processEvents();
+    btn1->click();
+}
+
+void StrokeTab::tmr1Timer()
+{
+    DrawStrokeStep(m_context.query.CurrentChar, m_context.query.StrokeCounter);
+    ++m_context.query.StrokeCounter;
+}
+
+void StrokeTab::tmr2Timer()
+{
+    QueryState &q = m_context.query;
+    if (!q.QueryFinished)
+        return;
+    QCoreApplication::processEvents();
+    tmr2->stop();
+    edt1->setFocus();
+    edt1->setSelection(q.SavedSelStart, 1);
+    btn1->click();
+}
+
+void StrokeTab::chooseColour(ColourPanel *panel)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
+    if (chosen.isValid())
+        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    btn1->click();
+}
+
+void StrokeTab::stopViews()
+{
+    tmr1->stop();
+    if (!m_context.query.AnimationStopRequested)
+        m_context.query.AnimationStopRequested = true;
+}
+
+void StrokeTab::showChartArea(bool horizontalBar, bool verticalBar)
+{
+    scrlbx1->setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scrlbx1->setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void StrokeTab::DrawStrokeChart(const QString &ch)
+{
+    const std::optional<StrokeChartSettings> settings = readChartSettings();
+    if (!settings)
+        return;
+    const ChartMetrics metrics = ChartMetricsFor(*settings, m_context.scale);
+    const QSize visible = pnl10->size();
+    scrlbx1->setWidgetResizable(false);
+    showChartArea(false, false);
+    img1->move(0, 0);
+    img1->resizePicture(visible);
+
+    int zx = 0;
+    int zy = 0;
+    const int n = bhs(m_context.fonts, ch, metrics.fsize, zx, zy);
+    if (n < 1) {
+        ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
+        return;
+    }
+    const ScreenChartLayout layout = LayoutScreenChart(metrics, n, visible, m_context.scale);
+    if (!img1->resizePicture(layout.imageSize)) {
+        img1->resizePicture(visible);
+        ShowMessage(this, QStringLiteral("笔顺图太大（%1×%2像素），内存不足，请减小“字号”或调整“每行个数”。")
+                              .arg(layout.imageSize.width())
+                              .arg(layout.imageSize.height()));
+        return;
+    }
+    showChartArea(layout.horizontalBar, layout.verticalBar);
+
+    QPainter painter(&img1->picture());
+    painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
+    DrawChartCells(painter, m_context.fonts, ch, metrics, layout.left, metrics.margin, *settings);
+    img1->update();
+}
+
+StrokeChartSettings StrokeTab::lookSettings() const
+{
+    StrokeChartSettings s;
+    s.frameKind = cbb1->currentIndex();
+    s.frameLineStyle = cbb2->currentIndex();
+    s.splitMode = rg1->index();
+    s.outline = chk2->isChecked();
+    s.mainColour = pnl3->colour();
+    s.tracingColour = pnl4->colour();
+    s.frameColour = pnl5->colour();
+    return s;
+}
+
+void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
+{
+    QueryState &q = m_context.query;
+    if (ch.isEmpty() || digits.isEmpty())
+        return;
+    q.AnimationStopRequested = false;
+    q.QueryFinished = false;
+
+    showChartArea(false, false);
+    img1->move(0, 0);
+    img1->resizePicture(scrlbx1->viewport()->size());
+    DisplaySweepHost host(img1, q);
+    SweepStrokes(img1->picture(), m_context.fonts, ch, digits, lookSettings(), host);
+}
+
+void StrokeTab::DrawStrokeStep(const QString &ch, int k)
+{
+    if (img1->picture().size() != img1->size())
+        img1->clearPicture();
+    const StrokeStepGeometry geometry = StrokeStepLayout(img1->size(), m_context.scale);
+    const StrokeChartSettings settings = lookSettings();
+    int zx = 0;
+    int zy = 0;
+    const int n = bhs(m_context.fonts, ch, geometry.fsize, zx, zy);
+    const auto drawStep = [&](int step) {
+        QPainter painter(&img1->picture());
+        painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
+        DrawStrokeStepOn(painter, m_context.fonts, ch, step, geometry, settings);
+    };
+    if (k == -1)
+        drawStep(-1);
+    img1->repaintNow();
+    // The stroke filled now reaches the screen with the next step's repaint.
+    if (k != -1)
+        drawStep(k);
+    if (k == n)
+        tmr1->stop();
+    else
+        tmr1->start();
+}
+
+void StrokeTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (edt1->text().isEmpty())
+        DrawGreeting(window()->size());
+    else
+        btn1->click();
+}
+
+void StrokeTab::DrawGreeting(QSize windowSize)
+{
+    showChartArea(false, false);
+    img1->move(0, 0);
+    img1->resizePicture(pnl10->size());
+    QPainter painter(&img1->picture());
+    DrawGreetingOn(painter, m_context.fonts, windowSize, m_context.scale);
+    img1->update();
+}

@@ -1,0 +1,62 @@
+#include "cli/info_command.h"
+
+#include "cli/cli_platform.h"
+#include "strokes/glyph_model.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+QString codeOf(char32_t codePoint)
+{
+    return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+int RunInfoCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Prints, for each character of TEXT, one tab-separated line: the character, its code, its stroke count,\n"
+        "the number of pieces its animation sweeps and their sweep directions (1 left to right, 2 top to bottom,\n"
+        "3 right to left, 4 bottom to top). A character outside the 6763 of GB2312 is reported as unsupported\n"
+        "and makes the exit status 1.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TEXT", "the characters to describe");
+    if (!parser.parse(arguments)) {
+        Err() << "qinghe-cli info: " << parser.errorText() << Qt::endl;
+        return ExitUsage;
+    }
+    if (parser.isSet("help")) {
+        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("info [options]"));
+        return ExitOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || positional.first().isEmpty()) {
+        Err() << "qinghe-cli info: expected exactly one TEXT argument (see qinghe-cli info --help)" << Qt::endl;
+        return ExitUsage;
+    }
+
+    std::optional<LoadedData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+
+    int status = ExitOk;
+    for (char32_t codePoint : positional.first().toUcs4()) {
+        const QString ch = QString::fromUcs4(&codePoint, 1);
+        Out() << ch << '\t' << codeOf(codePoint);
+        if (!loaded->data.tables.isSupported(ch)) {
+            Out() << "\tunsupported\n";
+            status = ExitFailure;
+            continue;
+        }
+        int zx = 0;
+        int zy = 0;
+        const int strokes = bhs(loaded->fonts, ch, 100, zx, zy);
+        const int pieces = StrokeIterator(CharacterPath(loaded->fonts, AnimationFontName, ch, 100, {})).count();
+        Out() << '\t' << strokes << '\t' << pieces << '\t' << loaded->data.tables.digitsFor(ch.at(0)) << '\n';
+    }
+    Out().flush();
+    return status;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "strokes/stroke_fonts.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <QRect>
+#include <QRgb>
+
+// Added to a character's em size to give the side of its square cell.
+constexpr int CellPadding = 10;
+
+// A colour as the colour panels hold it: 0x00BBGGRR.
+using UserColour = quint32;
+
+// The opaque drawing colour 0xFFRRGGBB of a user colour; its top byte is ignored.
+QRgb ArgbFromColor(UserColour colour);
+UserColour UserColourFromRgb(QRgb rgb);
+
+// The two screen scale factors, fixed once from the screen's pixels per inch.
+struct ScreenScale {
+    double PointsPerPixel = 0.75;
+    double PixelsPerPoint = 96.0 / 72.0;
+
+    static ScreenScale fromPixelsPerInch(double ppi) { return {72.0 / ppi, ppi / 72.0}; }
+};
+
+// Walks the strokes (closed subpaths) of a character path in writing order.
+class StrokeIterator {
+public:
+    explicit StrokeIterator(const QPainterPath &path);
+
+    int count() const { return int(m_strokes.size()); }
+    // The next stroke; an empty path once every stroke has been taken.
+    QPainterPath next();
+    void rewind() { m_next = 0; }
+    QPainterPath stroke(int k);
+
+private:
+    QList<QPainterPath> m_strokes;
+    int m_next = 0;
+};
+
+// The smallest whole-unit rectangle holding the path.
+QRect IntegerBounds(const QPainterPath &path);
+
+// Stroke count of str in the stroke font at em size fsize, and the offsets
+// (zx, zy) at which the text must be added to sit centred, by its ink, in a
+// cell whose top-left corner is the origin. 0 when the font has no strokes for it.
+int bhs(const StrokeFontSet &fonts, const QString &str, int fsize, int &zx, int &zy);

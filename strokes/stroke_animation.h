@@ -1,0 +1,35 @@
+#pragma once
+
+#include "strokes/stroke_chart.h"
+
+#include <QImage>
+
+// The single large cell of the animation, in pixels of the display.
+struct AnimationGeometry {
+    int fsize = 0;
+    int left = 0;
+    int top = 10;
+    int cell() const { return fsize + CellPadding; }
+};
+
+AnimationGeometry AnimationLayout(QSize image);
+
+// What the surface showing an animation does between lines, and how it asks
+// the animation to stop.
+class SweepHost {
+public:
+    virtual ~SweepHost() = default;
+    virtual bool stopRequested() = 0;
+    // The grid is drawn and nothing is revealed yet.
+    virtual void gridReady() = 0;
+    // One line has been revealed; coordinate is its x (columns) or y (rows).
+    virtual void lineSwept(int coordinate) = 0;
+};
+
+// Writes ch as if by hand into picture: the practice grid with a 2-pixel pen,
+// then every piece of the animation font swept line by line in the direction
+// its digit gives (1 left to right, 2 top to bottom, 3 right to left, 4 bottom
+// to top). Pixels the piece's anti-aliased fill touches are set to the main
+// colour without blending. Returns false when the host asked it to stop.
+bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
+                  const StrokeChartSettings &settings, SweepHost &host);

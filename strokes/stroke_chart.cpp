@@ -1,0 +1,93 @@
+#include "strokes/stroke_chart.h"
+
+#include <QPainter>
+#include <cmath>
+
+int TruncProduct(long double a, long double b)
+{
+    return int(std::trunc(a * b));
+}
+
+ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale)
+{
+    ChartMetrics m;
+    m.fsize = TruncProduct(settings.size, scale.PointsPerPixel);
+    m.cell = m.fsize + CellPadding;
+    m.hgap = TruncProduct(settings.hgapIndex, scale.PointsPerPixel);
+    m.vgap = TruncProduct(settings.vgapIndex, scale.PointsPerPixel);
+    m.cols = settings.cols;
+    m.margin = TruncProduct(10.0L, scale.PointsPerPixel);
+    return m;
+}
+
+ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible, const ScreenScale &scale)
+{
+    ScreenChartLayout layout;
+    int width = visible.width();
+    int height = visible.height();
+    if (n > m.cols) {
+        const int rows = (n + m.cols - 1) / m.cols;
+        height = TruncProduct(m.cell * rows + (rows - 1) * m.vgap + 2 * CellPadding, scale.PixelsPerPoint);
+    }
+    const long double free = width * (long double)scale.PointsPerPixel - m.cell * m.cols - (m.cols - 1) * m.hgap;
+    layout.left = int(std::trunc(free / 2));
+    if (layout.left < 10) {
+        layout.left = 10;
+        const int shown = n < m.cols ? n : m.cols;
+        width = TruncProduct(m.cell * shown + (shown - 1) * m.hgap + 2 * CellPadding, scale.PixelsPerPoint);
+    }
+    height = std::max(height, visible.height());
+    layout.imageSize = QSize(width, height);
+    layout.horizontalBar = width > visible.width();
+    layout.verticalBar = height > visible.height();
+    return layout;
+}
+
+int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const ChartMetrics &m, int left,
+                   int top, const StrokeChartSettings &settings)
+{
+    int zx = 0;
+    int zy = 0;
+    if (bhs(fonts, ch, m.fsize, zx, zy) < 1)
+        return 0;
+
+    const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + zx, top + zy));
+    StrokeIterator strokes(character);
+    const int n = strokes.count();
+
+    QPen framePen(QColor::fromRgba(ArgbFromColor(settings.frameColour)), 1.0);
+    const QPen outlinePen(QColor::fromRgba(ArgbFromColor(settings.tracingColour)), 1.0);
+    const QBrush mainBrush(QColor::fromRgba(ArgbFromColor(settings.mainColour)));
+    const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QTransform base = painter.transform();
+    for (int i = 0; i < n; ++i) {
+        const int column = i % m.cols;
+        const int row = i / m.cols;
+        painter.setTransform(QTransform::fromTranslate(column * m.hstep(), row * m.vstep()) * base);
+
+        if (settings.splitMode != FollowSplit)
+            strokes.rewind();
+        DrawPracticeGrid(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
+        if (settings.outline)
+            painter.strokePath(character, outlinePen);
+
+        if (settings.splitMode == FollowSplit) {
+            painter.fillPath(strokes.next(), mainBrush);
+            continue;
+        }
+        if (settings.splitMode == TraceSplit) {
+            for (int k = 0; k <= i; ++k)
+                strokes.next();
+            for (int k = i + 1; k < n; ++k)
+                painter.fillPath(strokes.next(), tracingBrush);
+            strokes.rewind();
+        }
+        for (int k = 0; k <= i; ++k)
+            painter.fillPath(strokes.next(), mainBrush);
+    }
+    painter.restore();
+    return n;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "strokes/glyph_model.h"
+#include "strokes/practice_grid.h"
+
+#include <QSize>
+
+class QPainter;
+
+// "拆分方式": which strokes a chart cell fills.
+enum SplitMode { FollowSplit = 0, StrokeSplit = 1, TraceSplit = 2 };
+
+// The look and layout of a stroke chart, gathered from the stroke-order tab's
+// controls at each drawing. Sizes are in screen pixels, as the user sets them.
+struct StrokeChartSettings {
+    int size = 72;        // "字号"
+    int hgapIndex = 10;   // "字横间距"
+    int vgapIndex = 10;   // "字竖间距"
+    int cols = 8;         // "每行个数"
+    int frameKind = FieldGrid;
+    int frameLineStyle = SolidOuterDashedInner;
+    int splitMode = StrokeSplit;
+    bool outline = false; // "显示汉字轮廓"
+    UserColour mainColour = 0x000000;    // "字颜色", black
+    UserColour tracingColour = 0xC0C0C0; // "描红色", silver
+    UserColour frameColour = 0x008080;   // "框颜色", olive
+};
+
+// Trunc(a × b) with the product formed in extended precision, so that sizes
+// come out the same as the whole-number arithmetic users check them against.
+int TruncProduct(long double a, long double b);
+
+// The chart's quantities in points.
+struct ChartMetrics {
+    int fsize = 0;  // em size of the character
+    int cell = 0;   // side of a cell
+    int hgap = 0;
+    int vgap = 0;
+    int cols = 1;
+    int margin = 0; // left and top margin of a picture, top margin on screen
+    int hstep() const { return cell + hgap; }
+    int vstep() const { return cell + vgap; }
+};
+
+ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale);
+
+// Where the on-screen chart goes: the display image grows past the visible
+// area (and scroll bars appear) only when the cells need it.
+struct ScreenChartLayout {
+    QSize imageSize;
+    int left = 0;   // points
+    bool horizontalBar = false;
+    bool verticalBar = false;
+};
+
+ScreenChartLayout LayoutScreenChart(const ChartMetrics &metrics, int strokeCount, QSize visible,
+                                    const ScreenScale &scale);
+
+// The cells of a character's stroke chart, one per stroke, in rows of
+// metrics.cols, the first cell's top-left corner at (left, top). The painter's
+// unit must be the point. Every surface (screen, picture file, full screen)
+// draws its chart through here. Returns the stroke count; 0 draws nothing.
+int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const ChartMetrics &metrics,
+                   int left, int top, const StrokeChartSettings &settings);

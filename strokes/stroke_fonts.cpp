@@ -1,0 +1,65 @@
+#include "strokes/stroke_fonts.h"
+
+namespace {
+
+// Loads at one pixel per font unit so outlines come out exactly as designed;
+// CharacterPath scales them to the wanted em size.
+bool loadRawFont(const QByteArray &bytes, const QString &expectedFamily, QRawFont &font, QString *error)
+{
+    font = QRawFont(bytes, 1000, QFont::PreferNoHinting);
+    if (font.isValid())
+        font.setPixelSize(font.unitsPerEm());
+    if (!font.isValid() || font.familyName() != expectedFamily) {
+        *error = QStringLiteral("内置字体“%1”已损坏，无法载入。").arg(expectedFamily);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<StrokeFontSet> StrokeFontSet::create(const FontBytes &bytes, QString *error)
+{
+    StrokeFontSet set;
+    if (!loadRawFont(bytes.strokeFont, StrokeFontName, set.m_strokes, error)
+        || !loadRawFont(bytes.animationFont, AnimationFontName, set.m_pieces, error)
+        || !loadRawFont(bytes.manuscriptFont, ManuscriptFontName, set.m_manuscript, error))
+        return std::nullopt;
+    return set;
+}
+
+const QRawFont *StrokeFontSet::family(const QString &name) const
+{
+    if (name == StrokeFontName)
+        return &m_strokes;
+    if (name == AnimationFontName)
+        return &m_pieces;
+    if (name == ManuscriptFontName)
+        return &m_manuscript;
+    return nullptr;
+}
+
+QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
+                           qreal emSize, QPointF origin)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const QRawFont *font = fonts.family(familyName);
+    if (!font || text.isEmpty())
+        return path;
+
+    const qreal scale = emSize / font->pixelSize();
+    const QList<quint32> glyphs = font->glyphIndexesForString(text);
+    const QList<QPointF> advances = font->advancesForGlyphIndexes(glyphs);
+    qreal penX = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i] != 0) {
+            QTransform toLine;
+            toLine.translate(origin.x() + penX * scale, origin.y() + font->ascent() * scale);
+            toLine.scale(scale, scale);
+            path.addPath(toLine.map(font->pathForGlyph(glyphs[i])));
+        }
+        penX += advances[i].x();
+    }
+    return path;
+}

@@ -1,0 +1,37 @@
+#include "strokes/stroke_step.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+StrokeStepGeometry StrokeStepLayout(QSize image, const ScreenScale &scale)
+{
+    StrokeStepGeometry g;
+    const int side = std::min(image.height(), image.width());
+    g.fsize = TruncProduct(side - 50, scale.PointsPerPixel);
+    g.left = int(std::trunc((image.width() * (long double)scale.PointsPerPixel - g.fsize) / 2));
+    g.top = 10;
+    return g;
+}
+
+void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, int k,
+                     const StrokeStepGeometry &g, const StrokeChartSettings &settings)
+{
+    int zx = 0;
+    int zy = 0;
+    bhs(fonts, ch, g.fsize, zx, zy);
+    const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, g.fsize, QPointF(g.left + zx, g.top + zy));
+    StrokeIterator strokes(character);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (k == -1) {
+        QPen framePen(QColor::fromRgba(ArgbFromColor(settings.frameColour)), 1.0);
+        DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
+        if (settings.outline)
+            painter.strokePath(character, QPen(QColor::fromRgba(ArgbFromColor(settings.tracingColour)), 1.0));
+    } else if (k >= 0 && k < strokes.count()) {
+        painter.fillPath(strokes.stroke(k), QColor::fromRgba(ArgbFromColor(settings.mainColour)));
+    }
+    painter.restore();
+}

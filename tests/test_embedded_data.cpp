@@ -1,0 +1,105 @@
+#include "app/embedded_data.h"
+#include "strokes/glyph_model.h"
+#include "tests/test_support.h"
+
+#include <QtTest>
+
+class TestEmbeddedData : public QObject {
+    Q_OBJECT
+private slots:
+    void characterListIsGb2312InCodePointOrder()
+    {
+        const QByteArray raw = EmbeddedResource(QStringLiteral("kt6763"));
+        QCOMPARE(raw.size(), 13526);
+        QVERIFY(!raw.contains('\n') && !raw.startsWith("\xEF\xBB\xBF"));
+        const QString &chars = TestData().tables.SupportedCharacters;
+        QCOMPARE(chars.size(), 6763);
+        QCOMPARE(chars.front(), QChar(0x4E00));
+        QCOMPARE(chars.back(), QChar(0x9FA0));
+    }
+
+    void resourceNamesIgnoreCase()
+    {
+        bool found = false;
+        QCOMPARE(EmbeddedResource(QStringLiteral("KT6763"), &found).size(), 13526);
+        QVERIFY(found);
+        EmbeddedResource(QStringLiteral("pingyinok"), &found);
+        QVERIFY(found);
+        EmbeddedResource(QStringLiteral("no-such-resource"), &found);
+        QVERIFY(!found);
+    }
+
+    void strokeTableLinesAndLayout()
+    {
+        const QByteArray raw = EmbeddedResource(QStringLiteral("dh6763"));
+        QVERIFY(raw.startsWith("\xD2\xBB|1\r\n\xB6\xA1|123\r\n\xC6\xDF|1214\r\n\xCD\xF2|11232\r\n")); // 一 丁 七 万 in GBK
+        QVERIFY(raw.endsWith("\r\n"));
+        QCOMPARE(raw.count("\r\n"), 6763);
+        QCOMPARE(raw.count('\n'), 6763);
+        const CharacterTables &tables = TestData().tables;
+        QCOMPARE(tables.StrokeTable.size(), 6763);
+        for (QChar ch : tables.SupportedCharacters) {
+            const QString digits = tables.digitsFor(ch);
+            QVERIFY2(digits.size() >= 1 && digits.size() <= 34, qPrintable(QString(ch)));
+        }
+    }
+
+    // The animation sweeps one digit per piece: the table and the font must agree everywhere.
+    void everyCharacterHasStrokesAndOneDigitPerPiece()
+    {
+        const CharacterTables &tables = TestData().tables;
+        for (QChar c : tables.SupportedCharacters) {
+            const QString ch(c);
+            int zx = 0;
+            int zy = 0;
+            QVERIFY2(bhs(TestFonts(), ch, 64, zx, zy) >= 1, qPrintable(ch));
+            const int pieces = StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, ch, 64, {})).count();
+            QVERIFY2(pieces == tables.digitsFor(c).size(), qPrintable(ch));
+        }
+    }
+
+    // Both fonts draw a character with the same extent and placement.
+    void animationFontMatchesStrokeFontExtent()
+    {
+        for (const QString &ch : {QStringLiteral("一"), QStringLiteral("丁"), QStringLiteral("国"), QStringLiteral("赢")}) {
+            const QRectF strokes = CharacterPath(TestFonts(), StrokeFontName, ch, 1024, {}).boundingRect();
+            const QRectF pieces = CharacterPath(TestFonts(), AnimationFontName, ch, 1024, {}).boundingRect();
+            QVERIFY2(qAbs(strokes.left() - pieces.left()) < 2 && qAbs(strokes.right() - pieces.right()) < 2
+                         && qAbs(strokes.top() - pieces.top()) < 2 && qAbs(strokes.bottom() - pieces.bottom()) < 2,
+                     qPrintable(ch));
+        }
+    }
+
+    void headAndBodyRebuildTheFont()
+    {
+        const QByteArray font = QByteArray("\x00\x01\x00\x00 any font bytes", 19);
+        QByteArray head = font.left(9).toBase64();
+        std::reverse(head.begin(), head.end());
+        QCOMPARE(JoinFontParts(head + "\r\n", font.mid(9)), font);
+        // The stored fonts rebuild into real TrueType files.
+        QVERIFY(TestData().fonts.strokeFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
+        QVERIFY(TestData().fonts.animationFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
+    }
+
+    void missingOrDamagedResourcesAreNamed()
+    {
+        QString error;
+        QVERIFY(!LoadTextResources(QStringLiteral("kt9999"), &error));
+        QVERIFY2(error.contains(QStringLiteral("kt9999")), qPrintable(error));
+
+        FontBytes damaged = TestData().fonts;
+        damaged.animationFont.truncate(200);
+        QVERIFY(!StrokeFontSet::create(damaged, &error));
+        QVERIFY2(error.contains(AnimationFontName), qPrintable(error));
+    }
+
+    void fontFamiliesAreRegisteredUnderTheirNames()
+    {
+        for (const QString &family : {StrokeFontName, AnimationFontName, ManuscriptFontName})
+            QVERIFY(TestFonts().family(family) != nullptr);
+        QVERIFY(TestFonts().family(QStringLiteral("SimSun")) == nullptr);
+    }
+};
+
+QTEST_MAIN(TestEmbeddedData)
+#include "test_embedded_data.moc"

@@ -1,0 +1,131 @@
+#include "strokes/glyph_model.h"
+#include "tests/test_support.h"
+
+#include <QtTest>
+#include <cmath>
+
+class TestGlyphModel : public QObject {
+    Q_OBJECT
+private slots:
+    void strokeCounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("strokes");
+        QTest::newRow("一") << QStringLiteral("一") << 1;
+        QTest::newRow("丁") << QStringLiteral("丁") << 2;
+        QTest::newRow("中") << QStringLiteral("中") << 4;
+        QTest::newRow("国") << QStringLiteral("国") << 8;
+        QTest::newRow("pair sums") << QStringLiteral("一丁") << 3;
+        QTest::newRow("not in the font") << QStringLiteral("A") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void strokeCounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, strokes);
+        int zx = 0;
+        int zy = 0;
+        QCOMPARE(bhs(TestFonts(), text, 54, zx, zy), strokes);
+    }
+
+    // The offsets put the ink's centre in the middle of the cell, truncated toward zero.
+    void offsetsCentreTheInk_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fsize");
+        QTest::newRow("一 54") << QStringLiteral("一") << 54;
+        QTest::newRow("丁 54") << QStringLiteral("丁") << 54;
+        QTest::newRow("赢 337") << QStringLiteral("赢") << 337;
+        QTest::newRow("pair 54") << QStringLiteral("一丁") << 54;
+        QTest::newRow("small 5") << QStringLiteral("中") << 5;
+    }
+    void offsetsCentreTheInk()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fsize);
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), text, fsize, zx, zy);
+        const QRect b = IntegerBounds(CharacterPath(TestFonts(), StrokeFontName, text, fsize, {}));
+        const double half = (fsize + CellPadding) / 2.0;
+        QCOMPARE(zx, int(std::trunc(half - (b.width() / 2.0 + b.x()))));
+        QCOMPARE(zy, int(std::trunc(half - (b.height() / 2.0 + b.y()))));
+        const QRectF placed = CharacterPath(TestFonts(), StrokeFontName, text, fsize, QPointF(zx, zy)).boundingRect();
+        QVERIFY(qAbs(placed.center().x() - half) <= 1.5);
+        QVERIFY(qAbs(placed.center().y() - half) <= 1.5);
+    }
+
+    void pairIsCentredAsOneBlock()
+    {
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), QStringLiteral("一丁"), 54, zx, zy);
+        const QRectF pair = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁"), 54, QPointF(zx, zy)).boundingRect();
+        QVERIFY(pair.width() > 64); // two characters side by side overflow one cell evenly on both sides
+        QVERIFY(qAbs(pair.center().x() - 32) <= 1.5);
+    }
+
+    void textLineOriginIsTopLeft()
+    {
+        // The baseline lies one ascent (900 of 1024 units) below the origin.
+        // The outline of 一 spans x 105..944 and y 330..482 above the baseline.
+        const QRectF b = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一"), 1024, QPointF(0, 0)).boundingRect();
+        QVERIFY2(qAbs(b.top() - (900 - 482)) < 3 && qAbs(b.bottom() - (900 - 330)) < 3, qPrintable(QString::number(b.top())));
+        QVERIFY(qAbs(b.left() - 105) < 3 && qAbs(b.right() - 944) < 3);
+    }
+
+    void truncationTowardZeroForNegativeOffsets()
+    {
+        // At a tiny size the ink can be wider than the cell's half: offsets go
+        // negative and must truncate toward zero, not floor.
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), QStringLiteral("一丁一丁"), 20, zx, zy);
+        const QRect b = IntegerBounds(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁一丁"), 20, {}));
+        const double exact = 15.0 - (b.width() / 2.0 + b.x());
+        QVERIFY(exact < 0);
+        QCOMPARE(zx, int(std::trunc(exact)));
+    }
+
+    void strokeIteratorWalksInWritingOrder()
+    {
+        const QPainterPath path = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("丁"), 100, {});
+        StrokeIterator it(path);
+        QCOMPARE(it.count(), 2);
+        const QRectF first = it.next().boundingRect();
+        const QRectF second = it.next().boundingRect();
+        QVERIFY(first.width() > first.height());  // the horizontal comes first
+        QVERIFY(second.height() > second.width()); // then the vertical hook
+        QVERIFY(it.next().isEmpty());
+        it.rewind();
+        QCOMPARE(it.next().boundingRect(), first);
+        QCOMPARE(it.stroke(1).boundingRect(), second);
+    }
+
+    void argbFromColor_data()
+    {
+        QTest::addColumn<quint32>("user");
+        QTest::addColumn<quint32>("argb");
+        QTest::newRow("black") << 0x00000000u << 0xFF000000u;
+        QTest::newRow("silver") << 0x00C0C0C0u << 0xFFC0C0C0u;
+        QTest::newRow("olive") << 0x00008080u << 0xFF808000u;
+        QTest::newRow("top byte ignored") << 0x7F0000FFu << 0xFFFF0000u;
+    }
+    void argbFromColor()
+    {
+        QFETCH(quint32, user);
+        QFETCH(quint32, argb);
+        QCOMPARE(ArgbFromColor(user), argb);
+        QCOMPARE(ArgbFromColor(UserColourFromRgb(argb)), argb);
+    }
+
+    void screenScales()
+    {
+        QCOMPARE(ScreenScale::fromPixelsPerInch(96).PointsPerPixel, 0.75);
+        QCOMPARE(ScreenScale::fromPixelsPerInch(120).PointsPerPixel, 0.6);
+        QVERIFY(qFuzzyCompare(ScreenScale::fromPixelsPerInch(120).PixelsPerPoint, 5.0 / 3.0));
+    }
+};
+
+QTEST_MAIN(TestGlyphModel)
+#include "test_glyph_model.moc"

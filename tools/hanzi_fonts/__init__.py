@@ -1,0 +1,1 @@
+"""Builds the KESU stroke fonts and their tables from hanzi-writer-data."""
