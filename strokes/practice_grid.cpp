@@ -1,6 +1,7 @@
 #include "strokes/practice_grid.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -27,7 +28,14 @@ void DrawPracticeGrid(QPainter &painter, QPen &pen, int x, int y, int c, int fra
     painter.setBrush(Qt::NoBrush);
     setDashed(pen, frameLineStyle == AllDashed);
     painter.setPen(pen);
-    painter.drawRect(QRectF(x, y, c, c));
+    // Drawn as a path from the top-left corner clockwise, so that a dashed
+    // square starts its pattern at (x, y) like every other line.
+    QPainterPath square(QPointF(x, y));
+    square.lineTo(right, y);
+    square.lineTo(right, bottom);
+    square.lineTo(x, bottom);
+    square.closeSubpath();
+    painter.drawPath(square);
 
     const bool innerDashed = frameLineStyle != AllSolid;
     setDashed(pen, innerDashed);

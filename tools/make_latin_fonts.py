@@ -12,13 +12,17 @@ and "SIL", so the derived fonts carry new names and keep the copyright and
 licence text.  Output is byte-for-byte reproducible: nothing that depends on
 the time or place of the run ends up in the files.
 
-Run with Debian's Python (it has python3-fonttools):
+Needs the Debian packages fonts-sil-andika, python3-fonttools and
+python3-booleanoperations; run with Debian's Python:
     /usr/bin/python3 tools/make_latin_fonts.py
 """
 
 from pathlib import Path
 
+from booleanOperations.booleanGlyph import BooleanGlyph
 from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.basePen import BasePen
+from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
@@ -80,18 +84,48 @@ def contours(glyph_set, name):
     return result
 
 
+class CubicPen(BasePen):
+    """Passes an outline on with its quadratic curves turned into the
+    equivalent cubic ones, the only kind booleanOperations takes."""
+
+    def __init__(self, out):
+        super().__init__()
+        self.out = out
+
+    def _moveTo(self, pt):
+        self.out.moveTo(pt)
+
+    def _lineTo(self, pt):
+        self.out.lineTo(pt)
+
+    def _curveToOne(self, pt1, pt2, pt3):
+        self.out.curveTo(pt1, pt2, pt3)
+
+    def _closePath(self):
+        self.out.closePath()
+
+
 def draw(outline, transform):
     """A TrueType glyph of the contours, every point of a contour passed
     through transform(contour_extent, x, y), where contour_extent is the
-    contour's (lowest, highest) y."""
-    pen = TTGlyphPen(None)
+    contour's (lowest, highest) y.
+
+    Andika's strokes overlap (in x, k, t, y, W, the bar of e and more).  The
+    copybook fills glyph outlines with the even-odd rule, where an overlap
+    would show as a hole, so the outline is merged into one without any."""
+    merged = BooleanGlyph()
+    pen = CubicPen(merged.getPen())
     for contour in outline:
         # A contour made only of off-curve points ends in None.
         heights = [p[1] for _, pts in contour for p in pts if p is not None]
         extent = min(heights), max(heights)
         for operator, pts in contour:
             getattr(pen, operator)(*(p and transform(extent, *p) for p in pts))
-    return pen.glyph()
+    glyph_pen = TTGlyphPen(None)
+    # Back to quadratic curves within a unit, and to TrueType's clockwise
+    # outer contours.
+    merged.removeOverlap().draw(Cu2QuPen(glyph_pen, max_err=1, reverse_direction=True))
+    return glyph_pen.glyph()
 
 
 def extremes(glyphs):
@@ -126,12 +160,15 @@ class Manuscript:
         self.x_height = extent("x")[1]
         ascender = extent("l")[1]
         descender = extent("y")[0]
+        # Round letters dip below the baseline and rise above the x-height
+        # by this much; the band's scale covers it, else o would sink.
+        overshoot = -extent("o")[0]
         band = MANUSCRIPT_X / self.x_height
         knots = [
             (descender, -MANUSCRIPT_DESC),
             (descender + TAIL, -MANUSCRIPT_DESC + TAIL * band),
-            (0, 0),
-            (self.x_height, MANUSCRIPT_X),
+            (-overshoot, -overshoot * band),
+            (self.x_height + overshoot, MANUSCRIPT_X + overshoot * band),
             (ascender - TAIL, MANUSCRIPT_CAP - TAIL * band),
             (ascender, MANUSCRIPT_CAP),
         ]
@@ -318,7 +355,8 @@ tools/make_latin_fonts.py:
 
 - both are renamed, as the reserved font names "Andika" and "SIL" may not
   be used for a Modified Version; hinting, OpenType layout tables and all
-  characters beyond ASCII and the pinyin vowels are removed;
+  characters beyond ASCII and the pinyin vowels are removed; overlapping
+  strokes are merged into single outlines;
 - AbcManuscript has its outlines rescaled for four-line copybook rules
   (capitals and ascenders 0.74 em, x-height and descenders 0.37 em) and
   narrowed to {MANUSCRIPT_WIDTH:.0%};

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs to build, run and test.
+# Skips everything already present; uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
+    libgif-dev
+    fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
+    xvfb xauth              # a virtual screen for the window tests' screenshots
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,238 @@
+#include "strokes/practice_grid.h"
+#include "strokes/stroke_chart.h"
+#include "tests/test_support.h"
+
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
+constexpr QRgb White = 0xFFFFFFFF;
+
+QImage whiteImage(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(White);
+    return image;
+}
+
+// The grid drawn one unit per pixel, without smoothing, so every line lands on
+// exact pixels.
+QImage gridImage(int frameKind, int lineStyle)
+{
+    QImage image = whiteImage(90, 90);
+    QPainter painter(&image);
+    QPen pen(Qt::black, 1.0);
+    DrawPracticeGrid(painter, pen, 10, 7, 64, frameKind, lineStyle);
+    return image;
+}
+
+bool ink(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) != White;
+}
+
+// On/off runs along a row from x0 to x1, e.g. "3-1-3-1..." collapsed into a string.
+QString runs(const QImage &image, int y, int x0, int x1)
+{
+    QString pattern;
+    for (int x = x0; x <= x1; ++x)
+        pattern += ink(image, x, y) ? QLatin1Char('#') : QLatin1Char('.');
+    return pattern;
+}
+
+// A point well inside one stroke and away from another.
+QPointF interiorPoint(const QPainterPath &stroke, const QPainterPath &other)
+{
+    const QRectF box = stroke.boundingRect();
+    for (qreal y = box.top(); y < box.bottom(); y += 1)
+        for (qreal x = box.left(); x < box.right(); x += 1) {
+            const QRectF around(x - 3, y - 3, 6, 6);
+            if (stroke.contains(around) && !other.intersects(around.adjusted(-3, -3, 3, 3)))
+                return around.center();
+        }
+    return {};
+}
+
+} // namespace
+
+class TestStrokeChart : public QObject {
+    Q_OBJECT
+private slots:
+    void gridGeometry()
+    {
+        const QImage grid = gridImage(FieldGrid, AllSolid);
+        // x 10, y 7, side 64: right 74, bottom 71, xmid 42, ymid 39.
+        for (int y : {7, 39, 71})
+            QVERIFY2(ink(grid, 30, y), qPrintable(QString::number(y)));
+        for (int x : {10, 42, 74})
+            QVERIFY2(ink(grid, x, 20), qPrintable(QString::number(x)));
+        QVERIFY(!ink(grid, 30, 38) && !ink(grid, 30, 40) && !ink(grid, 41, 20) && !ink(grid, 43, 20));
+        QVERIFY(!ink(grid, 30, 20)); // no diagonal in the field grid
+        QVERIFY(!ink(grid, 75, 20) && !ink(grid, 30, 72));
+    }
+
+    void oddSideMiddleLineTruncates()
+    {
+        QImage image = whiteImage(90, 90);
+        QPainter painter(&image);
+        QPen pen(Qt::black, 1.0);
+        DrawPracticeGrid(painter, pen, 10, 10, 65, FieldGrid, AllSolid);
+        QVERIFY(ink(image, 42, 30) && !ink(image, 43, 30)); // Trunc(85 / 2) = 42
+    }
+
+    void lineStyles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("outerDashed");
+        QTest::addColumn<bool>("innerDashed");
+        QTest::newRow("外实里虚") << int(SolidOuterDashedInner) << false << true;
+        QTest::newRow("外实里实") << int(AllSolid) << false << false;
+        QTest::newRow("外虚里虚") << int(AllDashed) << true << true;
+    }
+    void lineStyles()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, outerDashed);
+        QFETCH(bool, innerDashed);
+        const QImage grid = gridImage(RiceGrid, style);
+        // Dashes are three pen widths long with gaps of one, starting at the line's first point.
+        const QString dashed = QStringLiteral("###.###.###.###.");
+        const QString solid = QStringLiteral("################");
+        // The square is one figure filled as a path: aliased, its dashes land
+        // half a pixel to the right of the lines' dashes.
+        QCOMPARE(runs(grid, 7, 11, 26), outerDashed ? dashed : solid);       // top edge, drawn from the left
+        QCOMPARE(runs(grid, 39, 10, 25), innerDashed ? dashed : solid);      // middle line, from x to right
+        QCOMPARE(ink(grid, 30, 27), true);                                   // the diagonal passes (30, 27)
+    }
+
+    void noFrameDrawsNothing()
+    {
+        for (int style : {0, 1, 2})
+            for (int kind : {int(NoFrame), 7})
+                QVERIFY(gridImage(kind, style) == whiteImage(90, 90));
+    }
+
+    void metricsAt96Ppi()
+    {
+        const ChartMetrics m = ChartMetricsFor(StrokeChartSettings{}, At96);
+        QCOMPARE(m.fsize, 54);
+        QCOMPARE(m.cell, 64);
+        QCOMPARE(m.hgap, 7);
+        QCOMPARE(m.vgap, 7);
+        QCOMPARE(m.margin, 7);
+        QCOMPARE(ScreenScale::fromPixelsPerInch(120).PointsPerPixel * 72, 43.199999999999996);
+        StrokeChartSettings s;
+        s.size = 50; // 50 × 0.6 is just below 30 in extended precision
+        QCOMPARE(ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(120)).fsize, 29);
+    }
+
+    void screenLayout_data()
+    {
+        QTest::addColumn<int>("strokes");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<QSize>("visible");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("hbar");
+        QTest::addColumn<bool>("vbar");
+        QTest::newRow("one row, centred for 8") << 5 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
+        QTest::newRow("9 strokes, panel taller") << 9 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
+        QTest::newRow("9 strokes, two rows") << 9 << 8 << QSize(986, 150) << QSize(986, 206) << 89 << false << true;
+        // 50 cells cannot fit: left 10 and the image holds 50 cells + padding.
+        QTest::newRow("row too wide") << 20 << 50 << QSize(986, 400)
+                                      << QSize(int((64 * 20 + 19 * 7 + 20) * 4.0 / 3.0), 400) << 10 << true << false;
+    }
+    void screenLayout()
+    {
+        QFETCH(int, strokes);
+        QFETCH(int, cols);
+        QFETCH(QSize, visible);
+        QFETCH(QSize, image);
+        QFETCH(int, left);
+        QFETCH(bool, hbar);
+        QFETCH(bool, vbar);
+        StrokeChartSettings s;
+        s.cols = cols;
+        const ScreenChartLayout layout = LayoutScreenChart(ChartMetricsFor(s, At96), strokes, visible, At96);
+        QCOMPARE(layout.imageSize, image);
+        QCOMPARE(layout.left, left);
+        QCOMPARE(layout.horizontalBar, hbar);
+        QCOMPARE(layout.verticalBar, vbar);
+    }
+
+    // 丁: stroke 0 is the horizontal, stroke 1 the vertical hook. Each cell is
+    // probed at a point of each stroke.
+    void splitModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<QRgb>>("expected"); // cell0 horizontal, cell0 vertical, cell1 horizontal, cell1 vertical
+        const QRgb main = 0xFF0000FF;
+        const QRgb trace = 0xFFFF0000;
+        QTest::newRow("跟随式") << int(FollowSplit) << QList<QRgb>{main, White, White, main};
+        QTest::newRow("笔画式") << int(StrokeSplit) << QList<QRgb>{main, White, main, main};
+        QTest::newRow("描红") << int(TraceSplit) << QList<QRgb>{main, trace, main, main};
+    }
+    void splitModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<QRgb>, expected);
+        StrokeChartSettings s;
+        s.size = 200;
+        s.frameKind = NoFrame;
+        s.splitMode = mode;
+        s.mainColour = 0xFF0000;    // blue as 0x00BBGGRR
+        s.tracingColour = 0x0000FF; // red
+        const ChartMetrics m = ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(72));
+        QImage image = whiteImage(2 * m.hstep() + 20, m.cell + 20);
+        QPainter painter(&image);
+        QCOMPARE(DrawChartCells(painter, TestFonts(), QStringLiteral("丁"), m, 10, 10, s), 2);
+        painter.end();
+
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), QStringLiteral("丁"), m.fsize, zx, zy);
+        StrokeIterator strokes(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("丁"), m.fsize, QPointF(10 + zx, 10 + zy)));
+        const QPointF horizontal = interiorPoint(strokes.stroke(0), strokes.stroke(1));
+        const QPointF vertical = interiorPoint(strokes.stroke(1), strokes.stroke(0));
+        const QList<QPointF> probes{horizontal, vertical, horizontal + QPointF(m.hstep(), 0), vertical + QPointF(m.hstep(), 0)};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(image.pixel(probes[i].toPoint()), expected[i]);
+    }
+
+    void outlineIsDrawnInEveryCellUnderTheStrokes()
+    {
+        StrokeChartSettings s;
+        s.size = 200;
+        s.frameKind = NoFrame;
+        s.splitMode = FollowSplit;
+        s.tracingColour = 0x0000FF;
+        const ChartMetrics m = ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(72));
+        const auto redPixels = [&](bool outline) {
+            s.outline = outline;
+            QImage image = whiteImage(m.hstep() + 20, m.cell + 20); // the first cell only
+            QPainter painter(&image);
+            DrawChartCells(painter, TestFonts(), QStringLiteral("丁"), m, 10, 10, s);
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < m.hstep(); ++x)
+                    count += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 100;
+            return count;
+        };
+        QCOMPARE(redPixels(false), 0);
+        QVERIFY(redPixels(true) > 100); // the outline of the vertical hook is shown beside stroke 0
+    }
+
+    void missingCharacterDrawsNothing()
+    {
+        QImage image = whiteImage(100, 100);
+        QPainter painter(&image);
+        QCOMPARE(DrawChartCells(painter, TestFonts(), QStringLiteral("A"), ChartMetricsFor({}, At96), 7, 7, {}), 0);
+        painter.end();
+        QVERIFY(image == whiteImage(100, 100));
+    }
+};
+
+QTEST_MAIN(TestStrokeChart)
+#include "test_stroke_chart.moc"
