@@ -46,6 +46,8 @@ QComboBox *numberBox(const QStringList &items, const QString &current)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     box->setCurrentText(current);
+    // No inline completion: typing "12" must not turn into "120".
+    box->setCompleter(nullptr);
     // Only digits get into the box, typed or pasted.
     box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
     box->setMinimumContentsLength(4);
