@@ -1,0 +1,61 @@
+// How long one redraw of the stroke chart takes: every setting change redraws
+// the whole chart, so this must stay far below a screen frame.
+#include "app/app_context.h"
+#include "app/display_image.h"
+#include "app/stroke_tab.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double medianMs(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
+    std::optional<StrokeFontSet> fonts = data ? StrokeFontSet::create(data->fonts, &error) : std::nullopt;
+    if (!fonts) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    AppContext context{*data, *fonts, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+    StrokeTab tab(context);
+    tab.resize(1280, 760);
+    tab.show();
+    QCoreApplication::processEvents();
+
+    const QString character = QStringLiteral("罐"); // 23 strokes
+    tab.edt1->setText(character);
+    std::printf("chart redraw of %s (%d px visible width), median of 50 runs:\n", qPrintable(character),
+                tab.pnl10->width());
+    for (const char *size : {"72", "150"}) {
+        tab.cbb5->setCurrentText(QString::fromLatin1(size));
+        std::vector<double> samples;
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            tab.DrawStrokeChart(character);
+            samples.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        std::printf("  字号 %-4s %7.2f ms  (image %dx%d)\n", size, medianMs(samples), tab.img1->width(),
+                    tab.img1->height());
+    }
+    return 0;
+}
