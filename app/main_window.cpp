@@ -2,6 +2,8 @@
 
 #include "app/font_list.h"
 #include "app/stroke_tab.h"
+#include "output/batch_export_dialog.h"
+#include "output/save_command.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +41,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     fontRow->addWidget(cbb13);
     fontRow->addStretch();
     static_cast<QVBoxLayout *>(ts3->layout())->insertLayout(0, fontRow);
+
+    TForm5 = new BatchExportDialog(context, [this] { return ts1->readPictureRequest(); }, this);
+    connect(ts1, &StrokeTab::batchExportRequested, TForm5, &QDialog::exec);
+    connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
 }
 
 QWidget *MainWindow::comingTab(const QString &what)

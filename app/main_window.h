@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class BatchExportDialog;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -20,6 +21,7 @@ public:
     QWidget *ts3;
     QWidget *ts4;
     QComboBox *cbb13;
+    BatchExportDialog *TForm5;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

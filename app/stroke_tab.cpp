@@ -281,14 +281,19 @@ std::optional<StrokeChartSettings> StrokeTab::readChartSettings()
     return s;
 }
 
+std::optional<PictureRequest> StrokeTab::readPictureRequest()
+{
+    const std::optional<StrokeChartSettings> chart = readChartSettings();
+    if (!chart)
+        return std::nullopt;
+    return PictureRequest{*chart, PictureType(rg2->index()), Resolution(rg3->index()), m_context.scale};
+}
+
 int StrokeTab::selectionStart() const
 {
     return edt1->hasSelectedText() ? edt1->selectionStart() : edt1->cursorPosition();
 }
 
-// The first character of the selection. A character outside the Basic
-// Multilingual Plane is taken whole, so that it is refused as one character
-// instead of being split into half a surrogate pair.
 QString StrokeTab::selectedCharacter() const
 {
     const QString text = edt1->text();

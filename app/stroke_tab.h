@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "output/stroke_picture.h"
 #include "strokes/stroke_chart.h"
 
 #include <QWidget>
@@ -26,6 +27,11 @@ public:
     // The chart settings as the controls show them now; a plain message names
     // the box at fault and nullopt is returned when a number is unusable.
     std::optional<StrokeChartSettings> readChartSettings();
+    // The chart settings with "图片类型" and "分辨率dpi", for a picture file.
+    std::optional<PictureRequest> readPictureRequest();
+    // The first character of the selection; a character outside the Basic
+    // Multilingual Plane is taken whole, never split into half a pair.
+    QString selectedCharacter() const;
 
     void DrawGreeting(QSize windowSize);
     void DrawStrokeChart(const QString &ch);
@@ -86,7 +92,6 @@ private:
     // Grid, colours, split mode and outline: what the single-cell views use.
     StrokeChartSettings lookSettings() const;
     int selectionStart() const;
-    QString selectedCharacter() const;
     void showChartArea(bool horizontalBar, bool verticalBar);
 
     AppContext &m_context;

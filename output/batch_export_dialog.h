@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "output/export_engine.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class RadioGroup;
+
+// "批量导出汉字笔顺": one stroke-chart picture per character, typed or all
+// 6763, with the settings of the stroke-order tab. Made once and only shown
+// and hidden afterwards, so it keeps its contents between showings.
+class BatchExportDialog : public QDialog {
+    Q_OBJECT
+public:
+    using RequestSource = std::function<std::optional<PictureRequest>()>;
+
+    BatchExportDialog(const AppContext &context, RequestSource currentRequest, QWidget *parent = nullptr);
+    ~BatchExportDialog() override;
+
+    bool isExporting() const { return m_engine != nullptr; }
+
+    QRadioButton *rb1;
+    QRadioButton *rb2;
+    QPlainTextEdit *mmo1;
+    QLineEdit *edt1;
+    QPushButton *btn1;
+    RadioGroup *rg1;
+    QLabel *lbl2;
+    QProgressBar *pb1;
+    QPushButton *btn2;
+    QPushButton *btn3;
+
+signals:
+    // The export has ended and its message has been shown.
+    void exportFinished();
+
+protected:
+    void reject() override;
+
+private:
+    void btn1Click();
+    void btn2Click();
+    void showProgress();
+    void finishExport();
+    void setRunning(bool running);
+
+    const AppContext &m_context;
+    RequestSource m_currentRequest;
+    std::unique_ptr<ExportEngine> m_engine;
+    QTimer *m_progressTimer;
+};

@@ -1,0 +1,101 @@
+#include "output/picture_file.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cmath>
+
+QString PictureMimeType(PictureType type)
+{
+    switch (type) {
+    case PictureType::Bmp: return QStringLiteral("image/bmp");
+    case PictureType::Jpg: return QStringLiteral("image/jpeg");
+    case PictureType::Png: return QStringLiteral("image/png");
+    }
+    return {};
+}
+
+QString PictureExtension(PictureType type)
+{
+    switch (type) {
+    case PictureType::Bmp: return QStringLiteral(".bmp");
+    case PictureType::Jpg: return QStringLiteral(".jpg");
+    case PictureType::Png: return QStringLiteral(".png");
+    }
+    return {};
+}
+
+QString WithPictureExtension(const QString &fileName, PictureType type)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const QString stem = dot > slash ? fileName.left(dot) : fileName;
+    return stem + PictureExtension(type);
+}
+
+int DotsPerInch(Resolution resolution)
+{
+    switch (resolution) {
+    case Resolution::Dpi96: return 96;
+    case Resolution::Dpi300: return 300;
+    case Resolution::Dpi600: return 600;
+    }
+    return 96;
+}
+
+long double PixelsPerPointAt(Resolution resolution)
+{
+    switch (resolution) {
+    case Resolution::Dpi96: return 4.0L / 3.0L;
+    case Resolution::Dpi300: return 25.0L / 6.0L;
+    case Resolution::Dpi600: return 25.0L / 3.0L;
+    }
+    return 4.0L / 3.0L;
+}
+
+int PicturePixels(int points, Resolution resolution)
+{
+    return int(std::trunc(points * PixelsPerPointAt(resolution)));
+}
+
+QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *error)
+{
+    if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide
+        || qint64(size.width()) * size.height() > MaxPicturePixels) {
+        *error = QStringLiteral("图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。")
+                     .arg(size.width())
+                     .arg(size.height());
+        return {};
+    }
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) {
+        *error = QStringLiteral("内存不足，无法生成%1×%2像素的图片。").arg(size.width()).arg(size.height());
+        return {};
+    }
+    picture.fill(type == PictureType::Png ? Qt::transparent : Qt::white);
+    const int dotsPerMeter = qRound(DotsPerInch(resolution) / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    return picture;
+}
+
+bool WritePicture(const QImage &picture, const QString &path, PictureType type, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, type == PictureType::Bmp ? "bmp" : type == PictureType::Jpg ? "jpeg" : "png");
+    // A plain 24-bit bmp: the white background is already opaque.
+    const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    if (!writer.write(encoded)) {
+        *error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// "图片类型": index 0 bmp, 1 jpg, 2 png.
+enum class PictureType { Bmp = 0, Jpg = 1, Png = 2 };
+// "分辨率dpi": index 0 96, 1 300, 2 600.
+enum class Resolution { Dpi96 = 0, Dpi300 = 1, Dpi600 = 2 };
+
+QString PictureMimeType(PictureType type);
+QString PictureExtension(PictureType type); // with the dot: ".bmp", ".jpg", ".png"
+int DotsPerInch(Resolution resolution);
+// Pixels per point: 4/3, 25/6 or 25/3 as the nearest extended-precision
+// values, so that 108 pt is 449 pixels at 300 dpi and 72 pt exactly 300.
+long double PixelsPerPointAt(Resolution resolution);
+// A chosen file name with the picture type's extension: an extension the
+// name has (the part from the last "." after the last "/") is replaced; a dot
+// in a folder name is left alone.
+QString WithPictureExtension(const QString &fileName, PictureType type);
+
+// Trunc(points × k).
+int PicturePixels(int points, Resolution resolution);
+
+// Pictures larger than this are refused before anything is allocated.
+constexpr qint64 MaxPicturePixels = 200'000'000;
+constexpr int MaxPictureSide = 65'000; // the JPEG format's own limit is 65535
+
+// A new picture of the given size and resolution: white for bmp and jpg,
+// fully transparent for png. Null (and *error set) when it is too large.
+QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *error);
+
+// Writes the picture with the resolution recorded in the file's own density
+// field. The file is written next to its final name and renamed into place,
+// so an existing picture is either replaced whole or left untouched. False,
+// with the reason in *error, when nothing was written.
+bool WritePicture(const QImage &picture, const QString &path, PictureType type, QString *error);

@@ -1,0 +1,232 @@
+#include "output/export_engine.h"
+#include "output/picture_file.h"
+#include "output/stroke_picture.h"
+#include "tests/test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
+
+PictureRequest request(PictureType type, Resolution resolution)
+{
+    return PictureRequest{StrokeChartSettings{}, type, resolution, At96};
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The horizontal density each format records, in dots per inch.
+double recordedDpi(const QByteArray &bytes, PictureType type)
+{
+    switch (type) {
+    case PictureType::Png: {
+        const qsizetype at = bytes.indexOf("pHYs");
+        const quint32 perMetre = qFromBigEndian<quint32>(bytes.constData() + at + 4);
+        return bytes.at(at + 12) == 1 ? perMetre * 0.0254 : 0;
+    }
+    case PictureType::Jpg: {
+        const qsizetype at = bytes.indexOf("JFIF");
+        return bytes.at(at + 7) == 1 ? qFromBigEndian<quint16>(bytes.constData() + at + 8) : 0;
+    }
+    case PictureType::Bmp:
+        return qFromLittleEndian<qint32>(bytes.constData() + 38) * 0.0254;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestPictureFile : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExampleSizes_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("5 strokes 96") << QStringLiteral("他") << 0 << QSize(484, 105);
+        QTest::newRow("5 strokes 300") << QStringLiteral("他") << 1 << QSize(1512, 329);
+        QTest::newRow("5 strokes 600") << QStringLiteral("他") << 2 << QSize(3025, 658);
+        QTest::newRow("9 strokes 96") << QStringLiteral("是") << 0 << QSize(768, 200);
+        QTest::newRow("9 strokes 300") << QStringLiteral("是") << 1 << QSize(2400, 625);
+        QTest::newRow("9 strokes 600") << QStringLiteral("是") << 2 << QSize(4800, 1250);
+    }
+    void workedExampleSizes()
+    {
+        QFETCH(QString, ch);
+        QFETCH(int, resolution);
+        QFETCH(QSize, pixels);
+        QString error;
+        const QImage picture = RenderStrokePicture(TestFonts(), ch, request(PictureType::Jpg, Resolution(resolution)), &error);
+        QCOMPARE(picture.size(), pixels);
+    }
+
+    void pointsToPixelsTruncateInExtendedPrecision()
+    {
+        QCOMPARE(PicturePixels(108, Resolution::Dpi300), 449);
+        QCOMPARE(PicturePixels(108, Resolution::Dpi600), 899);
+        QCOMPARE(PicturePixels(72, Resolution::Dpi96), 96);
+        QCOMPARE(PicturePixels(72, Resolution::Dpi300), 300);
+        QCOMPARE(PicturePixels(72, Resolution::Dpi600), 600);
+    }
+
+    void oneRowOrSeveral()
+    {
+        const ChartMetrics m = ChartMetricsFor({}, At96);
+        const StrokePictureSize eight = StrokePictureSizeFor(m, 8, Resolution::Dpi96, At96);
+        const StrokePictureSize nine = StrokePictureSizeFor(m, 9, Resolution::Dpi96, At96);
+        QCOMPARE(nine.widthPoints, eight.widthPoints); // as wide as cols cells
+        QCOMPARE(nine.heightPoints, eight.heightPoints + m.vstep());
+    }
+
+    void densityBackgroundAndFormat_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("bmp 96") << 0 << 0 << QByteArray("BM");
+        QTest::newRow("bmp 600") << 0 << 2 << QByteArray("BM");
+        QTest::newRow("jpg 300") << 1 << 1 << QByteArray("\xFF\xD8");
+        QTest::newRow("jpg 600") << 1 << 2 << QByteArray("\xFF\xD8");
+        QTest::newRow("png 96") << 2 << 0 << QByteArray("\x89PNG");
+        QTest::newRow("png 300") << 2 << 1 << QByteArray("\x89PNG");
+    }
+    void densityBackgroundAndFormat()
+    {
+        QFETCH(int, type);
+        QFETCH(int, resolution);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("中") + PictureExtension(PictureType(type)));
+        QString error;
+        QVERIFY2(SaveBiShun(TestFonts(), QStringLiteral("中"), path, request(PictureType(type), Resolution(resolution)), &error),
+                 qPrintable(error));
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.startsWith(magic));
+        QCOMPARE(qRound(recordedDpi(bytes, PictureType(type))), DotsPerInch(Resolution(resolution)));
+
+        const QImage read(path);
+        QVERIFY(!read.isNull());
+        if (PictureType(type) == PictureType::Png)
+            QCOMPARE(read.pixel(1, 1), 0x00000000u); // nothing drawn there: fully transparent
+        else
+            QCOMPARE(read.pixel(1, 1) | 0x0F0F0F, 0xFFFFFFFFu); // white (jpeg may be off by a little)
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no temporary left behind
+    }
+
+    void extensionRule_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("replaced") << "/p/name.jpg" << 2 << "/p/name.png";
+        QTest::newRow("added") << "/p/name" << 1 << "/p/name.jpg";
+        QTest::newRow("dotted folder kept") << "/p/a.jpg/name" << 1 << "/p/a.jpg/name.jpg";
+        QTest::newRow("only the last extension") << "/p/x.tar.gz" << 0 << "/p/x.tar.bmp";
+        QTest::newRow("same extension") << "/p/name.png" << 2 << "/p/name.png";
+    }
+    void extensionRule()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, type);
+        QFETCH(QString, written);
+        QCOMPARE(WithPictureExtension(chosen, PictureType(type)), written);
+    }
+
+    void failedWriteIsReportedAndChangesNothing()
+    {
+        QTemporaryDir dir;
+        // A folder stands where the picture should go: the write must fail,
+        // say why, and leave the folder as it was.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("中.jpg")));
+        QString error;
+        QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("中.jpg")),
+                            request(PictureType::Jpg, Resolution::Dpi96), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("中.jpg")});
+
+        QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("missing/中.jpg")),
+                            request(PictureType::Jpg, Resolution::Dpi96), &error));
+    }
+
+    void overwriteReplacesWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.png"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(10'000'000, 'x'));
+        old.close();
+        QString error;
+        QVERIFY(SaveBiShun(TestFonts(), QStringLiteral("一"), path, request(PictureType::Png, Resolution::Dpi96), &error));
+        QVERIFY(!QImage(path).isNull());
+        QVERIFY(QFileInfo(path).size() < 100'000);
+    }
+
+    void refusals()
+    {
+        QString error;
+        QVERIFY(RenderStrokePicture(TestFonts(), QStringLiteral("A"), request(PictureType::Jpg, Resolution::Dpi96), &error).isNull());
+        QCOMPARE(error, QStringLiteral("暂时不能读取笔画数据！"));
+
+        PictureRequest huge = request(PictureType::Jpg, Resolution::Dpi600);
+        huge.chart.size = 1000;
+        huge.chart.cols = 1;
+        QVERIFY(RenderStrokePicture(TestFonts(), QStringLiteral("罐"), huge, &error).isNull());
+        QVERIFY2(error.contains(QStringLiteral("图片太大")), qPrintable(error));
+    }
+
+    void exportNames()
+    {
+        QCOMPARE(UnicodeName(QStringLiteral("中")), QStringLiteral("4E2D"));
+        QCOMPARE(UnicodeName(QStringLiteral("一")), QStringLiteral("4E00"));
+        QCOMPARE(UnicodeName(QStringLiteral("龠")), QStringLiteral("9FA0"));
+        QCOMPARE(ExportFileName(QStringLiteral("中"), ExportNaming::Character, PictureType::Jpg), QStringLiteral("中.jpg"));
+        QCOMPARE(ExportFileName(QStringLiteral("中"), ExportNaming::Unicode, PictureType::Png), QStringLiteral("4E2D.png"));
+        QCOMPARE(ExportableCharacters(QStringLiteral("中 a\r\n中國1国"), TestData().tables),
+                 (QStringList{QStringLiteral("中"), QStringLiteral("中"), QStringLiteral("国")}));
+    }
+
+    void engineWritesOnePicturePerCharacterAndCountsFailures()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("4E00.png"))); // blocks one file
+        ExportEngine engine(TestData().fonts, {QStringLiteral("中"), QStringLiteral("一"), QStringLiteral("中"), QStringLiteral("国")},
+                            dir.path(), ExportNaming::Unicode, request(PictureType::Png, Resolution::Dpi96), 2);
+        engine.start();
+        const ExportEngine::Result result = engine.wait();
+        QCOMPARE(result.written, 3);
+        QCOMPARE(result.failed, 1);
+        QVERIFY2(result.firstFailure.contains(QStringLiteral("4E00.png")), qPrintable(result.firstFailure));
+        QCOMPARE(engine.finished(), 4);
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("4E2D.png"))));
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("56FD.png"))));
+    }
+
+    void engineStopLetsNoNewCharacterStart()
+    {
+        QTemporaryDir dir;
+        QStringList all;
+        for (QChar ch : TestData().tables.SupportedCharacters.left(400))
+            all << QString(ch);
+        ExportEngine engine(TestData().fonts, all, dir.path(), ExportNaming::Character, request(PictureType::Bmp, Resolution::Dpi96), 1);
+        engine.start();
+        while (engine.finished() < 3)
+            QThread::msleep(1);
+        engine.requestStop();
+        const ExportEngine::Result result = engine.wait();
+        QVERIFY(result.written >= 3 && result.written < 400);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), result.written);
+    }
+};
+
+QTEST_MAIN(TestPictureFile)
+#include "test_picture_file.moc"
