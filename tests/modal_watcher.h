@@ -17,10 +17,12 @@ public:
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            // Marked rather than remembered by address: the next dialog may
+            // be made at the very address of the last one.
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last)
+            if (!modal || modal->property("answeredByTest").toBool())
                 return;
-            m_last = modal;
+            modal->setProperty("answeredByTest", true);
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 texts << box->text();
             else
@@ -41,5 +43,4 @@ public:
 private:
     std::function<void(QWidget *)> m_answer;
     QTimer m_timer;
-    QWidget *m_last = nullptr;
 };

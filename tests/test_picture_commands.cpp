@@ -1,0 +1,261 @@
+#include "app/app_context.h"
+#include "app/radio_group.h"
+#include "app/stroke_tab.h"
+#include "output/batch_export_dialog.h"
+#include "output/folder_chooser.h"
+#include "output/picture_file.h"
+#include "output/save_command.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_support.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Answers a file dialog with a path, a question with the given button, and
+// any other message with OK.
+std::function<void(QWidget *)> answer(const QString &path, QMessageBox::StandardButton question = QMessageBox::Ok)
+{
+    return [path, question](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            if (path.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(path);
+            static_cast<QDialog *>(files)->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(box->icon() == QMessageBox::Question ? question : QMessageBox::Ok)->click();
+        }
+    };
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestPictureCommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<StrokeTab> tab;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString path(const QString &name) const { return folder->filePath(name); }
+
+    QStringList save(const QString &chosen, QMessageBox::StandardButton question = QMessageBox::Ok)
+    {
+        ModalWatcher watcher(answer(chosen, question));
+        btn2Click(*tab, *context);
+        return watcher.texts;
+    }
+
+private slots:
+    void init()
+    {
+        context = std::make_unique<AppContext>(
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+        tab = std::make_unique<StrokeTab>(*context);
+        tab->resize(900, 600);
+        tab->show();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+    }
+
+    void cleanup()
+    {
+        tab.reset();
+        folder.reset();
+    }
+
+    void emptyBoxAsksForACharacter()
+    {
+        QCOMPARE(save(path("x")), QStringList{QStringLiteral("请先输入汉字！")});
+    }
+
+    void unsupportedCharacterIsRefused()
+    {
+        tab->edt1->setText(QStringLiteral("A"));
+        QCOMPARE(save(path("x")),
+                 (QStringList{QStringLiteral("这个汉字未被支持！"), QStringLiteral("该汉字不在标准字库中！")}));
+        QVERIFY(QDir(folder->path()).isEmpty());
+    }
+
+    void savesFirstCharacterWithTheTypesExtension()
+    {
+        tab->edt1->setText(QStringLiteral("中国"));
+        tab->rg2->setIndex(2); // png
+        const QStringList texts = save(path("chart.jpg"));
+        QCOMPARE(texts.last(), QStringLiteral("图片已保存！"));
+        QCOMPARE(tab->edt1->selectedText(), QStringLiteral("中"));
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        const QImage saved(path("chart.png"));
+        QCOMPARE(saved.size(), QSize(PicturePixels(64 * 4 + 3 * 7 + 15, Resolution::Dpi300), 329)); // the 4 strokes of 中 at 300 dpi
+        QVERIFY(!QFileInfo::exists(path("chart.jpg")));
+    }
+
+    void cancelledDialogWritesNothing()
+    {
+        tab->edt1->setText(QStringLiteral("中"));
+        QCOMPARE(save(QString()), QStringList{QStringLiteral("QFileDialog")});
+        QVERIFY(QDir(folder->path()).isEmpty());
+    }
+
+    void overwriteAsksWithCancelAsDefault()
+    {
+        tab->edt1->setText(QStringLiteral("中"));
+        const QString old = path("old.jpg");
+        QFile oldFile(old);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("old") == 3);
+        oldFile.close();
+
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString caption;
+        {
+            ModalWatcher watcher([&](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->icon() == QMessageBox::Question) {
+                    defaultButton = box->standardButton(box->defaultButton());
+                    caption = box->windowTitle();
+                }
+                answer(old, QMessageBox::Cancel)(modal);
+            });
+            btn2Click(*tab, *context);
+            QCOMPARE(watcher.texts.last(), QStringLiteral("该文件名已存在，你确定要覆盖吗？"));
+        }
+        QCOMPARE(defaultButton, QMessageBox::Cancel);
+        QCOMPARE(caption, QStringLiteral("提示信息"));
+        QCOMPARE(contents(old), QByteArray("old"));
+
+        QCOMPARE(save(old, QMessageBox::Ok).value(1), QStringLiteral("该文件名已存在，你确定要覆盖吗？"));
+        QVERIFY(contents(old).startsWith("\xFF\xD8"));
+    }
+
+    void failedWriteIsReportedNotPraised()
+    {
+        tab->edt1->setText(QStringLiteral("中"));
+        QVERIFY(QDir(folder->path()).mkdir("taken.jpg"));
+        const QStringList texts = save(path("taken"), QMessageBox::Ok);
+        QVERIFY2(texts.last().startsWith(QStringLiteral("图片没有保存")), qPrintable(texts.join('|')));
+        QVERIFY(texts.last().contains(QStringLiteral("taken.jpg")));
+        QVERIFY(!texts.contains(QStringLiteral("图片已保存！")));
+    }
+
+    void badSizeIsRefusedBeforeTheDialog()
+    {
+        tab->edt1->setText(QStringLiteral("中"));
+        tab->btn1->click();
+        tab->cbb5->blockSignals(true);
+        tab->cbb5->setCurrentText(QStringLiteral("0"));
+        tab->cbb5->blockSignals(false);
+        const QStringList texts = save(path("x"));
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts.first().contains(QStringLiteral("字号")));
+    }
+
+    void folderChooserReturnsOneTrailingSlash()
+    {
+        QCOMPARE(WithTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
+        QCOMPARE(WithTrailingSlash(QStringLiteral("/tmp/a")), QStringLiteral("/tmp/a/"));
+        QCOMPARE(WithTrailingSlash(QStringLiteral("/tmp/a/")), QStringLiteral("/tmp/a/"));
+
+        QString shownTitle;
+        QString startedAt;
+        ModalWatcher watcher([&](QWidget *modal) {
+            auto *files = qobject_cast<QFileDialog *>(modal);
+            shownTitle = files->windowTitle();
+            startedAt = files->directory().absolutePath();
+            files->selectFile(folder->path());
+            static_cast<QDialog *>(files)->accept();
+        });
+        QCOMPARE(ChooseFolder(nullptr, folder->path()), folder->path() + QLatin1Char('/'));
+        QCOMPARE(shownTitle, QStringLiteral("选择文件夹"));
+        QCOMPARE(startedAt, folder->path());
+    }
+
+    void batchExportNamesCountsAndStops()
+    {
+        BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
+        dialog.show();
+        {
+            ModalWatcher watcher;
+            dialog.btn2->click();
+            QCOMPARE(watcher.texts, QStringList{QStringLiteral("请选择保存目录！")});
+        }
+        // Choosing the folder through "浏览" also sets the shared last folder.
+        {
+            ModalWatcher watcher([&](QWidget *modal) {
+                auto *files = qobject_cast<QFileDialog *>(modal);
+                files->selectFile(folder->path());
+                static_cast<QDialog *>(files)->accept();
+            });
+            dialog.btn1->click();
+        }
+        QCOMPARE(dialog.edt1->text(), folder->path() + QLatin1Char('/'));
+        QCOMPARE(LastFolder(), dialog.edt1->text());
+
+        // Letters only: nothing to export, the dialog stays idle without a word.
+        dialog.mmo1->setPlainText(QStringLiteral("abc 123"));
+        {
+            ModalWatcher watcher;
+            dialog.btn2->click();
+            QVERIFY(!dialog.isExporting() && watcher.texts.isEmpty());
+        }
+
+        dialog.mmo1->setPlainText(QStringLiteral("中\n一中 x"));
+        dialog.rg1->setIndex(1);
+        {
+            ModalWatcher watcher;
+            dialog.btn2->click();
+            QVERIFY(dialog.pb1->isVisible() && !dialog.btn2->isEnabled() && dialog.btn3->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
+            QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
+        }
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
+        QVERIFY(dialog.lbl2->isVisible() && !dialog.pb1->isVisible() && dialog.btn2->isEnabled() && !dialog.btn3->isEnabled());
+
+        // All 6763, stopped at once: only what had started is written, then the usual message.
+        dialog.rb2->setChecked(true);
+        QVERIFY(!dialog.mmo1->isEnabled());
+        {
+            ModalWatcher watcher;
+            dialog.btn2->click();
+            dialog.btn3->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
+            QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
+        }
+        const int written = QDir(folder->path()).entryList(QDir::Files).size();
+        QVERIFY2(written < 100, qPrintable(QString::number(written)));
+        QCOMPARE(dialog.mmo1->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+    }
+
+    void batchExportReportsFailedFiles()
+    {
+        BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
+        QVERIFY(QDir(folder->path()).mkdir("中.jpg"));
+        dialog.edt1->setText(folder->path() + QLatin1Char('/'));
+        dialog.mmo1->setPlainText(QStringLiteral("中国"));
+        ModalWatcher watcher;
+        dialog.btn2->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
+        QTRY_COMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.first().contains(QStringLiteral("1个文件没有写入")), qPrintable(watcher.texts.first()));
+        QVERIFY(watcher.texts.first().contains(QStringLiteral("中.jpg")));
+        QVERIFY(QFileInfo::exists(path("国.jpg")));
+    }
+};
+
+QTEST_MAIN(TestPictureCommands)
+#include "test_picture_commands.moc"
