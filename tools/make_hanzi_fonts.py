@@ -7,7 +7,6 @@ Run from anywhere with Debian's /usr/bin/python3 (it needs python3-fonttools):
 """
 
 import argparse
-import filecmp
 import multiprocessing
 import sys
 import tempfile
@@ -15,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from hanzi_fonts import cutting, fontfile, outline, source  # noqa: E402
+from hanzi_fonts import checks, cutting, fontfile, outline, source  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 RESOURCES = REPO_ROOT / "resources"
@@ -112,11 +111,15 @@ def main():
     tarball = args.package_tgz or source.fetch_tarball(args.cache_dir)
     source.verify_integrity(tarball)
     if args.check:
-        from hanzi_fonts import checks
         with tempfile.TemporaryDirectory() as scratch:
             scratch = Path(scratch)
             data = generate(tarball, scratch)
-            ok = checks.run(args.out, scratch, data, OUTPUTS)
+            ok = checks.run(args.out, scratch, data, OUTPUTS, {
+                "characters": CHARACTER_LIST,
+                "directions": DIRECTION_TABLE,
+                "stroke_font": (STROKE_FONT_HEAD, STROKE_FONT_BODY),
+                "animation_font": (ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY),
+            })
         sys.exit(0 if ok else 1)
     generate(tarball, args.out)
     for name in OUTPUTS:

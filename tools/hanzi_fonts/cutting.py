@@ -7,8 +7,23 @@ from . import outline
 SHARP_TURN = math.radians(60)  # a turn at least this sharp ...
 TURN_STRETCH = 130  # ... within this much centre line (font units) is a corner
 MIN_TURN = math.radians(5)  # smaller kinks start no corner
-MIN_START_PIECE = 60  # the brush's entry wiggle is shorter than this
-MIN_END_PIECE = 40  # the brush's exit wiggle is shorter than this
+DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm directions
+
+# The brush's entry tick and exit flick also turn sharply, but they are short
+# compared with the stroke's width (its area over its length). A very sharp turn
+# (a hook) needs less length to count than a mere kink. Lengths in stroke widths.
+VERY_SHARP_TURN = math.radians(112)
+MIN_START_PIECE, MIN_SHARP_START_PIECE = 1.65, 1.0
+MIN_END_PIECE, MIN_SHARP_END_PIECE = 1.4, 0.85
+
+# A hook that the centre line leaves out: the centre line stops inside the stroke,
+# with stroke on both sides of it (not at a slanted end), and there the outline
+# bulges out to one side well beyond the stroke's half width.
+CUT_SHORT_WIDTH = 0.7  # width where the centre line stops, over the body's width
+CUT_SHORT_SIDE = 0.55  # the same for the half width on either side
+END_KINK = math.radians(30)  # a centre line turning more at its end is not cut short
+HOOK_BULGE = 1.25  # sideways reach of the outline, over the body's half width
+HOOK_ARM = 6  # stroke widths of centre line after the corner
 
 LEFT_TO_RIGHT, TOP_TO_BOTTOM, RIGHT_TO_LEFT, BOTTOM_TO_TOP = "1", "2", "3", "4"
 
@@ -17,8 +32,10 @@ class CentreLine:
     """A stroke's median polyline with arc lengths."""
 
     def __init__(self, points):
-        self.points = [tuple(map(float, p)) for i, p in enumerate(points)
-                       if i == 0 or tuple(p) != tuple(points[i - 1])]
+        self.points = []
+        for x, y in points:
+            if not self.points or self.points[-1] != (x, y):
+                self.points.append((float(x), float(y)))
         self.arc = [0.0]
         for p, q in zip(self.points, self.points[1:]):
             self.arc.append(self.arc[-1] + math.dist(p, q))
@@ -51,20 +68,20 @@ class Corner:
         self.arc = arc
         self.incoming = incoming  # unit direction of the centre line before the turn
         self.outgoing = outgoing  # ... and after it
+        self.turn = _angle_between(incoming, outgoing)
 
 
-def _unit(angle):
-    return (math.cos(angle), math.sin(angle))
+def _angle_between(u, v):
+    return math.acos(max(-1.0, min(1.0, u[0] * v[0] + u[1] * v[1])))
 
 
-def find_corners(line):
-    """Places where the centre line turns sharply within a short stretch.
+def _turn_clusters(line):
+    """Runs of kinks close together that add up to a sharp turn, as (first, last, total).
 
-    Consecutive kinks close together are summed, so a rounded bend drawn with a few
-    points counts as one corner, while a gradual curve (a 撇 or 捺) never adds up to a
-    sharp turn within the stretch. The corner sits where half the turn is done.
+    Summing consecutive kinks makes a rounded bend drawn with a few points one turn,
+    while a gradual curve (a 撇 or 捺) never adds up to a sharp turn within the stretch.
     """
-    corners = []
+    clusters = []
     last = len(line.points) - 1
     i = 1
     while i < last:
@@ -81,17 +98,122 @@ def find_corners(line):
         if abs(best_total) < SHARP_TURN:
             i += 1
             continue
-        running = 0.0
-        for k in range(i, best_end + 1):
-            running += line.turn(k)
-            if abs(running) >= abs(best_total) / 2:
-                break
-        arc = line.arc[k]
-        if arc >= MIN_START_PIECE and line.length - arc >= MIN_END_PIECE:
-            corners.append(Corner(line.points[k], arc,
-                                  _unit(line.heading(i - 1)), _unit(line.heading(best_end))))
+        clusters.append((i, best_end, best_total))
         i = best_end + 1
+    return clusters
+
+
+def _merge_close(clusters, line, gap):
+    """Joins turns the same way that are less than gap apart: parts of one bend."""
+    merged = []
+    for cluster in clusters:
+        if merged:
+            first, last, total = merged[-1]
+            if (total * cluster[2] > 0
+                    and line.arc[cluster[0]] - line.arc[last] < gap):
+                merged[-1] = (first, cluster[1], total + cluster[2])
+                continue
+        merged.append(cluster)
+    return merged
+
+
+def find_corners(line, width):
+    """Places where the centre line turns sharply within a short stretch.
+
+    The turn is confirmed on the directions of the centre line over a stretch
+    before and after it, so a zigzagging centre line makes no corners. The corner
+    sits where half the turn is done.
+    """
+    corners = []
+    for first, last, total in _merge_close(_turn_clusters(line), line, width):
+        reach = DIRECTION_REACH * width
+        incoming = _direction(line.point_at(line.arc[first] - reach), line.points[first])
+        outgoing = _direction(line.points[last], line.point_at(line.arc[last] + reach))
+        if _angle_between(incoming, outgoing) < SHARP_TURN:
+            continue
+        running = 0.0
+        for k in range(first, last + 1):
+            running += line.turn(k)
+            if abs(running) >= abs(total) / 2:
+                break
+        corner = Corner(line.points[k], line.arc[k], incoming, outgoing)
+        very_sharp = corner.turn >= VERY_SHARP_TURN
+        min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
+        min_end = MIN_SHARP_END_PIECE if very_sharp else MIN_END_PIECE
+        if corner.arc < min_start * width or line.length - corner.arc < min_end * width:
+            continue
+        # A zigzag in the centre line at a corner gives several turns close
+        # together; they are one corner, the sharpest of them.
+        if corners and corner.arc - corners[-1].arc < width:
+            if corner.turn <= corners[-1].turn:
+                continue
+            corners.pop()
+        corners.append(corner)
     return corners
+
+
+def _half_widths(contour, point, direction):
+    """Distances from point to the outline on the left and right of direction."""
+    normal = (-direction[1], direction[0])
+    crossings = outline.line_crossings(contour, point, normal)
+    left = min((s for s, _, _ in crossings if s > 0), default=0.0)
+    right = -max((s for s, _, _ in crossings if s < 0), default=0.0)
+    return left, right
+
+
+def _direction(start, end):
+    dx, dy = end[0] - start[0], end[1] - start[1]
+    length = math.hypot(dx, dy)
+    return (dx / length, dy / length) if length else (1.0, 0.0)
+
+
+def _end_turn(line, stretch):
+    """How much the centre line turns, either way, within its last stretch."""
+    total = 0.0
+    for k in range(len(line.points) - 2, 0, -1):
+        if line.arc[k] < line.length - stretch:
+            break
+        total += line.turn(k)
+    return abs(total)
+
+
+def find_cut_short_hook(contour, line, width, last_corner):
+    """A hook past the end of the centre line, as a Corner, or None.
+
+    Such a hook ends a bend (竖弯钩) and carries on turning the same way, so it is
+    looked for only after a corner, on the side the corner turned to, and only at
+    the end of a long arm (a dot's or a flick's blob is no hook).
+    """
+    if last_corner is None or line.length - last_corner.arc < HOOK_ARM * width:
+        return None
+    if _end_turn(line, 1.5 * width) > END_KINK:
+        return None  # the centre line shows how the stroke ends: a flick, not cut short
+    end = line.points[-1]
+    body_from, body_to = line.length - 3 * width, line.length - width
+    heading = _direction(line.point_at(body_from), end)
+    body = [_half_widths(contour, line.point_at(body_from + (body_to - body_from) * f / 4),
+                         heading) for f in range(5)]
+    body_left = sorted(left for left, _ in body)[2]
+    body_right = sorted(right for _, right in body)[2]
+    if body_left <= 0 or body_right <= 0:
+        return None
+    end_left, end_right = _half_widths(contour, end, heading)
+    if (end_left + end_right < CUT_SHORT_WIDTH * (body_left + body_right)
+            or min(end_left / body_left, end_right / body_right) < CUT_SHORT_SIDE):
+        return None
+    (ux, uy), (vx, vy) = last_corner.incoming, last_corner.outgoing
+    side = 1 if ux * vy - uy * vx > 0 else -1  # 1: the corner turned left
+    half_width = body_left if side > 0 else body_right
+    reach = 0.0
+    for point in outline.flatten(contour):
+        offset = (point[0] - end[0], point[1] - end[1])
+        if offset[0] * heading[0] + offset[1] * heading[1] >= -1.5 * width:
+            lateral = side * (heading[0] * offset[1] - heading[1] * offset[0])
+            reach = max(reach, lateral / half_width)
+    if reach < HOOK_BULGE:
+        return None
+    # The hook sweeps out sideways, towards the bulge.
+    return Corner(end, line.length, heading, (-heading[1] * side, heading[0] * side))
 
 
 def direction_digit(start, end):
@@ -102,19 +224,27 @@ def direction_digit(start, end):
     return TOP_TO_BOTTOM if dy < 0 else BOTTOM_TO_TOP
 
 
-def _cut_direction(corner):
-    """The mitre of the corner: bisects the angle between the two arms."""
+def _cut_directions(corner):
+    """Chord directions to try: the corner's mitre first, which bisects the angle
+    between the arms, then square across either arm, for when the mitre of a
+    very sharp turn runs along the stroke instead of across it."""
     ux, uy = corner.incoming
     vx, vy = corner.outgoing
-    bx, by = ux - vx, uy - vy
-    if math.hypot(bx, by) < 1e-6:
-        return (-uy, ux)
-    return (bx, by)
+    directions = []
+    if math.hypot(ux - vx, uy - vy) > 1e-6:
+        directions.append((ux - vx, uy - vy))
+    directions += [(-uy, ux), (-vy, vx)]
+    return directions
 
 
-def _cut_at(contour, corner, before, after):
-    """Splits contour at the corner; returns (part before, part after) or None."""
-    crossings = outline.line_crossings(contour, corner.point, _cut_direction(corner))
+def _split_along(contour, point, direction, before, after):
+    """Splits contour by the chord through point; (part before, part after) or None.
+
+    The chord ends at the nearest outline crossings on either side of point, and
+    the cut counts only if it separates the centre line just before the corner from
+    the centre line just after it.
+    """
+    crossings = outline.line_crossings(contour, point, direction)
     ahead = [c for c in crossings if c[0] > 0]
     behind = [c for c in crossings if c[0] < 0]
     if not ahead or not behind:
@@ -132,24 +262,47 @@ def _cut_at(contour, corner, before, after):
     return None
 
 
+def _cut_at(contour, corner, before, after):
+    """Splits contour at the corner; returns (part before, part after) or None."""
+    for direction in _cut_directions(corner):
+        parts = _split_along(contour, corner.point, direction, before, after)
+        if parts is not None:
+            return parts
+    return None
+
+
 def cut_stroke(contour, median):
     """Returns (pieces, digits): the stroke's contour cut into writing-order pieces."""
     line = CentreLine(median)
+    width = -outline.signed_area(outline.flatten(contour)) / max(line.length, 1.0)
+    corners = find_corners(line, width)
+    hook = find_cut_short_hook(contour, line, width, corners[-1] if corners else None)
+
     pieces, digits = [], []
     rest = contour
-    start_arc = 0.0
-    for corner in find_corners(line):
-        reach = min(30.0, (corner.arc - start_arc) / 2)
-        before = line.point_at(corner.arc - reach)
-        after = line.point_at(corner.arc + min(30.0, (line.length - corner.arc) / 2))
+    start, start_arc = line.points[0], 0.0
+    ends = [corner.arc for corner in corners[1:]] + [line.length]
+    for corner, next_arc in zip(corners, ends):
+        # Test points on the centre line well inside the pieces on either side.
+        before = line.point_at(corner.arc - min(width, (corner.arc - start_arc) / 2))
+        after = line.point_at(corner.arc + min(width, (next_arc - corner.arc) / 2))
         parts = _cut_at(rest, corner, before, after)
-        if parts is None:
-            continue
-        pieces.append(parts[0])
-        digits.append(direction_digit(line.point_at(start_arc), corner.point))
-        rest = parts[1]
-        start_arc = corner.arc
+        if parts is not None:
+            pieces.append(parts[0])
+            digits.append(direction_digit(start, corner.point))
+            rest = parts[1]
+            start, start_arc = corner.point, corner.arc
+    end = line.points[-1]
+    if hook is not None:
+        before = line.point_at(line.length - min(width, (line.length - start_arc) / 2))
+        after = (end[0] + width / 2 * hook.outgoing[0], end[1] + width / 2 * hook.outgoing[1])
+        parts = _cut_at(rest, hook, before, after)
+        if parts is not None:
+            pieces.append(parts[0])
+            digits.append(direction_digit(start, end))
+            rest = parts[1]
+            start, end = end, after
     pieces.append(rest)
-    digits.append(direction_digit(line.point_at(start_arc), line.points[-1]))
+    digits.append(direction_digit(start, end))
     pieces = [outline.clockwise(outline.round_contour(piece)) for piece in pieces]
     return pieces, "".join(digits)

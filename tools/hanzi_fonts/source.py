@@ -21,7 +21,7 @@ def fetch_tarball(cache_dir: Path) -> Path:
     tarball = cache_dir / TARBALL_NAME
     if not tarball.exists():
         subprocess.run(
-            ["npm", "pack", PACKAGE, "--pack-destination", str(cache_dir)],
+            ["npm", "pack", PACKAGE, "--pack-destination", str(cache_dir), "--loglevel=error"],
             check=True,
             stdout=subprocess.DEVNULL,
         )

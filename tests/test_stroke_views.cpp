@@ -1,0 +1,325 @@
+#include "app/app_context.h"
+#include "app/display_image.h"
+#include "app/main_window.h"
+#include "app/radio_group.h"
+#include "app/stroke_tab.h"
+#include "strokes/stroke_animation.h"
+#include "strokes/stroke_step.h"
+#include "tests/test_support.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr QRgb Sweep = 0xFF0000FF; // main colour blue
+constexpr QRgb White = 0xFFFFFFFF;
+
+StrokeChartSettings blueNoFrame()
+{
+    StrokeChartSettings s;
+    s.mainColour = 0xFF0000; // 0x00BBGGRR
+    s.frameKind = NoFrame;
+    return s;
+}
+
+QImage whitePicture(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(White);
+    return picture;
+}
+
+// Records every line and, after each, checks that nothing was revealed past it.
+class CheckingHost : public SweepHost {
+public:
+    CheckingHost(const QImage &picture, int digit, int stopAfter = -1)
+        : m_picture(picture), m_digit(digit), m_stopAfter(stopAfter) {}
+    bool stopRequested() override { return m_stopAfter >= 0 && lines.size() >= m_stopAfter; }
+    void gridReady() override { ++grids; }
+    void lineSwept(int coordinate) override
+    {
+        lines << coordinate;
+        if (m_digit == 0)
+            return;
+        for (int y = 0; y < m_picture.height(); ++y)
+            for (int x = 0; x < m_picture.width(); ++x) {
+                if (m_picture.pixel(x, y) != Sweep)
+                    continue;
+                const bool ahead = (m_digit == 1 && x > coordinate) || (m_digit == 2 && y > coordinate)
+                                   || (m_digit == 3 && x < coordinate) || (m_digit == 4 && y < coordinate);
+                if (ahead)
+                    ++revealedAhead;
+            }
+    }
+    QList<int> lines;
+    int grids = 0;
+    int revealedAhead = 0;
+
+private:
+    const QImage &m_picture;
+    int m_digit;
+    int m_stopAfter;
+};
+
+AppContext makeContext()
+{
+    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+}
+
+} // namespace
+
+class TestStrokeViews : public QObject {
+    Q_OBJECT
+private slots:
+    void layouts()
+    {
+        const AnimationGeometry a = AnimationLayout(QSize(900, 500));
+        QCOMPARE(a.fsize, 460);
+        QCOMPARE(a.cell(), 470);
+        QCOMPARE(a.left, 220);
+        QCOMPARE(a.top, 10);
+        const StrokeStepGeometry s = StrokeStepLayout(QSize(900, 500), ScreenScale::fromPixelsPerInch(96));
+        QCOMPARE(s.fsize, 337);
+        QCOMPARE(s.cell(), 347);
+        QCOMPARE(s.left, 169);
+        QCOMPARE(s.top, 10);
+    }
+
+    // The pieces of the animation font together cover every stroke: after a
+    // complete animation, every pixel the filled stroke-font glyph covers is
+    // in the sweep colour.
+    void completeAnimationCoversTheGlyph_data()
+    {
+        QTest::addColumn<QString>("ch");
+        for (const char *ch : {"一", "丁", "七", "万", "中", "国", "永", "我", "乙", "九", "风", "飞", "心", "戈", "女",
+                               "马", "与", "弓", "凸", "赢", "鼎", "龠", "毅", "凹"})
+            QTest::newRow(ch) << QString::fromUtf8(ch);
+    }
+    void completeAnimationCoversTheGlyph()
+    {
+        QFETCH(QString, ch);
+        QImage picture = whitePicture(QSize(300, 300));
+        CheckingHost host(picture, 0);
+        QVERIFY(SweepStrokes(picture, TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), blueNoFrame(), host));
+
+        const AnimationGeometry g = AnimationLayout(picture.size());
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), ch, g.fsize, zx, zy);
+        QPainterPath glyph = CharacterPath(TestFonts(), StrokeFontName, ch, g.fsize, QPointF(g.left + zx, g.top + zy));
+        glyph.setFillRule(Qt::WindingFill);
+        QImage coverage(picture.size(), QImage::Format_Alpha8);
+        coverage.fill(0);
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(glyph, Qt::black);
+        painter.end();
+        // Pieces are stored in whole font units like the strokes, so their
+        // edges may differ from the stroke's by a sliver: a pixel counts as
+        // covered from 1/32 of its area on.
+        QStringList missed;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (coverage.constScanLine(y)[x] > 8 && picture.pixel(x, y) != Sweep)
+                    missed << QStringLiteral("(%1,%2):%3").arg(x).arg(y).arg(coverage.constScanLine(y)[x]);
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(' ')));
+    }
+
+    void sweepsInTheDigitsDirection_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("left to right") << "1";
+        QTest::newRow("top to bottom") << "2";
+        QTest::newRow("right to left") << "3";
+        QTest::newRow("bottom to top") << "4";
+    }
+    void sweepsInTheDigitsDirection()
+    {
+        QFETCH(QString, digits);
+        const int digit = digits.toInt();
+        QImage picture = whitePicture(QSize(120, 120));
+        CheckingHost host(picture, digit);
+        QVERIFY(SweepStrokes(picture, TestFonts(), QStringLiteral("一"), digits, blueNoFrame(), host));
+        QCOMPARE(host.grids, 1);
+        QVERIFY(host.lines.size() > 2);
+        const bool rising = digit <= 2;
+        for (int i = 1; i < host.lines.size(); ++i)
+            QCOMPARE(host.lines[i] - host.lines[i - 1], rising ? 1 : -1);
+        QCOMPARE(host.revealedAhead, 0);
+        // Lines run across the piece's whole bounds, both ends included.
+        const QRect bounds = IntegerBounds(StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, QStringLiteral("一"), 80,
+                                                                            QPointF(20, 10))).next());
+        QCOMPARE(host.lines.size(), (digit % 2 ? bounds.width() : bounds.height()) + 1);
+    }
+
+    void pieceOrderFollowsTheDigits()
+    {
+        // 丁: across (1), down (2), then the hook leftwards (3).
+        QImage picture = whitePicture(QSize(200, 200));
+        CheckingHost host(picture, 0);
+        SweepStrokes(picture, TestFonts(), QStringLiteral("丁"), QStringLiteral("123"), blueNoFrame(), host);
+        QList<int> turns;
+        for (int i = 2; i < host.lines.size(); ++i)
+            if (host.lines[i] - host.lines[i - 1] != host.lines[i - 1] - host.lines[i - 2])
+                turns << i;
+        QVERIFY(!turns.isEmpty());
+        QCOMPARE(host.lines[1] - host.lines[0], 1);
+        QCOMPARE(host.lines.last() - host.lines[host.lines.size() - 2], -1);
+    }
+
+    void badDigitsAndMissingDigits()
+    {
+        QImage picture = whitePicture(QSize(120, 120));
+        CheckingHost host(picture, 0);
+        QVERIFY(SweepStrokes(picture, TestFonts(), QStringLiteral("一"), QStringLiteral("5"), blueNoFrame(), host));
+        QVERIFY(host.lines.isEmpty());
+        QVERIFY(picture == whitePicture(picture.size()));
+
+        // More pieces than digits: nothing is read past the string, and every piece still appears.
+        QImage more = whitePicture(QSize(120, 120));
+        CheckingHost moreHost(more, 0);
+        QVERIFY(SweepStrokes(more, TestFonts(), QStringLiteral("丁"), QStringLiteral("1"), blueNoFrame(), moreHost));
+        QVERIFY(moreHost.lines.size() > 50);
+    }
+
+    void stopEndsWithinOneLine()
+    {
+        QImage picture = whitePicture(QSize(150, 150));
+        CheckingHost host(picture, 0, 7);
+        QVERIFY(!SweepStrokes(picture, TestFonts(), QStringLiteral("中"), QStringLiteral("212112"), blueNoFrame(), host));
+        QCOMPARE(host.lines.size(), 7);
+    }
+
+    // Queries during and after an animation wait for it and run through the
+    // 500 ms retry.
+    void queryDuringAnimationRunsThroughTheRetry()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        tab.resize(600, 500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.edt1->setText(QStringLiteral("赢中"));
+        tab.rg11->setIndex(1);
+
+        QElapsedTimer clock;
+        int linesBeforeStop = -1;
+        QTimer::singleShot(30, &tab, [&] {
+            QVERIFY(!context.query.AnimationStopRequested && !context.query.QueryFinished);
+            tab.rg11->setIndex(0); // the retried query draws a chart, quickly
+            tab.btn79->click();    // "下一个" asks the animation to stop
+            QVERIFY(context.query.AnimationStopRequested);
+            QVERIFY(tab.tmr2->isActive());
+            clock.start();
+            linesBeforeStop = 0;
+        });
+        tab.btn1->click(); // returns once the animation has stopped
+        QVERIFY(linesBeforeStop == 0);
+        QVERIFY(clock.elapsed() < 200); // it stopped at its next line
+        QVERIFY(context.query.QueryFinished);
+        QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
+        QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("中"), 2000);
+        QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!tab.tmr2->isActive());
+        QCOMPARE(tab.edt1->selectedText(), QStringLiteral("中"));
+    }
+
+    void firstQueryAfterAFinishedAnimationAlsoWaits()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        tab.resize(300, 300);
+        tab.show();
+        tab.edt1->setText(QStringLiteral("一"));
+        tab.rg11->setIndex(1);
+        tab.btn1->click();
+        QVERIFY(!context.query.AnimationStopRequested); // finished, and still false
+        QVERIFY(context.query.QueryFinished);
+
+        tab.rg11->setIndex(0);
+        tab.edt1->setText(QStringLiteral("中"));
+        QElapsedTimer clock;
+        clock.start();
+        tab.btn1->click();
+        QCOMPARE(context.query.CurrentChar, QStringLiteral("一"));
+        QVERIFY(tab.tmr2->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("中"), 2000);
+        QVERIFY(clock.elapsed() >= 450);
+    }
+
+    void closingTheWindowEndsTheAnimation()
+    {
+        AppContext context = makeContext();
+        MainWindow window(context);
+        window.resize(900, 700);
+        window.show();
+        window.ts1->edt1->setText(QStringLiteral("赢"));
+        window.ts1->rg11->setIndex(1);
+        QTimer::singleShot(30, &window, [&] { window.close(); });
+        window.ts1->btn1->click();
+        QVERIFY(context.query.Closing);
+        QVERIFY(context.query.AnimationStopRequested);
+        QVERIFY(!window.isVisible());
+        const QString before = context.query.CurrentChar;
+        window.ts1->edt1->setText(QStringLiteral("中"));
+        window.ts1->btn1->click(); // nothing runs once the window is closing
+        QCOMPARE(context.query.CurrentChar, before);
+    }
+
+    // Stroke by stroke: the query draws the grid; each tick draws step
+    // StrokeCounter; the tick after the last stroke stops the timer.
+    void strokeByStrokeSequence_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::newRow("一") << QStringLiteral("一");
+        QTest::newRow("国") << QStringLiteral("国");
+    }
+    void strokeByStrokeSequence()
+    {
+        QFETCH(QString, ch);
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        tab.resize(500, 500);
+        tab.show();
+        tab.edt1->setText(ch);
+        tab.rg11->setIndex(2);
+        int zx = 0;
+        int zy = 0;
+        const int n = bhs(TestFonts(), ch, 100, zx, zy);
+
+        QList<int> steps;
+        QList<int> inked;
+        connect(tab.tmr1, &QTimer::timeout, &tab, [&] {
+            steps << context.query.StrokeCounter - 1; // the step this tick drew
+            int count = 0;
+            const QImage &picture = tab.img1->picture();
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    count += picture.pixel(x, y) == 0xFF000000;
+            inked << count;
+        });
+        tab.btn1->click();
+        QCOMPARE(context.query.StrokeCounter, -1);
+        QVERIFY(tab.tmr1->isActive());
+        QCOMPARE(tab.tmr1->interval(), 800);
+        tab.tmr1->setInterval(5); // the same sequence, faster
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.tmr1->isActive(), 5000);
+
+        QList<int> expected{-1};
+        for (int k = 0; k <= n; ++k)
+            expected << k;
+        QCOMPARE(steps, expected);
+        QCOMPARE(inked.first(), 0);  // grid only (olive), no stroke yet
+        for (int i = 2; i < inked.size() - 1; ++i)
+            QVERIFY(inked[i] > inked[i - 1]); // one more stroke per tick
+        QCOMPARE(inked.last(), inked[inked.size() - 2]); // the last tick adds nothing and stops
+    }
+};
+
+QTEST_MAIN(TestStrokeViews)
+#include "test_stroke_views.moc"
