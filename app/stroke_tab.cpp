@@ -2,6 +2,7 @@
 
 #include "app/colour_panel.h"
 #include "app/display_image.h"
+#include "app/display_sweep_host.h"
 #include "app/greeting.h"
 #include "app/message_box.h"
 #include "app/radio_group.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int MaxCharacterSize = 1000;
 constexpr int MaxCellsPerRow = 1000;
-constexpr int SweepDelay = 1; // ms, on every third line of an animation
 
 QComboBox *fixedList(const QStringList &items, int current)
 {
@@ -82,27 +81,6 @@ std::optional<int> boxNumber(const QComboBox *box, int low, int high)
         return std::nullopt;
     return value;
 }
-
-// Reveals the animation on the display: one repaint and one pass of the event
-// loop per line, so the window stays usable and a query can stop it.
-class DisplaySweepHost : public SweepHost {
-public:
-    DisplaySweepHost(DisplayImage *image, QueryState &query)
-        : m_image(image), m_query(query) {}
-    bool stopRequested() override { return m_query.AnimationStopRequested; }
-    void gridReady() override { m_image->repaintNow(); }
-    void lineSwept(int coordinate) override
-    {
-        m_image->repaintNow();
-        if (coordinate % 3 == 0)
-            QThread::msleep(SweepDelay);
-        QCoreApplication::processEvents();
-    }
-
-private:
-    DisplayImage *m_image;
-    QueryState &m_query;
-};
 
 } // namespace
 

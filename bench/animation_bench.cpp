@@ -1,0 +1,46 @@
+// How long the animation of a few characters takes at a 900 × 500 display,
+// shown exactly as the stroke-order tab shows it. Its pace is set only by the
+// work per line (a repaint and an event pass, and 1 ms on every third line),
+// so this shows what a user sees on this machine. Uses the real display when
+// there is one, otherwise the offscreen platform.
+#include "app/display_image.h"
+#include "app/display_sweep_host.h"
+#include "app/embedded_data.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
+    std::optional<StrokeFontSet> fonts = data ? StrokeFontSet::create(data->fonts, &error) : std::nullopt;
+    if (!fonts) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    DisplayImage display;
+    display.resize(900, 500);
+    display.show();
+    QCoreApplication::processEvents();
+    QueryState query;
+    query.AnimationStopRequested = false;
+    DisplaySweepHost host(&display, query);
+
+    std::printf("animation at a %dx%d display (%s platform):\n", display.width(), display.height(),
+                qPrintable(QGuiApplication::platformName()));
+    for (const char *text : {"一", "中", "国", "赢"}) {
+        const QString ch = QString::fromUtf8(text);
+        const QString digits = data->tables.digitsFor(ch.at(0));
+        display.clearPicture();
+        QElapsedTimer clock;
+        clock.start();
+        SweepStrokes(display.picture(), *fonts, ch, digits, StrokeChartSettings{}, host);
+        std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()), clock.nsecsElapsed() / 1e9);
+    }
+    return 0;
+}
