@@ -4,6 +4,7 @@
 #include "app/stroke_tab.h"
 #include "output/batch_export_dialog.h"
 #include "output/save_command.h"
+#include "windows/about_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +45,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
     TForm5 = new BatchExportDialog(context, [this] { return ts1->readPictureRequest(); }, this);
     connect(ts1, &StrokeTab::batchExportRequested, TForm5, &QDialog::exec);
+    TForm6 = new AboutBox(context.fonts, this);
+    connect(ts1, &StrokeTab::aboutRequested, TForm6, &QDialog::exec);
     connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class AboutBox;
 class BatchExportDialog;
 class QComboBox;
 class QTabWidget;
@@ -22,6 +23,7 @@ public:
     QWidget *ts4;
     QComboBox *cbb13;
     BatchExportDialog *TForm5;
+    AboutBox *TForm6;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

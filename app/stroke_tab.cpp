@@ -118,6 +118,7 @@ void StrokeTab::buildControls()
     rg3 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
     btn4 = new QPushButton(QStringLiteral("全屏模式"));
     btn4->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
+    btn4->setEnabled(false); // the full-screen window is not part of this version yet
     btn69 = new QPushButton(QStringLiteral("批量导出"));
     btn69->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
     btn70 = new QPushButton(QStringLiteral("关于"));

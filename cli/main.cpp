@@ -1,4 +1,7 @@
+#include "cli/animate_command.h"
+#include "cli/chart_command.h"
 #include "cli/cli_platform.h"
+#include "cli/export_command.h"
 #include "cli/info_command.h"
 
 #include <QGuiApplication>
@@ -11,7 +14,11 @@ const char *const Usage =
     "Stroke-order data and pictures of the 6763 GB2312 characters, without a screen.\n"
     "\n"
     "Verbs:\n"
-    "  info TEXT   stroke count, animation pieces and sweep directions of each character\n"
+    "  info TEXT                       stroke count, animation pieces and sweep directions of each character\n"
+    "  chart CHAR -o FILE              the stroke chart of one character as a picture file\n"
+    "  export (--all|--chars TEXT) -o DIR\n"
+    "                                  one stroke-chart picture per character into a folder\n"
+    "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb.\n";
 
@@ -36,6 +43,12 @@ int main(int argc, char *argv[])
     arguments.removeAt(1);  // the verb's parser sees the program name and the verb's own options
     if (verb == QLatin1String("info"))
         return RunInfoCommand(arguments);
+    if (verb == QLatin1String("chart"))
+        return RunChartCommand(arguments);
+    if (verb == QLatin1String("export"))
+        return RunExportCommand(arguments);
+    if (verb == QLatin1String("animate"))
+        return RunAnimateCommand(arguments);
 
     Err() << "qinghe-cli: unknown verb '" << verb << "'\n\n" << Usage;
     return ExitUsage;

@@ -1,0 +1,101 @@
+#include "cli/animate_command.h"
+
+#include "cli/animation_frames.h"
+#include "cli/cli_platform.h"
+#include "cli/gif_writer.h"
+#include "cli/picture_options.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+constexpr int MinSide = 64;
+constexpr int MaxSide = 4000;
+constexpr int DefaultSide = 500;
+
+std::optional<int> side(const QCommandLineParser &parser, const QString &name)
+{
+    if (!parser.isSet(name))
+        return DefaultSide;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < MinSide || value > MaxSide) {
+        Err() << "qinghe-cli animate: --" << name << ": expected a whole number from " << MinSide << " to "
+              << MaxSide << ", got '" << parser.value(name) << "'" << Qt::endl;
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+int RunAnimateCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes CHAR written out as an animated GIF that loops: sweep, the window program's animation, or\n"
+        "steps, its stroke-by-stroke display (one stroke every 0.8 seconds). The last frame is what the\n"
+        "window shows when it has finished, on a display of the given size.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("CHAR", "one of the 6763 characters");
+    parser.addOptions({
+        {{"o", "output"}, "The GIF file to write.", "FILE"},
+        {"mode", "sweep or steps (default sweep).", "MODE"},
+        {"width", "Width of the display in pixels, 64 to 4000 (default 500).", "W"},
+        {"height", "Height of the display in pixels, 64 to 4000 (default 500).", "H"},
+    });
+    AddPictureOptions(parser, PictureOptionSet::Animation);
+    if (!parser.parse(arguments)) {
+        Err() << "qinghe-cli animate: " << parser.errorText() << Qt::endl;
+        return ExitUsage;
+    }
+    if (parser.isSet("help")) {
+        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("animate [options]"));
+        return ExitOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
+        Err() << "qinghe-cli animate: expected one CHAR and -o FILE (see qinghe-cli animate --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    const QString mode = parser.value("mode").toLower();
+    if (parser.isSet("mode") && mode != QLatin1String("sweep") && mode != QLatin1String("steps")) {
+        Err() << "qinghe-cli animate: --mode: expected sweep|steps, got '" << parser.value("mode") << "'" << Qt::endl;
+        return ExitUsage;
+    }
+    QString error;
+    const std::optional<PictureRequest> request = ReadPictureOptions(parser, PictureOptionSet::Animation, &error);
+    if (!request) {
+        Err() << "qinghe-cli animate: " << error << Qt::endl;
+        return ExitUsage;
+    }
+    const std::optional<int> width = side(parser, "width");
+    const std::optional<int> height = side(parser, "height");
+    if (!width || !height)
+        return ExitUsage;
+
+    std::optional<LoadedData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    const QString ch = positional.first();
+    if (!loaded->data.tables.isSupported(ch)) {
+        Err() << "qinghe-cli animate: '" << ch << "' is not one supported character" << Qt::endl;
+        return ExitFailure;
+    }
+    const QSize size(*width, *height);
+    const FrameSequence frames =
+        mode == QLatin1String("steps")
+            ? StepFrames(loaded->fonts, ch, request->chart, request->scale, size)
+            : SweepFrames(loaded->fonts, ch, loaded->data.tables.digitsFor(ch.at(0)), request->chart, size);
+    const QString path = parser.value("output");
+    if (frames.frames().isEmpty()) {
+        Err() << "qinghe-cli animate: " << ch << ": 暂时不能读取笔画数据！" << Qt::endl;
+        return ExitFailure;
+    }
+    if (!WriteGif(frames, path, &error)) {
+        Err() << "qinghe-cli animate: " << path << ": " << error << Qt::endl;
+        return ExitFailure;
+    }
+    Out() << path << Qt::endl;
+    return ExitOk;
+}

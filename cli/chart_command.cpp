@@ -1,0 +1,56 @@
+#include "cli/chart_command.h"
+
+#include "cli/cli_platform.h"
+#include "cli/picture_options.h"
+
+#include <QCommandLineParser>
+
+int RunChartCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes the stroke chart of CHAR, one cell per stroke, as a picture file, as the window program's\n"
+        "save button does, and prints the path written. The type's extension replaces the one FILE has.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("CHAR", "one of the 6763 characters");
+    parser.addOption({{"o", "output"}, "The picture file to write.", "FILE"});
+    AddPictureOptions(parser, PictureOptionSet::File);
+    if (!parser.parse(arguments)) {
+        Err() << "qinghe-cli chart: " << parser.errorText() << Qt::endl;
+        return ExitUsage;
+    }
+    if (parser.isSet("help")) {
+        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("chart [options]"));
+        return ExitOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
+        Err() << "qinghe-cli chart: expected one CHAR and -o FILE (see qinghe-cli chart --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    QString error;
+    std::optional<PictureRequest> request = ReadPictureOptions(parser, PictureOptionSet::File, &error);
+    if (!request) {
+        Err() << "qinghe-cli chart: " << error << Qt::endl;
+        return ExitUsage;
+    }
+    const QString fileName = parser.value("output");
+    if (!parser.isSet("type"))
+        request->type = PictureTypeOfFileName(fileName).value_or(PictureType::Jpg);
+    const QString path = WithPictureExtension(fileName, request->type);
+
+    std::optional<LoadedData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    const QString ch = positional.first();
+    if (!loaded->data.tables.isSupported(ch)) {
+        Err() << "qinghe-cli chart: '" << ch << "' is not one supported character" << Qt::endl;
+        return ExitFailure;
+    }
+    if (!SaveBiShun(loaded->fonts, ch, path, *request, &error)) {
+        Err() << "qinghe-cli chart: " << path << ": " << error << Qt::endl;
+        return ExitFailure;
+    }
+    Out() << path << Qt::endl;
+    return ExitOk;
+}

@@ -1,0 +1,113 @@
+#include "cli/export_command.h"
+
+#include "cli/cli_platform.h"
+#include "cli/export_progress.h"
+#include "cli/picture_options.h"
+#include "output/export_engine.h"
+
+#include <QCommandLineParser>
+#include <QThread>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MaxThreads = 256;
+constexpr std::chrono::milliseconds ProgressInterval(250);
+
+ExportEngine::Result runShowingProgress(ExportEngine &engine)
+{
+    ExportProgress progress(engine.total());
+    while (!engine.isDone()) {
+        progress.show(engine.finished());
+        std::this_thread::sleep_for(ProgressInterval);
+    }
+    ExportEngine::Result result = engine.wait();
+    progress.finish(engine.finished());
+    return result;
+}
+
+} // namespace
+
+int RunExportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes one stroke-chart picture per character into DIR, as the window program's batch export does,\n"
+        "and ends with the line \"written N, failed N, skipped N\". Only the supported characters of TEXT are\n"
+        "exported, in order and with repeats; the others are counted as skipped.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"all", "Export all 6763 characters."},
+        {"chars", "Export the characters of TEXT.", "TEXT"},
+        {{"o", "output"}, "The folder to write into; it is created if needed.", "DIR"},
+        {"name", "File names char (中.jpg) or unicode (4E2D.jpg) (default char).", "KIND"},
+        {{"j", "jobs"}, "Pictures drawn at the same time (default: one per processor).", "N"},
+    });
+    AddPictureOptions(parser, PictureOptionSet::File);
+    if (!parser.parse(arguments)) {
+        Err() << "qinghe-cli export: " << parser.errorText() << Qt::endl;
+        return ExitUsage;
+    }
+    if (parser.isSet("help")) {
+        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("export [options]"));
+        return ExitOk;
+    }
+    if (parser.isSet("all") == parser.isSet("chars") || !parser.isSet("output") || parser.value("output").isEmpty()
+        || !parser.positionalArguments().isEmpty()) {
+        Err() << "qinghe-cli export: expected --all or --chars TEXT, and -o DIR (see qinghe-cli export --help)"
+              << Qt::endl;
+        return ExitUsage;
+    }
+    QString error;
+    const std::optional<PictureRequest> request = ReadPictureOptions(parser, PictureOptionSet::File, &error);
+    if (!request) {
+        Err() << "qinghe-cli export: " << error << Qt::endl;
+        return ExitUsage;
+    }
+    const QString name = parser.value("name").toLower();
+    if (parser.isSet("name") && name != QLatin1String("char") && name != QLatin1String("unicode")) {
+        Err() << "qinghe-cli export: --name: expected char|unicode, got '" << parser.value("name") << "'" << Qt::endl;
+        return ExitUsage;
+    }
+    const ExportNaming naming = name == QLatin1String("unicode") ? ExportNaming::Unicode : ExportNaming::Character;
+    int threads = QThread::idealThreadCount();
+    if (parser.isSet("jobs")) {
+        bool ok = false;
+        threads = parser.value("jobs").toInt(&ok);
+        if (!ok || threads < 1 || threads > MaxThreads) {
+            Err() << "qinghe-cli export: --jobs: expected a whole number from 1 to " << MaxThreads << ", got '"
+                  << parser.value("jobs") << "'" << Qt::endl;
+            return ExitUsage;
+        }
+    }
+
+    std::optional<LoadedData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    const CharacterTables &tables = loaded->data.tables;
+    const QString text = parser.isSet("all") ? tables.SupportedCharacters : parser.value("chars");
+    const QStringList characters = ExportableCharacters(text, tables);
+    const int skipped = int(text.toUcs4().size()) - int(characters.size());
+    if (characters.isEmpty()) {
+        Out() << "written 0, failed 0, skipped " << skipped << Qt::endl;
+        Err() << "qinghe-cli export: none of the characters is supported; nothing to do" << Qt::endl;
+        return ExitFailure;
+    }
+    const QString folder = parser.value("output");
+    if (!QDir().mkpath(folder)) {
+        Err() << "qinghe-cli export: cannot create the folder " << folder << Qt::endl;
+        return ExitFailure;
+    }
+
+    ExportEngine engine(loaded->data.fonts, characters, folder, naming, *request, threads);
+    engine.start();
+    const ExportEngine::Result result = isatty(STDERR_FILENO) ? runShowingProgress(engine) : engine.wait();
+    Out() << "written " << result.written << ", failed " << result.failed << ", skipped " << skipped << Qt::endl;
+    if (result.failed > 0) {
+        Err() << "qinghe-cli export: " << result.firstFailure << Qt::endl;
+        return ExitFailure;
+    }
+    return ExitOk;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "output/stroke_picture.h"
+
+#include <QString>
+#include <optional>
+
+class QCommandLineParser;
+
+// A picture file takes every option; an animation is drawn at the size of the
+// display, so file type, resolution and chart layout mean nothing to it.
+enum class PictureOptionSet { File, Animation };
+
+void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set);
+
+// The request the parsed options describe, the window program's defaults
+// where an option is not given; nullopt with the reason when a value is bad.
+std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parser, PictureOptionSet set,
+                                                 QString *error);
+
+// The picture type a file name's extension asks for (.bmp, .jpg, .jpeg, .png,
+// in any case), if any.
+std::optional<PictureType> PictureTypeOfFileName(const QString &fileName);

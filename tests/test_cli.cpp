@@ -1,0 +1,329 @@
+#include "app/app_context.h"
+#include "app/colour_panel.h"
+#include "app/display_image.h"
+#include "app/radio_group.h"
+#include "app/stroke_tab.h"
+#include "strokes/stroke_animation.h"
+#include "strokes/stroke_fonts.h"
+#include "tests/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &arguments, const QString &workingFolder = QString())
+{
+    QProcess process;
+    process.setWorkingDirectory(workingFolder);
+    process.start(QStringLiteral(QINGHE_CLI), arguments);
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Every frame of an animated picture, as shown one after the other, and how long in all.
+struct Animation {
+    QList<QImage> frames;
+    int milliseconds = 0;
+};
+
+Animation readAnimation(const QString &path)
+{
+    Animation animation;
+    QImageReader reader(path);
+    QImage frame;
+    while (reader.read(&frame)) {
+        animation.frames << frame.convertToFormat(QImage::Format_RGB32);
+        animation.milliseconds += reader.nextImageDelay();
+    }
+    return animation;
+}
+
+// The largest difference of one colour channel between two pictures of the same size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString at(const QString &name) const { return folder.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QFile blocker(at("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QVERIFY(QDir(folder.path()).mkdir("a.b"));
+        QVERIFY(QImageReader::supportedImageFormats().contains("gif"));
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("mentions"); // on stderr, when the status is not 0
+
+        const QString blocked = at("blocker/x.jpg");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+        for (const char *verb : {"chart", "export", "animate"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(verb))) << QStringList{verb, "--help"} << 0 << "";
+        QTest::newRow("unknown verb") << QStringList{"draw"} << 2 << "draw";
+        QTest::newRow("chart without -o") << QStringList{"chart", "中"} << 2 << "-o FILE";
+        QTest::newRow("chart unknown option") << QStringList{"chart", "中", "-o", at("x"), "--colour", "FF0000"} << 2
+                                              << "colour";
+        QTest::newRow("chart size 0") << QStringList{"chart", "中", "-o", at("x"), "--size", "0"} << 2 << "--size";
+        QTest::newRow("chart cols 1001") << QStringList{"chart", "中", "-o", at("x"), "--cols", "1001"} << 2
+                                         << "--cols";
+        QTest::newRow("chart hgap 11") << QStringList{"chart", "中", "-o", at("x"), "--hgap", "11"} << 2 << "--hgap";
+        QTest::newRow("chart dpi 200") << QStringList{"chart", "中", "-o", at("x"), "--dpi", "200"} << 2 << "--dpi";
+        QTest::newRow("chart type gif") << QStringList{"chart", "中", "-o", at("x"), "--type", "gif"} << 2 << "--type";
+        QTest::newRow("chart frame") << QStringList{"chart", "中", "-o", at("x"), "--frame", "square"} << 2
+                                     << "--frame";
+        QTest::newRow("chart split") << QStringList{"chart", "中", "-o", at("x"), "--split", "all"} << 2 << "--split";
+        QTest::newRow("chart colour") << QStringList{"chart", "中", "-o", at("x"), "--color", "0xFF00"} << 2
+                                      << "--color";
+        QTest::newRow("chart ppi") << QStringList{"chart", "中", "-o", at("x"), "--ppi", "0"} << 2 << "--ppi";
+        QTest::newRow("chart unsupported") << QStringList{"chart", "A", "-o", at("x")} << 1 << "'A'";
+        QTest::newRow("chart two characters") << QStringList{"chart", "中国", "-o", at("x")} << 1 << "'中国'";
+        QTest::newRow("chart unwritable") << QStringList{"chart", "中", "-o", blocked} << 1 << blocked;
+        QTest::newRow("export all and chars") << QStringList{"export", "--all", "--chars", "中", "-o", at("e")} << 2
+                                              << "--all";
+        QTest::newRow("export jobs 0") << QStringList{"export", "--chars", "中", "-o", at("e"), "-j", "0"} << 2
+                                       << "--jobs";
+        QTest::newRow("export name") << QStringList{"export", "--chars", "中", "-o", at("e"), "--name", "gb"} << 2
+                                     << "--name";
+        QTest::newRow("export nothing") << QStringList{"export", "--chars", "AB", "-o", at("e")} << 1 << "nothing";
+        QTest::newRow("export unwritable") << QStringList{"export", "--chars", "中", "-o", at("blocker/e")} << 1
+                                           << at("blocker/e");
+        QTest::newRow("animate mode") << QStringList{"animate", "一", "-o", at("a.gif"), "--mode", "fast"} << 2
+                                      << "--mode";
+        QTest::newRow("animate chart option") << QStringList{"animate", "一", "-o", at("a.gif"), "--cols", "3"} << 2
+                                              << "cols";
+        QTest::newRow("animate width") << QStringList{"animate", "一", "-o", at("a.gif"), "--width", "10"} << 2
+                                       << "--width";
+        QTest::newRow("animate unsupported") << QStringList{"animate", "A", "-o", at("a.gif")} << 1 << "'A'";
+        QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
+                                            << at("blocker/a.gif");
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, mentions);
+        const Run run = runCli(arguments);
+        QCOMPARE(run.status, status);
+        if (status == 0)
+            QVERIFY(run.out.startsWith("Usage: "));
+        else
+            QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+    }
+
+    void helpListsEveryVerb()
+    {
+        const Run run = runCli({"--help"});
+        for (const char *verb : {"info", "chart", "export", "animate"})
+            QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
+    }
+
+    // The window program's defaults: 96 pixels per inch on screen, 300 dpi picture.
+    void chartPictureSize_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("他, 5 strokes") << "他" << QSize(1512, 329);
+        QTest::newRow("美, 9 strokes") << "美" << QSize(2400, 625);
+    }
+
+    void chartPictureSize()
+    {
+        QFETCH(QString, character);
+        QFETCH(QSize, size);
+        const QString path = at("size.jpg");
+        const Run run = runCli({"chart", character, "-o", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, path + "\n");
+        const QImage picture(path);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(qRound(picture.dotsPerMeterX() * 0.0254), 300);
+    }
+
+    void chartExtension_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("type replaces extension") << "name.jpg" << QStringList{"--type", "png"} << "name.png"
+                                                 << QByteArray("png");
+        QTest::newRow("extension gives type") << "name.png" << QStringList{} << "name.png" << QByteArray("png");
+        QTest::newRow("jpeg extension") << "name.JPEG" << QStringList{} << "name.jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "name.bmp" << QStringList{} << "name.bmp" << QByteArray("bmp");
+        QTest::newRow("other extension") << "name.txt" << QStringList{} << "name.jpg" << QByteArray("jpeg");
+        QTest::newRow("no extension") << "plain" << QStringList{"--type", "bmp"} << "plain.bmp" << QByteArray("bmp");
+        QTest::newRow("dotted folder") << "a.b/name" << QStringList{} << "a.b/name.jpg" << QByteArray("jpeg");
+    }
+
+    void chartExtension()
+    {
+        QFETCH(QString, given);
+        QFETCH(QStringList, options);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
+        const Run run = runCli(QStringList{"chart", "一", "-o", given, "--size", "20"} + options, folder.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, written + "\n");
+        QImageReader reader(at(written));
+        QCOMPARE(reader.format(), format);
+        QVERIFY(reader.canRead());
+    }
+
+    void exportNaming_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("char") << "char" << "jpg" << QStringList{"中.jpg", "国.jpg"};
+        QTest::newRow("unicode") << "unicode" << "png" << QStringList{"4E2D.png", "56FD.png"};
+    }
+
+    void exportNaming()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QStringList, files);
+        const QString out = at("export-" + name);
+        // A repeat is written again; a letter and a space are skipped.
+        const Run run = runCli({"export", "--chars", "中A 国中", "-o", out, "--name", name, "--type", type, "-j", "2"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("written 3, failed 0, skipped 2\n"));
+        QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), files);
+        QCOMPARE(QImage(QDir(out).filePath(files.first())).size(), QSize(1216, 329));
+    }
+
+    void exportReportsFirstFailure()
+    {
+        // A folder where the picture should go makes that one file fail.
+        const QString out = at("export-fail");
+        QVERIFY(QDir().mkpath(out + "/国.jpg"));
+        const Run run = runCli({"export", "--chars", "中国", "-o", out});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QStringLiteral("written 1, failed 1, skipped 0\n"));
+        QVERIFY2(run.err.contains(out + "/国.jpg"), qPrintable(run.err));
+    }
+
+    // The last frame is what the window shows once it has finished, drawn on a display of the same size.
+    void animateEndsAsWindow_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("view");    // "查询类型": 1 animation, 2 stroke by stroke
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("sweep 一") << "一" << 1 << QStringList{"--mode", "sweep"} << 0;
+        QTest::newRow("sweep 他, rice grid") << "他" << 1 << QStringList{"--frame", "mi", "--color", "FF0000"} << 0;
+        QTest::newRow("steps 丁, outline") << "丁" << 2 << QStringList{"--mode", "steps", "--outline"} << 0;
+        // The rice grid's anti-aliased diagonals under the strokes give a frame more than 256 colours.
+        QTest::newRow("steps 丁, rice grid") << "丁" << 2 << QStringList{"--mode", "steps", "--frame", "mi"} << 2;
+    }
+
+    void animateEndsAsWindow()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, view);
+        QFETCH(QStringList, options);
+        QFETCH(int, tolerance);
+
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        StrokeTab tab(context);
+        tab.resize(900, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.rg11->setIndex(view);
+        tab.cbb1->setCurrentIndex(options.contains("mi") ? 2 : 1);
+        tab.chk2->setChecked(options.contains("--outline"));
+        tab.pnl3->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
+        tab.edt1->setText(character);
+        tab.btn1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.tmr1->isActive() && context.query.QueryFinished, 20'000);
+        const QImage shown = tab.img1->picture().convertToFormat(QImage::Format_RGB32);
+
+        const QString path = at("window.gif");
+        const Run run = runCli(QStringList{"animate", character, "-o", path, "--width",
+                                           QString::number(shown.width()), "--height",
+                                           QString::number(shown.height())}
+                               + options);
+        QCOMPARE(run.status, 0);
+        const Animation animation = readAnimation(path);
+        QVERIFY(animation.frames.size() > 1);
+        QCOMPARE(animation.frames.last().size(), shown.size());
+        const int difference = largestDifference(animation.frames.last(), shown);
+        QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
+    }
+
+    void animateSweepCoversGlyph()
+    {
+        const QString path = at("sweep.gif");
+        QCOMPARE(runCli({"animate", "一", "-o", path}).status, 0);
+        const Animation animation = readAnimation(path);
+        QCOMPARE(animation.frames.first().size(), QSize(500, 500));
+        // A few seconds in all, the last frame held a while.
+        QVERIFY2(animation.milliseconds >= 2000 && animation.milliseconds <= 8000,
+                 qPrintable(QString::number(animation.milliseconds)));
+
+        const AnimationGeometry g = AnimationLayout(QSize(500, 500));
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), "一", g.fsize, zx, zy);
+        QImage glyph(500, 500, QImage::Format_Alpha8);
+        glyph.fill(0);
+        QPainter painter(&glyph);
+        painter.fillPath(CharacterPath(TestFonts(), StrokeFontName, "一", g.fsize, QPointF(g.left + zx, g.top + zy)),
+                         Qt::black);
+        painter.end();
+        const QImage first = animation.frames.first();
+        const QImage last = animation.frames.last();
+        int covered = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                if (glyph.constScanLine(y)[x] != 0) {
+                    QCOMPARE(last.pixel(x, y), qRgb(0, 0, 0));
+                    QVERIFY(first.pixel(x, y) != qRgb(0, 0, 0));
+                    ++covered;
+                }
+        QVERIFY(covered > 1000);
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "test_cli.moc"

@@ -1,0 +1,61 @@
+#include "windows/about_box.h"
+
+#include "strokes/stroke_chart.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Description = QStringLiteral(
+    "        本软件共收录了GB2312-1980国标字符集里的6763个汉字，适合学前儿童及上小学的小朋友学习汉字及拼音字母。\n"
+    "        为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下直接打开软件学习，"
+    "辅导老师可保存笔顺为图片使用Office软件进行整理使用，多媒体教室可以使用全屏模式让笔顺以满屏方式显示，"
+    "出版社可保存笔顺为高分辨率（300dpi或600dpi）图片方便排版印刷等。");
+
+// The picture under the caption: 永 written stroke by stroke over its tracing,
+// drawn by the same cell loop as every chart of the program.
+QPixmap yongChart(const StrokeFontSet &fonts)
+{
+    QImage picture(450, 271, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    StrokeChartSettings settings;
+    settings.size = 100;
+    settings.cols = 3;
+    settings.hgapIndex = 4;
+    settings.vgapIndex = 4;
+    settings.splitMode = TraceSplit;
+    settings.frameKind = RiceGrid;
+    settings.mainColour = 0x2020C0; // a warm red, 0x00BBGGRR
+    const ChartMetrics metrics = ChartMetricsFor(settings, ScreenScale::fromPixelsPerInch(72));
+    QPainter painter(&picture);
+    DrawChartCells(painter, fonts, QStringLiteral("永"), metrics, 56, 20, settings);
+    return QPixmap::fromImage(picture);
+}
+
+} // namespace
+
+AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("关于"));
+    auto *lbl1 = new QLabel(Description);
+    lbl1->setWordWrap(true);
+    lbl1->setFixedWidth(567);
+    auto *lbl3 = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
+    auto *img1 = new QLabel;
+    img1->setPixmap(yongChart(fonts));
+    img1->setFixedSize(450, 271);
+    auto *btn1 = new QPushButton(QStringLiteral("确定"));
+    connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(33, 20, 33, 16);
+    layout->addWidget(lbl1);
+    layout->addWidget(lbl3);
+    layout->addWidget(img1, 0, Qt::AlignHCenter);
+    layout->addWidget(btn1, 0, Qt::AlignHCenter);
+    setFixedSize(634, 452);
+}
