@@ -35,7 +35,8 @@ int RunAnimateCommand(const QStringList &arguments)
     parser.setApplicationDescription(
         "Writes CHAR written out as an animated GIF that loops: sweep, the window program's animation, or\n"
         "steps, its stroke-by-stroke display (one stroke every 0.8 seconds). The last frame is what the\n"
-        "window shows when it has finished, on a display of the given size.");
+        "window shows when it has finished, on a display of the given size. --outline, --trace-color and --ppi\n"
+        "apply to steps only.");
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "one of the 6763 characters");
     parser.addOptions({

@@ -1,5 +1,7 @@
 #include "cli/frame_sequence.h"
 
+#include <algorithm>
+
 namespace {
 
 QRect changedArea(const QImage &before, const QImage &after)

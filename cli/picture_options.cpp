@@ -88,13 +88,13 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
 {
     if (set == PictureOptionSet::File) {
         parser.addOptions({
-            {"type", "Picture type bmp, jpg or png (default: from the file name, else jpg).", "TYPE"},
+            {"type", "Picture type bmp, jpg or png (default jpg; chart: from FILE's extension).", "TYPE"},
             {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
             {"size", "Character size in screen pixels, 1 to 1000 (default 72).", "N"},
             {"hgap", "Horizontal gap between cells, 0 to 10 (default 10).", "N"},
             {"vgap", "Vertical gap between rows, 0 to 10 (default 10).", "N"},
             {"cols", "Cells per row, 1 to 1000 (default 8).", "N"},
-            {"split", "follow (one stroke per cell), stroke (the strokes so far) or trace (the strokes so far\n"
+            {"split", "follow (one stroke per cell), stroke (the strokes so far) or trace (the strokes so far "
                       "over the rest in the tracing colour) (default stroke).", "MODE"},
         });
     }

@@ -253,7 +253,8 @@ private slots:
         QTest::newRow("sweep 一") << "一" << 1 << QStringList{"--mode", "sweep"} << 0;
         QTest::newRow("sweep 他, rice grid") << "他" << 1 << QStringList{"--frame", "mi", "--color", "FF0000"} << 0;
         QTest::newRow("steps 丁, outline") << "丁" << 2 << QStringList{"--mode", "steps", "--outline"} << 0;
-        // The rice grid's anti-aliased diagonals under the strokes give a frame more than 256 colours.
+        // The rice grid's anti-aliased diagonals under the strokes give a frame more than 256 colours:
+        // the rarest are shown as the nearest the GIF's table holds.
         QTest::newRow("steps 丁, rice grid") << "丁" << 2 << QStringList{"--mode", "steps", "--frame", "mi"} << 2;
     }
 
@@ -269,6 +270,7 @@ private slots:
         tab.resize(900, 600);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        // The window's controls as the options set them.
         tab.rg11->setIndex(view);
         tab.cbb1->setCurrentIndex(options.contains("mi") ? 2 : 1);
         tab.chk2->setChecked(options.contains("--outline"));
