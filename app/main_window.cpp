@@ -48,6 +48,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     TForm6 = new AboutBox(context.fonts, this);
     connect(ts1, &StrokeTab::aboutRequested, TForm6, &QDialog::exec);
     connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
+    connect(ts1, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*ts1, m_context); });
 }
 
 QWidget *MainWindow::comingTab(const QString &what)

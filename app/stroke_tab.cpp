@@ -114,6 +114,8 @@ void StrokeTab::buildControls()
     chk2 = new QCheckBox(QStringLiteral("显示汉字轮廓"));
     btn2 = new QPushButton(QStringLiteral("保存"));
     btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
+    btnSaveAnimation = new QPushButton(QStringLiteral("保存动画"));
+    btnSaveAnimation->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
     rg2 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
     rg3 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
     btn4 = new QPushButton(QStringLiteral("全屏模式"));
@@ -169,6 +171,7 @@ void StrokeTab::buildControls()
     saveLayout->addWidget(rg2);
     saveLayout->addWidget(rg3);
     saveLayout->addWidget(btn2);
+    saveLayout->addWidget(btnSaveAnimation);
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(saveGroup);
     saveRow->addStretch();
@@ -231,6 +234,7 @@ void StrokeTab::connectControls()
     connect(btn69, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
     connect(btn70, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
     connect(btn2, &QPushButton::clicked, this, &StrokeTab::saveRequested);
+    connect(btnSaveAnimation, &QPushButton::clicked, this, &StrokeTab::saveAnimationRequested);
 }
 
 std::optional<StrokeChartSettings> StrokeTab::readChartSettings()

@@ -29,6 +29,8 @@ public:
     std::optional<StrokeChartSettings> readChartSettings();
     // The chart settings with "图片类型" and "分辨率dpi", for a picture file.
     std::optional<PictureRequest> readPictureRequest();
+    // Grid, colours, split mode and outline: what the single-cell views use.
+    StrokeChartSettings lookSettings() const;
     // The first character of the selection; a character outside the Basic
     // Multilingual Plane is taken whole, never split into half a pair.
     QString selectedCharacter() const;
@@ -59,6 +61,7 @@ public:
     QComboBox *cbb6;
     QCheckBox *chk2;
     QPushButton *btn2;
+    QPushButton *btnSaveAnimation;
     RadioGroup *rg2;
     RadioGroup *rg3;
     QPushButton *btn4;
@@ -75,6 +78,7 @@ signals:
     void batchExportRequested();
     void aboutRequested();
     void saveRequested();
+    void saveAnimationRequested();
 
 protected:
     // A new size redraws what is shown: the greeting while the input box is
@@ -89,8 +93,6 @@ private:
     void tmr1Timer();
     void tmr2Timer();
     void chooseColour(ColourPanel *panel);
-    // Grid, colours, split mode and outline: what the single-cell views use.
-    StrokeChartSettings lookSettings() const;
     int selectionStart() const;
     void showChartArea(bool horizontalBar, bool verticalBar);
 

@@ -1,8 +1,8 @@
 #include "cli/animate_command.h"
 
-#include "cli/animation_frames.h"
+#include "output/animation_frames.h"
 #include "cli/cli_platform.h"
-#include "cli/gif_writer.h"
+#include "output/gif_writer.h"
 #include "cli/picture_options.h"
 
 #include <QCommandLineParser>

@@ -24,12 +24,16 @@ QString PictureExtension(PictureType type)
     return {};
 }
 
-QString WithPictureExtension(const QString &fileName, PictureType type)
+QString WithExtension(const QString &fileName, const QString &extension)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
-    const QString stem = dot > slash ? fileName.left(dot) : fileName;
-    return stem + PictureExtension(type);
+    return (dot > slash ? fileName.left(dot) : fileName) + extension;
+}
+
+QString WithPictureExtension(const QString &fileName, PictureType type)
+{
+    return WithExtension(fileName, PictureExtension(type));
 }
 
 int DotsPerInch(Resolution resolution)

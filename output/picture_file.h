@@ -14,9 +14,10 @@ int DotsPerInch(Resolution resolution);
 // Pixels per point: 4/3, 25/6 or 25/3 as the nearest extended-precision
 // values, so that 108 pt is 449 pixels at 300 dpi and 72 pt exactly 300.
 long double PixelsPerPointAt(Resolution resolution);
-// A chosen file name with the picture type's extension: an extension the
-// name has (the part from the last "." after the last "/") is replaced; a dot
-// in a folder name is left alone.
+// A chosen file name with the given extension: an extension the name has
+// (the part from the last "." after the last "/") is replaced; a dot in a
+// folder name is left alone.
+QString WithExtension(const QString &fileName, const QString &extension);
 QString WithPictureExtension(const QString &fileName, PictureType type);
 
 // Trunc(points × k).

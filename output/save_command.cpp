@@ -1,7 +1,11 @@
 #include "output/save_command.h"
 
+#include "app/display_image.h"
 #include "app/message_box.h"
+#include "app/radio_group.h"
 #include "app/stroke_tab.h"
+#include "output/animation_frames.h"
+#include "output/gif_writer.h"
 #include "output/stroke_picture.h"
 
 #include <QCoreApplication>
@@ -10,31 +14,19 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
-// The dialog shows the one filter "图片(*.bmp,*.jpg,*.png)"; the patterns Qt
-// filters by follow it and are hidden.
-QString askFileName(QWidget *parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
-                      | QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
-}
-
-} // namespace
-
-void btn2Click(StrokeTab &tab, AppContext &context)
+// The character to save: the selection's first (the first of the box when
+// nothing is selected), shown on screen first; empty after telling the user
+// why there is none.
+QString characterToSave(StrokeTab &tab, AppContext &context)
 {
     QLineEdit *edt1 = tab.edt1;
     if (edt1->text().isEmpty()) {
         ShowMessage(&tab, QStringLiteral("请先输入汉字！"));
-        return;
+        return {};
     }
     if (!edt1->hasSelectedText()) {
         edt1->setFocus();
@@ -47,22 +39,72 @@ void btn2Click(StrokeTab &tab, AppContext &context)
     }
     if (!context.data.tables.isSupported(ch)) {
         ShowMessage(&tab, QStringLiteral("该汉字不在标准字库中！"));
-        return;
+        return {};
     }
+    return ch;
+}
+
+// Asks for the file; the name filter's patterns follow its description and
+// are hidden. Empty when the user cancels or declines to overwrite.
+QString askFileName(StrokeTab &tab, const QString &filter, const std::function<QString(const QString &)> &withExtension)
+{
+    QFileDialog dialog(&tab);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
+                      | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = withExtension(dialog.selectedFiles().first());
+    if (QFileInfo::exists(path)
+        && !AskOkCancel(tab.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
+        return {};
+    return path;
+}
+
+// what is "图片" or "动画".
+void reportWrite(StrokeTab &tab, bool written, const QString &what, const QString &path, const QString &error)
+{
+    if (written)
+        ShowMessage(&tab, what + QStringLiteral("已保存！"));
+    else
+        ShowMessage(&tab, what + QStringLiteral("没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+}
+
+} // namespace
+
+void btn2Click(StrokeTab &tab, AppContext &context)
+{
+    const QString ch = characterToSave(tab, context);
+    if (ch.isEmpty())
+        return;
     const std::optional<PictureRequest> request = tab.readPictureRequest();
     if (!request)
         return;
-    const QString chosen = askFileName(&tab);
-    if (chosen.isEmpty())
+    const QString path = askFileName(tab, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
+                                     [&](const QString &name) { return WithPictureExtension(name, request->type); });
+    if (path.isEmpty())
         return;
-    const QString path = WithPictureExtension(chosen, request->type);
-    if (QFileInfo::exists(path)
-        && !AskOkCancel(tab.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
-        return;
-
     QString error;
-    if (SaveBiShun(context.fonts, ch, path, *request, &error))
-        ShowMessage(&tab, QStringLiteral("图片已保存！"));
-    else
-        ShowMessage(&tab, QStringLiteral("图片没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+    const bool written = SaveBiShun(context.fonts, ch, path, *request, &error);
+    reportWrite(tab, written, QStringLiteral("图片"), path, error);
+}
+
+void SaveAnimationClick(StrokeTab &tab, AppContext &context)
+{
+    const QString ch = characterToSave(tab, context);
+    if (ch.isEmpty())
+        return;
+    const QString path = askFileName(tab, QStringLiteral("GIF动图(*.gif)"),
+                                     [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
+    if (path.isEmpty())
+        return;
+    const QSize size = tab.scrlbx1->viewport()->size();
+    const StrokeChartSettings look = tab.lookSettings();
+    const FrameSequence frames = tab.rg11->index() == 2
+                                     ? StepFrames(context.fonts, ch, look, context.scale, size)
+                                     : SweepFrames(context.fonts, ch, context.data.tables.digitsFor(ch.at(0)), look, size);
+    QString error;
+    const bool written = WriteGif(frames, path, &error);
+    reportWrite(tab, written, QStringLiteral("动画"), path, error);
 }

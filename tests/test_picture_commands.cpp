@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImageReader>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -163,6 +165,33 @@ private slots:
         const QStringList texts = save(path("x"));
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts.first().contains(QStringLiteral("字号")));
+    }
+
+    void savesTheAnimationAsGif_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("sweep") << 1;
+        QTest::newRow("stroke by stroke") << 2;
+    }
+    void savesTheAnimationAsGif()
+    {
+        QFETCH(int, view);
+        tab->edt1->setText(QStringLiteral("丁"));
+        tab->rg11->setIndex(view);
+        QStringList texts;
+        {
+            ModalWatcher watcher(answer(path("ding.png")));
+            SaveAnimationClick(*tab, *context);
+            texts = watcher.texts;
+        }
+        QCOMPARE(texts.last(), QStringLiteral("动画已保存！"));
+        QVERIFY(contents(path("ding.gif")).startsWith("GIF89a"));
+        QImageReader reader(path("ding.gif"));
+        QCOMPARE(reader.size(), tab->scrlbx1->viewport()->size());
+        if (view == 2)
+            QVERIFY(reader.imageCount() >= 1 + 2); // the grid, then a frame for each of the two strokes
+        else
+            QVERIFY(reader.imageCount() > 10);
     }
 
     void folderChooserReturnsOneTrailingSlash()

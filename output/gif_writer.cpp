@@ -1,6 +1,6 @@
-#include "cli/gif_writer.h"
+#include "output/gif_writer.h"
 
-#include "cli/gif_palette.h"
+#include "output/gif_palette.h"
 
 #include <QSaveFile>
 #include <gif_lib.h>

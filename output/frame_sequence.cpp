@@ -1,4 +1,4 @@
-#include "cli/frame_sequence.h"
+#include "output/frame_sequence.h"
 
 #include <algorithm>
 

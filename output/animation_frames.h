@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/frame_sequence.h"
+#include "output/frame_sequence.h"
 #include "strokes/stroke_chart.h"
 
 // The window's "动画演示" on a white picture of the given size: the grid, then

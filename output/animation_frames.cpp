@@ -1,4 +1,4 @@
-#include "cli/animation_frames.h"
+#include "output/animation_frames.h"
 
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"

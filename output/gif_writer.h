@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/frame_sequence.h"
+#include "output/frame_sequence.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "cli/gif_palette.h"
+#include "output/gif_palette.h"
 
 #include <algorithm>
 #include <climits>
