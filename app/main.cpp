@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "app/program_data.h"
 #include "app/work_folder.h"
 
 #include <QApplication>
@@ -23,16 +24,13 @@ bool displayAvailable()
 bool FormCreate(AppContext &context)
 {
     QString error;
-    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
-    std::optional<StrokeFontSet> fonts;
-    if (data)
-        fonts = StrokeFontSet::create(data->fonts, &error);
-    if (!fonts) {
+    std::optional<ProgramData> loaded = LoadProgramData(&error);
+    if (!loaded) {
         ShowMessage(nullptr, error + QStringLiteral("\n程序无法继续运行，请重新安装。"));
         return false;
     }
-    context.data = std::move(*data);
-    context.fonts = std::move(*fonts);
+    context.data = std::move(loaded->data);
+    context.fonts = std::move(loaded->fonts);
     context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     context.WorkFolder = PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
     // Only printing needs the work folder; it reports the problem when it does.

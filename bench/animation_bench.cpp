@@ -5,7 +5,7 @@
 // there is one, otherwise the offscreen platform.
 #include "app/display_image.h"
 #include "app/display_sweep_host.h"
-#include "app/embedded_data.h"
+#include "app/program_data.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,9 +17,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString error;
-    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
-    std::optional<StrokeFontSet> fonts = data ? StrokeFontSet::create(data->fonts, &error) : std::nullopt;
-    if (!fonts) {
+    const std::optional<ProgramData> loaded = LoadProgramData(&error);
+    if (!loaded) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -35,11 +34,11 @@ int main(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()));
     for (const char *text : {"一", "中", "国", "赢"}) {
         const QString ch = QString::fromUtf8(text);
-        const QString digits = data->tables.digitsFor(ch.at(0));
+        const QString digits = loaded->data.tables.digitsFor(ch.at(0));
         display.clearPicture();
         QElapsedTimer clock;
         clock.start();
-        SweepStrokes(display.picture(), *fonts, ch, digits, StrokeChartSettings{}, host);
+        SweepStrokes(display.picture(), loaded->fonts, ch, digits, StrokeChartSettings{}, host);
         std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()), clock.nsecsElapsed() / 1e9);
     }
     return 0;

@@ -2,7 +2,7 @@
 // encoding alone of the same pictures, into memory, as the export writes them
 // (defaults: 300 dpi, 96 pixels per inch). Drawing is timed apart and is not
 // part of the floor; nothing is written to disk.
-#include "app/embedded_data.h"
+#include "app/program_data.h"
 #include "output/stroke_picture.h"
 
 #include <QBuffer>
@@ -17,9 +17,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QString error;
-    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
-    std::optional<StrokeFontSet> fonts = data ? StrokeFontSet::create(data->fonts, &error) : std::nullopt;
-    if (!fonts) {
+    const std::optional<ProgramData> loaded = LoadProgramData(&error);
+    if (!loaded) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -28,10 +27,10 @@ int main(int argc, char *argv[])
     qint64 encodeNs = 0;
     qint64 bytes = 0;
     QElapsedTimer clock;
-    const QString &characters = data->tables.SupportedCharacters;
+    const QString &characters = loaded->data.tables.SupportedCharacters;
     for (QChar ch : characters) {
         clock.start();
-        const QImage picture = RenderStrokePicture(*fonts, QString(ch), request, &error);
+        const QImage picture = RenderStrokePicture(loaded->fonts, QString(ch), request, &error);
         drawNs += clock.nsecsElapsed();
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

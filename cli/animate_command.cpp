@@ -46,14 +46,8 @@ int RunAnimateCommand(const QStringList &arguments)
         {"height", "Height of the display in pixels, 64 to 4000 (default 500).", "H"},
     });
     AddPictureOptions(parser, PictureOptionSet::Animation);
-    if (!parser.parse(arguments)) {
-        Err() << "qinghe-cli animate: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("animate [options]"));
-        return ExitOk;
-    }
+    if (const std::optional<int> status = ParseVerb(parser, "animate", arguments))
+        return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
         Err() << "qinghe-cli animate: expected one CHAR and -o FILE (see qinghe-cli animate --help)" << Qt::endl;
@@ -75,7 +69,7 @@ int RunAnimateCommand(const QStringList &arguments)
     if (!width || !height)
         return ExitUsage;
 
-    std::optional<LoadedData> loaded = LoadDataOrReport();
+    std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
     const QString ch = positional.first();

@@ -15,14 +15,8 @@ int RunChartCommand(const QStringList &arguments)
     parser.addPositionalArgument("CHAR", "one of the 6763 characters");
     parser.addOption({{"o", "output"}, "The picture file to write.", "FILE"});
     AddPictureOptions(parser, PictureOptionSet::File);
-    if (!parser.parse(arguments)) {
-        Err() << "qinghe-cli chart: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("chart [options]"));
-        return ExitOk;
-    }
+    if (const std::optional<int> status = ParseVerb(parser, "chart", arguments))
+        return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
         Err() << "qinghe-cli chart: expected one CHAR and -o FILE (see qinghe-cli chart --help)" << Qt::endl;
@@ -39,7 +33,7 @@ int RunChartCommand(const QStringList &arguments)
         request->type = PictureTypeOfFileName(fileName).value_or(PictureType::Jpg);
     const QString path = WithPictureExtension(fileName, request->type);
 
-    std::optional<LoadedData> loaded = LoadDataOrReport();
+    std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
     const QString ch = positional.first();

@@ -37,15 +37,24 @@ QTextStream &Err()
     return stream;
 }
 
-std::optional<LoadedData> LoadDataOrReport()
+std::optional<int> ParseVerb(QCommandLineParser &parser, const char *verb, const QStringList &arguments)
+{
+    if (!parser.parse(arguments)) {
+        Err() << "qinghe-cli " << verb << ": " << parser.errorText() << Qt::endl;
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String(verb) + QLatin1String(" [options]"));
+        return ExitOk;
+    }
+    return std::nullopt;
+}
+
+std::optional<ProgramData> LoadDataOrReport()
 {
     QString error;
-    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
-    if (data) {
-        std::optional<StrokeFontSet> fonts = StrokeFontSet::create(data->fonts, &error);
-        if (fonts)
-            return LoadedData{std::move(*data), std::move(*fonts)};
-    }
-    Err() << "qinghe-cli: " << error << Qt::endl;
-    return std::nullopt;
+    std::optional<ProgramData> loaded = LoadProgramData(&error);
+    if (!loaded)
+        Err() << "qinghe-cli: " << error << Qt::endl;
+    return loaded;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/embedded_data.h"
-#include "strokes/stroke_fonts.h"
+#include "app/program_data.h"
 
+#include <QCommandLineParser>
 #include <QTextStream>
 #include <optional>
 
@@ -16,9 +16,9 @@ void ChooseHeadlessPlatform();
 QTextStream &Out();
 QTextStream &Err();
 
+// Parses the arguments of a verb and answers --help itself. Returns the exit
+// status to end with (usage errors reported), or nullopt to go on.
+std::optional<int> ParseVerb(QCommandLineParser &parser, const char *verb, const QStringList &arguments);
+
 // The embedded tables and fonts, or a message on stderr when they are damaged.
-struct LoadedData {
-    EmbeddedData data;
-    StrokeFontSet fonts;
-};
-std::optional<LoadedData> LoadDataOrReport();
+std::optional<ProgramData> LoadDataOrReport();

@@ -46,14 +46,8 @@ int RunExportCommand(const QStringList &arguments)
         {{"j", "jobs"}, "Pictures drawn at the same time (default: one per processor).", "N"},
     });
     AddPictureOptions(parser, PictureOptionSet::File);
-    if (!parser.parse(arguments)) {
-        Err() << "qinghe-cli export: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("export [options]"));
-        return ExitOk;
-    }
+    if (const std::optional<int> status = ParseVerb(parser, "export", arguments))
+        return *status;
     if (parser.isSet("all") == parser.isSet("chars") || !parser.isSet("output") || parser.value("output").isEmpty()
         || !parser.positionalArguments().isEmpty()) {
         Err() << "qinghe-cli export: expected --all or --chars TEXT, and -o DIR (see qinghe-cli export --help)"
@@ -83,7 +77,7 @@ int RunExportCommand(const QStringList &arguments)
         }
     }
 
-    std::optional<LoadedData> loaded = LoadDataOrReport();
+    std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
     const CharacterTables &tables = loaded->data.tables;

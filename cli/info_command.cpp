@@ -24,21 +24,15 @@ int RunInfoCommand(const QStringList &arguments)
         "and makes the exit status 1.");
     parser.addHelpOption();
     parser.addPositionalArgument("TEXT", "the characters to describe");
-    if (!parser.parse(arguments)) {
-        Err() << "qinghe-cli info: " << parser.errorText() << Qt::endl;
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String("info [options]"));
-        return ExitOk;
-    }
+    if (const std::optional<int> status = ParseVerb(parser, "info", arguments))
+        return *status;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1 || positional.first().isEmpty()) {
         Err() << "qinghe-cli info: expected exactly one TEXT argument (see qinghe-cli info --help)" << Qt::endl;
         return ExitUsage;
     }
 
-    std::optional<LoadedData> loaded = LoadDataOrReport();
+    std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
 

@@ -1,27 +1,31 @@
 #include "tests/test_support.h"
 
+#include "app/program_data.h"
+
 #include <QtTest>
 
-const EmbeddedData &TestData()
+namespace {
+
+const ProgramData &loaded()
 {
-    static const EmbeddedData data = [] {
+    static const ProgramData data = [] {
         QString error;
-        std::optional<EmbeddedData> loaded = LoadTextResources(QStringLiteral("kt6763"), &error);
+        std::optional<ProgramData> loaded = LoadProgramData(&error);
         if (!loaded)
             qFatal("embedded data: %s", qPrintable(error));
-        return *loaded;
+        return std::move(*loaded);
     }();
     return data;
 }
 
+} // namespace
+
+const EmbeddedData &TestData()
+{
+    return loaded().data;
+}
+
 const StrokeFontSet &TestFonts()
 {
-    static const StrokeFontSet fonts = [] {
-        QString error;
-        std::optional<StrokeFontSet> set = StrokeFontSet::create(TestData().fonts, &error);
-        if (!set)
-            qFatal("fonts: %s", qPrintable(error));
-        return *set;
-    }();
-    return fonts;
+    return loaded().fonts;
 }

@@ -1,0 +1,12 @@
+#include "app/program_data.h"
+
+std::optional<ProgramData> LoadProgramData(QString *error)
+{
+    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), error);
+    if (!data)
+        return std::nullopt;
+    std::optional<StrokeFontSet> fonts = StrokeFontSet::create(data->fonts, error);
+    if (!fonts)
+        return std::nullopt;
+    return ProgramData{std::move(*data), std::move(*fonts)};
+}
