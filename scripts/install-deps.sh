@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
     libgif-dev
     fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
-    xvfb xauth              # a virtual screen for the window tests' screenshots
+    time                    # peak memory in bench/export_bench.sh
 )
 
 missing=()
