@@ -202,16 +202,24 @@ private slots:
 
         QString shownTitle;
         QString startedAt;
-        ModalWatcher watcher([&](QWidget *modal) {
-            auto *files = qobject_cast<QFileDialog *>(modal);
-            shownTitle = files->windowTitle();
-            startedAt = files->directory().absolutePath();
-            files->selectFile(folder->path());
-            static_cast<QDialog *>(files)->accept();
-        });
-        QCOMPARE(ChooseFolder(nullptr, folder->path()), folder->path() + QLatin1Char('/'));
+        QString chosen;
+        {
+            ModalWatcher watcher([&](QWidget *modal) {
+                auto *files = qobject_cast<QFileDialog *>(modal);
+                shownTitle = files->windowTitle();
+                startedAt = files->directory().absolutePath();
+                files->selectFile(folder->path());
+                static_cast<QDialog *>(files)->accept();
+            });
+            chosen = ChooseFolder(nullptr, folder->path());
+        }
+        QCOMPARE(chosen, folder->path() + QLatin1Char('/'));
         QCOMPARE(shownTitle, QStringLiteral("选择文件夹"));
         QCOMPARE(startedAt, folder->path());
+        {
+            ModalWatcher cancel; // rejects the dialog
+            QCOMPARE(ChooseFolder(nullptr, folder->path()), QString());
+        }
     }
 
     void batchExportNamesCountsAndStops()
