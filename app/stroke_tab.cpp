@@ -485,10 +485,17 @@ void StrokeTab::DrawStrokeStep(const QString &ch, int k)
 void StrokeTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (edt1->text().isEmpty())
-        DrawGreeting(window()->size());
-    else
-        btn1->click();
+    if (!edt1->text().isEmpty()) {
+        btn1->click(); // during an animation this only asks it to stop, and retries
+        return;
+    }
+    // The box was emptied while an animation is still writing into the
+    // picture: stop it, but never pull the picture from under it.
+    if (!m_context.query.QueryFinished) {
+        m_context.query.AnimationStopRequested = true;
+        return;
+    }
+    DrawGreeting(window()->size());
 }
 
 void StrokeTab::DrawGreeting(QSize windowSize)

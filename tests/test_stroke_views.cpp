@@ -252,6 +252,25 @@ private slots:
         QVERIFY(clock.elapsed() >= 450);
     }
 
+    void resizingWithAnEmptyBoxStopsTheAnimationSafely()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        tab.resize(600, 500);
+        tab.show();
+        tab.edt1->setText(QStringLiteral("赢"));
+        tab.rg11->setIndex(1);
+        QTimer::singleShot(30, &tab, [&] {
+            tab.edt1->clear();
+            tab.resize(300, 300); // the greeting must wait: the animation still writes into the picture
+        });
+        tab.btn1->click();
+        QVERIFY(context.query.AnimationStopRequested);
+        QVERIFY(!tab.tmr2->isActive());
+        tab.resize(400, 400); // once it has unwound, the greeting is drawn again
+        QCOMPARE(tab.img1->picture().size(), tab.pnl10->size());
+    }
+
     void closingTheWindowEndsTheAnimation()
     {
         AppContext context = makeContext();
