@@ -299,7 +299,10 @@ void StrokeTab::btn1Click()
     if (edt1->text().isEmpty())
         return;
     q.SavedSelStart = selectionStart();
-    if (!q.AnimationStopRequested) {
+    // An animation that has been asked to stop may still be on the stack
+    // (QueryFinished is false until its query returns): a query now would
+    // start a second display inside it, so it too waits for the retry.
+    if (!q.AnimationStopRequested || !q.QueryFinished) {
         q.AnimationStopRequested = true;
         tmr2->start();
         return;
@@ -454,6 +457,9 @@ void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
     img1->resizePicture(scrlbx1->viewport()->size());
     DisplaySweepHost host(img1, q);
     SweepStrokes(img1->picture(), m_context.fonts, ch, digits, lookSettings(), host);
+    // Emptied during the animation: the greeting it kept from being drawn.
+    if (edt1->text().isEmpty())
+        DrawGreeting(window()->size());
 }
 
 void StrokeTab::DrawStrokeStep(const QString &ch, int k)

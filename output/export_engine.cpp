@@ -2,7 +2,9 @@
 
 #include "strokes/stroke_fonts.h"
 
+#include <algorithm>
 #include <mutex>
+#include <system_error>
 
 QString UnicodeName(const QString &text)
 {
@@ -26,6 +28,16 @@ QStringList ExportableCharacters(const QString &text, const CharacterTables &tab
     return characters;
 }
 
+int WorkersWithinMemory(const PictureRequest &request)
+{
+    // The largest picture a character can need: GB2312 has no character of
+    // more than 36 strokes. bmp needs a second, opaque copy to encode.
+    const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
+    const QSize largest = StrokePictureSizeFor(metrics, 36, request.resolution, request.scale).pixels;
+    const qint64 bytes = qint64(largest.width()) * largest.height() * 4 * (request.type == PictureType::Bmp ? 2 : 1);
+    return int(std::clamp<qint64>(ExportMemoryBudget / std::max<qint64>(bytes, 1), 1, 1024));
+}
+
 ExportEngine::ExportEngine(const FontBytes &fonts, QStringList characters, QString folder, ExportNaming naming,
                            PictureRequest request, int threads)
     : m_fonts(fonts)
@@ -33,7 +45,7 @@ ExportEngine::ExportEngine(const FontBytes &fonts, QStringList characters, QStri
     , m_folder(folder)
     , m_naming(naming)
     , m_request(request)
-    , m_threadCount(std::max(1, threads))
+    , m_threadCount(std::clamp(threads, 1, WorkersWithinMemory(request)))
 {
 }
 
@@ -45,9 +57,17 @@ ExportEngine::~ExportEngine()
 
 void ExportEngine::start()
 {
-    m_running = m_threadCount;
-    for (int i = 0; i < m_threadCount; ++i)
-        m_threads.emplace_back([this] { work(); });
+    for (int i = 0; i < m_threadCount; ++i) {
+        ++m_running;
+        try {
+            m_threads.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            --m_running; // fewer workers then; the ones started do all the work
+            if (m_threads.empty())
+                throw;
+            break;
+        }
+    }
 }
 
 void ExportEngine::work()

@@ -21,6 +21,13 @@ QString ExportFileName(const QString &ch, ExportNaming naming, PictureType type)
 // repeats kept; everything else (line breaks, spaces, letters) is dropped.
 QStringList ExportableCharacters(const QString &text, const CharacterTables &tables);
 
+// Pictures held at once by all workers together stay within this; a large
+// 字号 at 600 dpi makes pictures of hundreds of megabytes.
+constexpr qint64 ExportMemoryBudget = qint64(2) << 30;
+
+// How many workers may draw at once without exceeding the budget.
+int WorkersWithinMemory(const PictureRequest &request);
+
 // Writes one stroke-chart picture per character into a folder, spread over
 // worker threads. Each worker draws with its own fonts and holds one picture
 // at a time. A stop lets no new character start; what has started finishes.

@@ -35,7 +35,8 @@ bool sweepFor(QChar digit, Sweep &sweep)
 
 bool sweepPiece(QImage &picture, const QImage &mask, QRect bounds, Sweep sweep, QRgb colour, SweepHost &host)
 {
-    const QRect area = bounds.adjusted(0, 0, 1, 1).intersected(picture.rect()); // both ends included
+    // Lines run from R.X to R.X + R.Width inclusive (QRect::right() is one short of that).
+    const QRect area = bounds.adjusted(0, 0, 1, 1).intersected(picture.rect());
     if (area.isEmpty())
         return true;
     const int first = sweep.columns ? area.left() : area.top();

@@ -24,11 +24,10 @@ ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible,
 {
     ScreenChartLayout layout;
     int width = visible.width();
-    int height = visible.height();
-    if (n > m.cols) {
-        const int rows = (n + m.cols - 1) / m.cols;
-        height = TruncProduct(m.cell * rows + (rows - 1) * m.vgap + 2 * CellPadding, scale.PixelsPerPoint);
-    }
+    // A single row can be taller than the panel too (a large 字号): it needs
+    // the scroll bar as much as several rows do.
+    const int rows = (n + m.cols - 1) / m.cols;
+    int height = TruncProduct(m.cell * rows + (rows - 1) * m.vgap + 2 * CellPadding, scale.PixelsPerPoint);
     const long double free = width * (long double)scale.PointsPerPixel - m.cell * m.cols - (m.cols - 1) * m.hgap;
     layout.left = int(std::trunc(free / 2));
     if (layout.left < 10) {

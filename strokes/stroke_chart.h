@@ -45,7 +45,7 @@ struct ChartMetrics {
 ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale);
 
 // Where the on-screen chart goes: the display image grows past the visible
-// area (and scroll bars appear) only when the cells need it.
+// area (and scroll bars appear) only when the cells need it, also for one row.
 struct ScreenChartLayout {
     QSize imageSize;
     int left = 0;   // points

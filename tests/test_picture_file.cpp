@@ -184,6 +184,14 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("图片太大")), qPrintable(error));
     }
 
+    void workersStayWithinTheMemoryBudget()
+    {
+        QVERIFY(WorkersWithinMemory(request(PictureType::Jpg, Resolution::Dpi300)) > 100); // no practical limit
+        PictureRequest large = request(PictureType::Bmp, Resolution::Dpi600);
+        large.chart.size = 500;
+        QCOMPARE(WorkersWithinMemory(large), 1);
+    }
+
     void exportNames()
     {
         QCOMPARE(UnicodeName(QStringLiteral("中")), QStringLiteral("4E2D"));

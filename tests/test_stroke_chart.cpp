@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("one row, centred for 8") << 5 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
         QTest::newRow("9 strokes, panel taller") << 9 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
         QTest::newRow("9 strokes, two rows") << 9 << 8 << QSize(986, 150) << QSize(986, 206) << 89 << false << true;
+        // (64 + 20) × 96/72 is 112 exactly, but 96/72 held as a double lies just below 4/3.
+        QTest::newRow("one row taller than the panel") << 5 << 8 << QSize(986, 100) << QSize(986, 111) << 89 << false << true;
         // 50 cells cannot fit: left 10 and the image holds 50 cells + padding.
         QTest::newRow("row too wide") << 20 << 50 << QSize(986, 400)
                                       << QSize(int((64 * 20 + 19 * 7 + 20) * 4.0 / 3.0), 400) << 10 << true << false;

@@ -229,6 +229,26 @@ private slots:
         QCOMPARE(tab.edt1->selectedText(), QStringLiteral("中"));
     }
 
+    void queriesWhileAStoppedAnimationUnwindsNeverNest()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        tab.resize(600, 500);
+        tab.show();
+        tab.edt1->setText(QStringLiteral("赢中国"));
+        tab.rg11->setIndex(1);
+        QTimer::singleShot(30, &tab, [&] {
+            tab.btn79->click(); // asks the animation to stop...
+            tab.btn79->click(); // ...and this one must not start another inside it
+            QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
+            QVERIFY(!context.query.QueryFinished);
+        });
+        tab.btn1->click();
+        QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
+        tab.rg11->setIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("国"), 2000);
+    }
+
     void firstQueryAfterAFinishedAnimationAlsoWaits()
     {
         AppContext context = makeContext();
