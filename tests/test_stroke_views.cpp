@@ -71,6 +71,15 @@ AppContext makeContext()
     return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
 }
 
+// A shown tab with text typed and a view chosen, ready for the first query.
+void prepare(StrokeTab &tab, QSize size, const QString &text, int view)
+{
+    tab.resize(size);
+    tab.show();
+    tab.edt1->setText(text);
+    tab.rg11->setIndex(view);
+}
+
 } // namespace
 
 class TestStrokeViews : public QObject {
@@ -201,11 +210,8 @@ private slots:
     {
         AppContext context = makeContext();
         StrokeTab tab(context);
-        tab.resize(600, 500);
-        tab.show();
+        prepare(tab, QSize(600, 500), QStringLiteral("赢中"), 1);
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.edt1->setText(QStringLiteral("赢中"));
-        tab.rg11->setIndex(1);
 
         QElapsedTimer clock;
         int linesBeforeStop = -1;
@@ -233,10 +239,7 @@ private slots:
     {
         AppContext context = makeContext();
         StrokeTab tab(context);
-        tab.resize(600, 500);
-        tab.show();
-        tab.edt1->setText(QStringLiteral("赢中国"));
-        tab.rg11->setIndex(1);
+        prepare(tab, QSize(600, 500), QStringLiteral("赢中国"), 1);
         QTimer::singleShot(30, &tab, [&] {
             tab.btn79->click(); // asks the animation to stop...
             tab.btn79->click(); // ...and this one must not start another inside it
@@ -253,10 +256,7 @@ private slots:
     {
         AppContext context = makeContext();
         StrokeTab tab(context);
-        tab.resize(300, 300);
-        tab.show();
-        tab.edt1->setText(QStringLiteral("一"));
-        tab.rg11->setIndex(1);
+        prepare(tab, QSize(300, 300), QStringLiteral("一"), 1);
         tab.btn1->click();
         QVERIFY(!context.query.AnimationStopRequested); // finished, and still false
         QVERIFY(context.query.QueryFinished);
@@ -276,10 +276,7 @@ private slots:
     {
         AppContext context = makeContext();
         StrokeTab tab(context);
-        tab.resize(600, 500);
-        tab.show();
-        tab.edt1->setText(QStringLiteral("赢"));
-        tab.rg11->setIndex(1);
+        prepare(tab, QSize(600, 500), QStringLiteral("赢"), 1);
         QTimer::singleShot(30, &tab, [&] {
             tab.edt1->clear();
             tab.resize(300, 300); // the greeting must wait: the animation still writes into the picture
@@ -323,10 +320,7 @@ private slots:
         QFETCH(QString, ch);
         AppContext context = makeContext();
         StrokeTab tab(context);
-        tab.resize(500, 500);
-        tab.show();
-        tab.edt1->setText(ch);
-        tab.rg11->setIndex(2);
+        prepare(tab, QSize(500, 500), ch, 2);
         int zx = 0;
         int zy = 0;
         const int n = bhs(TestFonts(), ch, 100, zx, zy);
