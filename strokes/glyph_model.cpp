@@ -10,6 +10,11 @@ QRgb ArgbFromColor(UserColour colour)
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
+QPen DrawingPen(UserColour colour, qreal width)
+{
+    return QPen(QBrush(QColor::fromRgba(ArgbFromColor(colour))), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
 UserColour UserColourFromRgb(QRgb rgb)
 {
     return UserColour(qRed(rgb)) | (UserColour(qGreen(rgb)) << 8) | (UserColour(qBlue(rgb)) << 16);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QRect>
+#include <QPen>
 #include <QRgb>
 
 // Added to a character's em size to give the side of its square cell.
@@ -16,6 +17,10 @@ using UserColour = quint32;
 // The opaque drawing colour 0xFFRRGGBB of a user colour; its top byte is ignored.
 QRgb ArgbFromColor(UserColour colour);
 UserColour UserColourFromRgb(QRgb rgb);
+
+// A solid pen of a user colour as every stroke display draws with: flat
+// line ends, so that the gaps of a dashed line stay open, and mitred corners.
+QPen DrawingPen(UserColour colour, qreal width);
 
 // The two screen scale factors, fixed once from the screen's pixels per inch.
 struct ScreenScale {

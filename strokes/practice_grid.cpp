@@ -7,10 +7,13 @@ namespace {
 
 void setDashed(QPen &pen, bool dashed)
 {
-    if (dashed)
+    if (dashed) {
         pen.setDashPattern({3.0, 1.0});
-    else
+        // Square ends would grow each dash by half a width at both ends and close the gaps.
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
         pen.setStyle(Qt::SolidLine);
+    }
 }
 
 } // namespace

@@ -86,7 +86,7 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        QPen framePen(QColor::fromRgba(ArgbFromColor(settings.frameColour)), 2.0);
+        QPen framePen = DrawingPen(settings.frameColour, 2.0);
         DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
     }
     host.gridReady();

@@ -54,8 +54,8 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     StrokeIterator strokes(character);
     const int n = strokes.count();
 
-    QPen framePen(QColor::fromRgba(ArgbFromColor(settings.frameColour)), 1.0);
-    const QPen outlinePen(QColor::fromRgba(ArgbFromColor(settings.tracingColour)), 1.0);
+    QPen framePen = DrawingPen(settings.frameColour, 1.0);
+    const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
     const QBrush mainBrush(QColor::fromRgba(ArgbFromColor(settings.mainColour)));
     const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
 

@@ -26,10 +26,10 @@ void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QStri
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (k == -1) {
-        QPen framePen(QColor::fromRgba(ArgbFromColor(settings.frameColour)), 1.0);
+        QPen framePen = DrawingPen(settings.frameColour, 1.0);
         DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
         if (settings.outline)
-            painter.strokePath(character, QPen(QColor::fromRgba(ArgbFromColor(settings.tracingColour)), 1.0));
+            painter.strokePath(character, DrawingPen(settings.tracingColour, 1.0));
     } else if (k >= 0 && k < strokes.count()) {
         painter.fillPath(strokes.stroke(k), QColor::fromRgba(ArgbFromColor(settings.mainColour)));
     }

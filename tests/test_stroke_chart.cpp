@@ -107,6 +107,23 @@ private slots:
         QCOMPARE(ink(grid, 30, 27), true);                                   // the diagonal passes (30, 27)
     }
 
+    // Smoothed and magnified, as on a 300-dpi picture: the gap between two
+    // dashes (one pen width) must stay open, whatever pen the caller passes.
+    void dashGapsStayOpenWhenSmoothed()
+    {
+        QImage image = whiteImage(400, 400);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(4, 4);
+        QPen pen(Qt::black, 1.0); // square ends by default
+        DrawPracticeGrid(painter, pen, 10, 7, 64, FieldGrid, SolidOuterDashedInner);
+        painter.end();
+        const int y = 39 * 4; // the middle line, 4 pixels wide
+        QCOMPARE(image.pixel(46, y), 0xFF000000u); // inside the first dash, x 10..13
+        QCOMPARE(image.pixel(54, y), White);       // the gap, x 13..14
+        QCOMPARE(image.pixel(62, y), 0xFF000000u); // the second dash
+    }
+
     void noFrameDrawsNothing()
     {
         for (int style : {0, 1, 2})
