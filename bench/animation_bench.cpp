@@ -5,7 +5,7 @@
 // there is one, otherwise the offscreen platform.
 #include "app/display_image.h"
 #include "app/display_sweep_host.h"
-#include "app/program_data.h"
+#include "bench/bench_data.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,12 +16,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    const std::optional<ProgramData> loaded = LoadProgramData(&error);
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
+    const ProgramData program = LoadProgramDataOrExit();
     DisplayImage display;
     display.resize(900, 500);
     display.show();
@@ -34,11 +29,11 @@ int main(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()));
     for (const char *text : {"一", "中", "国", "赢"}) {
         const QString ch = QString::fromUtf8(text);
-        const QString digits = loaded->data.tables.digitsFor(ch.at(0));
+        const QString digits = program.data.tables.digitsFor(ch.at(0));
         display.clearPicture();
         QElapsedTimer clock;
         clock.start();
-        SweepStrokes(display.picture(), loaded->fonts, ch, digits, StrokeChartSettings{}, host);
+        SweepStrokes(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}, host);
         std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()), clock.nsecsElapsed() / 1e9);
     }
     return 0;

@@ -1,7 +1,7 @@
 // How long one redraw of the stroke chart takes: every setting change redraws
 // the whole chart, so this must stay far below a screen frame.
 #include "app/app_context.h"
-#include "app/program_data.h"
+#include "bench/bench_data.h"
 #include "app/display_image.h"
 #include "app/stroke_tab.h"
 
@@ -29,13 +29,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    const std::optional<ProgramData> loaded = LoadProgramData(&error);
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    AppContext context{loaded->data, loaded->fonts, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+    const ProgramData program = LoadProgramDataOrExit();
+    AppContext context{program.data, program.fonts, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
     StrokeTab tab(context);
     tab.resize(1280, 760);
     tab.show();

@@ -2,7 +2,7 @@
 // encoding alone of the same pictures, into memory, as the export writes them
 // (defaults: 300 dpi, 96 pixels per inch). Drawing is timed apart and is not
 // part of the floor; nothing is written to disk.
-#include "app/program_data.h"
+#include "bench/bench_data.h"
 #include "output/stroke_picture.h"
 
 #include <QBuffer>
@@ -16,21 +16,17 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const ProgramData program = LoadProgramDataOrExit();
     QString error;
-    const std::optional<ProgramData> loaded = LoadProgramData(&error);
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
     const PictureRequest request;
     qint64 drawNs = 0;
     qint64 encodeNs = 0;
     qint64 bytes = 0;
     QElapsedTimer clock;
-    const QString &characters = loaded->data.tables.SupportedCharacters;
+    const QString &characters = program.data.tables.SupportedCharacters;
     for (QChar ch : characters) {
         clock.start();
-        const QImage picture = RenderStrokePicture(loaded->fonts, QString(ch), request, &error);
+        const QImage picture = RenderStrokePicture(program.fonts, QString(ch), request, &error);
         drawNs += clock.nsecsElapsed();
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
