@@ -1,8 +1,8 @@
 #include "output/gif_writer.h"
 
+#include "output/checked_write.h"
 #include "output/gif_palette.h"
 
-#include <QSaveFile>
 #include <gif_lib.h>
 #include <memory>
 #include <optional>
@@ -12,7 +12,7 @@ namespace {
 
 int writeBytes(GifFileType *gif, const GifByteType *bytes, int length)
 {
-    return int(static_cast<QSaveFile *>(gif->UserData)->write(reinterpret_cast<const char *>(bytes), length));
+    return int(static_cast<QIODevice *>(gif->UserData)->write(reinterpret_cast<const char *>(bytes), length));
 }
 
 using ColourMap = std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)>;
@@ -74,38 +74,31 @@ bool putFrame(GifFileType *gif, const FrameSequence::Frame &frame, GifPalette &a
 
 bool WriteGif(const FrameSequence &frames, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    int status = 0;
-    GifFileType *gif = EGifOpen(&file, writeBytes, &status);
-    if (!gif) {
-        *error = QString::fromUtf8(GifErrorString(status));
-        return false;
-    }
-    GifPalette palette(frames.frames());
-    const ColourMap map = colourMap(palette.colours());
-    EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, frames.size().width(), frames.size().height(), 8, 0, map.get()) == GIF_OK
-              && putLoopForever(gif);
-    for (const FrameSequence::Frame &frame : frames.frames())
-        ok = ok && putFrame(gif, frame, palette);
-    status = gif->Error;
-    int closeStatus = 0;
-    if (EGifCloseFile(gif, &closeStatus) == GIF_ERROR && ok) {
-        ok = false;
-        status = closeStatus;
-    }
-    if (!ok) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromUtf8(GifErrorString(status));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileChecked(
+        path,
+        [&](QIODevice &device, QString *bodyError) {
+            int status = 0;
+            GifFileType *gif = EGifOpen(&device, writeBytes, &status);
+            if (!gif) {
+                *bodyError = QString::fromUtf8(GifErrorString(status));
+                return false;
+            }
+            GifPalette palette(frames.frames());
+            const ColourMap map = colourMap(palette.colours());
+            EGifSetGifVersion(gif, true);
+            bool ok = EGifPutScreenDesc(gif, frames.size().width(), frames.size().height(), 8, 0, map.get()) == GIF_OK
+                      && putLoopForever(gif);
+            for (const FrameSequence::Frame &frame : frames.frames())
+                ok = ok && putFrame(gif, frame, palette);
+            status = gif->Error;
+            int closeStatus = 0;
+            if (EGifCloseFile(gif, &closeStatus) == GIF_ERROR && ok) {
+                ok = false;
+                status = closeStatus;
+            }
+            if (!ok)
+                *bodyError = QString::fromUtf8(GifErrorString(status));
+            return ok;
+        },
+        error);
 }

@@ -1,7 +1,8 @@
 #include "output/picture_file.h"
 
+#include "output/checked_write.h"
+
 #include <QImageWriter>
-#include <QSaveFile>
 #include <cmath>
 
 QString PictureMimeType(PictureType type)
@@ -84,22 +85,16 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
 
 bool WritePicture(const QImage &picture, const QString &path, PictureType type, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, type == PictureType::Bmp ? "bmp" : type == PictureType::Jpg ? "jpeg" : "png");
-    // A plain 24-bit bmp: the white background is already opaque.
-    const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
-    if (!writer.write(encoded)) {
-        *error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileChecked(
+        path,
+        [&](QIODevice &device, QString *bodyError) {
+            QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : type == PictureType::Jpg ? "jpeg" : "png");
+            // A plain 24-bit bmp: the white background is already opaque.
+            const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+            if (writer.write(encoded))
+                return true;
+            *bodyError = writer.errorString();
+            return false;
+        },
+        error);
 }
