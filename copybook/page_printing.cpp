@@ -4,6 +4,21 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+namespace {
+
+// A 600-dpi page picture takes about 139 MB, more than Qt reads by default.
+QImage readPagePicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const int megabytes = int(qint64(size.width()) * size.height() * 4 / (1024 * 1024)) + 1;
+    if (size.isValid() && QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < megabytes)
+        QImageReader::setAllocationLimit(megabytes);
+    return reader.read();
+}
+
+} // namespace
+
 bool PrintPagePictures(QPagedPaintDevice &sheets, const QStringList &files, int fromPage, int toPage)
 {
     QPainter painter;
@@ -13,8 +28,7 @@ bool PrintPagePictures(QPagedPaintDevice &sheets, const QStringList &files, int 
     for (int page = fromPage; page <= toPage && page <= files.size(); ++page) {
         if (page > fromPage && !sheets.newPage())
             return false;
-        QImageReader reader(files.at(page - 1));
-        const QImage picture = reader.read(); // null for a missing page: an empty sheet
+        const QImage picture = readPagePicture(files.at(page - 1)); // null when missing: an empty sheet
         if (picture.isNull())
             continue;
         const QSize fitted = picture.size().scaled(sheet.size(), Qt::KeepAspectRatio);

@@ -276,7 +276,7 @@ void TestCopybookLayout::cellTable()
 
 void TestCopybookLayout::gridLiesOnWholePoints()
 {
-    CopybookSettings settings = plainSettings(QStringLiteral("一"), 1, 0, false);
+    CopybookSettings settings = plainSettings(QStringLiteral("一二"), 1, 0, false);
     settings.frameKind = FieldGrid;
     settings.frameLineStyle = AllSolid;
     const QImage picture = drawPage(settings, 1).picture;

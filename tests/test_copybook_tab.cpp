@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -163,13 +164,15 @@ void TestCopybookTab::pageFieldAndArrowsMoveThePage()
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("zero") << QStringLiteral("0");
-    QTest::newRow("too large for an integer") << QStringLiteral("99999999999");
+    QTest::addColumn<int>("kept"); // the last good page typed on the way
+    QTest::newRow("zero") << QStringLiteral("0") << 2;
+    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 999999999;
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
 {
     QFETCH(QString, typed);
+    QFETCH(int, kept);
     CopybookTab tab(context());
     tab.show();
     tab.RefreshCopybookPages();
@@ -178,12 +181,13 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     tab.edt4->selectAll();
     ModalWatcher watcher;
     QTest::keyClicks(tab.edt4, typed);
-    QCOMPARE(tab.CopybookPage(), 2);
+    QCOMPARE(tab.CopybookPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
     QTest::keyClick(tab.edt4, Qt::Key_Return);
     QTRY_COMPARE(watcher.texts.size(), 1);
     QVERIFY(watcher.texts.first().contains(typed));
-    QCOMPARE(tab.edt4->text(), QStringLiteral("2"));
+    QCOMPARE(tab.edt4->text(), QString::number(kept));
+    QCOMPARE(tab.CopybookPage(), kept);
     tab.edt2->setFocus();
     QTest::qWait(50);
     QCOMPARE(watcher.texts.size(), 1);

@@ -44,6 +44,10 @@ QList<QByteArray> pdfStreams(const QByteArray &pdf)
     qsizetype at = 0;
     while ((at = pdf.indexOf("stream\n", at)) >= 0) {
         const qsizetype begin = at + 7;
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end") {
+            at = begin;
+            continue;
+        }
         const qsizetype end = pdf.indexOf("endstream", begin);
         if (end < 0)
             break;
@@ -63,6 +67,7 @@ QList<QByteArray> pdfStreams(const QByteArray &pdf)
 class TestPageFiles : public QObject {
     Q_OBJECT
 private slots:
+    void printingReadsA600DpiPage();
     void sheetSizes_data();
     void sheetSizes();
     void pageFilesAreA4AtTheirResolution_data();
@@ -75,6 +80,23 @@ private slots:
     void pdfHasOnePageOfVectorsPerCopybookPage();
     void printingGivesOneSheetPerPictureAndAnEmptyOneForAGap();
 };
+
+void TestPageFiles::printingReadsA600DpiPage()
+{
+    // Larger than the image reader allows by default: it must not print as an empty sheet.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(QStringLiteral("天"), 15),
+                                                          folder, PictureType::Jpg, Resolution::Dpi600, 1);
+    QCOMPARE(result.written, 1);
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPdfWriter sheets(path);
+        sheets.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(PrintPagePictures(sheets, PageFilePaths(folder, 1, PictureType::Jpg), 1, 1));
+    }
+    QCOMPARE(pdfImageCount(fileBytes(path)), 1);
+}
 
 void TestPageFiles::sheetSizes_data()
 {
@@ -119,6 +141,7 @@ void TestPageFiles::pageFilesAreA4AtTheirResolution()
     QVERIFY(result.failures.isEmpty());
     const QString path = PageFilePath(folder, 1, PictureType(type));
     QVERIFY(path.endsWith(QStringLiteral("/1") + PictureExtension(PictureType(type))));
+    QImageReader::setAllocationLimit(256); // a 600-dpi page takes 133 MB
     QImageReader reader(path);
     QCOMPARE(reader.size(), pixels);
     const QImage page = reader.read();
@@ -217,7 +240,7 @@ void TestPageFiles::pdfHasOnePageOfVectorsPerCopybookPage()
     // Filled outlines: moves, lines or curves and fills in the page content.
     bool hasPaths = false;
     for (const QByteArray &stream : pdfStreams(pdf))
-        hasPaths = hasPaths || (stream.contains(" m\n") && stream.contains(" c\n") && stream.contains("f\n"));
+        hasPaths = hasPaths || (stream.contains(" m\n") && stream.contains(" c\n") && stream.contains("\nf"));
     QVERIFY(hasPaths);
 }
 
