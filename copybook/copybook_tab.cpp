@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <climits>
 
 namespace {
@@ -222,6 +223,12 @@ bool CopybookTab::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         edt2->selectAll();
     return QWidget::eventFilter(watched, event);
+}
+
+void CopybookTab::wheelEvent(QWheelEvent *event)
+{
+    scrlbx2->scrollByWheel(*event);
+    event->accept();
 }
 
 CopybookSettings CopybookTab::readSettings() const

@@ -69,6 +69,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A wheel turned anywhere on the tab that no control takes pages the preview.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void buildControls();

@@ -14,9 +14,14 @@ PagePreviewArea::PagePreviewArea(QWidget *page, QWidget *parent)
 
 void PagePreviewArea::wheelEvent(QWheelEvent *event)
 {
-    const QPoint delta = event->angleDelta();
+    scrollByWheel(*event);
+    event->accept();
+}
+
+void PagePreviewArea::scrollByWheel(const QWheelEvent &event)
+{
+    const QPoint delta = event.angleDelta();
     const int turn = delta.y() != 0 ? delta.y() : delta.x();
     verticalScrollBar()->triggerAction(turn > 0 ? QAbstractSlider::SliderPageStepSub
                                                 : QAbstractSlider::SliderPageStepAdd);
-    event->accept();
 }

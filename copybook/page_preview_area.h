@@ -10,6 +10,9 @@ class PagePreviewArea : public QScrollArea {
 public:
     explicit PagePreviewArea(QWidget *page, QWidget *parent = nullptr);
 
+    // A screen of the page up for a positive wheel turn, down otherwise.
+    void scrollByWheel(const QWheelEvent &event);
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
 };

@@ -292,6 +292,11 @@ void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(tab.scrlbx2->viewport(), &up);
     QCOMPARE(bar->value(), 0);
+    // A turn that no control of the tab takes reaches the tab: it pages the preview as well.
+    QWheelEvent onTab(QPointF(1, 1), tab.mapToGlobal(QPoint(1, 1)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&tab, &onTab);
+    QCOMPARE(bar->value(), bar->pageStep());
 }
 
 void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
