@@ -3,6 +3,7 @@
 #include "cli/cli_platform.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
+#include "output/file_error.h"
 
 #include <QGuiApplication>
 
@@ -27,6 +28,7 @@ const char *const Usage =
 int main(int argc, char *argv[])
 {
     ChooseHeadlessPlatform();
+    SetMessageLanguage(MessageLanguage::English);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("qinghe-cli"));
 

@@ -59,6 +59,8 @@ private:
 FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                           const StrokeChartSettings &settings, QSize size)
 {
+    if (size.isEmpty())
+        return {};
     QImage counted = whitePicture(size);
     LineCounter counter;
     SweepStrokes(counted, fonts, ch, digits, settings, counter);
@@ -76,6 +78,8 @@ FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const St
                          const ScreenScale &scale, QSize size)
 {
     FrameSequence frames;
+    if (size.isEmpty())
+        return frames;
     QImage picture = whitePicture(size);
     const StrokeStepGeometry geometry = StrokeStepLayout(size, scale);
     int zx = 0;

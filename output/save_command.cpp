@@ -55,7 +55,12 @@ QString askFileName(StrokeTab &tab, const QString &filter, const std::function<Q
     dialog.setNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = withExtension(dialog.selectedFiles().first());
+    const QString chosen = dialog.selectedFiles().first();
+    if (!NamesAFile(chosen)) {
+        ShowMessage(&tab, QStringLiteral("“%1”不是有效的文件名，请输入一个文件名。").arg(QDir::toNativeSeparators(chosen)));
+        return {};
+    }
+    const QString path = withExtension(chosen);
     if (QFileInfo::exists(path)
         && !AskOkCancel(tab.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
         return {};
@@ -95,11 +100,15 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
+    const QSize size = tab.scrlbx1->viewport()->size();
+    if (size.isEmpty()) {
+        ShowMessage(&tab, QStringLiteral("显示区域太小，无法生成动画，请把窗口放大后再保存。"));
+        return;
+    }
     const QString path = askFileName(tab, QStringLiteral("GIF动图(*.gif)"),
                                      [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
     if (path.isEmpty())
         return;
-    const QSize size = tab.scrlbx1->viewport()->size();
     const StrokeChartSettings look = tab.lookSettings();
     const FrameSequence frames = tab.rg11->index() == 2
                                      ? StepFrames(context.fonts, ch, look, context.scale, size)
