@@ -7,23 +7,13 @@ namespace {
 QtMessageHandler platformHandler = nullptr;
 
 // On a server without a desktop session Qt notes on every start that it has
-// no runtime folder; the command line needs none. The image libraries speak
-// up when a write fails ("libpng error: Write Error", "Bogus message code 0"):
-// the program reports that failure itself, with the file's own reason. Both
-// would bury the program's own messages.
-bool isNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtFatalMsg)
-        return false;
-    const QLatin1String category(context.category ? context.category : "");
-    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
-           || category.startsWith(QLatin1String("qt.gui.imageio")) || message.startsWith(QLatin1String("libpng "));
-}
-
+// no runtime folder; the command line needs none, and the note would bury
+// the program's own messages.
 void quietHeadlessNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!isNoise(type, context, message))
-        platformHandler(type, context, message);
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    platformHandler(type, context, message);
 }
 
 } // namespace

@@ -11,7 +11,10 @@ namespace {
 // Passes every write on to the file and keeps the system's error number of
 // the first one that fails: by the time an image library has given up and
 // unwound, errno has long been overwritten, and its own message ("Unknown
-// error", "Write Error") says nothing about a full disk.
+// error", "Write Error") says nothing about a full disk. After a failure the
+// rest of the content is taken and dropped, so the encoder finishes quietly
+// instead of printing its own complaint to the terminal; the write is
+// cancelled all the same.
 class ErrorKeepingDevice : public QIODevice {
 public:
     explicit ErrorKeepingDevice(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
@@ -35,12 +38,9 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 length) override
     {
-        qint64 written = -1;
-        keepError([&] {
-            written = m_file.write(data, length);
-            return written == length;
-        });
-        return written;
+        if (m_firstError == 0)
+            keepError([&] { return m_file.write(data, length) == length; });
+        return length;
     }
 
 private:
@@ -82,8 +82,8 @@ bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *
     const bool bodyWritten = writeBody(device, &bodyError);
     // commit() does not look at a failed final flush, so flush and check first:
     // otherwise a cut-off file on a full disk would replace the user's picture.
-    const bool flushed = bodyWritten && device.keepError([&] { return file.flush(); });
-    if (!bodyWritten || !flushed || file.error() != QFileDevice::NoError) {
+    const bool flushed = bodyWritten && device.firstError() == 0 && device.keepError([&] { return file.flush(); });
+    if (!flushed || file.error() != QFileDevice::NoError) {
         if (device.firstError() != 0)
             *error = FileErrorReason(device.firstError());
         else

@@ -229,7 +229,7 @@ private slots:
         oldFile.close();
         arguments.replaceInStrings(QStringLiteral("OUT"), place.path());
 
-        const Run run = runCli(arguments, QString(), {}, 16 * 1024);
+        const Run run = runCli(arguments, QString(), {}, 2048);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, out);
         QVERIFY2(run.err.contains(QStringLiteral("%1: file too large\n").arg(place.filePath(target))), qPrintable(run.err));

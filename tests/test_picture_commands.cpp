@@ -196,7 +196,7 @@ private slots:
     }
 
     // The window's writers, cut off part-way by a real fault (no file may grow
-    // beyond 16 KB): an old file of that name stays whole, no temporary file is
+    // beyond 2 KB): an old file of that name stays whole, no temporary file is
     // left, and the message gives the file's own reason.
     void aFailedWriteKeepsTheOldFile_data()
     {
@@ -221,7 +221,7 @@ private slots:
 
         QStringList texts;
         {
-            const FileSizeLimit limit(16 * 1024);
+            const FileSizeLimit limit(2048);
             if (command == QLatin1String("export")) {
                 BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
                 dialog.edt1->setText(folder->path() + QLatin1Char('/'));
@@ -251,7 +251,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("only an extension") << ".profile";
-        QTest::newRow("dots") << "..";
+        QTest::newRow("the extension alone") << ".png"; // ".." cannot be chosen: the dialog opens the folder
     }
 
     void aNameThatIsNoFileIsRefused()
