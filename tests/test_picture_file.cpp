@@ -264,10 +264,15 @@ private slots:
     {
         const QString ch = QStringLiteral("丁");
         const QSize empty(500, 0);
-        QVERIFY(SweepFrames(TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), StrokeChartSettings{}, empty)
+        const QString digits = TestData().tables.digitsFor(ch.at(0));
+        QVERIFY(SweepFrames(TestFonts(), ch, digits, StrokeChartSettings{}, empty, SweepCellArea(empty), SweepSpeed::Fast)
                     .frames()
                     .isEmpty());
-        QVERIFY(StepFrames(TestFonts(), ch, StrokeChartSettings{}, At96, empty).frames().isEmpty());
+        QVERIFY(StepFrames(TestFonts(), ch, StrokeChartSettings{}, At96, empty, StepCellArea(empty, At96))
+                    .frames()
+                    .isEmpty());
+        // A display with room, but nothing of it to show.
+        QVERIFY(StepFrames(TestFonts(), ch, StrokeChartSettings{}, At96, QSize(500, 500), QRect()).frames().isEmpty());
 
         FrameSequence frames;
         frames.add(QImage(), 10);
