@@ -108,6 +108,15 @@ def suggest_order(types, strokes, wrong):
     return best if best_key[0] < identity_cost else None
 
 
+def wanted_pieces(types, k):
+    """Pieces expected of stroke k under the settled policies, beside the strict
+    count of its type: this font draws 辶's ㇋ as one smooth S under its 横, swept
+    as one band (two pieces in all)."""
+    if types[k] == "a" and types[k - 1:] == "kal":
+        return {2}
+    return reference.PIECES[types[k]]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -138,6 +147,7 @@ def main():
 
     count_differs, order_questions = [], []
     strokes_compared, cut_patterns = 0, collections.defaultdict(list)
+    policy_cases = 0
     for char in chars:
         types = orders.get(char)
         strokes = measured[char]
@@ -152,7 +162,9 @@ def main():
             continue
         for k, (letter, (digits, _, _)) in enumerate(zip(types, strokes)):
             strokes_compared += 1
-            wanted = reference.PIECES[letter]
+            wanted = wanted_pieces(types, k)
+            if len(digits) not in reference.PIECES[letter] and len(digits) in wanted:
+                policy_cases += 1
             if len(digits) not in wanted:
                 kind = "missing cut" if len(digits) < min(wanted) else "extra cut"
                 cut_patterns[(kind, names[letter], digits)].append(f"{char}{k + 1}")
@@ -175,7 +187,8 @@ def main():
     extra = sum(len(v) for k, v in cut_patterns.items() if k[0] == "extra cut")
     share = 100.0 * (missing + extra) / max(strokes_compared, 1)
     print(f"pieces: {strokes_compared} strokes compared, {missing} missing cuts, "
-          f"{extra} extra cuts, {share:.2f}% disagree")
+          f"{extra} extra cuts, {share:.2f}% disagree; besides, {policy_cases} strokes "
+          f"follow a settled policy instead of their type's count")
     for (kind, name, digits), where in sorted(cut_patterns.items(),
                                               key=lambda item: -len(item[1])):
         print(f"  {len(where):4}  {kind:11} {name} as {digits}: {' '.join(where[:args.list])}")

@@ -4,9 +4,11 @@ import math
 
 from . import outline
 
-SHARP_TURN = math.radians(60)  # a turn at least this sharp ...
-TURN_STRETCH = 130  # ... within this much centre line (font units) is a corner
+BEND_TURN = math.radians(50)  # kinks adding up to this much ...
+TURN_STRETCH = 2.6  # ... within this many stroke widths of centre line ...
+SHARP_TURN = math.radians(55)  # ... are a corner if the arms turn by this much
 MIN_TURN = math.radians(5)  # smaller kinks start no corner
+SAME_SWEEP_TURN = math.radians(40)  # pieces sweeping the same way need this turn
 DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm directions
 
 # The brush's entry tick and exit flick also turn sharply, but they are short
@@ -15,6 +17,9 @@ DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm d
 VERY_SHARP_TURN = math.radians(112)
 MIN_START_PIECE, MIN_SHARP_START_PIECE = 1.65, 1.0
 MIN_END_PIECE, MIN_SHARP_END_PIECE = 1.4, 0.85
+# The foot of a 横折's vertical often curls back on itself (囗, 日, 田): after
+# a corner, it turns further than a hook does and is no longer than a flick.
+DOUBLING_BACK = math.radians(130)
 
 # A hook that the centre line leaves out: the centre line stops inside the stroke,
 # with stroke on both sides of it (not at a slanted end), and there the outline
@@ -75,11 +80,13 @@ def _angle_between(u, v):
     return math.acos(max(-1.0, min(1.0, u[0] * v[0] + u[1] * v[1])))
 
 
-def _turn_clusters(line):
+def _turn_clusters(line, stretch):
     """Runs of kinks close together that add up to a sharp turn, as (first, last, total).
 
     Summing consecutive kinks makes a rounded bend drawn with a few points one turn,
     while a gradual curve (a 撇 or 捺) never adds up to a sharp turn within the stretch.
+    A run neither starts nor ends with a kink against its turn: the brush's entry
+    tick just before a corner would otherwise shift the corner onto the tick.
     """
     clusters = []
     last = len(line.points) - 1
@@ -90,15 +97,19 @@ def _turn_clusters(line):
             continue
         total, best_total, best_end = 0.0, 0.0, i
         j = i
-        while j < last and line.arc[j] - line.arc[i] <= TURN_STRETCH:
+        while j < last and line.arc[j] - line.arc[i] <= stretch:
             total += line.turn(j)
             if abs(total) > abs(best_total):
                 best_total, best_end = total, j
             j += 1
-        if abs(best_total) < SHARP_TURN:
+        first = i
+        while first < best_end and line.turn(first) * best_total < 0:
+            best_total -= line.turn(first)
+            first += 1
+        if abs(best_total) < BEND_TURN:
             i += 1
             continue
-        clusters.append((i, best_end, best_total))
+        clusters.append((first, best_end, best_total))
         i = best_end + 1
     return clusters
 
@@ -121,14 +132,22 @@ def find_corners(line, width):
     """Places where the centre line turns sharply within a short stretch.
 
     The turn is confirmed on the directions of the centre line over a stretch
-    before and after it, so a zigzagging centre line makes no corners. The corner
-    sits where half the turn is done.
+    before and after it, so a zigzagging centre line makes no corners; that
+    stretch ends at the neighbouring bends, so a short arm between two corners
+    (the 撇 of 阝) is measured on its own. The corner sits where half the turn
+    is done.
     """
     corners = []
-    for first, last, total in _merge_close(_turn_clusters(line), line, width):
+    stretch = TURN_STRETCH * width
+    clusters = _merge_close(_turn_clusters(line, stretch), line, width)
+    for n, (first, last, total) in enumerate(clusters):
+        arm_start = line.arc[clusters[n - 1][1]] if n > 0 else 0.0
+        arm_end = line.arc[clusters[n + 1][0]] if n + 1 < len(clusters) else line.length
         reach = DIRECTION_REACH * width
-        incoming = _direction(line.point_at(line.arc[first] - reach), line.points[first])
-        outgoing = _direction(line.points[last], line.point_at(line.arc[last] + reach))
+        incoming = _direction(line.point_at(max(line.arc[first] - reach, arm_start)),
+                              line.points[first])
+        outgoing = _direction(line.points[last],
+                              line.point_at(min(line.arc[last] + reach, arm_end)))
         if _angle_between(incoming, outgoing) < SHARP_TURN:
             continue
         running = 0.0
@@ -139,7 +158,8 @@ def find_corners(line, width):
         corner = Corner(line.points[k], line.arc[k], incoming, outgoing)
         very_sharp = corner.turn >= VERY_SHARP_TURN
         min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
-        min_end = MIN_SHARP_END_PIECE if very_sharp else MIN_END_PIECE
+        foot = corners and corner.turn >= DOUBLING_BACK
+        min_end = MIN_SHARP_END_PIECE if very_sharp and not foot else MIN_END_PIECE
         if corner.arc < min_start * width or line.length - corner.arc < min_end * width:
             continue
         # A zigzag in the centre line at a corner gives several turns close
@@ -149,7 +169,31 @@ def find_corners(line, width):
                 continue
             corners.pop()
         corners.append(corner)
-    return corners
+    return _drop_same_sweep(corners, line)
+
+
+def _drop_same_sweep(corners, line):
+    """Leaves out corners that split a sweep into two pieces running the same way.
+
+    Two pieces with the same digit are one sweep to the eye unless their chords
+    (the sweeps as a whole, not the turn at the corner) point clearly apart,
+    as the 撇 and the bend of 阝 do.
+    """
+    kept = list(corners)
+    changed = True
+    while changed:
+        changed = False
+        points = [line.points[0]] + [c.point for c in kept] + [line.points[-1]]
+        for k, corner in enumerate(kept):
+            before = _direction(points[k], points[k + 1])
+            after = _direction(points[k + 1], points[k + 2])
+            if (_angle_between(before, after) < SAME_SWEEP_TURN
+                    and direction_digit(points[k], points[k + 1])
+                    == direction_digit(points[k + 1], points[k + 2])):
+                del kept[k]
+                changed = True
+                break
+    return kept
 
 
 def _half_widths(contour, point, direction):
