@@ -7,19 +7,28 @@ from . import outline
 BEND_TURN = math.radians(50)  # kinks adding up to this much ...
 TURN_STRETCH = 2.6  # ... within this many stroke widths of centre line ...
 SHARP_TURN = math.radians(55)  # ... are a corner if the arms turn by this much
+TIGHT_TURN = math.radians(45)  # ... and part of them turns this much ...
+TIGHT_STRETCH = 1.5  # ... within this many stroke widths
 MIN_TURN = math.radians(5)  # smaller kinks start no corner
-SAME_SWEEP_TURN = math.radians(40)  # pieces sweeping the same way need this turn
+SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
 DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm directions
 
 # The brush's entry tick and exit flick also turn sharply, but they are short
 # compared with the stroke's width (its area over its length). A very sharp turn
 # (a hook) needs less length to count than a mere kink. Lengths in stroke widths.
-VERY_SHARP_TURN = math.radians(112)
+VERY_SHARP_TURN = math.radians(100)
 MIN_START_PIECE, MIN_SHARP_START_PIECE = 1.65, 1.0
 MIN_END_PIECE, MIN_SHARP_END_PIECE = 1.4, 0.85
+# A brush tick hardly turns by a right angle: in a small stroke (a tiny 口, the
+# 竖弯 inside 酉) a near right angle counts with arms as short as a hook's.
+SQUARE_TURN_FROM = math.radians(75)
+SMALL_STROKE = 10  # stroke widths of centre line
 # The foot of a 横折's vertical often curls back on itself (囗, 日, 田): after
-# a corner, it turns further than a hook does and is no longer than a flick.
+# a corner turning the same way, it turns further than a hook does and is
+# shorter than a hook of that sharpness. (The hook of 阝 follows a bend the
+# other way.)
 DOUBLING_BACK = math.radians(130)
+MIN_FOOT_HOOK = 2.0  # stroke widths a hook turning that far needs after a corner
 
 # A hook that the centre line leaves out: the centre line stops inside the stroke,
 # with stroke on both sides of it (not at a slanted end), and there the outline
@@ -90,6 +99,7 @@ def _turn_clusters(line, stretch):
     """
     clusters = []
     last = len(line.points) - 1
+    tight = TIGHT_STRETCH * stretch / TURN_STRETCH
     i = 1
     while i < last:
         if abs(line.turn(i)) < MIN_TURN:
@@ -106,7 +116,7 @@ def _turn_clusters(line, stretch):
         while first < best_end and line.turn(first) * best_total < 0:
             best_total -= line.turn(first)
             first += 1
-        if abs(best_total) < BEND_TURN:
+        if abs(best_total) < BEND_TURN or not _tight(line, first, best_end, tight):
             i += 1
             continue
         clusters.append((first, best_end, best_total))
@@ -114,13 +124,30 @@ def _turn_clusters(line, stretch):
     return clusters
 
 
+def _tight(line, first, last, stretch):
+    """Whether part of the run turns by TIGHT_TURN within the stretch: a bend
+    has a tight middle, while the even arc of a 卧钩 spreads its turn out."""
+    for i in range(first, last + 1):
+        total = 0.0
+        for j in range(i, last + 1):
+            if line.arc[j] - line.arc[i] > stretch:
+                break
+            total += line.turn(j)
+            if abs(total) >= TIGHT_TURN:
+                return True
+    return False
+
+
 def _merge_close(clusters, line, gap):
-    """Joins turns the same way that are less than gap apart: parts of one bend."""
+    """Joins turns the same way that are less than gap apart: parts of one bend.
+
+    Two turns that are each a corner stay two (the bend and the hook of 竖弯钩)."""
     merged = []
     for cluster in clusters:
         if merged:
             first, last, total = merged[-1]
             if (total * cluster[2] > 0
+                    and min(abs(total), abs(cluster[2])) < SHARP_TURN
                     and line.arc[cluster[0]] - line.arc[last] < gap):
                 merged[-1] = (first, cluster[1], total + cluster[2])
                 continue
@@ -157,9 +184,17 @@ def find_corners(line, width):
                 break
         corner = Corner(line.points[k], line.arc[k], incoming, outgoing)
         very_sharp = corner.turn >= VERY_SHARP_TURN
+        square = (SQUARE_TURN_FROM <= corner.turn < VERY_SHARP_TURN
+                  and line.length < SMALL_STROKE * width)
         min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
-        foot = corners and corner.turn >= DOUBLING_BACK
-        min_end = MIN_SHARP_END_PIECE if very_sharp and not foot else MIN_END_PIECE
+        foot = (corners and corner.turn >= DOUBLING_BACK
+                and _turns_left(corner) == _turns_left(corners[-1]))
+        if foot:
+            min_end = MIN_FOOT_HOOK
+        elif very_sharp or square:
+            min_end = MIN_SHARP_END_PIECE
+        else:
+            min_end = MIN_END_PIECE
         if corner.arc < min_start * width or line.length - corner.arc < min_end * width:
             continue
         # A zigzag in the centre line at a corner gives several turns close
@@ -170,6 +205,11 @@ def find_corners(line, width):
             corners.pop()
         corners.append(corner)
     return _drop_same_sweep(corners, line)
+
+
+def _turns_left(corner):
+    (ux, uy), (vx, vy) = corner.incoming, corner.outgoing
+    return ux * vy - uy * vx > 0
 
 
 def _drop_same_sweep(corners, line):
@@ -225,8 +265,9 @@ def find_cut_short_hook(contour, line, width, last_corner):
     """A hook past the end of the centre line, as a Corner, or None.
 
     Such a hook ends a bend (竖弯钩) and carries on turning the same way, so it is
-    looked for only after a corner, on the side the corner turned to, and only at
-    the end of a long arm (a dot's or a flick's blob is no hook).
+    looked for only after a corner that turned left (down, then to the right), on
+    that side, and only at the end of a long arm (a dot's or a flick's blob is no
+    hook).
     """
     if last_corner is None or line.length - last_corner.arc < HOOK_ARM * width:
         return None
@@ -247,6 +288,8 @@ def find_cut_short_hook(contour, line, width, last_corner):
         return None
     (ux, uy), (vx, vy) = last_corner.incoming, last_corner.outgoing
     side = 1 if ux * vy - uy * vx > 0 else -1  # 1: the corner turned left
+    if side < 0:
+        return None  # after a 横折's corner a bulge is the vertical's blunt foot
     half_width = body_left if side > 0 else body_right
     reach = 0.0
     for point in outline.flatten(contour):
