@@ -7,8 +7,11 @@ from . import outline
 BEND_TURN = math.radians(50)  # kinks adding up to this much ...
 TURN_STRETCH = 2.6  # ... within this many stroke widths of centre line ...
 SHARP_TURN = math.radians(55)  # ... are a corner if the arms turn by this much
+ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
 TIGHT_TURN = math.radians(45)  # ... and part of them turns this much ...
-TIGHT_STRETCH = 1.5  # ... within this many stroke widths
+TIGHT_STRETCH = 1.5  # ... within this many stroke widths, unless ...
+SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
+WIDE_BEND = math.radians(75)  # ... they add up to this much (the bottom of 九)
 MIN_TURN = math.radians(5)  # smaller kinks start no corner
 SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
 DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm directions
@@ -23,12 +26,13 @@ MIN_END_PIECE, MIN_SHARP_END_PIECE = 1.4, 0.85
 # 竖弯 inside 酉) a near right angle counts with arms as short as a hook's.
 SQUARE_TURN_FROM = math.radians(75)
 SMALL_STROKE = 10  # stroke widths of centre line
-# The foot of a 横折's vertical often curls back on itself (囗, 日, 田): after
-# a corner turning the same way, it turns further than a hook does and is
-# shorter than a hook of that sharpness. (The hook of 阝 follows a bend the
-# other way.)
+# The foot of a 横折's vertical often ends in a short turn back (囗, 日, 田):
+# after a corner turning the same way a hook must be longer than that foot,
+# and longer still if it doubles back. (The hook of 阝 follows a bend the other
+# way.)
+MIN_FOOT = 1.3  # stroke widths
 DOUBLING_BACK = math.radians(130)
-MIN_FOOT_HOOK = 2.0  # stroke widths a hook turning that far needs after a corner
+MIN_CURLED_FOOT = 2.0
 
 # A hook that the centre line leaves out: the centre line stops inside the stroke,
 # with stroke on both sides of it (not at a slanted end), and there the outline
@@ -94,15 +98,17 @@ def _turn_clusters(line, stretch):
 
     Summing consecutive kinks makes a rounded bend drawn with a few points one turn,
     while a gradual curve (a 撇 or 捺) never adds up to a sharp turn within the stretch.
-    A run neither starts nor ends with a kink against its turn: the brush's entry
-    tick just before a corner would otherwise shift the corner onto the tick.
+    A run neither starts with a kink against its turn nor within the brush's
+    entry tick: the tick just before a small 横折's corner would otherwise shift
+    the corner onto the tick.
     """
     clusters = []
     last = len(line.points) - 1
     tight = TIGHT_STRETCH * stretch / TURN_STRETCH
+    tick = ENTRY_TICK * stretch / TURN_STRETCH
     i = 1
     while i < last:
-        if abs(line.turn(i)) < MIN_TURN:
+        if abs(line.turn(i)) < MIN_TURN or line.arc[i] < tick:
             i += 1
             continue
         total, best_total, best_end = 0.0, 0.0, i
@@ -116,7 +122,9 @@ def _turn_clusters(line, stretch):
         while first < best_end and line.turn(first) * best_total < 0:
             best_total -= line.turn(first)
             first += 1
-        if abs(best_total) < BEND_TURN or not _tight(line, first, best_end, tight):
+        loose = (not clusters and abs(best_total) < WIDE_BEND
+                 and not _tight(line, first, best_end, tight))
+        if abs(best_total) < BEND_TURN or loose:
             i += 1
             continue
         clusters.append((first, best_end, best_total))
@@ -126,7 +134,9 @@ def _turn_clusters(line, stretch):
 
 def _tight(line, first, last, stretch):
     """Whether part of the run turns by TIGHT_TURN within the stretch: a bend
-    has a tight middle, while the even arc of a 卧钩 spreads its turn out."""
+    has a tight middle, while the even arc of a 卧钩 spreads its turn out. Only
+    a stroke's first bend needs one: after a corner an even bend is the rounded
+    bottom of a ㇈ (九)."""
     for i in range(first, last + 1):
         total = 0.0
         for j in range(i, last + 1):
@@ -141,13 +151,13 @@ def _tight(line, first, last, stretch):
 def _merge_close(clusters, line, gap):
     """Joins turns the same way that are less than gap apart: parts of one bend.
 
-    Two turns that are each a corner stay two (the bend and the hook of 竖弯钩)."""
+    Two near right angles stay two: the bend and the hook of 竖弯钩."""
     merged = []
     for cluster in clusters:
         if merged:
             first, last, total = merged[-1]
             if (total * cluster[2] > 0
-                    and min(abs(total), abs(cluster[2])) < SHARP_TURN
+                    and min(abs(total), abs(cluster[2])) < SEPARATE_TURN
                     and line.arc[cluster[0]] - line.arc[last] < gap):
                 merged[-1] = (first, cluster[1], total + cluster[2])
                 continue
@@ -187,10 +197,9 @@ def find_corners(line, width):
         square = (SQUARE_TURN_FROM <= corner.turn < VERY_SHARP_TURN
                   and line.length < SMALL_STROKE * width)
         min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
-        foot = (corners and corner.turn >= DOUBLING_BACK
-                and _turns_left(corner) == _turns_left(corners[-1]))
-        if foot:
-            min_end = MIN_FOOT_HOOK
+        after_same_way = corners and _turns_left(corner) == _turns_left(corners[-1])
+        if after_same_way and very_sharp:
+            min_end = MIN_CURLED_FOOT if corner.turn >= DOUBLING_BACK else MIN_FOOT
         elif very_sharp or square:
             min_end = MIN_SHARP_END_PIECE
         else:
