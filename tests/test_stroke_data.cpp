@@ -1,6 +1,7 @@
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
 
+#include <QPainter>
 #include <QtTest>
 
 // What a child is shown must be the mainland writing order, and the animation
@@ -36,6 +37,19 @@ QString StrokeTokens(const QString &ch)
     return tokens.join(QLatin1Char(' '));
 }
 
+// How much of every pixel a path fills, drawn as one shape (no seams between
+// touching contours).
+QImage Coverage(QPainterPath path, int side)
+{
+    path.setFillRule(Qt::WindingFill);
+    QImage image(side, side, QImage::Format_Alpha8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, Qt::black);
+    return image;
+}
+
 } // namespace
 
 class TestStrokeData : public QObject {
@@ -47,6 +61,27 @@ private slots:
         QFETCH(QString, character);
         QFETCH(QString, tokens);
         QCOMPARE(StrokeTokens(character), tokens);
+    }
+
+    // The cutting rule changes where pieces end, never what they cover: for
+    // every character the pieces of the animation font fill every pixel that
+    // its strokes fill, so a complete animation leaves no gap. Pieces are
+    // rounded to whole font units on their own, so an edge pixel the strokes
+    // fill by less than a quarter may differ by a sliver.
+    void piecesCoverEveryStrokeOfEveryCharacter()
+    {
+        const int side = 96;
+        QStringList gaps;
+        for (QChar c : TestData().tables.SupportedCharacters) {
+            const QString ch(c);
+            const QImage strokes = Coverage(CharacterPath(TestFonts(), StrokeFontName, ch, side, {}), side);
+            const QImage pieces = Coverage(CharacterPath(TestFonts(), AnimationFontName, ch, side, {}), side);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    if (strokes.constScanLine(y)[x] > 64 && pieces.constScanLine(y)[x] < strokes.constScanLine(y)[x] / 2)
+                        gaps << QStringLiteral("%1 (%2,%3) %4/%5").arg(ch).arg(x).arg(y).arg(pieces.constScanLine(y)[x]).arg(strokes.constScanLine(y)[x]);
+        }
+        QVERIFY2(gaps.isEmpty(), qPrintable(QString::number(gaps.size()) + QLatin1Char(' ') + gaps.mid(0, 20).join(QLatin1Char(' '))));
     }
 
     void sweepPieces_data();
