@@ -6,6 +6,8 @@
 
 class AboutBox;
 class BatchExportDialog;
+class CopybookTab;
+class FontList;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -19,9 +21,9 @@ public:
     QTabWidget *pgc1;
     StrokeTab *ts1;
     QWidget *ts2;
-    QWidget *ts3;
+    CopybookTab *ts3;
     QWidget *ts4;
-    QComboBox *cbb13;
+    FontList *cbb13;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
 
