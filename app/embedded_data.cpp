@@ -117,22 +117,24 @@ bool CharacterTables::isSupported(const QString &text) const
     return text.size() == 1 && isSupported(text.at(0));
 }
 
-QByteArray EmbeddedResource(const QString &name, bool *found)
+QString EmbeddedResourcePath(const QString &name)
 {
     const QDir dir(QStringLiteral(":/embedded"));
     for (const QString &entry : dir.entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        QFile file(dir.filePath(entry));
-        if (file.open(QIODevice::ReadOnly)) {
-            if (found)
-                *found = true;
-            return file.readAll();
-        }
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
     }
-    if (found)
-        *found = false;
     return {};
+}
+
+QByteArray EmbeddedResource(const QString &name, bool *found)
+{
+    const QString path = EmbeddedResourcePath(name);
+    QFile file(path);
+    const bool opened = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    if (found)
+        *found = opened;
+    return opened ? file.readAll() : QByteArray();
 }
 
 QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)

@@ -55,7 +55,7 @@ for ((i = 0; i < ${#readings[@]}; i += 2)); do
         exit 1
     }
     name=$(printf '%s' "$caption" | tr '[:lower:]' '[:upper:]')
-    sox -R "$work/trimmed.wav" -t wav -e unsigned-integer -b 8 -c 2 -r 8000 "$target/$name.wav" \
+    sox -R "$work/trimmed.wav" -t wav -e unsigned-integer -b 8 -c 2 -r 8000 "$target/$name" \
         pad "$lead" "$tail"
 done
 
