@@ -8,6 +8,8 @@ class AboutBox;
 class BatchExportDialog;
 class LetterChartWindow;
 class PinyinBoard;
+class CopybookTab;
+class FontList;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -22,9 +24,9 @@ public:
     QTabWidget *pgc1;
     StrokeTab *ts1;
     PinyinBoard *ts2;
-    QWidget *ts3;
+    CopybookTab *ts3;
     QWidget *ts4;
-    QComboBox *cbb13;
+    FontList *cbb13;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
     LetterChartWindow *TForm3;  // opened by the letter copybook tab

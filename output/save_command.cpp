@@ -23,14 +23,14 @@ namespace {
 // why there is none.
 QString characterToSave(StrokeTab &tab, AppContext &context)
 {
-    QLineEdit *edt1 = tab.edt1;
+    SelectionKeepingEdit *edt1 = tab.edt1;
     if (edt1->text().isEmpty()) {
         ShowMessage(&tab, QStringLiteral("请先输入汉字！"));
         return {};
     }
-    if (!edt1->hasSelectedText()) {
+    if (!edt1->hasKeptSelection()) {
         edt1->setFocus();
-        edt1->setSelection(0, 1);
+        edt1->select(0, 1);
     }
     const QString ch = tab.selectedCharacter();
     if (ch != context.query.CurrentChar) {
@@ -44,24 +44,6 @@ QString characterToSave(StrokeTab &tab, AppContext &context)
     return ch;
 }
 
-// Asks for the file; the name filter's patterns follow its description and
-// are hidden. Empty when the user cancels or declines to overwrite.
-QString askFileName(StrokeTab &tab, const QString &filter, const std::function<QString(const QString &)> &withExtension)
-{
-    QFileDialog dialog(&tab);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
-                      | QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(filter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = withExtension(dialog.selectedFiles().first());
-    if (QFileInfo::exists(path)
-        && !AskOkCancel(tab.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
-        return {};
-    return path;
-}
-
 // what is "图片" or "动画".
 void reportWrite(StrokeTab &tab, bool written, const QString &what, const QString &path, const QString &error)
 {
@@ -73,20 +55,34 @@ void reportWrite(StrokeTab &tab, bool written, const QString &what, const QStrin
 
 } // namespace
 
+QString AskSaveFileName(QWidget &owner, const QString &filter, const std::function<QString(const QString &)> &withExtension)
+{
+    QFileDialog dialog(&owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
+                      | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = withExtension(dialog.selectedFiles().first());
+    if (QFileInfo::exists(path)
+        && !AskOkCancel(owner.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
+        return {};
+    return path;
+}
+
 void btn2Click(StrokeTab &tab, AppContext &context)
 {
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
-    const std::optional<PictureRequest> request = tab.readPictureRequest();
-    if (!request)
-        return;
-    const QString path = askFileName(tab, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
-                                     [&](const QString &name) { return WithPictureExtension(name, request->type); });
+    const PictureRequest request = tab.readPictureRequest();
+    const QString path = AskSaveFileName(tab, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
+                                         [&](const QString &name) { return WithPictureExtension(name, request.type); });
     if (path.isEmpty())
         return;
     QString error;
-    const bool written = SaveBiShun(context.fonts, ch, path, *request, &error);
+    const bool written = SaveBiShun(context.fonts, ch, path, request, &error);
     reportWrite(tab, written, QStringLiteral("图片"), path, error);
 }
 
@@ -95,15 +91,18 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
-    const QString path = askFileName(tab, QStringLiteral("GIF动图(*.gif)"),
+    const QString path = AskSaveFileName(tab, QStringLiteral("GIF动图(*.gif)"),
                                      [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
     if (path.isEmpty())
         return;
-    const QSize size = tab.scrlbx1->viewport()->size();
+    // Drawn at the size the display shows, then cut to the practice cell.
+    const QSize display = tab.scrlbx1->viewport()->size();
     const StrokeChartSettings look = tab.lookSettings();
-    const FrameSequence frames = tab.rg11->index() == 2
-                                     ? StepFrames(context.fonts, ch, look, context.scale, size)
-                                     : SweepFrames(context.fonts, ch, context.data.tables.digitsFor(ch.at(0)), look, size);
+    const FrameSequence frames =
+        tab.rg11->index() == 2
+            ? StepFrames(context.fonts, ch, look, context.scale, display, StepCellArea(display, context.scale))
+            : SweepFrames(context.fonts, ch, context.data.tables.digitsFor(ch.at(0)), look, display,
+                          SweepCellArea(display), tab.sweepSpeed());
     QString error;
     const bool written = WriteGif(frames, path, &error);
     reportWrite(tab, written, QStringLiteral("动画"), path, error);

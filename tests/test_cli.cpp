@@ -96,7 +96,7 @@ private slots:
 
         const QString blocked = at("blocker/x.jpg");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "";
-        for (const char *verb : {"chart", "export", "animate"})
+        for (const char *verb : {"chart", "export", "animate", "copybook"})
             QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(verb))) << QStringList{verb, "--help"} << 0 << "";
         QTest::newRow("unknown verb") << QStringList{"draw"} << 2 << "draw";
         QTest::newRow("chart without -o") << QStringList{"chart", "中"} << 2 << "-o FILE";
@@ -133,6 +133,22 @@ private slots:
         QTest::newRow("animate width") << QStringList{"animate", "一", "-o", at("a.gif"), "--width", "10"} << 2
                                        << "--width";
         QTest::newRow("animate unsupported") << QStringList{"animate", "A", "-o", at("a.gif")} << 1 << "'A'";
+        QTest::newRow("copybook without -o") << QStringList{"copybook", "天地"} << 2 << "-o DIR";
+        QTest::newRow("copybook rows 16") << QStringList{"copybook", "天地", "-o", at("c"), "--rows", "16"} << 2
+                                          << "--rows";
+        QTest::newRow("copybook trace -1") << QStringList{"copybook", "天地", "-o", at("c"), "--trace", "-1"} << 2
+                                           << "--trace";
+        QTest::newRow("copybook dx 31") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "Noto Sans CJK SC",
+                                                       "--dx", "31"}
+                                        << 2 << "--dx";
+        QTest::newRow("copybook dx without font") << QStringList{"copybook", "天地", "-o", at("c"), "--dx", "5"} << 2
+                                                  << "--font";
+        QTest::newRow("copybook unknown font") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"}
+                                               << 2 << "No Such Font";
+        QTest::newRow("copybook space") << QStringList{"copybook", "天 地", "-o", at("c"), "--dpi", "96"} << 1
+                                        << "page 1";
+        QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
+                                                 << at("blocker/c.pdf");
         QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
                                             << at("blocker/a.gif");
     }
@@ -153,7 +169,7 @@ private slots:
     void helpListsEveryVerb()
     {
         const Run run = runCli({"--help"});
-        for (const char *verb : {"info", "chart", "export", "animate"})
+        for (const char *verb : {"info", "chart", "export", "animate", "copybook"})
             QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
     }
 
@@ -293,15 +309,46 @@ private slots:
         QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
     }
 
+    void animateKeepsTheWindowsPaceAtEachSpeed_data()
+    {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<double>("tick");
+        QTest::newRow("slow") << "slow" << 31.25;
+        QTest::newRow("normal") << "normal" << 15.625;
+        QTest::newRow("fast") << "fast" << 3.90625;
+    }
+    void animateKeepsTheWindowsPaceAtEachSpeed()
+    {
+        QFETCH(QString, speed);
+        QFETCH(double, tick);
+        // The window pauses until the next tick on every third line.
+        struct PauseCounter : SweepHost {
+            bool stopRequested() override { return false; }
+            void gridReady() override {}
+            void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
+            int pauses = 0;
+        } counter;
+        QImage display(500, 500, QImage::Format_ARGB32_Premultiplied);
+        SweepStrokes(display, TestFonts(), "中", TestData().tables.digitsFor(QChar(0x4E2D)), StrokeChartSettings{}, counter);
+        const double windowMilliseconds = counter.pauses * tick;
+
+        const QString path = at("pace-" + speed + ".gif");
+        QCOMPARE(runCli({"animate", "中", "-o", path, "--speed", speed}).status, 0);
+        const Animation animation = readAnimation(path);
+        const int sweepMilliseconds = animation.milliseconds - 1500 - 40; // less the held last frame and the grid
+        QVERIFY2(std::abs(sweepMilliseconds - windowMilliseconds) <= 80,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(sweepMilliseconds).arg(windowMilliseconds)));
+    }
+
     void animateSweepCoversGlyph()
     {
         const QString path = at("sweep.gif");
         QCOMPARE(runCli({"animate", "一", "-o", path}).status, 0);
         const Animation animation = readAnimation(path);
-        QCOMPARE(animation.frames.first().size(), QSize(500, 500));
-        // A few seconds in all, the last frame held a while.
-        QVERIFY2(animation.milliseconds >= 2000 && animation.milliseconds <= 8000,
-                 qPrintable(QString::number(animation.milliseconds)));
+        // The practice cell of a 500-pixel display (470 pixels from (20, 10))
+        // with a margin of 10 pixels.
+        QCOMPARE(animation.frames.first().size(), QSize(490, 490));
+        const QPoint cut(10, 0);
 
         const AnimationGeometry g = AnimationLayout(QSize(500, 500));
         int zx = 0;
@@ -319,11 +366,31 @@ private slots:
         for (int y = 0; y < 500; ++y)
             for (int x = 0; x < 500; ++x)
                 if (glyph.constScanLine(y)[x] != 0) {
-                    QCOMPARE(last.pixel(x, y), qRgb(0, 0, 0));
-                    QVERIFY(first.pixel(x, y) != qRgb(0, 0, 0));
+                    QCOMPARE(last.pixel(QPoint(x, y) - cut), qRgb(0, 0, 0));
+                    QVERIFY(first.pixel(QPoint(x, y) - cut) != qRgb(0, 0, 0));
                     ++covered;
                 }
         QVERIFY(covered > 1000);
+    }
+
+    void copybookPagesAndPdf()
+    {
+        const Run pictures = runCli({"copybook", "天地人你我他一二三四五上下口耳目", "-o", at("pages"), "--dpi", "96",
+                                     "--type", "png", "--rows", "2"});
+        QCOMPARE(pictures.status, 0);
+        QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
+        QStringList files = QDir(at("pages")).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{"1.png", "2.png", "3.png"}));
+        QCOMPARE(QImageReader(at("pages/3.png")).size(), QSize(794, 1123));
+
+        const Run pdf = runCli({"copybook", "天地人你我他", "-o", at("copybook.pdf"), "--rows", "15"});
+        QCOMPARE(pdf.status, 0);
+        QCOMPARE(pdf.out.trimmed(), QStringLiteral("6"));
+        QFile file(at("copybook.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(file.readAll());
+        QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
+        QVERIFY(!bytes.contains(QStringLiteral("/Subtype /Image")));
     }
 };
 
