@@ -131,24 +131,26 @@ bool CharacterTables::isSupported(const QString &text) const
     return text.size() == 1 && isSupported(text.at(0));
 }
 
-QByteArray EmbeddedResource(const QString &name, bool *found)
+QString EmbeddedResourcePath(const QString &name)
 {
     const QDir dir(QStringLiteral(":/embedded"));
     for (const QString &entry : dir.entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        const QResource resource(dir.filePath(entry));
-        if (resource.isValid()) {
-            if (found)
-                *found = true;
-            // A resource stored plain comes back without a copy: the bytes
-            // stay where they are, inside the program.
-            return resource.uncompressedData();
-        }
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
     }
-    if (found)
-        *found = false;
     return {};
+}
+
+QByteArray EmbeddedResource(const QString &name, bool *found)
+{
+    const QString path = EmbeddedResourcePath(name);
+    const QResource resource(path);
+    const bool valid = !path.isEmpty() && resource.isValid();
+    if (found)
+        *found = valid;
+    // A resource stored plain comes back without a copy: the bytes stay
+    // where they are, inside the program.
+    return valid ? resource.uncompressedData() : QByteArray();
 }
 
 QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)

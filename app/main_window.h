@@ -6,11 +6,14 @@
 
 class AboutBox;
 class BatchExportDialog;
+class LetterChartWindow;
+class PinyinBoard;
 class CopybookTab;
 class FontList;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
+class SystemSoundPlayer;
 
 // The main window: four tabs, the stroke-order tab active at start.
 class MainWindow : public QMainWindow {
@@ -20,12 +23,13 @@ public:
 
     QTabWidget *pgc1;
     StrokeTab *ts1;
-    QWidget *ts2;
+    PinyinBoard *ts2;
     CopybookTab *ts3;
     QWidget *ts4;
     FontList *cbb13;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
+    LetterChartWindow *TForm3;  // opened by the letter copybook tab
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -34,4 +38,5 @@ private:
     QWidget *comingTab(const QString &what);
 
     AppContext &m_context;
+    SystemSoundPlayer *m_sounds;
 };
