@@ -2,6 +2,7 @@
 
 #include "app/font_list.h"
 #include "app/stroke_tab.h"
+#include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
 #include "output/save_command.h"
 #include "windows/about_box.h"
@@ -26,12 +27,16 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     ts1 = new StrokeTab(context);
     ts2 = comingTab(QStringLiteral("拼音字母发音板"));
     ts3 = comingTab(QStringLiteral("汉字字帖"));
-    ts4 = comingTab(QStringLiteral("字母/数字字帖"));
+    ts4 = new LetterCopybookTab(context);
     pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
     pgc1->addTab(ts2, QStringLiteral("拼音字母"));
     pgc1->addTab(ts3, QStringLiteral("汉字字帖"));
     pgc1->addTab(ts4, QStringLiteral("字母/数字字帖"));
     setCentralWidget(pgc1);
+    connect(pgc1, &QTabWidget::currentChanged, this, [this] {
+        if (pgc1->currentWidget() == ts4)
+            ts4->pgc1Change();
+    });
 
     // The copybook's font list is filled once at start-up.
     cbb13 = new QComboBox;

@@ -6,6 +6,7 @@
 
 class AboutBox;
 class BatchExportDialog;
+class LetterCopybookTab;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -20,7 +21,7 @@ public:
     StrokeTab *ts1;
     QWidget *ts2;
     QWidget *ts3;
-    QWidget *ts4;
+    LetterCopybookTab *ts4;
     QComboBox *cbb13;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;

@@ -26,16 +26,6 @@ std::optional<int> choice(const QString &text, const QStringList &names)
     return index < 0 ? std::nullopt : std::optional<int>(int(index));
 }
 
-// RRGGBB in web order, as people copy colours around; a leading '#' is allowed.
-std::optional<UserColour> webColour(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return UserColourFromRgb(0xFF000000u | match.captured(1).toUInt(nullptr, 16));
-}
-
 // Reads the options one by one and keeps the first complaint.
 class OptionReader {
 public:
@@ -56,7 +46,7 @@ public:
 
     void colour(const QString &name, UserColour &target)
     {
-        read(name, webColour(m_parser.value(name)), target, QStringLiteral("a colour RRGGBB"));
+        read(name, WebColour(m_parser.value(name)), target, QStringLiteral("a colour RRGGBB"));
     }
 
 private:
@@ -79,6 +69,7 @@ private:
 };
 
 const QStringList TypeNames{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")};
+const QStringList ResolutionNames{QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")};
 const QStringList FrameNames{QStringLiteral("none"), QStringLiteral("tian"), QStringLiteral("mi")};
 const QStringList SplitNames{QStringLiteral("follow"), QStringLiteral("stroke"), QStringLiteral("trace")};
 
@@ -121,7 +112,7 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
         reader.oneOf("type", TypeNames, type);
         request.type = PictureType(type);
         int resolution = int(request.resolution);
-        reader.oneOf("dpi", {"96", "300", "600"}, resolution);
+        reader.oneOf("dpi", ResolutionNames, resolution);
         request.resolution = Resolution(resolution);
 
         reader.number("size", 1, MaxCharacterSize, chart.size);
@@ -142,6 +133,31 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     if (reader.failed())
         return std::nullopt;
     return request;
+}
+
+std::optional<UserColour> WebColour(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return UserColourFromRgb(0xFF000000u | match.captured(1).toUInt(nullptr, 16));
+}
+
+std::optional<PictureType> PictureTypeOption(const QCommandLineParser &parser, QString *error)
+{
+    int type = int(PictureType::Jpg);
+    OptionReader reader(parser, error);
+    reader.oneOf("type", TypeNames, type);
+    return reader.failed() ? std::nullopt : std::optional<PictureType>(PictureType(type));
+}
+
+std::optional<Resolution> ResolutionOption(const QCommandLineParser &parser, QString *error)
+{
+    int resolution = int(Resolution::Dpi300);
+    OptionReader reader(parser, error);
+    reader.oneOf("dpi", ResolutionNames, resolution);
+    return reader.failed() ? std::nullopt : std::optional<Resolution>(Resolution(resolution));
 }
 
 std::optional<PictureType> PictureTypeOfFileName(const QString &fileName)
