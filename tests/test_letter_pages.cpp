@@ -227,9 +227,9 @@ private slots:
     void rulesOnPixels()
     {
         const QImage page = previewPage(pureColours(), 1);
-        // Row 1's rules at 33, 43, 53, 63 points: pixels 44, 57.3, 70.7, 84; row 15's first at 761 (1014.7 px).
-        for (int y : {44, 58, 71, 84, 1015})
-            QVERIFY2(greenAt(page, 600, y), qPrintable(QString::number(y)));
+        // Row 1's rules at 33, 43, 53, 63 points and row 15's first at 761, each a point (4/3 pixel) wide.
+        for (int y : {33, 43, 53, 63, 761})
+            QVERIFY2(greenAt(page, 600, int(y * 4.0 / 3)), qPrintable(QString::number(y)));
         QVERIFY(!greenAt(page, 600, 50) && !greenAt(page, 600, 100));
         // From x = 38 (50.7 px) to 557.5 (743.3 px).
         QVERIFY(greenAt(page, 51, 44) && !greenAt(page, 49, 44));
@@ -346,7 +346,7 @@ private slots:
             QVERIFY(greenAt(page, int(33 * k + 0.5), int((top + 10) * k)));           // left side, solid
             QVERIFY(greenAt(page, int((33 + 11 * 44 + 44) * k), int((top + 10) * k))); // right side of cell 11
             QCOMPARE(inkIn(page, QRectF(33 - 7, top, 44 + 7, 44), k), Ink::Model);
-            QCOMPARE(inkIn(page, QRectF(33 + 44 + 5, top + 2, 30, 40), k), Ink::None);
+            QCOMPARE(inkIn(page, QRectF(33 + 44 + 5, top + 2, 30, 40), k), Ink::Tracing); // one tracing row each
         }
         QVERIFY(!greenAt(page, int(53 * k), int((25 + 3 * 53) * k + 0.5))); // row 4 has no unit
         // The third block practises the lone 5: half as much ink as a pair.
@@ -358,6 +358,36 @@ private slots:
             return n;
         };
         QVERIFY(inkCount(2) > 0 && inkCount(2) < inkCount(0) * 2 / 3);
+    }
+
+    // The glyph origin lies 7 points left of the cell: the manuscript digits
+    // stand that far right, so a single digit fills the left half of its cell
+    // and a pair both halves, and no ink crosses a cell's side.
+    void digitsStayInTheirCells_data()
+    {
+        QTest::addColumn<bool>("pairs");
+        QTest::addColumn<QRectF>("inkedHalf");
+        QTest::newRow("single") << false << QRectF(33, 25, 22, 44);
+        QTest::newRow("pairs") << true << QRectF(33, 25, 44, 44);
+    }
+    void digitsStayInTheirCells()
+    {
+        QFETCH(bool, pairs);
+        QFETCH(QRectF, inkedHalf);
+        LetterCopybookSettings s = pureColours();
+        s.kind = LetterKind::Digits;
+        s.digitPairs = pairs;
+        s.text = QStringLiteral("0123456789");
+        s.tracingRows = 0;
+        s.rowsPerUnit = 1;
+        const QImage page = filePage(s, 1, Resolution::Dpi300, PictureType::Png);
+        const qreal k = 25.0 / 6;
+        for (int row = 0; row < LetterUnitCount(s.text.size(), s.kind, pairs); ++row) {
+            const QRectF half = inkedHalf.translated(0, row * 53);
+            QCOMPARE(inkIn(page, half.adjusted(1, 1, -1, -1), k), Ink::Model);
+            QCOMPARE(inkIn(page, QRectF(0, half.top(), half.left() - 0.5, 44), k), Ink::None);
+            QCOMPARE(inkIn(page, QRectF(half.right() + 0.5, half.top(), 60, 44), k), Ink::None);
+        }
     }
 
     void digitCentreLinesAreDashed()

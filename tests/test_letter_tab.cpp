@@ -147,7 +147,8 @@ private slots:
         clickKind(kind);
         tab->edt3->clear();
         tab->edt3->setFocus();
-        QTest::keyClicks(tab->edt3, keys);
+        for (QChar ch : keys) // with their texts, as a keyboard or input method types them
+            QTest::sendKeyEvent(QTest::Click, tab->edt3, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         QCOMPARE(tab->edt3->text(), typed);
         QTest::keyClick(tab->edt3, Qt::Key_Backspace);
         QCOMPARE(tab->edt3->text(), typed.chopped(1));
@@ -202,12 +203,14 @@ private slots:
     void badPageNumbers_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("zero") << QStringLiteral("0");
-        QTest::newRow("too large") << QStringLiteral("99999999999");
+        QTest::addColumn<int>("lastGood"); // the page of the longest usable start of what was typed
+        QTest::newRow("zero") << QStringLiteral("0") << 3;
+        QTest::newRow("too large") << QStringLiteral("99999999999") << 999999999;
     }
     void badPageNumbers()
     {
         QFETCH(QString, typed);
+        QFETCH(int, lastGood);
         tab->edt5->setText(QStringLiteral("3"));
         tab->edt5->setText(QStringLiteral("3"));
         ModalWatcher watcher;
@@ -217,12 +220,12 @@ private slots:
         QCOMPARE(tab->edt5->text(), typed);
         QVERIFY(tab->edt5->hasFocus());
         QVERIFY(watcher.texts.isEmpty());
-        QCOMPARE(tab->LetterCopybookPage(), 3);
+        QCOMPARE(tab->LetterCopybookPage(), lastGood);
         QTest::keyClick(tab->edt5, Qt::Key_Return);
         QTRY_COMPARE(watcher.texts.size(), 1);
         QVERIFY(watcher.texts.first().contains(QStringLiteral("页码")));
-        QCOMPARE(tab->edt5->text(), QStringLiteral("3"));
-        QCOMPARE(tab->LetterCopybookPage(), 3);
+        QCOMPARE(tab->edt5->text(), QString::number(lastGood));
+        QCOMPARE(tab->LetterCopybookPage(), lastGood);
     }
 
     void emptyTextKeepsEverything()
