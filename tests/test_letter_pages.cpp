@@ -342,13 +342,13 @@ private slots:
         const qreal k = 4.0 / 3;
         for (int row = 0; row < 3; ++row) {
             const int top = 25 + row * 53;
-            QVERIFY2(greenAt(page, int((33 + 20) * k), int(top * k + 0.5)), qPrintable(QString::number(row)));
+            QVERIFY2(greenAt(page, int((33 + 20) * k), int(top * k)), qPrintable(QString::number(row)));
             QVERIFY(greenAt(page, int(33 * k + 0.5), int((top + 10) * k)));           // left side, solid
             QVERIFY(greenAt(page, int((33 + 11 * 44 + 44) * k), int((top + 10) * k))); // right side of cell 11
             QCOMPARE(inkIn(page, QRectF(33 - 7, top, 44 + 7, 44), k), Ink::Model);
             QCOMPARE(inkIn(page, QRectF(33 + 44 + 5, top + 2, 30, 40), k), Ink::Tracing); // one tracing row each
         }
-        QVERIFY(!greenAt(page, int(53 * k), int((25 + 3 * 53) * k + 0.5))); // row 4 has no unit
+        QVERIFY(!greenAt(page, int(53 * k), int((25 + 3 * 53) * k))); // row 4 has no unit
         // The third block practises the lone 5: half as much ink as a pair.
         auto inkCount = [&](int row) {
             int n = 0;
