@@ -17,6 +17,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,11 +127,12 @@ void StrokeTab::buildControls()
     queryLayout->addWidget(btn79);
 
     auto *commandBox = new QWidget;
-    auto *commandLayout = new QHBoxLayout(commandBox);
+    auto *commandLayout = new QGridLayout(commandBox);
     commandLayout->setContentsMargins(0, 0, 0, 0);
-    commandLayout->addWidget(btn4);
-    commandLayout->addWidget(btn69);
-    commandLayout->addWidget(btn70);
+    commandLayout->setSpacing(4);
+    commandLayout->addWidget(btn4, 0, 0);
+    commandLayout->addWidget(btn69, 0, 1);
+    commandLayout->addWidget(btn70, 1, 0);
 
     // The groups wrap into as many rows as the window's width needs: the
     // whole panel fits a 1024-pixel screen.
@@ -143,11 +145,11 @@ void StrokeTab::buildControls()
     settings->addWidget(rg1);
     settings->addWidget(group(QStringLiteral("颜色"), {labelled(QStringLiteral("字颜色"), pnl3),
                                                        labelled(QStringLiteral("描红色"), pnl4)}));
-    settings->addWidget(group(QStringLiteral("装饰边框"), {cbb1, cbb2, labelled(QStringLiteral("框颜色"), pnl5)}));
+    settings->addWidget(group(QStringLiteral("装饰边框"), {cbb1, cbb2, labelled(QStringLiteral("框颜色"), pnl5), chk2}));
     settings->addWidget(group(QStringLiteral("排列"), {labelled(QStringLiteral("字号"), cbb5),
                                                        labelled(QStringLiteral("每行个数"), cbb6)}));
     settings->addWidget(group(QStringLiteral("间距"), {labelled(QStringLiteral("字横间距"), cbb3),
-                                                       labelled(QStringLiteral("字竖间距"), cbb4), chk2}));
+                                                       labelled(QStringLiteral("字竖间距"), cbb4)}));
     settings->addWidget(group(QStringLiteral("保存为图片"), {rg2, rg3, btn2, btnSaveAnimation}));
     settings->addWidget(commandBox);
 
