@@ -79,6 +79,15 @@ private slots:
         QCOMPARE(tab->SavedLetterText, tab->edt3->text());
     }
 
+    // The window fits a 1024 × 600 screen: the tab's controls too, in both kinds.
+    void fitsASmallScreen()
+    {
+        QVERIFY2(tab->minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab->minimumSizeHint().width())));
+        clickKind(1);
+        QVERIFY2(tab->minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab->minimumSizeHint().width())));
+        QVERIFY(tab->minimumSizeHint().height() <= 400);
+    }
+
     void rowsPerCharacterRecounts_data()
     {
         QTest::addColumn<int>("rowsIndex");
