@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/font_list.h"
+#include "copybook/copybook_tab.h"
 #include "app/stroke_tab.h"
 #include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
@@ -26,7 +27,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     pgc1 = new QTabWidget;
     ts1 = new StrokeTab(context);
     ts2 = comingTab(QStringLiteral("拼音字母发音板"));
-    ts3 = comingTab(QStringLiteral("汉字字帖"));
+    ts3 = new CopybookTab(context);
     ts4 = new LetterCopybookTab(context);
     pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
     pgc1->addTab(ts2, QStringLiteral("拼音字母"));
@@ -39,14 +40,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     });
 
     // The copybook's font list is filled once at start-up.
-    cbb13 = new QComboBox;
-    cbb13->addItems(ChineseFontChoices());
-    cbb13->setCurrentIndex(0);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel(QStringLiteral("字体")));
-    fontRow->addWidget(cbb13);
-    fontRow->addStretch();
-    static_cast<QVBoxLayout *>(ts3->layout())->insertLayout(0, fontRow);
+    cbb13 = ts3->cbb13;
 
     TForm5 = new BatchExportDialog(context, [this] { return ts1->readPictureRequest(); }, this);
     connect(ts1, &StrokeTab::batchExportRequested, TForm5, &QDialog::exec);

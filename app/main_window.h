@@ -6,6 +6,8 @@
 
 class AboutBox;
 class BatchExportDialog;
+class CopybookTab;
+class FontList;
 class LetterCopybookTab;
 class QComboBox;
 class QTabWidget;
@@ -20,9 +22,9 @@ public:
     QTabWidget *pgc1;
     StrokeTab *ts1;
     QWidget *ts2;
-    QWidget *ts3;
+    CopybookTab *ts3;
     LetterCopybookTab *ts4;
-    QComboBox *cbb13;
+    FontList *cbb13;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
 

@@ -1,13 +1,15 @@
 #include "cli/picture_options.h"
 
+#include "cli/option_reader.h"
+
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
 namespace {
 
 constexpr int MaxCharacterSize = 1000;
 constexpr int MaxCellsPerRow = 1000;
 constexpr int MaxGapIndex = 10;
+<<<<<<< HEAD
 constexpr int MaxPixelsPerInch = 10000;
 
 std::optional<int> wholeNumber(const QString &text, int low, int high)
@@ -67,6 +69,8 @@ private:
     QString *m_error;
     bool m_failed = false;
 };
+=======
+>>>>>>> main
 
 const QStringList TypeNames{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")};
 const QStringList ResolutionNames{QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")};
@@ -168,6 +172,6 @@ std::optional<PictureType> PictureTypeOfFileName(const QString &fileName)
     const QString extension = fileName.mid(dot + 1).toLower();
     if (extension == QLatin1String("jpeg"))
         return PictureType::Jpg;
-    const std::optional<int> type = choice(extension, TypeNames);
+    const std::optional<int> type = ChoiceOf(extension, TypeNames);
     return type ? std::optional<PictureType>(PictureType(*type)) : std::nullopt;
 }
