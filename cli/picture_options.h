@@ -21,14 +21,6 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set);
 std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parser, PictureOptionSet set,
                                                  QString *error);
 
-// RRGGBB in web order, as people copy colours around; a leading '#' is allowed.
-std::optional<UserColour> WebColour(const QString &text);
-
-// --type and --dpi of a verb that takes them, the window program's defaults
-// (jpg, 300) when not given; nullopt with the reason when a value is bad.
-std::optional<PictureType> PictureTypeOption(const QCommandLineParser &parser, QString *error);
-std::optional<Resolution> ResolutionOption(const QCommandLineParser &parser, QString *error);
-
 // The picture type a file name's extension asks for (.bmp, .jpg, .jpeg, .png,
 // in any case), if any.
 std::optional<PictureType> PictureTypeOfFileName(const QString &fileName);
