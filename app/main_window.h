@@ -10,6 +10,7 @@ class LetterChartWindow;
 class PinyinBoard;
 class CopybookTab;
 class FontList;
+class LetterCopybookTab;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -25,7 +26,7 @@ public:
     StrokeTab *ts1;
     PinyinBoard *ts2;
     CopybookTab *ts3;
-    QWidget *ts4;
+    LetterCopybookTab *ts4;
     FontList *cbb13;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
@@ -35,7 +36,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *comingTab(const QString &what);
 
     AppContext &m_context;
     SystemSoundPlayer *m_sounds;
