@@ -6,6 +6,7 @@
 
 class AboutBox;
 class BatchExportDialog;
+class FullScreenWindow;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -22,11 +23,15 @@ public:
     QWidget *ts3;
     QWidget *ts4;
     QComboBox *cbb13;
+    FullScreenWindow *TForm2;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+    // "全屏模式": stops the tab's views and shows the full-screen window modally.
+    void btn4Click();
 
 private:
     QWidget *comingTab(const QString &what);
