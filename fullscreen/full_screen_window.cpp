@@ -199,7 +199,7 @@ void FullScreenWindow::FullScreenAnimation(const QString &ch, const QString &dig
     if (m_closeAfterAnimation) {
         m_closeAfterAnimation = false;
         // After the query that started the animation has returned.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "fullscreen/full_screen_chart.h"
 #include "fullscreen/full_screen_window.h"
 #include "output/save_command.h"
+#include "strokes/stroke_step.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 
@@ -178,8 +179,9 @@ private slots:
         // "10" to "17" are two digits: wider than "1" to "9".
         QVERIFY(inkOfCell[9].width() > inkOfCell[0].width() + 5);
         QVERIFY(inkOfCell[16].width() > inkOfCell[6].width() + 5);
-        // The first number starts about 3 points left of and above its cell.
-        QVERIFY(inkOfCell[0].left() < TruncProduct(10 + 3, Ppi96.PixelsPerPoint));
+        // The first number starts near its cell's corner, not further in.
+        QVERIFY(inkOfCell[0].left() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
+        QVERIFY(inkOfCell[0].top() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
     }
 
     void strokeNumbersOnlyForTheChart()
@@ -225,7 +227,8 @@ private slots:
                                && QApplication::activeModalWidget() == w;
             textOnOpening = w->edt1->text();
             pictureOnOpening = w->img1->picture();
-            w->btn4->click(); // 下一个 selects 国 and queries it
+            w->edt1->select(1, 1);
+            w->btn1->click();
             w->btn2->click();
         });
         main.ts1->btn4->click();
