@@ -1,6 +1,28 @@
 #include "app/font_list.h"
 
 #include <QFontDatabase>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class FontItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), FontList::ItemHeight);
+    }
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font = QFont(FontList::DisplayFamily(index.row(), index.data().toString()), FontList::ListPointSize);
+    }
+};
+
+} // namespace
 
 QStringList ChineseFontChoices()
 {
@@ -10,4 +32,23 @@ QStringList ChineseFontChoices()
             choices << family;
     }
     return choices;
+}
+
+FontList::FontList(QWidget *parent)
+    : QComboBox(parent)
+{
+    setItemDelegate(new FontItemDelegate(this));
+    setMaxVisibleItems(26);
+    addItems(ChineseFontChoices());
+    setCurrentIndex(0);
+    auto writeChosenInItsFont = [this](int index) {
+        setFont(QFont(DisplayFamily(index, itemText(index)), ChosenPointSize));
+    };
+    connect(this, &QComboBox::currentIndexChanged, this, writeChosenInItsFont);
+    writeChosenInItsFont(0);
+}
+
+QString FontList::DisplayFamily(int index, const QString &text)
+{
+    return index == 0 ? QStringLiteral("楷体") : text;
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/font_list.h"
+#include "copybook/copybook_tab.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
 #include "fullscreen/full_screen_window.h"
@@ -28,7 +29,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     pgc1 = new QTabWidget;
     ts1 = new StrokeTab(context);
     ts2 = comingTab(QStringLiteral("拼音字母发音板"));
-    ts3 = comingTab(QStringLiteral("汉字字帖"));
+    ts3 = new CopybookTab(context);
     ts4 = comingTab(QStringLiteral("字母/数字字帖"));
     pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
     pgc1->addTab(ts2, QStringLiteral("拼音字母"));
@@ -37,14 +38,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setCentralWidget(pgc1);
 
     // The copybook's font list is filled once at start-up.
-    cbb13 = new QComboBox;
-    cbb13->addItems(ChineseFontChoices());
-    cbb13->setCurrentIndex(0);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel(QStringLiteral("字体")));
-    fontRow->addWidget(cbb13);
-    fontRow->addStretch();
-    static_cast<QVBoxLayout *>(ts3->layout())->insertLayout(0, fontRow);
+    cbb13 = ts3->cbb13;
 
     // The other windows in the order they are made at start-up.
     TForm2 = new FullScreenWindow(context, *ts1, this);

@@ -7,6 +7,8 @@
 class AboutBox;
 class BatchExportDialog;
 class FullScreenWindow;
+class CopybookTab;
+class FontList;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -20,9 +22,9 @@ public:
     QTabWidget *pgc1;
     StrokeTab *ts1;
     QWidget *ts2;
-    QWidget *ts3;
+    CopybookTab *ts3;
     QWidget *ts4;
-    QComboBox *cbb13;
+    FontList *cbb13;
     FullScreenWindow *TForm2;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;

@@ -1,6 +1,7 @@
 #include "cli/animate_command.h"
 #include "cli/chart_command.h"
 #include "cli/cli_platform.h"
+#include "cli/copybook_command.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 
@@ -19,6 +20,7 @@ const char *const Usage =
     "  export (--all|--chars TEXT) -o DIR\n"
     "                                  one stroke-chart picture per character into a folder\n"
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
+    "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb.\n";
 
@@ -49,6 +51,8 @@ int main(int argc, char *argv[])
         return RunExportCommand(arguments);
     if (verb == QLatin1String("animate"))
         return RunAnimateCommand(arguments);
+    if (verb == QLatin1String("copybook"))
+        return RunCopybookCommand(arguments);
 
     Err() << "qinghe-cli: unknown verb '" << verb << "'\n\n" << Usage;
     return ExitUsage;

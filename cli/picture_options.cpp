@@ -1,82 +1,14 @@
 #include "cli/picture_options.h"
 
+#include "cli/option_reader.h"
+
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
 namespace {
 
 constexpr int MaxCharacterSize = 1000;
 constexpr int MaxCellsPerRow = 1000;
 constexpr int MaxGapIndex = 10;
-constexpr int MaxPixelsPerInch = 10000;
-
-std::optional<int> wholeNumber(const QString &text, int low, int high)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// The position of text among the names; they are the indexes of the window's lists.
-std::optional<int> choice(const QString &text, const QStringList &names)
-{
-    const qsizetype index = names.indexOf(text.toLower());
-    return index < 0 ? std::nullopt : std::optional<int>(int(index));
-}
-
-// RRGGBB in web order, as people copy colours around; a leading '#' is allowed.
-std::optional<UserColour> webColour(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return UserColourFromRgb(0xFF000000u | match.captured(1).toUInt(nullptr, 16));
-}
-
-// Reads the options one by one and keeps the first complaint.
-class OptionReader {
-public:
-    OptionReader(const QCommandLineParser &parser, QString *error) : m_parser(parser), m_error(error) {}
-
-    bool failed() const { return m_failed; }
-
-    void number(const QString &name, int low, int high, int &target)
-    {
-        read(name, wholeNumber(m_parser.value(name), low, high), target,
-             QStringLiteral("a whole number from %1 to %2").arg(low).arg(high));
-    }
-
-    void oneOf(const QString &name, const QStringList &names, int &target)
-    {
-        read(name, choice(m_parser.value(name), names), target, names.join(QLatin1Char('|')));
-    }
-
-    void colour(const QString &name, UserColour &target)
-    {
-        read(name, webColour(m_parser.value(name)), target, QStringLiteral("a colour RRGGBB"));
-    }
-
-private:
-    template <typename T, typename U>
-    void read(const QString &name, std::optional<T> value, U &target, const QString &expected)
-    {
-        if (m_failed || !m_parser.isSet(name))
-            return;
-        if (!value) {
-            *m_error = QStringLiteral("--%1: expected %2, got '%3'").arg(name, expected, m_parser.value(name));
-            m_failed = true;
-            return;
-        }
-        target = U(*value);
-    }
-
-    const QCommandLineParser &m_parser;
-    QString *m_error;
-    bool m_failed = false;
-};
 
 const QStringList TypeNames{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")};
 const QStringList FrameNames{QStringLiteral("none"), QStringLiteral("tian"), QStringLiteral("mi")};
@@ -152,6 +84,6 @@ std::optional<PictureType> PictureTypeOfFileName(const QString &fileName)
     const QString extension = fileName.mid(dot + 1).toLower();
     if (extension == QLatin1String("jpeg"))
         return PictureType::Jpg;
-    const std::optional<int> type = choice(extension, TypeNames);
+    const std::optional<int> type = ChoiceOf(extension, TypeNames);
     return type ? std::optional<PictureType>(PictureType(*type)) : std::nullopt;
 }

@@ -7,6 +7,9 @@
 
 class QCommandLineParser;
 
+// The --ppi option's upper limit, for every verb that takes it.
+constexpr int MaxPixelsPerInch = 10000;
+
 // A picture file takes every option; an animation is drawn at the size of the
 // display, so file type, resolution and chart layout mean nothing to it.
 enum class PictureOptionSet { File, Animation };

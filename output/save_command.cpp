@@ -44,24 +44,6 @@ QString characterToSave(StrokeTab &tab, AppContext &context)
     return ch;
 }
 
-// Asks for the file; the name filter's patterns follow its description and
-// are hidden. Empty when the user cancels or declines to overwrite.
-QString askFileName(StrokeTab &tab, const QString &filter, const std::function<QString(const QString &)> &withExtension)
-{
-    QFileDialog dialog(&tab);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
-                      | QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(filter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = withExtension(dialog.selectedFiles().first());
-    if (QFileInfo::exists(path)
-        && !AskOkCancel(tab.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
-        return {};
-    return path;
-}
-
 // what is "图片" or "动画".
 void reportWrite(StrokeTab &tab, bool written, const QString &what, const QString &path, const QString &error)
 {
@@ -73,14 +55,30 @@ void reportWrite(StrokeTab &tab, bool written, const QString &what, const QStrin
 
 } // namespace
 
+QString AskSaveFileName(QWidget &owner, const QString &filter, const std::function<QString(const QString &)> &withExtension)
+{
+    QFileDialog dialog(&owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
+                      | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = withExtension(dialog.selectedFiles().first());
+    if (QFileInfo::exists(path)
+        && !AskOkCancel(owner.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
+        return {};
+    return path;
+}
+
 void btn2Click(StrokeTab &tab, AppContext &context)
 {
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
     const PictureRequest request = tab.readPictureRequest();
-    const QString path = askFileName(tab, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
-                                     [&](const QString &name) { return WithPictureExtension(name, request.type); });
+    const QString path = AskSaveFileName(tab, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
+                                         [&](const QString &name) { return WithPictureExtension(name, request.type); });
     if (path.isEmpty())
         return;
     QString error;
@@ -93,7 +91,7 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
-    const QString path = askFileName(tab, QStringLiteral("GIF动图(*.gif)"),
+    const QString path = AskSaveFileName(tab, QStringLiteral("GIF动图(*.gif)"),
                                      [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
     if (path.isEmpty())
         return;

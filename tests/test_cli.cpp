@@ -96,7 +96,7 @@ private slots:
 
         const QString blocked = at("blocker/x.jpg");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "";
-        for (const char *verb : {"chart", "export", "animate"})
+        for (const char *verb : {"chart", "export", "animate", "copybook"})
             QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(verb))) << QStringList{verb, "--help"} << 0 << "";
         QTest::newRow("unknown verb") << QStringList{"draw"} << 2 << "draw";
         QTest::newRow("chart without -o") << QStringList{"chart", "中"} << 2 << "-o FILE";
@@ -133,6 +133,22 @@ private slots:
         QTest::newRow("animate width") << QStringList{"animate", "一", "-o", at("a.gif"), "--width", "10"} << 2
                                        << "--width";
         QTest::newRow("animate unsupported") << QStringList{"animate", "A", "-o", at("a.gif")} << 1 << "'A'";
+        QTest::newRow("copybook without -o") << QStringList{"copybook", "天地"} << 2 << "-o DIR";
+        QTest::newRow("copybook rows 16") << QStringList{"copybook", "天地", "-o", at("c"), "--rows", "16"} << 2
+                                          << "--rows";
+        QTest::newRow("copybook trace -1") << QStringList{"copybook", "天地", "-o", at("c"), "--trace", "-1"} << 2
+                                           << "--trace";
+        QTest::newRow("copybook dx 31") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "Noto Sans CJK SC",
+                                                       "--dx", "31"}
+                                        << 2 << "--dx";
+        QTest::newRow("copybook dx without font") << QStringList{"copybook", "天地", "-o", at("c"), "--dx", "5"} << 2
+                                                  << "--font";
+        QTest::newRow("copybook unknown font") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"}
+                                               << 2 << "No Such Font";
+        QTest::newRow("copybook space") << QStringList{"copybook", "天 地", "-o", at("c"), "--dpi", "96"} << 1
+                                        << "page 1";
+        QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
+                                                 << at("blocker/c.pdf");
         QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
                                             << at("blocker/a.gif");
     }
@@ -153,7 +169,7 @@ private slots:
     void helpListsEveryVerb()
     {
         const Run run = runCli({"--help"});
-        for (const char *verb : {"info", "chart", "export", "animate"})
+        for (const char *verb : {"info", "chart", "export", "animate", "copybook"})
             QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
     }
 
@@ -355,6 +371,26 @@ private slots:
                     ++covered;
                 }
         QVERIFY(covered > 1000);
+    }
+
+    void copybookPagesAndPdf()
+    {
+        const Run pictures = runCli({"copybook", "天地人你我他一二三四五上下口耳目", "-o", at("pages"), "--dpi", "96",
+                                     "--type", "png", "--rows", "2"});
+        QCOMPARE(pictures.status, 0);
+        QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
+        QStringList files = QDir(at("pages")).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{"1.png", "2.png", "3.png"}));
+        QCOMPARE(QImageReader(at("pages/3.png")).size(), QSize(794, 1123));
+
+        const Run pdf = runCli({"copybook", "天地人你我他", "-o", at("copybook.pdf"), "--rows", "15"});
+        QCOMPARE(pdf.status, 0);
+        QCOMPARE(pdf.out.trimmed(), QStringLiteral("6"));
+        QFile file(at("copybook.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(file.readAll());
+        QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
+        QVERIFY(!bytes.contains(QStringLiteral("/Subtype /Image")));
     }
 };
 

@@ -1,0 +1,149 @@
+#include "cli/copybook_command.h"
+
+#include "cli/cli_platform.h"
+#include "cli/option_reader.h"
+#include "cli/picture_options.h"
+#include "copybook/copybook_pages.h"
+#include "copybook/page_pdf.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QThread>
+
+namespace {
+
+constexpr double OffsetLimit = 30;
+
+void addCopybookOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        {{"o", "output"}, "A folder for the page pictures 1, 2, ... or a .pdf file for the whole copybook.", "DIR|FILE"},
+        {"rows", "Rows per character, 1 to 15 (default 3).", "N"},
+        {"trace", "Tracing rows per character, 0 to 15 (default 1).", "N"},
+        {"no-model", "No model character in the first cell of each block."},
+        {"no-page-numbers", "No page number at the foot of the page."},
+        {"double-sided", "Page numbers for double-sided printing: even pages at the left."},
+        {"frame", "Practice grid none, tian (田) or mi (米) (default tian).", "KIND"},
+        {"line-style", "Grid lines 0 (solid outside, dashed inside), 1 (all solid) or 2 (all dashed) (default 0).",
+         "N"},
+        {"color", "Model character and page number colour RRGGBB (default 000000).", "RRGGBB"},
+        {"trace-color", "Tracing colour RRGGBB (default C0C0C0).", "RRGGBB"},
+        {"frame-color", "Grid colour RRGGBB (default 808000).", "RRGGBB"},
+        {"font", "An installed font family to write the characters in instead of the built-in KaiTi.", "FAMILY"},
+        {"dx", "With --font: move every character right by PT points, -30 to 30 (default 0).", "PT"},
+        {"dy", "With --font: move every character down by PT points, -30 to 30 (default 0).", "PT"},
+        {"type", "Picture type bmp, jpg or png (default jpg).", "TYPE"},
+        {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
+        {"ppi", "Pixels per inch of the screen the character size follows (default 96).", "N"},
+    });
+}
+
+struct CopybookRequest {
+    CopybookSettings settings;
+    PictureType type = PictureType::Jpg;
+    Resolution resolution = Resolution::Dpi300;
+};
+
+std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QString *error)
+{
+    CopybookRequest request;
+    CopybookSettings &s = request.settings;
+    OptionReader reader(parser, error);
+    reader.number("rows", 1, RowsPerPage, s.rowsPerCharacter);
+    reader.number("trace", 0, RowsPerPage, s.tracingRows);
+    s.model = !parser.isSet("no-model");
+    s.pageNumbers = !parser.isSet("no-page-numbers");
+    s.doubleSided = parser.isSet("double-sided");
+    reader.oneOf("frame", {"none", "tian", "mi"}, s.frameKind);
+    reader.number("line-style", 0, 2, s.frameLineStyle);
+    reader.colour("color", s.modelColour);
+    reader.colour("trace-color", s.tracingColour);
+    reader.colour("frame-color", s.frameColour);
+    reader.decimal("dx", -OffsetLimit, OffsetLimit, s.offsetX);
+    reader.decimal("dy", -OffsetLimit, OffsetLimit, s.offsetY);
+    int type = int(request.type);
+    reader.oneOf("type", {"bmp", "jpg", "png"}, type);
+    request.type = PictureType(type);
+    int resolution = int(request.resolution);
+    reader.oneOf("dpi", {"96", "300", "600"}, resolution);
+    request.resolution = Resolution(resolution);
+    int ppi = 96;
+    reader.number("ppi", 1, MaxPixelsPerInch, ppi);
+    s.scale = ScreenScale::fromPixelsPerInch(ppi);
+    if (reader.failed())
+        return std::nullopt;
+    if (parser.isSet("font")) {
+        s.systemFamily = parser.value("font");
+        if (!QFontDatabase::hasFamily(s.systemFamily)) {
+            *error = QStringLiteral("--font: no installed font family '%1'").arg(s.systemFamily);
+            return std::nullopt;
+        }
+    } else if (parser.isSet("dx") || parser.isSet("dy")) {
+        *error = QStringLiteral("--dx and --dy move the characters of a --font only");
+        return std::nullopt;
+    }
+    return request;
+}
+
+void reportFailures(const QList<PageFailure> &failures)
+{
+    for (const PageFailure &failure : failures)
+        Err() << "qinghe-cli copybook: page " << failure.page << ": " << failure.reason << Qt::endl;
+}
+
+} // namespace
+
+int RunCopybookCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes the Chinese copybook of TEXT, as the window program's \"汉字字帖\" tab shows it: A4 pages of\n"
+        "twelve cells by fifteen rows, each character with a model, tracing rows and empty rows. With a folder,\n"
+        "every page as a picture named 1, 2, ... as \"保存\" writes them; with a .pdf file, the whole copybook\n"
+        "as one PDF of vector pages. Prints the number of pages.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TEXT", "the characters to practise, one block each");
+    addCopybookOptions(parser);
+    if (const std::optional<int> status = ParseVerb(parser, "copybook", arguments))
+        return *status;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || positional.first().isEmpty() || parser.value("output").isEmpty()) {
+        Err() << "qinghe-cli copybook: expected one TEXT and -o DIR or -o FILE.pdf (see qinghe-cli copybook --help)"
+              << Qt::endl;
+        return ExitUsage;
+    }
+    QString error;
+    std::optional<CopybookRequest> request = readRequest(parser, &error);
+    if (!request) {
+        Err() << "qinghe-cli copybook: " << error << Qt::endl;
+        return ExitUsage;
+    }
+    CopybookSettings &settings = request->settings;
+    settings.text = positional.first();
+    const int pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+
+    std::optional<ProgramData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    const QString output = parser.value("output");
+    QList<PageFailure> failures;
+    if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        if (!WritePagePdf(output, loaded->fonts, pageCount, CopybookPageDrawer(settings),
+                          QStringLiteral("语文汉字字帖"), &failures, &error)) {
+            Err() << "qinghe-cli copybook: " << output << ": " << error << Qt::endl;
+            return ExitFailure;
+        }
+    } else {
+        if (!QDir().mkpath(output)) {
+            Err() << "qinghe-cli copybook: cannot make the folder " << output << Qt::endl;
+            return ExitFailure;
+        }
+        const QString folder = QDir(output).absolutePath() + QLatin1Char('/');
+        failures = WriteCopybookPageFiles(loaded->data.fonts, settings, folder, request->type, request->resolution,
+                                          QThread::idealThreadCount())
+                       .failures;
+    }
+    reportFailures(failures);
+    Out() << pageCount << Qt::endl;
+    return failures.isEmpty() ? ExitOk : ExitFailure;
+}

@@ -1,0 +1,163 @@
+#include "copybook/copybook_layout.h"
+
+#include "strokes/stroke_chart.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr int PageNumberSize = 14;
+
+// Ceil(a / b) for positive b.
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return (a + b - 1) / b;
+}
+
+// The character of one cell as it is filled: stroke by stroke for our own
+// stroke font, so that overlapping strokes stay solid; whole for a system font.
+class CellCharacter {
+public:
+    CellCharacter(const StrokeFontSet &fonts, const CopybookSettings &settings, const QString &ch, QPointF origin,
+                  int emSize)
+    {
+        if (settings.systemFamily.isEmpty()) {
+            StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, emSize, origin));
+            for (QPainterPath stroke = strokes.next(); !stroke.isEmpty(); stroke = strokes.next())
+                m_pieces << stroke;
+            return;
+        }
+        QFont font(settings.systemFamily);
+        font.setPixelSize(emSize);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        // The layout box's top-left corner is the origin; the baseline lies one ascent below.
+        QPainterPath text;
+        text.addText(origin + QPointF(0, QFontMetricsF(font).ascent()), font, ch);
+        m_pieces << text;
+    }
+
+    void fill(QPainter &painter, const QBrush &brush) const
+    {
+        for (const QPainterPath &piece : m_pieces)
+            painter.fillPath(piece, brush);
+    }
+
+private:
+    QList<QPainterPath> m_pieces;
+};
+
+} // namespace
+
+int CopybookPageCount(qint64 textLength, int rowsPerCharacter)
+{
+    if (textLength <= 0 || rowsPerCharacter <= 0)
+        return 0;
+    return int(std::min<qint64>(ceilDiv(textLength * rowsPerCharacter, RowsPerPage), INT_MAX));
+}
+
+CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page)
+{
+    CopybookPageSlice slice;
+    if (page < 1 || R < 1)
+        return slice;
+    if (page == 1) {
+        slice.end = int(std::min<qint64>(ceilDiv(RowsPerPage, R), textLength));
+        return slice;
+    }
+    const qint64 rowsBefore = qint64(RowsPerPage) * (page - 1);
+    slice.CarriedRows = int(rowsBefore % R);
+    const qint64 first = rowsBefore / R;
+    const qint64 end = std::min<qint64>(ceilDiv(rowsBefore + RowsPerPage, R), textLength);
+    if (first >= textLength)
+        return CopybookPageSlice{textLength, textLength, slice.CarriedRows};
+    slice.first = int(first);
+    slice.end = int(end);
+    return slice;
+}
+
+CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qreal pageHeight)
+{
+    CopybookMetrics m;
+    m.characterSize = TruncProduct(46, scale.PointsPerPixel);
+    m.cellSide = m.characterSize + CellPadding;
+    m.left = int(std::trunc((pageWidth - CellsPerRow * m.cellSide) / 2));
+    m.top = int(std::trunc((pageHeight - RowsPerPage * m.cellSide - (RowsPerPage - 1) * RowGap) / 2));
+    return m;
+}
+
+QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided)
+{
+    const int y = int(std::trunc(pageHeight)) - 27;
+    if (doubleSided && page % 2 == 0)
+        return QPoint(35, y);
+    return QPoint(int(std::trunc(pageWidth)) - 45, y);
+}
+
+CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
+                                       qreal pageWidth, qreal pageHeight, int page)
+{
+    const CopybookMetrics m = CopybookMetricsFor(settings.scale, pageWidth, pageHeight);
+    const int R = std::clamp(settings.rowsPerCharacter, 1, RowsPerPage);
+    const int T = std::max(settings.tracingRows, 0);
+    const CopybookPageSlice slice = CopybookPageSliceFor(int(settings.text.size()), R, page);
+    const bool systemFont = !settings.systemFamily.isEmpty();
+    const double fx = systemFont ? settings.offsetX : 0;
+    const double fy = systemFont ? settings.offsetY : 0;
+
+    QPen framePen = DrawingPen(settings.frameColour, 1.0);
+    const QBrush modelBrush(QColor::fromRgba(ArgbFromColor(settings.modelColour)));
+    const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QTransform base = painter.transform();
+    CopybookPageOutcome outcome;
+    int k = 1; // page row, from the top
+    for (int index = slice.first; index < slice.end; ++index) {
+        const QString ch = settings.text.at(index);
+        int zx = 0;
+        int zy = 0;
+        if (bhs(fonts, ch, m.characterSize, zx, zy) < 1) {
+            outcome = CopybookPageOutcome{false, index};
+            break;
+        }
+        const CellCharacter character(fonts, settings, ch, QPointF(m.left + zx + fx, m.top + zy + fy),
+                                      m.characterSize);
+        const bool continued = index == slice.first && slice.CarriedRows > 0;
+        const int v = continued ? slice.CarriedRows : 0;
+        const int rows = R - v;
+        const int tracing = continued ? std::min(std::max(T - v, 0), R - v) : std::min(T, R);
+
+        for (int j = 1; j <= rows; ++j) {
+            if (j > 1 && ++k > RowsPerPage)
+                break;
+            const bool tracingRow = j <= tracing;
+            for (int c = 0; c < CellsPerRow; ++c) {
+                painter.setTransform(QTransform::fromTranslate(c * m.cellSide, (k - 1) * m.rowPitch()) * base);
+                DrawPracticeGrid(painter, framePen, m.left, m.top, m.cellSide, settings.frameKind,
+                                 settings.frameLineStyle);
+                const bool firstCell = j == 1 && c == 0;
+                if (firstCell && !continued && settings.model)
+                    character.fill(painter, modelBrush);
+                else if (tracingRow)
+                    character.fill(painter, tracingBrush);
+            }
+        }
+        if (k >= RowsPerPage)
+            break;
+        ++k;
+    }
+    painter.setTransform(base);
+    if (outcome.complete && settings.pageNumbers) {
+        const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
+        painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin),
+                         modelBrush);
+    }
+    painter.restore();
+    return outcome;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "strokes/glyph_model.h"
+#include "strokes/practice_grid.h"
+
+#include <QString>
+
+class QPainter;
+
+constexpr int CellsPerRow = 12;
+constexpr int RowsPerPage = 15;
+constexpr int RowGap = 9;
+
+// The look of the Chinese copybook, gathered from the "汉字字帖" tab's
+// controls at every drawing.
+struct CopybookSettings {
+    QString text;               // one block per UTF-16 code unit
+    int rowsPerCharacter = 3;   // R, "每个字"
+    int tracingRows = 1;        // T, "描红"
+    int frameKind = FieldGrid;
+    int frameLineStyle = SolidOuterDashedInner;
+    QString systemFamily;       // empty: our own stroke font ("楷体（默认）")
+    double offsetX = 0;         // points; moves a system font's characters only
+    double offsetY = 0;
+    UserColour modelColour = 0x000000;   // "字颜色", black; also the page number
+    UserColour tracingColour = 0xC0C0C0; // "描红色", silver
+    UserColour frameColour = 0x008080;   // "框颜色", olive
+    bool model = true;          // "首字范"
+    bool pageNumbers = true;    // "显示页码"
+    bool doubleSided = false;   // "双面"
+    ScreenScale scale;          // the screen the character size follows
+};
+
+// Pages a text of textLength characters needs at R rows per character:
+// Ceil(textLength × R / 15).
+int CopybookPageCount(qint64 textLength, int rowsPerCharacter);
+
+// The characters on one page, [first, end), and the rows of the first of them
+// already drawn on earlier pages.
+struct CopybookPageSlice {
+    int first = 0;
+    int end = 0;
+    int CarriedRows = 0;
+    bool isEmpty() const { return first >= end; }
+};
+CopybookPageSlice CopybookPageSliceFor(int textLength, int rowsPerCharacter, int page);
+
+// Lengths of a page in points; the character size follows the screen, the
+// edges follow the sheet.
+struct CopybookMetrics {
+    int characterSize = 0; // S
+    int cellSide = 0;      // C
+    int left = 0;          // L
+    int top = 0;           // Y0
+    int rowPitch() const { return cellSide + RowGap; }
+};
+CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qreal pageHeight);
+
+// Where the page number's box starts, in points.
+QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided);
+
+// How a page drawing ended. A character without strokes stops the page: what
+// is drawn stays and no page number follows.
+struct CopybookPageOutcome {
+    bool complete = true;
+    int stoppedAt = -1; // index in the text of the character without strokes
+};
+
+// Draws page `page` (from 1) of the copybook on a painter whose unit is the
+// point, on a sheet of pageWidth × pageHeight points. Every surface (preview,
+// page files, PDF, command line) draws its pages through here.
+CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
+                                       qreal pageWidth, qreal pageHeight, int page);
+
+inline const QString NoStrokeDataMessage = QStringLiteral("暂时不能读取笔画数据！");
+
+// The text "汉字字帖" starts with: 33 characters a first-grader learns.
+inline const QString CopybookSampleText =
+    QStringLiteral("天地人你我他一二三四五上下口耳目手足站坐日月水火山石田禾对云雨风花");

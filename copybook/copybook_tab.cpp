@@ -1,0 +1,431 @@
+#include "copybook/copybook_tab.h"
+
+#include "app/colour_panel.h"
+#include "app/display_image.h"
+#include "app/font_list.h"
+#include "app/message_box.h"
+#include "app/radio_group.h"
+#include "app/up_down.h"
+#include "app/work_folder.h"
+#include "copybook/copybook_pages.h"
+#include "copybook/page_pdf.h"
+#include "copybook/page_preview_area.h"
+#include "copybook/page_print_dialog.h"
+#include "output/folder_chooser.h"
+#include "output/save_command.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <climits>
+
+namespace {
+
+const QString JobName = QStringLiteral("语文汉字字帖");
+constexpr double OffsetLimit = 30;
+// The preview is an A4 sheet at 96 pixels per inch, whatever the screen.
+const QSize PreviewPixels(794, 1123);
+
+QComboBox *fixedList(const QStringList &items, int current)
+{
+    auto *list = new QComboBox;
+    list->addItems(items);
+    list->setCurrentIndex(current);
+    return list;
+}
+
+QStringList rowItems(int from, int to)
+{
+    QStringList items;
+    for (int n = from; n <= to; ++n)
+        items << QStringLiteral("%1行").arg(n);
+    return items;
+}
+
+QWidget *labelled(const QString &caption, QWidget *field)
+{
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(caption));
+    layout->addWidget(field);
+    return box;
+}
+
+// An offset field's text as a number; a lone "-", "." or "-." is none.
+std::optional<double> offsetValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QLineEdit *offsetField()
+{
+    auto *field = new QLineEdit(QStringLiteral("0"));
+    // Digits, one "." and a "-" only at the start: typed or pasted.
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), field));
+    field->setMaximumWidth(60);
+    return field;
+}
+
+} // namespace
+
+CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    buildControls();
+    connectControls();
+}
+
+void CopybookTab::buildControls()
+{
+    edt2 = new QLineEdit(CopybookSampleText);
+    pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
+    pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
+    cbb7 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
+    cbb8 = fixedList({QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")},
+                     SolidOuterDashedInner);
+    pnl15 = new ColourPanel(0x008080, QString());
+    cbb9 = fixedList(rowItems(1, 15), 2);
+    cbb10 = fixedList(rowItems(0, 15), 1);
+    chk3 = new QCheckBox(QStringLiteral("首字范"));
+    chk3->setChecked(true);
+    chk4 = new QCheckBox(QStringLiteral("显示页码"));
+    chk4->setChecked(true);
+    rg4 = new RadioGroup(QStringLiteral("版面类型"),
+                         {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
+    rg4->setEnabled(false);
+    rg5 = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
+    cbb13 = new FontList;
+    edt6 = offsetField();
+    edt7 = offsetField();
+    grp6 = new QGroupBox(QStringLiteral("汉字位置微调"));
+    auto *offsets = new QHBoxLayout(grp6);
+    offsets->addWidget(labelled(QStringLiteral("X轴（左）："), edt6));
+    offsets->addWidget(labelled(QStringLiteral("Y轴（上）："), edt7));
+    grp6->setVisible(false);
+    lbl24 = new QLabel;
+    edt4 = new QLineEdit(QStringLiteral("1"));
+    edt4->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edt4));
+    edt4->setMaximumWidth(60);
+    ud1 = new UpDown;
+    rg6 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    rg7 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    btn72 = new QPushButton(QStringLiteral("保存"));
+    btn72->setToolTip(QStringLiteral("把每一页保存为图片"));
+    btnPdf = new QPushButton(QStringLiteral("导出PDF"));
+    btnPdf->setToolTip(QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰"));
+    btn76 = new QPushButton(QStringLiteral("打印"));
+    btn71 = new QPushButton(QStringLiteral("预览"));
+    btn71->setVisible(false);
+    img2 = new DisplayImage;
+    img2->resizePicture(PreviewPixels);
+    scrlbx2 = new PagePreviewArea(img2);
+
+    auto *textRow = new QHBoxLayout;
+    textRow->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
+    textRow->addWidget(edt2, 1);
+    textRow->addWidget(btn71);
+
+    grp3 = new QGroupBox(QStringLiteral("装饰边框"));
+    auto *frame = new QHBoxLayout(grp3);
+    frame->addWidget(cbb7);
+    frame->addWidget(cbb8);
+    frame->addWidget(labelled(QStringLiteral("框颜色："), pnl15));
+
+    auto *lookRow = new QHBoxLayout;
+    lookRow->addWidget(labelled(QStringLiteral("字颜色："), pnl14));
+    lookRow->addWidget(labelled(QStringLiteral("描红色："), pnl16));
+    lookRow->addWidget(grp3);
+    lookRow->addWidget(labelled(QStringLiteral("每个字："), cbb9));
+    lookRow->addWidget(labelled(QStringLiteral("描红："), cbb10));
+    lookRow->addWidget(chk3);
+    lookRow->addWidget(chk4);
+    lookRow->addWidget(cbb13);
+    lookRow->addWidget(grp6);
+    lookRow->addStretch();
+
+    grp4 = new QGroupBox(QStringLiteral("保存"));
+    auto *save = new QHBoxLayout(grp4);
+    save->addWidget(rg6);
+    save->addWidget(rg7);
+    save->addWidget(btn72);
+    save->addWidget(btnPdf);
+
+    auto *pageRow = new QHBoxLayout;
+    pageRow->addWidget(rg4);
+    pageRow->addWidget(rg5);
+    pageRow->addWidget(grp4);
+    pageRow->addWidget(btn76);
+    pageRow->addStretch();
+    pageRow->addWidget(lbl24);
+    pageRow->addWidget(new QLabel(QStringLiteral("第")));
+    pageRow->addWidget(edt4);
+    pageRow->addWidget(ud1);
+    pageRow->addWidget(new QLabel(QStringLiteral("页")));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(textRow);
+    layout->addLayout(lookRow);
+    layout->addLayout(pageRow);
+    layout->addWidget(scrlbx2, 1);
+}
+
+void CopybookTab::connectControls()
+{
+    connect(btn71, &QPushButton::clicked, this, &CopybookTab::DrawCopybookPreview);
+    connect(edt2, &QLineEdit::textChanged, this, &CopybookTab::edt2Change);
+    edt2->installEventFilter(this);
+    connect(cbb9, &QComboBox::currentIndexChanged, this, &CopybookTab::edt2Change);
+    for (QComboBox *list : {cbb7, cbb8, cbb10})
+        connect(list, &QComboBox::currentIndexChanged, btn71, &QPushButton::click);
+    for (QCheckBox *box : {chk3, chk4})
+        connect(box, &QCheckBox::toggled, btn71, &QPushButton::click);
+    for (ColourPanel *panel : {pnl14, pnl15, pnl16})
+        connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
+    connect(rg4, &RadioGroup::clicked, btn71, &QPushButton::click);
+    connect(rg5, &RadioGroup::clicked, this, [this] {
+        RefreshCopybookPages();
+        btn71->click();
+    });
+    connect(cbb13, &QComboBox::currentIndexChanged, this, &CopybookTab::cbb13Change);
+    connect(edt4, &QLineEdit::textChanged, this, &CopybookTab::edt4Change);
+    connect(edt4, &QLineEdit::editingFinished, this, &CopybookTab::edt4Finished);
+    connect(ud1, &UpDown::stepped, this, [this](int page) { edt4->setText(QString::number(page)); });
+    for (QLineEdit *field : {edt6, edt7})
+        connect(field, &QLineEdit::textChanged, this, &CopybookTab::edt6Change);
+    connect(btn72, &QPushButton::clicked, this, &CopybookTab::btn72Click);
+    connect(btnPdf, &QPushButton::clicked, this, &CopybookTab::exportPdfClick);
+    connect(btn76, &QPushButton::clicked, this, &CopybookTab::btn76Click);
+}
+
+bool CopybookTab::eventFilter(QObject *watched, QEvent *event)
+{
+    // A right click selects the whole text, ready to be typed over.
+    if (watched == edt2 && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        edt2->selectAll();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CopybookTab::wheelEvent(QWheelEvent *event)
+{
+    scrlbx2->scrollByWheel(*event);
+    event->accept();
+}
+
+CopybookSettings CopybookTab::readSettings() const
+{
+    CopybookSettings settings;
+    settings.text = edt2->text();
+    settings.rowsPerCharacter = cbb9->currentIndex() + 1;
+    settings.tracingRows = cbb10->currentIndex();
+    settings.frameKind = cbb7->currentIndex();
+    settings.frameLineStyle = cbb8->currentIndex();
+    if (cbb13->currentIndex() > 0) {
+        settings.systemFamily = cbb13->currentText();
+        settings.offsetX = offsetValue(edt6->text()).value_or(0);
+        settings.offsetY = offsetValue(edt7->text()).value_or(0);
+    }
+    settings.modelColour = pnl14->colour();
+    settings.tracingColour = pnl16->colour();
+    settings.frameColour = pnl15->colour();
+    settings.model = chk3->isChecked();
+    settings.pageNumbers = chk4->isChecked();
+    settings.doubleSided = rg5->index() == 1;
+    settings.scale = m_context.scale;
+    return settings;
+}
+
+PictureType CopybookTab::pictureType() const
+{
+    return PictureType(rg6->index());
+}
+
+Resolution CopybookTab::resolution() const
+{
+    return Resolution(rg7->index());
+}
+
+void CopybookTab::RefreshCopybookPages()
+{
+    if (edt2->text().isEmpty())
+        return;
+    const int count = CopybookPageCount(edt2->text().size(), cbb9->currentIndex() + 1);
+    lbl24->setText(QStringLiteral("共：%1 页A4纸").arg(count));
+    m_page = 1;
+    m_pageCountKnown = true;
+    ud1->setMaximum(count);
+    ud1->setPosition(1);
+    edt4->setText(QStringLiteral("1"));
+}
+
+void CopybookTab::DrawCopybookPreview()
+{
+    if (edt2->text().isEmpty())
+        return;
+    img2->clearPicture();
+    QPainter painter(&img2->picture());
+    const ScreenScale &scale = m_context.scale;
+    painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
+    const CopybookPageOutcome outcome =
+        CopybookPageLayout(painter, m_context.fonts, readSettings(), img2->picture().width() * scale.PointsPerPixel,
+                           img2->picture().height() * scale.PointsPerPixel, m_page);
+    painter.end();
+    img2->update();
+    if (!outcome.complete)
+        ShowMessage(this, NoStrokeDataMessage);
+}
+
+void CopybookTab::edt2Change()
+{
+    RefreshCopybookPages();
+    btn71->click();
+}
+
+void CopybookTab::cbb13Change()
+{
+    grp6->setVisible(cbb13->currentIndex() != 0);
+    edt6->setText(QStringLiteral("0"));
+    edt7->setText(QStringLiteral("0"));
+    edt2Change();
+}
+
+void CopybookTab::edt4Change()
+{
+    bool ok = false;
+    const int page = edt4->text().toInt(&ok);
+    // An empty field waits for a number; 0 or one too large for a page is
+    // refused once typing has finished.
+    if (!ok || page < 1)
+        return;
+    m_page = page;
+    ud1->setPosition(page);
+    if (!m_pageCountKnown)
+        RefreshCopybookPages();
+    btn71->click();
+}
+
+void CopybookTab::edt4Finished()
+{
+    bool ok = false;
+    const QString typed = edt4->text();
+    const int page = typed.toInt(&ok);
+    if (ok && page >= 1)
+        return;
+    edt4->setText(QString::number(m_page));
+    if (!typed.isEmpty())
+        ShowMessage(this, QStringLiteral("页码“%1”无效，请输入1到%2之间的数字。").arg(typed).arg(INT_MAX));
+}
+
+void CopybookTab::edt6Change(const QString &text)
+{
+    const std::optional<double> value = offsetValue(text);
+    if (value && *value >= -OffsetLimit && *value <= OffsetLimit)
+        btn71->click();
+}
+
+void CopybookTab::chooseColour(ColourPanel *panel)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
+    if (chosen.isValid())
+        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    btn71->click();
+}
+
+void CopybookTab::btn72Click()
+{
+    if (edt2->text().isEmpty())
+        return;
+    const QString folder = ChooseFolder(window(), LastFolder());
+    if (folder.isEmpty())
+        return;
+    LastFolder() = folder;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PageFilesResult result = WriteCopybookPageFiles(m_context.data.fonts, readSettings(), folder, pictureType(),
+                                                          resolution(), QThread::idealThreadCount());
+    QApplication::restoreOverrideCursor();
+    if (result.failures.isEmpty())
+        ShowMessage(this, QStringLiteral("保存完毕！"));
+    else
+        ShowMessage(this, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
+                              .arg(result.written)
+                              .arg(DescribePageFailures(result.failures)));
+}
+
+void CopybookTab::exportPdfClick()
+{
+    if (edt2->text().isEmpty())
+        return;
+    const QString path = AskSaveFileName(*this, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
+        return WithExtension(name, QStringLiteral(".pdf"));
+    });
+    if (path.isEmpty())
+        return;
+    const CopybookSettings settings = readSettings();
+    QList<PageFailure> failures;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written =
+        WritePagePdf(path, m_context.fonts, CopybookPageCount(settings.text.size(), settings.rowsPerCharacter),
+                     CopybookPageDrawer(settings), JobName, &failures, &error);
+    QApplication::restoreOverrideCursor();
+    if (!written)
+        ShowMessage(this, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+    else if (!failures.isEmpty())
+        ShowMessage(this, QStringLiteral("PDF已保存，但以下各页不完整：\n%1").arg(DescribePageFailures(failures)));
+    else
+        ShowMessage(this, QStringLiteral("PDF已保存！"));
+}
+
+void CopybookTab::btn76Click()
+{
+    if (edt2->text().isEmpty())
+        return;
+    QString error;
+    if (m_context.WorkFolder.isEmpty())
+        m_context.WorkFolder =
+            PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
+    if (m_context.WorkFolder.isEmpty()) {
+        ShowMessage(this, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
+        return;
+    }
+    btn76->setEnabled(false);
+    grp4->setEnabled(false);
+    const CopybookSettings settings = readSettings();
+    const int count = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    const QStringList PrintPageFiles = PageFilePaths(m_context.WorkFolder, count, pictureType());
+    // A page that fails must print as an empty sheet, not as an earlier job's page.
+    if (RemovePageFiles(PrintPageFiles, &error)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const PageFilesResult result =
+            WriteCopybookPageFiles(m_context.data.fonts, settings, m_context.WorkFolder, pictureType(), resolution(),
+                                   QThread::idealThreadCount());
+        QApplication::restoreOverrideCursor();
+        if (!result.failures.isEmpty())
+            ShowMessage(this, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
+        if (!PrintPageFilesWithDialog(window(), JobName, PrintPageFiles, &error) && !error.isEmpty())
+            ShowMessage(this, error);
+    } else {
+        ShowMessage(this, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
+    }
+    btn76->setEnabled(true);
+    grp4->setEnabled(true);
+}

@@ -1,0 +1,136 @@
+#include "copybook/page_files.h"
+
+#include "output/export_engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+QSize A4PagePixels(Resolution resolution)
+{
+    switch (resolution) {
+    case Resolution::Dpi96: return QSize(794, 1123);
+    case Resolution::Dpi300: return QSize(2480, 3508);
+    case Resolution::Dpi600: return QSize(4961, 7016);
+    }
+    return QSize(794, 1123);
+}
+
+QSizeF A4PagePoints(Resolution resolution)
+{
+    const QSize pixels = A4PagePixels(resolution);
+    const qreal pointsPerPixel = 72.0 / DotsPerInch(resolution);
+    return QSizeF(pixels.width() * pointsPerPixel, pixels.height() * pointsPerPixel);
+}
+
+QString DescribePageFailures(const QList<PageFailure> &failures)
+{
+    QStringList lines;
+    for (const PageFailure &failure : failures)
+        lines << QStringLiteral("第%1页：%2").arg(failure.page).arg(failure.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString PageFilePath(const QString &folder, int page, PictureType type)
+{
+    return folder + QString::number(page) + PictureExtension(type);
+}
+
+QStringList PageFilePaths(const QString &folder, int pageCount, PictureType type)
+{
+    QStringList files;
+    files.reserve(pageCount);
+    for (int page = 1; page <= pageCount; ++page)
+        files << PageFilePath(folder, page, type);
+    return files;
+}
+
+QImage RenderPagePicture(const StrokeFontSet &fonts, const DrawPageFunction &drawPage, int page, PictureType type,
+                         Resolution resolution, QString *error)
+{
+    QImage picture = NewPicture(A4PagePixels(resolution), type, resolution, error);
+    if (picture.isNull())
+        return {};
+    QPainter painter(&picture);
+    const qreal k = qreal(PixelsPerPointAt(resolution));
+    painter.scale(k, k);
+    const QString stopped = drawPage(painter, fonts, A4PagePoints(resolution), page);
+    painter.end();
+    if (!stopped.isEmpty()) {
+        *error = stopped;
+        return {};
+    }
+    return picture;
+}
+
+int PageWorkersWithinMemory(PictureType type, Resolution resolution)
+{
+    const QSize pixels = A4PagePixels(resolution);
+    // bmp is encoded from a second, opaque copy of the page.
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4 * (type == PictureType::Bmp ? 2 : 1);
+    return int(std::clamp<qint64>(ExportMemoryBudget / bytes, 1, 1024));
+}
+
+PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &job, int threads)
+{
+    std::atomic<int> next{1};
+    std::atomic<int> written{0};
+    std::mutex failureMutex;
+    PageFilesResult result;
+
+    auto work = [&] {
+        QString error;
+        const std::optional<StrokeFontSet> fonts = StrokeFontSet::create(fontBytes, &error);
+        for (int page = next++; page <= job.pageCount; page = next++) {
+            bool ok = false;
+            if (fonts) {
+                const QImage picture = RenderPagePicture(*fonts, job.drawPage, page, job.type, job.resolution, &error);
+                ok = !picture.isNull()
+                     && WritePicture(picture, PageFilePath(job.folder, page, job.type), job.type, &error);
+            }
+            if (ok) {
+                ++written;
+            } else {
+                std::lock_guard lock(failureMutex);
+                result.failures << PageFailure{page, error};
+            }
+        }
+    };
+
+    const int workers =
+        std::max(1, std::min({threads, job.pageCount, PageWorkersWithinMemory(job.type, job.resolution)}));
+    std::vector<std::thread> pool;
+    for (int i = 1; i < workers; ++i) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // fewer helpers then; this thread works as well
+        }
+    }
+    work();
+    for (std::thread &t : pool)
+        t.join();
+
+    std::sort(result.failures.begin(), result.failures.end(),
+              [](const PageFailure &a, const PageFailure &b) { return a.page < b.page; });
+    result.written = written;
+    return result;
+}
+
+bool RemovePageFiles(const QStringList &files, QString *error)
+{
+    for (const QString &name : files) {
+        QFile file(name);
+        if (file.exists() && !file.remove()) {
+            *error = QStringLiteral("%1：%2").arg(QDir::toNativeSeparators(name), file.errorString());
+            return false;
+        }
+    }
+    return true;
+}

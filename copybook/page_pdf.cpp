@@ -1,0 +1,54 @@
+#include "copybook/page_pdf.h"
+
+#include "output/checked_write.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+QSizeF A4SheetPoints()
+{
+    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
+
+bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount, const DrawPageFunction &drawPage,
+                  const QString &title, QList<PageFailure> *failures, QString *error)
+{
+    failures->clear();
+    if (pageCount < 1) {
+        *error = QStringLiteral("没有可写的页面。");
+        return false;
+    }
+    return WriteFileChecked(
+        path,
+        [&](QIODevice &device, QString *bodyError) {
+            QPdfWriter writer(&device);
+            writer.setTitle(title);
+            writer.setCreator(QStringLiteral("青禾汉字笔顺学习软件"));
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter;
+            if (!painter.begin(&writer)) {
+                *bodyError = QStringLiteral("无法生成PDF。");
+                return false;
+            }
+            const qreal unitsPerPoint = writer.resolution() / 72.0;
+            for (int page = 1; page <= pageCount; ++page) {
+                if (page > 1 && !writer.newPage()) {
+                    *bodyError = QStringLiteral("无法生成PDF的第%1页。").arg(page);
+                    return false;
+                }
+                painter.resetTransform();
+                painter.scale(unitsPerPoint, unitsPerPoint);
+                const QString stopped = drawPage(painter, fonts, A4SheetPoints(), page);
+                if (!stopped.isEmpty())
+                    failures->append(PageFailure{page, stopped});
+            }
+            if (!painter.end()) {
+                *bodyError = QStringLiteral("无法生成PDF。");
+                return false;
+            }
+            return true;
+        },
+        error);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "copybook/page_files.h"
+
+// Writes pageCount A4 pages as one PDF through the one checked write routine.
+// Every page is drawn by drawPage on the PDF's own painter, so characters and
+// grids stay vector paths and keep sharp at any size. A page that stops keeps
+// what was drawn and is listed in *failures. False, with the reason in
+// *error, when the file could not be written.
+bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount, const DrawPageFunction &drawPage,
+                  const QString &title, QList<PageFailure> *failures, QString *error);
+
+// A4 in points, as the PDF measures it: 210 × 297 mm.
+QSizeF A4SheetPoints();

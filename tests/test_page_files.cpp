@@ -1,0 +1,268 @@
+#include "copybook/copybook_pages.h"
+#include "copybook/page_pdf.h"
+#include "copybook/page_printing.h"
+#include "tests/test_support.h"
+
+#include <QImageReader>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+CopybookSettings sampleSettings(const QString &text = CopybookSampleText, int rows = 3)
+{
+    CopybookSettings settings;
+    settings.text = text;
+    settings.rowsPerCharacter = rows;
+    return settings;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pdfPageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+int pdfImageCount(const QByteArray &pdf)
+{
+    return int(pdf.count("/Subtype /Image"));
+}
+
+// The page content streams of a PDF, inflated: Qt compresses them with Flate.
+QList<QByteArray> pdfStreams(const QByteArray &pdf)
+{
+    QList<QByteArray> streams;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const qsizetype begin = at + 7;
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end") {
+            at = begin;
+            continue;
+        }
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        QByteArray raw = pdf.mid(begin, end - begin);
+        // qUncompress wants the inflated size first; a generous guess will do.
+        QByteArray sized(4, '\0');
+        qToBigEndian<quint32>(quint32(64u << 20), sized.data());
+        const QByteArray inflated = qUncompress(sized + raw);
+        streams << (inflated.isEmpty() ? raw : inflated);
+        at = end;
+    }
+    return streams;
+}
+
+} // namespace
+
+class TestPageFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void printingReadsA600DpiPage();
+    void sheetSizes_data();
+    void sheetSizes();
+    void pageFilesAreA4AtTheirResolution_data();
+    void pageFilesAreA4AtTheirResolution();
+    void sampleTextGivesSevenPagesWithEitherWorkerCount();
+    void pngPageKeepsATransparentBackground();
+    void stoppedPageLeavesNoFileAndIsNamed();
+    void unwritableFolderIsReported();
+    void removingPageFilesClearsAnEarlierJob();
+    void pdfHasOnePageOfVectorsPerCopybookPage();
+    void printingGivesOneSheetPerPictureAndAnEmptyOneForAGap();
+};
+
+void TestPageFiles::printingReadsA600DpiPage()
+{
+    // Larger than the image reader allows by default: it must not print as an empty sheet.
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(QStringLiteral("天"), 15),
+                                                          folder, PictureType::Jpg, Resolution::Dpi600, 1);
+    QCOMPARE(result.written, 1);
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPdfWriter sheets(path);
+        sheets.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(PrintPagePictures(sheets, PageFilePaths(folder, 1, PictureType::Jpg), 1, 1));
+    }
+    QCOMPARE(pdfImageCount(fileBytes(path)), 1);
+}
+
+void TestPageFiles::sheetSizes_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QPoint>("numberOrigin");
+    QTest::newRow("96") << int(Resolution::Dpi96) << QSize(794, 1123) << QPoint(550, 815);
+    QTest::newRow("300") << int(Resolution::Dpi300) << QSize(2480, 3508) << QPoint(550, 814);
+    QTest::newRow("600") << int(Resolution::Dpi600) << QSize(4961, 7016) << QPoint(550, 814);
+}
+
+void TestPageFiles::sheetSizes()
+{
+    QFETCH(int, resolution);
+    QFETCH(QSize, pixels);
+    QFETCH(QPoint, numberOrigin);
+    QCOMPARE(A4PagePixels(Resolution(resolution)), pixels);
+    const QSizeF points = A4PagePoints(Resolution(resolution));
+    QCOMPARE(CopybookPageNumberOrigin(points.width(), points.height(), 1, false), numberOrigin);
+}
+
+void TestPageFiles::pageFilesAreA4AtTheirResolution_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("jpg 96") << int(PictureType::Jpg) << int(Resolution::Dpi96) << QSize(794, 1123);
+    QTest::newRow("bmp 300") << int(PictureType::Bmp) << int(Resolution::Dpi300) << QSize(2480, 3508);
+    QTest::newRow("png 600") << int(PictureType::Png) << int(Resolution::Dpi600) << QSize(4961, 7016);
+}
+
+void TestPageFiles::pageFilesAreA4AtTheirResolution()
+{
+    QFETCH(int, type);
+    QFETCH(int, resolution);
+    QFETCH(QSize, pixels);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(QStringLiteral("天"), 15),
+                                                          folder, PictureType(type), Resolution(resolution), 2);
+    QCOMPARE(result.written, 1);
+    QVERIFY(result.failures.isEmpty());
+    const QString path = PageFilePath(folder, 1, PictureType(type));
+    QVERIFY(path.endsWith(QStringLiteral("/1") + PictureExtension(PictureType(type))));
+    QImageReader::setAllocationLimit(256); // a 600-dpi page takes 133 MB
+    QImageReader reader(path);
+    QCOMPARE(reader.size(), pixels);
+    const QImage page = reader.read();
+    QCOMPARE(qRound(page.dotsPerMeterX() * 0.0254), DotsPerInch(Resolution(resolution)));
+    QCOMPARE(qRound(page.dotsPerMeterY() * 0.0254), DotsPerInch(Resolution(resolution)));
+}
+
+void TestPageFiles::sampleTextGivesSevenPagesWithEitherWorkerCount()
+{
+    QImage single;
+    for (int threads : {1, 2}) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(), folder,
+                                                              PictureType::Png, Resolution::Dpi96, threads);
+        QCOMPARE(result.written, 7);
+        QVERIFY(result.failures.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 7);
+        QVERIFY(QFile::exists(folder + QStringLiteral("7.png")));
+        // Workers draw the same pages as one thread does.
+        const QImage page = QImage(folder + QStringLiteral("4.png")).convertToFormat(QImage::Format_ARGB32);
+        if (threads == 1)
+            single = page;
+        else
+            QCOMPARE(page, single);
+    }
+}
+
+void TestPageFiles::pngPageKeepsATransparentBackground()
+{
+    QString error;
+    const DrawPageFunction draw = CopybookPageDrawer(sampleSettings());
+    const QImage png = RenderPagePicture(TestFonts(), draw, 1, PictureType::Png, Resolution::Dpi96, &error);
+    QCOMPARE(qAlpha(png.pixel(2, 2)), 0);
+    const QImage jpg = RenderPagePicture(TestFonts(), draw, 1, PictureType::Jpg, Resolution::Dpi96, &error);
+    QCOMPARE(jpg.pixel(2, 2), qRgb(255, 255, 255));
+}
+
+void TestPageFiles::stoppedPageLeavesNoFileAndIsNamed()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    // 15 rows: page 2 is the space alone.
+    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(QStringLiteral("天 地"), 15),
+                                                          folder, PictureType::Jpg, Resolution::Dpi96, 2);
+    QCOMPARE(result.written, 2);
+    QCOMPARE(result.failures.size(), 1);
+    QCOMPARE(result.failures.first().page, 2);
+    QVERIFY(!QFile::exists(folder + QStringLiteral("2.jpg")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("3.jpg")));
+    QCOMPARE(DescribePageFailures(result.failures), QStringLiteral("第2页：“ ”暂时不能读取笔画数据！"));
+}
+
+void TestPageFiles::unwritableFolderIsReported()
+{
+    const PageFilesResult result =
+        WriteCopybookPageFiles(TestData().fonts, sampleSettings(QStringLiteral("天地")),
+                               QStringLiteral("/nonexistent-folder/"), PictureType::Jpg, Resolution::Dpi96, 1);
+    QCOMPARE(result.written, 0);
+    QCOMPARE(result.failures.size(), 1);
+    QVERIFY(!result.failures.first().reason.isEmpty());
+}
+
+void TestPageFiles::removingPageFilesClearsAnEarlierJob()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QStringList files = PageFilePaths(folder, 3, PictureType::Jpg);
+    QCOMPARE(files.size(), 3);
+    for (const QString &name : files.mid(0, 2)) {
+        QFile stale(name);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    QFile other(folder + QStringLiteral("notes.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QString error;
+    QVERIFY(RemovePageFiles(files, &error));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
+}
+
+void TestPageFiles::pdfHasOnePageOfVectorsPerCopybookPage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("字帖.pdf"));
+    QList<PageFailure> failures;
+    QString error;
+    QVERIFY2(WritePagePdf(path, TestFonts(), 7, CopybookPageDrawer(sampleSettings()), QStringLiteral("语文汉字字帖"),
+                          &failures, &error),
+             qPrintable(error));
+    QVERIFY(failures.isEmpty());
+    const QByteArray pdf = fileBytes(path);
+    QCOMPARE(pdfPageCount(pdf), 7);
+    QCOMPARE(pdfImageCount(pdf), 0);
+    QVERIFY2(pdf.size() < 2'000'000, qPrintable(QString::number(pdf.size())));
+    // Filled outlines: moves, lines or curves and fills in the page content.
+    bool hasPaths = false;
+    for (const QByteArray &stream : pdfStreams(pdf))
+        hasPaths = hasPaths || (stream.contains(" m\n") && stream.contains(" c\n") && stream.contains("\nf"));
+    QVERIFY(hasPaths);
+}
+
+void TestPageFiles::printingGivesOneSheetPerPictureAndAnEmptyOneForAGap()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(), folder,
+                                                          PictureType::Jpg, Resolution::Dpi96, 2);
+    QCOMPARE(result.written, 7);
+    QVERIFY(QFile::remove(folder + QStringLiteral("3.jpg")));
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPdfWriter sheets(path);
+        sheets.setPageSize(QPageSize(QPageSize::A4));
+        sheets.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(PrintPagePictures(sheets, PageFilePaths(folder, 7, PictureType::Jpg), 1, 7));
+    }
+    const QByteArray pdf = fileBytes(path);
+    QCOMPARE(pdfPageCount(pdf), 7);
+    QCOMPARE(pdfImageCount(pdf), 6);
+}
+
+QTEST_MAIN(TestPageFiles)
+#include "test_page_files.moc"
