@@ -2,8 +2,10 @@
 
 #include "app/font_list.h"
 #include "copybook/copybook_tab.h"
+#include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
 #include "lettercopybook/letter_tab.h"
+#include "fullscreen/full_screen_window.h"
 #include "output/batch_export_dialog.h"
 #include "output/save_command.h"
 #include "pinyin/pinyin_board.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
@@ -48,6 +51,9 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     // The copybook's font list is filled once at start-up.
     cbb13 = ts3->cbb13;
 
+    // The other windows in the order they are made at start-up.
+    TForm2 = new FullScreenWindow(context, *ts1, this);
+    connect(ts1, &StrokeTab::fullScreenRequested, this, &MainWindow::btn4Click);
     TForm5 = new BatchExportDialog(context, [this] { return ts1->readPictureRequest(); }, this);
     connect(ts1, &StrokeTab::batchExportRequested, TForm5, &QDialog::exec);
     TForm6 = new AboutBox(context.fonts, this);
@@ -58,6 +64,20 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(ts1, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*ts1, m_context); });
     // Typing straight after start-up goes into the input box.
     ts1->edt1->setFocus();
+}
+
+void MainWindow::btn4Click()
+{
+    ts1->tmr1->stop();
+    if (!m_context.query.AnimationStopRequested)
+        m_context.query.AnimationStopRequested = true;
+    QCoreApplication::processEvents();
+    // Text typed in the full-screen window earlier is kept.
+    if (TForm2->edt1->text().isEmpty() && !ts1->edt1->text().isEmpty())
+        TForm2->edt1->setText(ts1->edt1->text());
+    // Nothing is queried: the window shows what it showed when it was last closed.
+    TForm2->setWindowState(TForm2->windowState() | Qt::WindowFullScreen);
+    TForm2->exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

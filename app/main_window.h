@@ -8,6 +8,7 @@ class AboutBox;
 class BatchExportDialog;
 class LetterChartWindow;
 class PinyinBoard;
+class FullScreenWindow;
 class CopybookTab;
 class FontList;
 class LetterCopybookTab;
@@ -28,12 +29,16 @@ public:
     CopybookTab *ts3;
     LetterCopybookTab *ts4;
     FontList *cbb13;
+    FullScreenWindow *TForm2;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
     LetterChartWindow *TForm3;  // opened by the letter copybook tab
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+    // "全屏模式": stops the tab's views and shows the full-screen window modally.
+    void btn4Click();
 
 private:
 
