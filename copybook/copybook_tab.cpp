@@ -97,6 +97,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 void CopybookTab::buildControls()
 {
     edt2 = new QLineEdit(CopybookSampleText);
+    edt2->setMinimumWidth(200);
     pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
     cbb7 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
@@ -114,6 +115,7 @@ void CopybookTab::buildControls()
     rg4->setEnabled(false);
     rg5 = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
     cbb13 = new FontList;
+    cbb13->setMaximumWidth(180);
     edt6 = offsetField();
     edt7 = offsetField();
     grp6 = new QGroupBox(QStringLiteral("汉字位置微调"));
@@ -139,10 +141,18 @@ void CopybookTab::buildControls()
     img2->resizePicture(PreviewPixels);
     scrlbx2 = new PagePreviewArea(img2);
 
+    // The text with its font and page on top, the look below, then the output.
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
     textRow->addWidget(edt2, 1);
     textRow->addWidget(btn71);
+    textRow->addWidget(cbb13);
+    textRow->addWidget(grp6);
+    textRow->addWidget(lbl24);
+    textRow->addWidget(new QLabel(QStringLiteral("第")));
+    textRow->addWidget(edt4);
+    textRow->addWidget(ud1);
+    textRow->addWidget(new QLabel(QStringLiteral("页")));
 
     grp3 = new QGroupBox(QStringLiteral("装饰边框"));
     auto *frame = new QHBoxLayout(grp3);
@@ -158,8 +168,7 @@ void CopybookTab::buildControls()
     lookRow->addWidget(labelled(QStringLiteral("描红："), cbb10));
     lookRow->addWidget(chk3);
     lookRow->addWidget(chk4);
-    lookRow->addWidget(cbb13);
-    lookRow->addWidget(grp6);
+    lookRow->addWidget(rg5);
     lookRow->addStretch();
 
     grp4 = new QGroupBox(QStringLiteral("保存"));
@@ -169,22 +178,16 @@ void CopybookTab::buildControls()
     save->addWidget(btn72);
     save->addWidget(btnPdf);
 
-    auto *pageRow = new QHBoxLayout;
-    pageRow->addWidget(rg4);
-    pageRow->addWidget(rg5);
-    pageRow->addWidget(grp4);
-    pageRow->addWidget(btn76);
-    pageRow->addStretch();
-    pageRow->addWidget(lbl24);
-    pageRow->addWidget(new QLabel(QStringLiteral("第")));
-    pageRow->addWidget(edt4);
-    pageRow->addWidget(ud1);
-    pageRow->addWidget(new QLabel(QStringLiteral("页")));
+    auto *outputRow = new QHBoxLayout;
+    outputRow->addWidget(rg4);
+    outputRow->addWidget(grp4);
+    outputRow->addWidget(btn76);
+    outputRow->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addLayout(lookRow);
-    layout->addLayout(pageRow);
+    layout->addLayout(outputRow);
     layout->addWidget(scrlbx2, 1);
 }
 
