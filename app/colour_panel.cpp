@@ -37,3 +37,17 @@ void ColourPanel::keyPressEvent(QKeyEvent *event)
     else
         QFrame::keyPressEvent(event);
 }
+
+// A swatch has no focus mark of its own: a thicker frame shows a keyboard
+// user where the focus is.
+void ColourPanel::focusInEvent(QFocusEvent *event)
+{
+    setLineWidth(3);
+    QFrame::focusInEvent(event);
+}
+
+void ColourPanel::focusOutEvent(QFocusEvent *event)
+{
+    setLineWidth(1);
+    QFrame::focusOutEvent(event);
+}

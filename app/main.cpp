@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/program_data.h"
@@ -50,8 +51,7 @@ int main(int argc, char *argv[])
     QElapsedTimer startClock;
     startClock.start();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qinghe"));
-    QApplication::setApplicationDisplayName(ApplicationTitle);
+    ConfigureApplication(app);
 
     AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}, QueryState{}};
     if (!FormCreate(context))

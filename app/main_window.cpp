@@ -43,6 +43,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(ts1, &StrokeTab::aboutRequested, TForm6, &QDialog::exec);
     connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
     connect(ts1, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*ts1, m_context); });
+    // Typing straight after start-up goes into the input box.
+    ts1->edt1->setFocus();
 }
 
 QWidget *MainWindow::comingTab(const QString &what)

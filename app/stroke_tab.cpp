@@ -3,9 +3,12 @@
 #include "app/colour_panel.h"
 #include "app/display_image.h"
 #include "app/display_sweep_host.h"
+#include "app/flow_layout.h"
 #include "app/greeting.h"
 #include "app/message_box.h"
+#include "app/number_box.h"
 #include "app/radio_group.h"
+#include "app/selection_keeping_edit.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 
@@ -14,14 +17,15 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,27 +42,22 @@ QComboBox *fixedList(const QStringList &items, int current)
     return box;
 }
 
-QComboBox *numberBox(const QStringList &items, const QString &current)
-{
-    auto *box = new QComboBox;
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setCurrentText(current);
-    // No inline completion: typing "12" must not turn into "120".
-    box->setCompleter(nullptr);
-    // Only digits get into the box, typed or pasted.
-    box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
-    box->setMinimumContentsLength(4);
-    return box;
-}
-
 QStringList numbers(int from, int to)
 {
     QStringList list;
     for (int i = from; i <= to; ++i)
         list << QString::number(i);
     return list;
+}
+
+QGroupBox *group(const QString &title, const QList<QWidget *> &controls)
+{
+    auto *box = new QGroupBox(title);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(6, 2, 6, 2);
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    return box;
 }
 
 QWidget *labelled(const QString &label, QWidget *control)
@@ -70,16 +69,6 @@ QWidget *labelled(const QString &label, QWidget *control)
     layout->addWidget(new QLabel(label));
     layout->addWidget(control);
     return box;
-}
-
-// A whole number from an editable box, within [low, high]; nullopt otherwise.
-std::optional<int> boxNumber(const QComboBox *box, int low, int high)
-{
-    bool ok = false;
-    const int value = box->currentText().toInt(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -94,13 +83,16 @@ StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
 
 void StrokeTab::buildControls()
 {
-    edt1 = new QLineEdit;
+    edt1 = new SelectionKeepingEdit;
     edt1->setMinimumWidth(160);
     btn1 = new QPushButton(QStringLiteral("查笔顺"));
     btn1->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
     btn78 = new QPushButton(QStringLiteral("上一个"));
     btn79 = new QPushButton(QStringLiteral("下一个"));
     rg11 = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    rgSpeed = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
+                             int(SweepSpeed::Normal));
+    rgSpeed->setToolTip(QStringLiteral("动画演示的书写速度"));
     rg1 = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
     pnl3 = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
     pnl4 = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
@@ -109,8 +101,9 @@ void StrokeTab::buildControls()
     pnl5 = new ColourPanel(0x008080, QString());
     cbb3 = fixedList(numbers(0, 10), 10);
     cbb4 = fixedList(numbers(0, 10), 10);
-    cbb5 = numberBox({"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, QStringLiteral("72"));
-    cbb6 = numberBox(numbers(1, 10) << QStringLiteral("50"), QStringLiteral("8"));
+    cbb5 = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
+                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
+    cbb6 = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, numbers(1, 10) << QStringLiteral("50"), 8);
     chk2 = new QCheckBox(QStringLiteral("显示汉字轮廓"));
     btn2 = new QPushButton(QStringLiteral("保存"));
     btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
@@ -125,64 +118,40 @@ void StrokeTab::buildControls()
     btn69->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
     btn70 = new QPushButton(QStringLiteral("关于"));
 
-    auto *queryRow = new QHBoxLayout;
-    queryRow->addWidget(labelled(QStringLiteral("请输入汉字："), edt1));
-    queryRow->addWidget(btn1);
-    queryRow->addWidget(btn78);
-    queryRow->addWidget(btn79);
-    queryRow->addWidget(rg11);
-    queryRow->addStretch();
-    queryRow->addWidget(btn4);
-    queryRow->addWidget(btn69);
-    queryRow->addWidget(btn70);
+    auto *queryBox = new QWidget;
+    auto *queryLayout = new QHBoxLayout(queryBox);
+    queryLayout->setContentsMargins(0, 0, 0, 0);
+    queryLayout->addWidget(labelled(QStringLiteral("请输入汉字："), edt1));
+    queryLayout->addWidget(btn1);
+    queryLayout->addWidget(btn78);
+    queryLayout->addWidget(btn79);
 
-    auto *frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
-    auto *frameLayout = new QHBoxLayout(frameGroup);
-    frameLayout->setContentsMargins(6, 2, 6, 2);
-    frameLayout->addWidget(cbb1);
-    frameLayout->addWidget(cbb2);
-    frameLayout->addWidget(labelled(QStringLiteral("框颜色"), pnl5));
+    auto *commandBox = new QWidget;
+    auto *commandLayout = new QGridLayout(commandBox);
+    commandLayout->setContentsMargins(0, 0, 0, 0);
+    commandLayout->setSpacing(4);
+    commandLayout->addWidget(btn4, 0, 0);
+    commandLayout->addWidget(btn69, 0, 1);
+    commandLayout->addWidget(btn70, 1, 0);
 
-    auto *colourGroup = new QGroupBox(QStringLiteral("颜色"));
-    auto *colourLayout = new QHBoxLayout(colourGroup);
-    colourLayout->setContentsMargins(6, 2, 6, 2);
-    colourLayout->addWidget(labelled(QStringLiteral("字颜色"), pnl3));
-    colourLayout->addWidget(labelled(QStringLiteral("描红色"), pnl4));
-
-    auto *layoutGroup = new QGroupBox(QStringLiteral("排列"));
-    auto *layoutLayout = new QHBoxLayout(layoutGroup);
-    layoutLayout->setContentsMargins(6, 2, 6, 2);
-    layoutLayout->addWidget(labelled(QStringLiteral("字号"), cbb5));
-    layoutLayout->addWidget(labelled(QStringLiteral("每行个数"), cbb6));
-    layoutLayout->addWidget(labelled(QStringLiteral("字横间距"), cbb3));
-    layoutLayout->addWidget(labelled(QStringLiteral("字竖间距"), cbb4));
-    layoutLayout->addWidget(chk2);
-
-    auto *settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(rg1);
-    settingsRow->addWidget(colourGroup);
-    settingsRow->addWidget(frameGroup);
-    settingsRow->addWidget(layoutGroup);
-    settingsRow->addStretch();
-
-    auto *saveGroup = new QGroupBox(QStringLiteral("保存为图片"));
-    auto *saveLayout = new QHBoxLayout(saveGroup);
-    saveLayout->setContentsMargins(6, 2, 6, 2);
-    saveLayout->addWidget(rg2);
-    saveLayout->addWidget(rg3);
-    saveLayout->addWidget(btn2);
-    saveLayout->addWidget(btnSaveAnimation);
-    auto *saveRow = new QHBoxLayout;
-    saveRow->addWidget(saveGroup);
-    saveRow->addStretch();
-
+    // The groups wrap into as many rows as the window's width needs: the
+    // whole panel fits a 1024-pixel screen.
     auto *pnl2 = new QWidget;
-    auto *settings = new QVBoxLayout(pnl2);
+    auto *settings = new FlowLayout(pnl2, 6);
     settings->setContentsMargins(8, 6, 8, 6);
-    settings->setSpacing(4);
-    settings->addLayout(queryRow);
-    settings->addLayout(settingsRow);
-    settings->addLayout(saveRow);
+    settings->addWidget(queryBox);
+    settings->addWidget(rg11);
+    settings->addWidget(rgSpeed);
+    settings->addWidget(rg1);
+    settings->addWidget(group(QStringLiteral("颜色"), {labelled(QStringLiteral("字颜色"), pnl3),
+                                                       labelled(QStringLiteral("描红色"), pnl4)}));
+    settings->addWidget(group(QStringLiteral("装饰边框"), {cbb1, cbb2, labelled(QStringLiteral("框颜色"), pnl5), chk2}));
+    settings->addWidget(group(QStringLiteral("排列"), {labelled(QStringLiteral("字号"), cbb5),
+                                                       labelled(QStringLiteral("每行个数"), cbb6)}));
+    settings->addWidget(group(QStringLiteral("间距"), {labelled(QStringLiteral("字横间距"), cbb3),
+                                                       labelled(QStringLiteral("字竖间距"), cbb4)}));
+    settings->addWidget(group(QStringLiteral("保存为图片"), {rg2, rg3, btn2, btnSaveAnimation}));
+    settings->addWidget(commandBox);
 
     img1 = new DisplayImage;
     scrlbx1 = new QScrollArea;
@@ -219,12 +188,12 @@ void StrokeTab::connectControls()
     connect(edt1, &QLineEdit::returnPressed, btn1, &QPushButton::click);
     connect(btn78, &QPushButton::clicked, this, [this] { stepSelection(-1); });
     connect(btn79, &QPushButton::clicked, this, [this] { stepSelection(+1); });
-    for (RadioGroup *group : {rg11, rg1})
+    for (RadioGroup *group : {rg11, rgSpeed, rg1})
         connect(group, &RadioGroup::clicked, btn1, &QPushButton::click);
     for (QComboBox *box : {cbb1, cbb2, cbb3, cbb4})
         connect(box, &QComboBox::currentIndexChanged, btn1, &QPushButton::click);
-    for (QComboBox *box : {cbb5, cbb6})
-        connect(box, &QComboBox::currentTextChanged, btn1, &QPushButton::click);
+    for (NumberBox *box : {cbb5, cbb6})
+        connect(box, &NumberBox::valueChanged, btn1, &QPushButton::click);
     connect(chk2, &QCheckBox::clicked, btn1, &QPushButton::click);
     for (ColourPanel *panel : {pnl3, pnl4, pnl5})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
@@ -237,51 +206,36 @@ void StrokeTab::connectControls()
     connect(btnSaveAnimation, &QPushButton::clicked, this, &StrokeTab::saveAnimationRequested);
 }
 
-std::optional<StrokeChartSettings> StrokeTab::readChartSettings()
+StrokeChartSettings StrokeTab::readChartSettings() const
 {
-    StrokeChartSettings s;
-    const std::optional<int> size = boxNumber(cbb5, 1, MaxCharacterSize);
-    if (!size) {
-        ShowMessage(this, QStringLiteral("“字号”必须是1到%1之间的整数，请重新输入。").arg(MaxCharacterSize));
-        return std::nullopt;
-    }
-    const std::optional<int> cols = boxNumber(cbb6, 1, MaxCellsPerRow);
-    if (!cols) {
-        ShowMessage(this, QStringLiteral("“每行个数”必须是1到%1之间的整数，请重新输入。").arg(MaxCellsPerRow));
-        return std::nullopt;
-    }
-    s.size = *size;
-    s.cols = *cols;
+    StrokeChartSettings s = lookSettings();
+    s.size = cbb5->value();
+    s.cols = cbb6->value();
     s.hgapIndex = cbb3->currentIndex();
     s.vgapIndex = cbb4->currentIndex();
-    s.frameKind = cbb1->currentIndex();
-    s.frameLineStyle = cbb2->currentIndex();
-    s.splitMode = rg1->index();
-    s.outline = chk2->isChecked();
-    s.mainColour = pnl3->colour();
-    s.tracingColour = pnl4->colour();
-    s.frameColour = pnl5->colour();
     return s;
 }
 
-std::optional<PictureRequest> StrokeTab::readPictureRequest()
+PictureRequest StrokeTab::readPictureRequest() const
 {
-    const std::optional<StrokeChartSettings> chart = readChartSettings();
-    if (!chart)
-        return std::nullopt;
-    return PictureRequest{*chart, PictureType(rg2->index()), Resolution(rg3->index()), m_context.scale};
+    return PictureRequest{readChartSettings(), PictureType(rg2->index()), Resolution(rg3->index()), m_context.scale};
+}
+
+SweepSpeed StrokeTab::sweepSpeed() const
+{
+    return SweepSpeed(rgSpeed->index());
 }
 
 int StrokeTab::selectionStart() const
 {
-    return edt1->hasSelectedText() ? edt1->selectionStart() : edt1->cursorPosition();
+    return edt1->keptStart();
 }
 
 QString StrokeTab::selectedCharacter() const
 {
     const QString text = edt1->text();
-    const int start = edt1->selectionStart();
-    if (start < 0 || start >= text.size())
+    const int start = edt1->keptStart();
+    if (!edt1->hasKeptSelection() || start >= text.size())
         return {};
     const QChar first = text.at(start);
     if (first.isHighSurrogate() && start + 1 < text.size())
@@ -309,10 +263,8 @@ void StrokeTab::btn1Click()
     }
     if (q.Closing)
         return;
-    if (!edt1->hasSelectedText()) {
-        edt1->setFocus();
-        edt1->setSelection(0, 1);
-    }
+    if (!edt1->hasKeptSelection())
+        selectInInputBox(0);
     const QString ch = selectedCharacter();
     q.CurrentChar = ch;
     if (!m_context.data.tables.isSupported(ch)) {
@@ -332,9 +284,21 @@ void StrokeTab::btn1Click()
         DrawStrokeStep(ch, -1);
         break;
     }
-    edt1->setFocus();
-    edt1->setSelection(q.SavedSelStart, 1);
+    selectInInputBox(q.SavedSelStart);
     q.QueryFinished = true;
+}
+
+void StrokeTab::selectInInputBox(int start)
+{
+    // The input box takes the focus back from the query's own buttons, but a
+    // setting the user is working in (a number being typed, a list, a
+    // radio button moved with the arrow keys) keeps it.
+    QWidget *focused = QApplication::focusWidget();
+    const bool workingInSetting = focused && isAncestorOf(focused) && focused != edt1 && focused != btn1
+                                  && focused != btn78 && focused != btn79;
+    if (!workingInSetting)
+        edt1->setFocus();
+    edt1->select(start, 1);
 }
 
 void StrokeTab::stepSelection(int delta)
@@ -343,15 +307,14 @@ void StrokeTab::stepSelection(int delta)
         tmr1->stop();
     if (edt1->text().isEmpty())
         return;
-    if (!edt1->hasSelectedText()) {
-        edt1->setFocus();
-        edt1->setSelection(0, 1);
+    if (!edt1->hasKeptSelection()) {
+        selectInInputBox(0);
     } else {
-        const int start = edt1->selectionStart();
+        const int start = edt1->keptStart();
         if (delta < 0 && start > 0)
-            edt1->setSelection(start - 1, 1);
+            edt1->select(start - 1, 1);
         else if (delta > 0 && start < edt1->text().size() - 1)
-            edt1->setSelection(start + 1, 1);
+            edt1->select(start + 1, 1);
     }
     QCoreApplication::processEvents();
     btn1->click();
@@ -370,8 +333,7 @@ void StrokeTab::tmr2Timer()
         return;
     QCoreApplication::processEvents();
     tmr2->stop();
-    edt1->setFocus();
-    edt1->setSelection(q.SavedSelStart, 1);
+    selectInInputBox(q.SavedSelStart);
     btn1->click();
 }
 
@@ -398,10 +360,8 @@ void StrokeTab::showChartArea(bool horizontalBar, bool verticalBar)
 
 void StrokeTab::DrawStrokeChart(const QString &ch)
 {
-    const std::optional<StrokeChartSettings> settings = readChartSettings();
-    if (!settings)
-        return;
-    const ChartMetrics metrics = ChartMetricsFor(*settings, m_context.scale);
+    const StrokeChartSettings settings = readChartSettings();
+    const ChartMetrics metrics = ChartMetricsFor(settings, m_context.scale);
     const QSize visible = pnl10->size();
     scrlbx1->setWidgetResizable(false);
     showChartArea(false, false);
@@ -424,10 +384,13 @@ void StrokeTab::DrawStrokeChart(const QString &ch)
         return;
     }
     showChartArea(layout.horizontalBar, layout.verticalBar);
+    // A new chart is seen from its top left corner.
+    scrlbx1->horizontalScrollBar()->setValue(0);
+    scrlbx1->verticalScrollBar()->setValue(0);
 
     QPainter painter(&img1->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
-    DrawChartCells(painter, m_context.fonts, ch, metrics, layout.left, metrics.margin, *settings);
+    DrawChartCells(painter, m_context.fonts, ch, metrics, layout.left, metrics.margin, settings);
     img1->update();
 }
 
@@ -455,7 +418,7 @@ void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
     showChartArea(false, false);
     img1->move(0, 0);
     img1->resizePicture(scrlbx1->viewport()->size());
-    DisplaySweepHost host(img1, q);
+    DisplaySweepHost host(img1, q, sweepSpeed(), m_sweepClock);
     SweepStrokes(img1->picture(), m_context.fonts, ch, digits, lookSettings(), host);
     // Emptied during the animation: the greeting it kept from being drawn.
     if (edt1->text().isEmpty())

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/display_sweep_host.h"
+#include "app/number_box.h"
+#include "app/selection_keeping_edit.h"
 #include "output/stroke_picture.h"
 #include "strokes/stroke_chart.h"
 
 #include <QWidget>
-#include <optional>
 
 class ColourPanel;
 class DisplayImage;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -24,11 +25,12 @@ class StrokeTab : public QWidget {
 public:
     StrokeTab(AppContext &context, QWidget *parent = nullptr);
 
-    // The chart settings as the controls show them now; a plain message names
-    // the box at fault and nullopt is returned when a number is unusable.
-    std::optional<StrokeChartSettings> readChartSettings();
+    // The chart settings as the controls show them now (the number boxes'
+    // last good values, whatever is being typed into them).
+    StrokeChartSettings readChartSettings() const;
     // The chart settings with "图片类型" and "分辨率dpi", for a picture file.
-    std::optional<PictureRequest> readPictureRequest();
+    PictureRequest readPictureRequest() const;
+    SweepSpeed sweepSpeed() const;
     // Grid, colours, split mode and outline: what the single-cell views use.
     StrokeChartSettings lookSettings() const;
     // The first character of the selection; a character outside the Basic
@@ -44,11 +46,12 @@ public:
     void stopViews();
 
     // The controls, named as the rest of the program and the tests know them.
-    QLineEdit *edt1;
+    SelectionKeepingEdit *edt1;
     QPushButton *btn1;
     QPushButton *btn78;
     QPushButton *btn79;
     RadioGroup *rg11;
+    RadioGroup *rgSpeed; // "速度" of the animation
     RadioGroup *rg1;
     ColourPanel *pnl3;
     ColourPanel *pnl4;
@@ -57,8 +60,8 @@ public:
     ColourPanel *pnl5;
     QComboBox *cbb3;
     QComboBox *cbb4;
-    QComboBox *cbb5;
-    QComboBox *cbb6;
+    NumberBox *cbb5;
+    NumberBox *cbb6;
     QCheckBox *chk2;
     QPushButton *btn2;
     QPushButton *btnSaveAnimation;
@@ -94,7 +97,9 @@ private:
     void tmr2Timer();
     void chooseColour(ColourPanel *panel);
     int selectionStart() const;
+    void selectInInputBox(int start);
     void showChartArea(bool horizontalBar, bool verticalBar);
 
     AppContext &m_context;
+    SystemSweepClock m_sweepClock;
 };

@@ -1,7 +1,7 @@
 // How long the animation of a few characters takes at a 900 × 500 display,
-// shown exactly as the stroke-order tab shows it. Its pace is set only by the
-// work per line (a repaint and an event pass, and 1 ms on every third line),
-// so this shows what a user sees on this machine. Uses the real display when
+// shown exactly as the stroke-order tab shows it, at each "速度". Its pace is
+// the work per line (a repaint and an event pass) and a pause until the next
+// tick on every third line, so this shows what a user sees on this machine. Uses the real display when
 // there is one, otherwise the offscreen platform.
 #include "app/display_image.h"
 #include "app/display_sweep_host.h"
@@ -23,18 +23,25 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     QueryState query;
     query.AnimationStopRequested = false;
-    DisplaySweepHost host(&display, query);
+    SystemSweepClock sweepClock;
 
     std::printf("animation at a %dx%d display (%s platform):\n", display.width(), display.height(),
                 qPrintable(QGuiApplication::platformName()));
-    for (const char *text : {"一", "中", "国", "赢"}) {
-        const QString ch = QString::fromUtf8(text);
-        const QString digits = program.data.tables.digitsFor(ch.at(0));
-        display.clearPicture();
-        QElapsedTimer clock;
-        clock.start();
-        SweepStrokes(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}, host);
-        std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()), clock.nsecsElapsed() / 1e9);
+    const std::pair<SweepSpeed, const char *> speeds[] = {
+        {SweepSpeed::Slow, "慢"}, {SweepSpeed::Normal, "中"}, {SweepSpeed::Fast, "快"}};
+    for (const auto &[speed, name] : speeds) {
+        std::printf(" 速度 %s\n", name);
+        for (const char *text : {"一", "中", "国", "赢"}) {
+            const QString ch = QString::fromUtf8(text);
+            const QString digits = program.data.tables.digitsFor(ch.at(0));
+            display.clearPicture();
+            DisplaySweepHost host(&display, query, speed, sweepClock);
+            QElapsedTimer clock;
+            clock.start();
+            SweepStrokes(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}, host);
+            std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()),
+                        clock.nsecsElapsed() / 1e9);
+        }
     }
     return 0;
 }

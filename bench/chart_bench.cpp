@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     std::printf("chart redraw of %s (%d px visible width), median of 50 runs:\n", qPrintable(character),
                 tab.pnl10->width());
     for (const char *size : {"72", "150"}) {
-        tab.cbb5->setCurrentText(QString::fromLatin1(size));
+        tab.cbb5->setValue(QString::fromLatin1(size).toInt());
         std::vector<double> samples;
         for (int i = 0; i < 50; ++i) {
             QElapsedTimer clock;

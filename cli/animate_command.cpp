@@ -13,6 +13,20 @@ constexpr int MinSide = 64;
 constexpr int MaxSide = 4000;
 constexpr int DefaultSide = 500;
 
+std::optional<SweepSpeed> speed(const QCommandLineParser &parser)
+{
+    const QString value = parser.value("speed").toLower();
+    if (!parser.isSet("speed") || value == QLatin1String("normal"))
+        return SweepSpeed::Normal;
+    if (value == QLatin1String("slow"))
+        return SweepSpeed::Slow;
+    if (value == QLatin1String("fast"))
+        return SweepSpeed::Fast;
+    Err() << "qinghe-cli animate: --speed: expected slow|normal|fast, got '" << parser.value("speed") << "'"
+          << Qt::endl;
+    return std::nullopt;
+}
+
 std::optional<int> side(const QCommandLineParser &parser, const QString &name)
 {
     if (!parser.isSet(name))
@@ -33,15 +47,17 @@ int RunAnimateCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Writes CHAR written out as an animated GIF that loops: sweep, the window program's animation, or\n"
-        "steps, its stroke-by-stroke display (one stroke every 0.8 seconds). The last frame is what the\n"
-        "window shows when it has finished, on a display of the given size. --outline, --trace-color and --ppi\n"
-        "apply to steps only.");
+        "Writes CHAR written out as an animated GIF that loops: sweep, the window program's animation at\n"
+        "its pace for --speed, or steps, its stroke-by-stroke display (one stroke every 0.8 seconds). The\n"
+        "animation is drawn as on a 500 x 500 display and the GIF holds its practice cell with a small\n"
+        "margin; with --width or --height the GIF is the whole display of that size. The last frame is\n"
+        "what the window shows when it has finished. --outline, --trace-color and --ppi apply to steps only.");
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "one of the 6763 characters");
     parser.addOptions({
         {{"o", "output"}, "The GIF file to write.", "FILE"},
         {"mode", "sweep or steps (default sweep).", "MODE"},
+        {"speed", "slow, normal or fast: the pace of the sweep (default normal).", "SPEED"},
         {"width", "Width of the display in pixels, 64 to 4000 (default 500).", "W"},
         {"height", "Height of the display in pixels, 64 to 4000 (default 500).", "H"},
     });
@@ -66,7 +82,8 @@ int RunAnimateCommand(const QStringList &arguments)
     }
     const std::optional<int> width = side(parser, "width");
     const std::optional<int> height = side(parser, "height");
-    if (!width || !height)
+    const std::optional<SweepSpeed> pace = speed(parser);
+    if (!width || !height || !pace)
         return ExitUsage;
 
     std::optional<ProgramData> loaded = LoadDataOrReport();
@@ -77,11 +94,16 @@ int RunAnimateCommand(const QStringList &arguments)
         Err() << "qinghe-cli animate: '" << ch << "' is not one supported character" << Qt::endl;
         return ExitFailure;
     }
-    const QSize size(*width, *height);
+    const QSize display(*width, *height);
+    const bool wholeDisplay = parser.isSet("width") || parser.isSet("height");
+    const bool steps = mode == QLatin1String("steps");
+    const QRect shown = wholeDisplay ? QRect(QPoint(0, 0), display)
+                        : steps      ? StepCellArea(display, request->scale)
+                                     : SweepCellArea(display);
     const FrameSequence frames =
-        mode == QLatin1String("steps")
-            ? StepFrames(loaded->fonts, ch, request->chart, request->scale, size)
-            : SweepFrames(loaded->fonts, ch, loaded->data.tables.digitsFor(ch.at(0)), request->chart, size);
+        steps ? StepFrames(loaded->fonts, ch, request->chart, request->scale, display, shown)
+              : SweepFrames(loaded->fonts, ch, loaded->data.tables.digitsFor(ch.at(0)), request->chart, display,
+                            shown, *pace);
     const QString path = parser.value("output");
     if (frames.frames().isEmpty()) {
         Err() << "qinghe-cli animate: " << ch << ": 暂时不能读取笔画数据！" << Qt::endl;

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr int SweepFrameDelay = 4; // hundredths of a second
-constexpr int SweepFrameCount = 90;
 constexpr int StepDelay = 80;      // the window's 0.8 s timer
 constexpr int FinalHold = 150;
+constexpr int CellMargin = 10;
 
 QImage whitePicture(QSize size)
 {
@@ -19,53 +19,75 @@ QImage whitePicture(QSize size)
     return picture;
 }
 
-// The sweep reveals a character one line at a time; how many lines depends on
-// the character, so a first pass counts them.
-class LineCounter : public SweepHost {
-public:
-    bool stopRequested() override { return false; }
-    void gridReady() override {}
-    void lineSwept(int) override { ++lines; }
-    int lines = 0;
-};
+QRect withMargin(QRect cell, QSize display)
+{
+    return cell.adjusted(-CellMargin, -CellMargin, CellMargin, CellMargin) & QRect(QPoint(0, 0), display);
+}
 
+// Keeps the time the window would have taken: a pause until the next tick on
+// every third line, and a frame each time 40 ms have passed.
 class FrameSampler : public SweepHost {
 public:
-    FrameSampler(const QImage &picture, int linesPerFrame, FrameSequence &frames)
-        : m_picture(picture), m_linesPerFrame(linesPerFrame), m_frames(frames) {}
+    FrameSampler(const QImage &picture, QRect shown, double tickMilliseconds, FrameSequence &frames)
+        : m_picture(picture), m_shown(shown), m_tick(tickMilliseconds), m_frames(frames) {}
     bool stopRequested() override { return false; }
-    void gridReady() override { m_frames.add(m_picture, SweepFrameDelay); }
-    void lineSwept(int) override
+    void gridReady() override { add(); }
+    void lineSwept(int coordinate) override
     {
-        if (++m_pending == m_linesPerFrame)
-            flush();
+        m_pending = true;
+        if (coordinate % LinesPerPause != 0)
+            return;
+        m_elapsed += m_tick;
+        if (m_elapsed >= m_nextFrame) {
+            add();
+            while (m_nextFrame <= m_elapsed)
+                m_nextFrame += SweepFrameDelay * 10.0;
+        }
     }
     void flush()
     {
-        if (m_pending > 0)
-            m_frames.add(m_picture, SweepFrameDelay);
-        m_pending = 0;
+        if (m_pending)
+            add();
     }
 
 private:
+    void add()
+    {
+        m_frames.add(m_picture.copy(m_shown), SweepFrameDelay);
+        m_pending = false;
+    }
+
     const QImage &m_picture;
-    const int m_linesPerFrame;
+    const QRect m_shown;
+    const double m_tick;
     FrameSequence &m_frames;
-    int m_pending = 0;
+    double m_elapsed = 0;
+    double m_nextFrame = SweepFrameDelay * 10.0;
+    bool m_pending = false;
 };
 
 } // namespace
 
-FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const QString &digits,
-                          const StrokeChartSettings &settings, QSize size)
+QRect SweepCellArea(QSize display)
 {
-    QImage counted = whitePicture(size);
-    LineCounter counter;
-    SweepStrokes(counted, fonts, ch, digits, settings, counter);
+    const AnimationGeometry g = AnimationLayout(display);
+    return withMargin(QRect(g.left, g.top, g.cell(), g.cell()), display);
+}
 
+QRect StepCellArea(QSize display, const ScreenScale &scale)
+{
+    const StrokeStepGeometry g = StrokeStepLayout(display, scale);
+    const QRectF cell(g.left * scale.PixelsPerPoint, g.top * scale.PixelsPerPoint, g.cell() * scale.PixelsPerPoint,
+                      g.cell() * scale.PixelsPerPoint);
+    return withMargin(cell.toAlignedRect(), display);
+}
+
+FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const QString &digits,
+                          const StrokeChartSettings &settings, QSize display, QRect shown, SweepSpeed speed)
+{
     FrameSequence frames;
-    QImage picture = whitePicture(size);
-    FrameSampler sampler(picture, std::max(1, (counter.lines + SweepFrameCount - 1) / SweepFrameCount), frames);
+    QImage picture = whitePicture(display);
+    FrameSampler sampler(picture, shown, SweepTickMilliseconds(speed), frames);
     SweepStrokes(picture, fonts, ch, digits, settings, sampler);
     sampler.flush();
     frames.holdLast(FinalHold);
@@ -73,11 +95,11 @@ FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const Q
 }
 
 FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &settings,
-                         const ScreenScale &scale, QSize size)
+                         const ScreenScale &scale, QSize display, QRect shown)
 {
     FrameSequence frames;
-    QImage picture = whitePicture(size);
-    const StrokeStepGeometry geometry = StrokeStepLayout(size, scale);
+    QImage picture = whitePicture(display);
+    const StrokeStepGeometry geometry = StrokeStepLayout(display, scale);
     int zx = 0;
     int zy = 0;
     const int n = bhs(fonts, ch, geometry.fsize, zx, zy);
@@ -93,10 +115,10 @@ FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const St
     // that it ends exactly as the window does.
     drawStep(-1);
     drawStep(-1);
-    frames.add(picture, StepDelay);
+    frames.add(picture.copy(shown), StepDelay);
     for (int k = 0; k < n; ++k) {
         drawStep(k);
-        frames.add(picture, StepDelay);
+        frames.add(picture.copy(shown), StepDelay);
     }
     frames.holdLast(FinalHold);
     return frames;

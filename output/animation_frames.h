@@ -1,15 +1,24 @@
 #pragma once
 
 #include "output/frame_sequence.h"
+#include "strokes/stroke_animation.h"
 #include "strokes/stroke_chart.h"
 
-// The window's "动画演示" on a white picture of the given size: the grid, then
-// the sweep sampled often enough that the whole animation lasts a few seconds.
-// Its last frame is the finished display.
+// Animations as the window shows them on a display of a given size, each
+// frame cut to a part of that display (the whole display, or the practice
+// cell with a small margin: what a slide or a chat message needs).
+
+// The practice cell of each view on a display of the given size, with a
+// margin of 10 pixels, within the display.
+QRect SweepCellArea(QSize display);
+QRect StepCellArea(QSize display, const ScreenScale &scale);
+
+// The window's "动画演示": the grid, then the sweep at the window's pace for
+// the chosen speed, in frames of 40 ms. Its last frame is the finished display.
 FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const QString &digits,
-                          const StrokeChartSettings &settings, QSize size);
+                          const StrokeChartSettings &settings, QSize display, QRect shown, SweepSpeed speed);
 
 // The window's "逐笔显示": the grid (and outline), then one stroke more every
 // 0.8 seconds. Empty when the character has no strokes.
 FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &settings,
-                         const ScreenScale &scale, QSize size);
+                         const ScreenScale &scale, QSize display, QRect shown);

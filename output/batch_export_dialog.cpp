@@ -104,14 +104,12 @@ void BatchExportDialog::btn2Click()
     }
     if (characters.isEmpty())
         return;
-    const std::optional<PictureRequest> request = m_currentRequest();
-    if (!request)
-        return;
+    const PictureRequest request = m_currentRequest();
 
     // Pictures are drawn and written on worker threads while this dialog
     // stays responsive; the bar follows them.
     m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, edt1->text(),
-                                              ExportNaming(rg1->index()), *request, QThread::idealThreadCount());
+                                              ExportNaming(rg1->index()), request, QThread::idealThreadCount());
     pb1->setRange(0, int(characters.size()));
     pb1->setValue(0);
     setRunning(true);

@@ -23,7 +23,7 @@ class RadioGroup;
 class BatchExportDialog : public QDialog {
     Q_OBJECT
 public:
-    using RequestSource = std::function<std::optional<PictureRequest>()>;
+    using RequestSource = std::function<PictureRequest()>;
 
     BatchExportDialog(const AppContext &context, RequestSource currentRequest, QWidget *parent = nullptr);
     ~BatchExportDialog() override;

@@ -23,14 +23,14 @@ namespace {
 // why there is none.
 QString characterToSave(StrokeTab &tab, AppContext &context)
 {
-    QLineEdit *edt1 = tab.edt1;
+    SelectionKeepingEdit *edt1 = tab.edt1;
     if (edt1->text().isEmpty()) {
         ShowMessage(&tab, QStringLiteral("请先输入汉字！"));
         return {};
     }
-    if (!edt1->hasSelectedText()) {
+    if (!edt1->hasKeptSelection()) {
         edt1->setFocus();
-        edt1->setSelection(0, 1);
+        edt1->select(0, 1);
     }
     const QString ch = tab.selectedCharacter();
     if (ch != context.query.CurrentChar) {
@@ -76,15 +76,13 @@ void btn2Click(StrokeTab &tab, AppContext &context)
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
-    const std::optional<PictureRequest> request = tab.readPictureRequest();
-    if (!request)
-        return;
+    const PictureRequest request = tab.readPictureRequest();
     const QString path = AskSaveFileName(tab, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
-                                     [&](const QString &name) { return WithPictureExtension(name, request->type); });
+                                         [&](const QString &name) { return WithPictureExtension(name, request.type); });
     if (path.isEmpty())
         return;
     QString error;
-    const bool written = SaveBiShun(context.fonts, ch, path, *request, &error);
+    const bool written = SaveBiShun(context.fonts, ch, path, request, &error);
     reportWrite(tab, written, QStringLiteral("图片"), path, error);
 }
 
@@ -97,11 +95,14 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
                                      [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
     if (path.isEmpty())
         return;
-    const QSize size = tab.scrlbx1->viewport()->size();
+    // Drawn at the size the display shows, then cut to the practice cell.
+    const QSize display = tab.scrlbx1->viewport()->size();
     const StrokeChartSettings look = tab.lookSettings();
-    const FrameSequence frames = tab.rg11->index() == 2
-                                     ? StepFrames(context.fonts, ch, look, context.scale, size)
-                                     : SweepFrames(context.fonts, ch, context.data.tables.digitsFor(ch.at(0)), look, size);
+    const FrameSequence frames =
+        tab.rg11->index() == 2
+            ? StepFrames(context.fonts, ch, look, context.scale, display, StepCellArea(display, context.scale))
+            : SweepFrames(context.fonts, ch, context.data.tables.digitsFor(ch.at(0)), look, display,
+                          SweepCellArea(display), tab.sweepSpeed());
     QString error;
     const bool written = WriteGif(frames, path, &error);
     reportWrite(tab, written, QStringLiteral("动画"), path, error);

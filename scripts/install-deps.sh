@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
+    qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
     libgif-dev
     fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
     time                    # peak memory in bench/export_bench.sh

@@ -63,6 +63,17 @@ bool sweepPiece(QImage &picture, const QImage &mask, QRect bounds, Sweep sweep, 
 
 } // namespace
 
+double SweepTickMilliseconds(SweepSpeed speed)
+{
+    constexpr double SystemTick = 1000.0 / 64.0;
+    switch (speed) {
+    case SweepSpeed::Slow: return SystemTick * 2;
+    case SweepSpeed::Normal: return SystemTick;
+    case SweepSpeed::Fast: return SystemTick / 4;
+    }
+    return SystemTick;
+}
+
 AnimationGeometry AnimationLayout(QSize image)
 {
     AnimationGeometry g;

@@ -14,6 +14,17 @@ struct AnimationGeometry {
 
 AnimationGeometry AnimationLayout(QSize image);
 
+// "速度": how fast the animation writes.
+enum class SweepSpeed { Slow = 0, Normal = 1, Fast = 2 };
+
+// The pace of the animation: a pause on every third line that lasts until
+// the next tick of a clock. At "中" the clock ticks 64 times a second, the
+// system timer of the machines this program was first written for, where a
+// pause of "1 ms" lasted one such tick; that is a pace a child can follow.
+// "慢" ticks half as often, "快" four times as often.
+constexpr int LinesPerPause = 3;
+double SweepTickMilliseconds(SweepSpeed speed);
+
 // What the surface showing an animation does between lines, and how it asks
 // the animation to stop.
 class SweepHost {

@@ -20,6 +20,14 @@ ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenSc
     return m;
 }
 
+int SmallestCharacterSize(const ScreenScale &scale)
+{
+    int size = 1;
+    while (TruncProduct(size, scale.PointsPerPixel) < 1)
+        ++size;
+    return size;
+}
+
 ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible, const ScreenScale &scale)
 {
     ScreenChartLayout layout;

@@ -44,6 +44,10 @@ struct ChartMetrics {
 
 ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale);
 
+// The smallest "字号" (screen pixels) that still gives a character of at
+// least one point; anything smaller would draw nothing.
+int SmallestCharacterSize(const ScreenScale &scale);
+
 // Where the on-screen chart goes: the display image grows past the visible
 // area (and scroll bars appear) only when the cells need it, also for one row.
 struct ScreenChartLayout {

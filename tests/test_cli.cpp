@@ -309,15 +309,46 @@ private slots:
         QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
     }
 
+    void animateKeepsTheWindowsPaceAtEachSpeed_data()
+    {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<double>("tick");
+        QTest::newRow("slow") << "slow" << 31.25;
+        QTest::newRow("normal") << "normal" << 15.625;
+        QTest::newRow("fast") << "fast" << 3.90625;
+    }
+    void animateKeepsTheWindowsPaceAtEachSpeed()
+    {
+        QFETCH(QString, speed);
+        QFETCH(double, tick);
+        // The window pauses until the next tick on every third line.
+        struct PauseCounter : SweepHost {
+            bool stopRequested() override { return false; }
+            void gridReady() override {}
+            void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
+            int pauses = 0;
+        } counter;
+        QImage display(500, 500, QImage::Format_ARGB32_Premultiplied);
+        SweepStrokes(display, TestFonts(), "中", TestData().tables.digitsFor(QChar(0x4E2D)), StrokeChartSettings{}, counter);
+        const double windowMilliseconds = counter.pauses * tick;
+
+        const QString path = at("pace-" + speed + ".gif");
+        QCOMPARE(runCli({"animate", "中", "-o", path, "--speed", speed}).status, 0);
+        const Animation animation = readAnimation(path);
+        const int sweepMilliseconds = animation.milliseconds - 1500 - 40; // less the held last frame and the grid
+        QVERIFY2(std::abs(sweepMilliseconds - windowMilliseconds) <= 80,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(sweepMilliseconds).arg(windowMilliseconds)));
+    }
+
     void animateSweepCoversGlyph()
     {
         const QString path = at("sweep.gif");
         QCOMPARE(runCli({"animate", "一", "-o", path}).status, 0);
         const Animation animation = readAnimation(path);
-        QCOMPARE(animation.frames.first().size(), QSize(500, 500));
-        // A few seconds in all, the last frame held a while.
-        QVERIFY2(animation.milliseconds >= 2000 && animation.milliseconds <= 8000,
-                 qPrintable(QString::number(animation.milliseconds)));
+        // The practice cell of a 500-pixel display (470 pixels from (20, 10))
+        // with a margin of 10 pixels.
+        QCOMPARE(animation.frames.first().size(), QSize(490, 490));
+        const QPoint cut(10, 0);
 
         const AnimationGeometry g = AnimationLayout(QSize(500, 500));
         int zx = 0;
@@ -335,8 +366,8 @@ private slots:
         for (int y = 0; y < 500; ++y)
             for (int x = 0; x < 500; ++x)
                 if (glyph.constScanLine(y)[x] != 0) {
-                    QCOMPARE(last.pixel(x, y), qRgb(0, 0, 0));
-                    QVERIFY(first.pixel(x, y) != qRgb(0, 0, 0));
+                    QCOMPARE(last.pixel(QPoint(x, y) - cut), qRgb(0, 0, 0));
+                    QVERIFY(first.pixel(QPoint(x, y) - cut) != qRgb(0, 0, 0));
                     ++covered;
                 }
         QVERIFY(covered > 1000);

@@ -155,16 +155,22 @@ private slots:
         QVERIFY(!texts.contains(QStringLiteral("图片已保存！")));
     }
 
-    void badSizeIsRefusedBeforeTheDialog()
+    void badSizeIsUndoneBeforeTheDialog()
     {
-        tab->edt1->setText(QStringLiteral("中"));
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        tab->edt1->setText(QStringLiteral("他"));
         tab->btn1->click();
-        tab->cbb5->blockSignals(true);
-        tab->cbb5->setCurrentText(QStringLiteral("0"));
-        tab->cbb5->blockSignals(false);
-        const QStringList texts = save(path("x"));
-        QCOMPARE(texts.size(), 1);
-        QVERIFY(texts.first().contains(QStringLiteral("字号")));
+        tab->cbb5->setFocus(Qt::MouseFocusReason);
+        tab->cbb5->lineEdit()->selectAll();
+        QTest::keyClick(tab->cbb5->lineEdit(), Qt::Key_0);
+        // Clicking "保存" leaves the box: the bad size is reported there and
+        // the picture is made with the last good one.
+        ModalWatcher watcher(answer(path("ta")));
+        tab->btn2->setFocus(Qt::MouseFocusReason);
+        btn2Click(*tab, *context);
+        QCOMPARE(watcher.texts.first(), tab->cbb5->rangeMessage());
+        QCOMPARE(watcher.texts.last(), QStringLiteral("图片已保存！"));
+        QCOMPARE(QImageReader(path("ta.jpg")).size(), QSize(1512, 329)); // 字号 72 at 300 dpi
     }
 
     void savesTheAnimationAsGif_data()
@@ -186,8 +192,11 @@ private slots:
         }
         QCOMPARE(texts.last(), QStringLiteral("动画已保存！"));
         QVERIFY(contents(path("ding.gif")).startsWith("GIF89a"));
+        // Cut to the practice cell with a 10-pixel margin: 343 pixels high
+        // give a sweep cell of 313 and a stroke-by-stroke cell of 229 points.
+        QCOMPARE(tab->scrlbx1->viewport()->height(), 343);
         QImageReader reader(path("ding.gif"));
-        QCOMPARE(reader.size(), tab->scrlbx1->viewport()->size());
+        QCOMPARE(reader.size(), view == 2 ? QSize(326, 326) : QSize(333, 333));
         if (view == 2)
             QVERIFY(reader.imageCount() >= 1 + 2); // the grid, then a frame for each of the two strokes
         else

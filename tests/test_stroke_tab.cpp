@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -36,8 +37,36 @@ class TestStrokeTab : public QObject {
         tab->edt1->deselect();
     }
 
-    // The chart cells' count on the display: each cell's frame meets the top row of cells at y = 7pt.
     QImage shown() const { return tab->img1->picture(); }
+
+    // Columns of the display with anything drawn in them: grows with the cells.
+    int countDarkColumns() const
+    {
+        const QImage picture = shown();
+        int columns = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (qGray(picture.pixel(x, y)) < 128) {
+                    ++columns;
+                    break;
+                }
+            }
+        }
+        return columns;
+    }
+
+    // Picks an item of a list as the mouse would.
+    static void choose(QComboBox *box, const QString &item)
+    {
+        box->setCurrentIndex(box->findText(item));
+        emit box->textActivated(item);
+    }
+
+    // A click as the mouse makes it: the control takes the focus first.
+    static void clickWithMouse(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 
 private slots:
     void init()
@@ -104,6 +133,42 @@ private slots:
         QCOMPARE(tab->edt1->selectedText(), QStringLiteral("中"));
     }
 
+    void previousAndNextWithTheMouseWalkBothWays()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        type(QStringLiteral("中国人"));
+        tab->edt1->setFocus();
+        tab->edt1->setSelection(0, 1);
+        QTest::keyClick(tab->edt1, Qt::Key_Return);
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        QStringList walked;
+        for (QAbstractButton *button : {tab->btn79, tab->btn79, tab->btn79, tab->btn78, tab->btn78, tab->btn78}) {
+            clickWithMouse(button);
+            walked << context->query.CurrentChar;
+
+        }
+        QCOMPARE(walked.join(QString()), QStringLiteral("国人人国中中"));
+    }
+
+    void aSettingClickedKeepsTheCharacterShown()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        type(QStringLiteral("中国"));
+        tab->edt1->setFocus();
+        tab->edt1->setSelection(1, 1);
+        QTest::keyClick(tab->edt1, Qt::Key_Return);
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
+        clickWithMouse(tab->rg1->button(TraceSplit));
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
+        // The radio button the user works with keeps the focus; the box keeps the selection.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->rg1->button(TraceSplit)));
+        QCOMPARE(tab->edt1->keptStart(), 1);
+        QCOMPARE(tab->edt1->keptLength(), 1);
+        clickWithMouse(tab->btn1);
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->edt1));
+    }
+
     void previousAndNextStepAndStopAtTheEnds()
     {
         type(QStringLiteral("一中国"));
@@ -154,39 +219,84 @@ private slots:
         QVERIFY(context->query.CurrentChar.isEmpty());
     }
 
-    void badNumbersAreRefusedAndKeepTheDisplay_data()
+    // Typed as a user types: the box has the focus, every key is a real key event.
+    void typeInto(NumberBox *box, const QString &text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        box->lineEdit()->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+
+    void typingIntoANumberBoxKeepsTheFocusAndRedrawsAsItGoes()
+    {
+        type(QStringLiteral("中国"));
+        tab->btn1->click();
+        const int cellsAt72 = countDarkColumns();
+        ModalWatcher watcher;
+        typeInto(tab->cbb5, QStringLiteral("150"));
+        QVERIFY(watcher.texts.isEmpty()); // "1" on the way to "150" is too small to draw, and says nothing
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->cbb5));
+        QCOMPARE(tab->cbb5->currentText(), QStringLiteral("150"));
+        QCOMPARE(tab->edt1->text(), QStringLiteral("中国"));
+        QCOMPARE(tab->cbb5->value(), 150);
+        QCOMPARE(tab->readChartSettings().size, 150);
+        QVERIFY(countDarkColumns() > cellsAt72); // the chart was redrawn with larger cells
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+    }
+
+    void badNumbersAreReportedOnceOnEnterOrLeavingAndUndone_data()
     {
         QTest::addColumn<int>("box"); // 5 for "字号", 6 for "每行个数"
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("size empty") << 5 << QString() << QStringLiteral("“字号”");
-        QTest::newRow("size zero") << 5 << QStringLiteral("0") << QStringLiteral("“字号”");
-        QTest::newRow("size huge") << 5 << QStringLiteral("99999999999") << QStringLiteral("1000");
-        QTest::newRow("per row empty") << 6 << QString() << QStringLiteral("“每行个数”");
-        QTest::newRow("per row zero") << 6 << QStringLiteral("0") << QStringLiteral("“每行个数”");
+        QTest::addColumn<bool>("leave"); // leave the box instead of pressing Enter
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("undoneTo"); // the last good value: typing "99…" was 9, 99 and 999 on its way
+        const QString size = QStringLiteral("“字号”必须是2到1000之间的整数，请重新输入。");
+        const QString perRow = QStringLiteral("“每行个数”必须是1到1000之间的整数，请重新输入。");
+        QTest::newRow("size empty") << 5 << QString() << false << size << "72";
+        QTest::newRow("size zero") << 5 << QStringLiteral("0") << false << size << "72";
+        QTest::newRow("size too small to draw") << 5 << QStringLiteral("1") << false << size << "72";
+        QTest::newRow("size huge") << 5 << QStringLiteral("99999999999") << false << size << "999";
+        QTest::newRow("size empty, box left") << 5 << QString() << true << size << "72";
+        QTest::newRow("per row empty") << 6 << QString() << false << perRow << "8";
+        QTest::newRow("per row zero, box left") << 6 << QStringLiteral("0") << true << perRow << "8";
     }
-    void badNumbersAreRefusedAndKeepTheDisplay()
+    void badNumbersAreReportedOnceOnEnterOrLeavingAndUndone()
     {
         QFETCH(int, box);
         QFETCH(QString, value);
-        QFETCH(QString, named);
+        QFETCH(bool, leave);
+        QFETCH(QString, message);
+        QFETCH(QString, undoneTo);
+        NumberBox *numbers = box == 5 ? tab->cbb5 : tab->cbb6;
         type(QStringLiteral("中"));
         tab->btn1->click();
-        const QImage before = shown();
         ModalWatcher watcher;
-        (box == 5 ? tab->cbb5 : tab->cbb6)->setCurrentText(value); // a change redraws at once
-        QVERIFY(!watcher.texts.isEmpty());
-        QVERIFY2(watcher.texts.last().contains(named), qPrintable(watcher.texts.last()));
+        typeInto(numbers, value);
+        QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join('|'))); // nothing while typing
+        const QImage before = shown();
+        if (leave)
+            tab->chk2->setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(numbers->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(watcher.texts, QStringList{message});
+        QCOMPARE(numbers->currentText(), undoneTo);
         QVERIFY(shown() == before);
     }
 
     void numberBoxesTakeOnlyDigits()
     {
-        tab->cbb5->setCurrentText(QString());
-        tab->cbb5->lineEdit()->setFocus();
-        ModalWatcher watcher; // emptying the box is refused with a message
-        QTest::keyClicks(tab->cbb5->lineEdit(), QStringLiteral("a1-b2"));
+        ModalWatcher watcher;
+        typeInto(tab->cbb5, QStringLiteral("a1-b2"));
         QCOMPARE(tab->cbb5->currentText(), QStringLiteral("12"));
+    }
+
+    void numberListOpensOnTheCurrentValue()
+    {
+        QCOMPARE(tab->cbb5->currentIndex(), tab->cbb5->findText(QStringLiteral("72")));
+        QCOMPARE(tab->cbb6->currentIndex(), tab->cbb6->findText(QStringLiteral("8")));
     }
 
     void chartFillsVisibleWidthAndGrowsWhenNeeded()
@@ -197,13 +307,18 @@ private slots:
         QCOMPARE(tab->img1->size(), visible);
         QCOMPARE(tab->scrlbx1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        tab->cbb6->setCurrentText(QStringLiteral("1")); // 4 rows of 64pt cells: taller than the panel
+        choose(tab->cbb6, QStringLiteral("1")); // 4 rows of 64pt cells: taller than the panel
         const int rows4 = int((64 * 4 + 3 * 7 + 20) * 4.0 / 3.0);
         QCOMPARE(tab->img1->height(), std::max(rows4, visible.height()));
 
-        tab->cbb5->setCurrentText(QStringLiteral("500"));
+        tab->scrlbx1->verticalScrollBar()->setValue(tab->scrlbx1->verticalScrollBar()->maximum());
+        choose(tab->cbb5, QStringLiteral("500"));
         QVERIFY(tab->img1->height() > visible.height());
         QCOMPARE(tab->scrlbx1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        // A new chart is shown from its top left corner, and so are the bars.
+        QCOMPARE(tab->scrlbx1->verticalScrollBar()->value(), 0);
+        QCOMPARE(tab->scrlbx1->horizontalScrollBar()->value(), 0);
+        QCOMPARE(tab->img1->pos(), QPoint(0, 0));
     }
 
     void everySettingRedraws()

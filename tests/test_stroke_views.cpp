@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "app/display_image.h"
+#include "app/display_sweep_host.h"
 #include "app/main_window.h"
 #include "app/radio_group.h"
 #include "app/stroke_tab.h"
@@ -85,6 +86,47 @@ void prepare(StrokeTab &tab, QSize size, const QString &text, int view)
 class TestStrokeViews : public QObject {
     Q_OBJECT
 private slots:
+    // The pause on every third line waits for the next tick of the pace's
+    // clock, counted from the start, so the repaints' own time is part of it.
+    void sweepPausesUntilTheNextTickOnEveryThirdLine_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<qint64>("tick"); // nanoseconds
+        QTest::newRow("慢") << int(SweepSpeed::Slow) << qint64(31'250'000);
+        QTest::newRow("中") << int(SweepSpeed::Normal) << qint64(15'625'000);
+        QTest::newRow("快") << int(SweepSpeed::Fast) << qint64(3'906'250);
+    }
+    void sweepPausesUntilTheNextTickOnEveryThirdLine()
+    {
+        QFETCH(int, speed);
+        QFETCH(qint64, tick);
+        struct FakeClock : SweepClock {
+            qint64 now = 1'000'000'000;
+            QList<qint64> sleeps;
+            qint64 nowNanoseconds() override { return now; }
+            void sleepNanoseconds(qint64 duration) override
+            {
+                sleeps << duration;
+                now += duration;
+            }
+        } clock;
+        DisplayImage display;
+        display.resize(40, 40);
+        display.clearPicture();
+        QueryState query;
+        DisplaySweepHost host(&display, query, SweepSpeed(speed), clock);
+        for (int line = 1; line <= 9; ++line) {
+            clock.now += 1'000'000; // each line's repaint takes 1 ms
+            host.lineSwept(line);
+        }
+        // Lines 3, 6 and 9 pause, each until the next tick: nine lines last
+        // three ticks, whatever the repaints took within them.
+        QCOMPARE(clock.sleeps.size(), 3);
+        for (qint64 sleep : clock.sleeps)
+            QVERIFY(sleep > 0 && sleep <= tick - 1'000'000);
+        QCOMPARE(clock.now - 1'000'000'000, 3 * tick);
+    }
+
     void layouts()
     {
         const AnimationGeometry a = AnimationLayout(QSize(900, 500));

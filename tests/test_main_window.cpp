@@ -1,0 +1,81 @@
+#include "app/app_context.h"
+#include "app/application_setup.h"
+#include "app/main_window.h"
+#include "app/stroke_tab.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_support.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppContext> context;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ConfigureApplication(*qApp));
+        context = std::make_unique<AppContext>(
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+    }
+
+    void standardButtonsAndDialogsSpeakChinese()
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), QStringLiteral("选择颜色"));
+    }
+
+    void titleIsTheProgramsOwnWithNoSuffix()
+    {
+        MainWindow window(*context);
+        QCOMPARE(window.windowTitle(), QStringLiteral("青禾汉字笔顺学习软件 v2.0"));
+        // A display name would be appended to every window's title.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
+    void typingAfterStartUpGoesIntoTheInputBox()
+    {
+        MainWindow window(*context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.ts1->edt1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QCOMPARE(window.ts1->edt1->text(), QStringLiteral("a"));
+    }
+
+    // A 1024 × 600 screen (a classroom projector, a small laptop) holds the
+    // whole window: every control of the settings is inside it and the
+    // display keeps most of the height.
+    void fitsASmallScreen()
+    {
+        MainWindow window(*context);
+        QVERIFY(window.minimumSizeHint().width() <= 1024);
+        QVERIFY(window.minimumSizeHint().height() <= 600);
+        window.resize(1024, 570); // less the window manager's title bar
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect inside = window.rect();
+        for (QWidget *control : window.ts1->findChildren<QWidget *>()) {
+            if (!control->isVisible() || control->parentWidget() == window.ts1->scrlbx1->viewport())
+                continue;
+            const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
+            QVERIFY2(inside.contains(at), qPrintable(control->metaObject()->className() + QStringLiteral(" ")
+                                                     + control->objectName() + QStringLiteral(" at %1,%2 %3x%4")
+                                                                                   .arg(at.x())
+                                                                                   .arg(at.y())
+                                                                                   .arg(at.width())
+                                                                                   .arg(at.height())));
+        }
+        QVERIFY2(window.ts1->pnl10->height() >= 300, qPrintable(QString::number(window.ts1->pnl10->height())));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
