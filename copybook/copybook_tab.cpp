@@ -4,6 +4,7 @@
 #include "app/display_image.h"
 #include "app/font_list.h"
 #include "app/message_box.h"
+#include "app/number_box.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
 #include "app/work_folder.h"
@@ -31,6 +32,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -39,6 +41,8 @@ const QString JobName = QStringLiteral("语文汉字字帖");
 constexpr double OffsetLimit = 30;
 // The preview is an A4 sheet at 96 pixels per inch, whatever the screen.
 const QSize PreviewPixels(794, 1123);
+// The page field's list; more pages can still be typed or stepped to.
+constexpr int PagesListed = 500;
 
 QComboBox *fixedList(const QStringList &items, int current)
 {
@@ -97,6 +101,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 void CopybookTab::buildControls()
 {
     edt2 = new QLineEdit(CopybookSampleText);
+    edt2->setMinimumWidth(200);
     pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
     cbb7 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
@@ -114,6 +119,7 @@ void CopybookTab::buildControls()
     rg4->setEnabled(false);
     rg5 = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
     cbb13 = new FontList;
+    cbb13->setMaximumWidth(180);
     edt6 = offsetField();
     edt7 = offsetField();
     grp6 = new QGroupBox(QStringLiteral("汉字位置微调"));
@@ -122,9 +128,8 @@ void CopybookTab::buildControls()
     offsets->addWidget(labelled(QStringLiteral("Y轴（上）："), edt7));
     grp6->setVisible(false);
     lbl24 = new QLabel;
-    edt4 = new QLineEdit(QStringLiteral("1"));
-    edt4->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edt4));
-    edt4->setMaximumWidth(60);
+    // Any page may be typed, also one beyond the count (it shows only its number).
+    edt4 = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
     ud1 = new UpDown;
     rg6 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
     rg7 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
@@ -139,10 +144,18 @@ void CopybookTab::buildControls()
     img2->resizePicture(PreviewPixels);
     scrlbx2 = new PagePreviewArea(img2);
 
+    // The text with its font and page on top, the look below, then the output.
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
     textRow->addWidget(edt2, 1);
     textRow->addWidget(btn71);
+    textRow->addWidget(cbb13);
+    textRow->addWidget(grp6);
+    textRow->addWidget(lbl24);
+    textRow->addWidget(new QLabel(QStringLiteral("第")));
+    textRow->addWidget(edt4);
+    textRow->addWidget(ud1);
+    textRow->addWidget(new QLabel(QStringLiteral("页")));
 
     grp3 = new QGroupBox(QStringLiteral("装饰边框"));
     auto *frame = new QHBoxLayout(grp3);
@@ -158,8 +171,7 @@ void CopybookTab::buildControls()
     lookRow->addWidget(labelled(QStringLiteral("描红："), cbb10));
     lookRow->addWidget(chk3);
     lookRow->addWidget(chk4);
-    lookRow->addWidget(cbb13);
-    lookRow->addWidget(grp6);
+    lookRow->addWidget(rg5);
     lookRow->addStretch();
 
     grp4 = new QGroupBox(QStringLiteral("保存"));
@@ -169,22 +181,16 @@ void CopybookTab::buildControls()
     save->addWidget(btn72);
     save->addWidget(btnPdf);
 
-    auto *pageRow = new QHBoxLayout;
-    pageRow->addWidget(rg4);
-    pageRow->addWidget(rg5);
-    pageRow->addWidget(grp4);
-    pageRow->addWidget(btn76);
-    pageRow->addStretch();
-    pageRow->addWidget(lbl24);
-    pageRow->addWidget(new QLabel(QStringLiteral("第")));
-    pageRow->addWidget(edt4);
-    pageRow->addWidget(ud1);
-    pageRow->addWidget(new QLabel(QStringLiteral("页")));
+    auto *outputRow = new QHBoxLayout;
+    outputRow->addWidget(rg4);
+    outputRow->addWidget(grp4);
+    outputRow->addWidget(btn76);
+    outputRow->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addLayout(lookRow);
-    layout->addLayout(pageRow);
+    layout->addLayout(outputRow);
     layout->addWidget(scrlbx2, 1);
 }
 
@@ -206,9 +212,11 @@ void CopybookTab::connectControls()
         btn71->click();
     });
     connect(cbb13, &QComboBox::currentIndexChanged, this, &CopybookTab::cbb13Change);
-    connect(edt4, &QLineEdit::textChanged, this, &CopybookTab::edt4Change);
-    connect(edt4, &QLineEdit::editingFinished, this, &CopybookTab::edt4Finished);
-    connect(ud1, &UpDown::stepped, this, [this](int page) { edt4->setText(QString::number(page)); });
+    connect(edt4, &NumberBox::valueChanged, this, &CopybookTab::edt4Change);
+    connect(ud1, &UpDown::stepped, this, [this](int page) {
+        edt4->setValue(page);
+        edt4Change(page);
+    });
     for (QLineEdit *field : {edt6, edt7})
         connect(field, &QLineEdit::textChanged, this, &CopybookTab::edt6Change);
     connect(btn72, &QPushButton::clicked, this, &CopybookTab::btn72Click);
@@ -274,7 +282,12 @@ void CopybookTab::RefreshCopybookPages()
     m_pageCountKnown = true;
     ud1->setMaximum(count);
     ud1->setPosition(1);
-    edt4->setText(QStringLiteral("1"));
+    QStringList pages;
+    for (int page = 1; page <= std::min(count, PagesListed); ++page)
+        pages << QString::number(page);
+    edt4->clear();
+    edt4->addItems(pages);
+    edt4->setValue(1);
 }
 
 void CopybookTab::DrawCopybookPreview()
@@ -308,31 +321,13 @@ void CopybookTab::cbb13Change()
     edt2Change();
 }
 
-void CopybookTab::edt4Change()
+void CopybookTab::edt4Change(int page)
 {
-    bool ok = false;
-    const int page = edt4->text().toInt(&ok);
-    // An empty field waits for a number; 0 or one too large for a page is
-    // refused once typing has finished.
-    if (!ok || page < 1)
-        return;
     m_page = page;
     ud1->setPosition(page);
     if (!m_pageCountKnown)
         RefreshCopybookPages();
     btn71->click();
-}
-
-void CopybookTab::edt4Finished()
-{
-    bool ok = false;
-    const QString typed = edt4->text();
-    const int page = typed.toInt(&ok);
-    if (ok && page >= 1)
-        return;
-    edt4->setText(QString::number(m_page));
-    if (!typed.isEmpty())
-        ShowMessage(this, QStringLiteral("页码“%1”无效，请输入1到%2之间的数字。").arg(typed).arg(INT_MAX));
 }
 
 void CopybookTab::edt6Change(const QString &text)

@@ -9,6 +9,7 @@
 class ColourPanel;
 class DisplayImage;
 class FontList;
+class NumberBox;
 class PagePreviewArea;
 class QCheckBox;
 class QComboBox;
@@ -55,7 +56,7 @@ public:
     QLineEdit *edt6;
     QLineEdit *edt7;
     QLabel *lbl24;
-    QLineEdit *edt4;
+    NumberBox *edt4;
     UpDown *ud1;
     QGroupBox *grp4;
     RadioGroup *rg6;
@@ -78,8 +79,7 @@ private:
 
     void edt2Change();
     void cbb13Change();
-    void edt4Change();
-    void edt4Finished();
+    void edt4Change(int page);
     void edt6Change(const QString &text);
     void chooseColour(ColourPanel *panel);
     void btn72Click();

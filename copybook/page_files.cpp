@@ -51,12 +51,15 @@ QStringList PageFilePaths(const QString &folder, int pageCount, PictureType type
     return files;
 }
 
-QImage RenderPagePicture(const StrokeFontSet &fonts, const DrawPageFunction &drawPage, int page, PictureType type,
-                         Resolution resolution, QString *error)
+bool DrawPagePicture(QImage &picture, const StrokeFontSet &fonts, const DrawPageFunction &drawPage, int page,
+                     PictureType type, Resolution resolution, QString *error)
 {
-    QImage picture = NewPicture(A4PagePixels(resolution), type, resolution, error);
+    if (picture.size() == A4PagePixels(resolution))
+        picture.fill(type == PictureType::Png ? Qt::transparent : Qt::white);
+    else
+        picture = NewPicture(A4PagePixels(resolution), type, resolution, error);
     if (picture.isNull())
-        return {};
+        return false;
     QPainter painter(&picture);
     const qreal k = qreal(PixelsPerPointAt(resolution));
     painter.scale(k, k);
@@ -64,9 +67,16 @@ QImage RenderPagePicture(const StrokeFontSet &fonts, const DrawPageFunction &dra
     painter.end();
     if (!stopped.isEmpty()) {
         *error = stopped;
-        return {};
+        return false;
     }
-    return picture;
+    return true;
+}
+
+QImage RenderPagePicture(const StrokeFontSet &fonts, const DrawPageFunction &drawPage, int page, PictureType type,
+                         Resolution resolution, QString *error)
+{
+    QImage picture;
+    return DrawPagePicture(picture, fonts, drawPage, page, type, resolution, error) ? picture : QImage();
 }
 
 int PageWorkersWithinMemory(PictureType type, Resolution resolution)
@@ -87,11 +97,13 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
     auto work = [&] {
         QString error;
         const std::optional<StrokeFontSet> fonts = StrokeFontSet::create(fontBytes, &error);
+        // One page picture per worker, cleared for every page: a fresh one
+        // would cost its hundred megabytes of page faults again each time.
+        QImage picture;
         for (int page = next++; page <= job.pageCount; page = next++) {
             bool ok = false;
             if (fonts) {
-                const QImage picture = RenderPagePicture(*fonts, job.drawPage, page, job.type, job.resolution, &error);
-                ok = !picture.isNull()
+                ok = DrawPagePicture(picture, *fonts, job.drawPage, page, job.type, job.resolution, &error)
                      && WritePicture(picture, PageFilePath(job.folder, page, job.type), job.type, &error);
             }
             if (ok) {

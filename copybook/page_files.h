@@ -47,6 +47,10 @@ QStringList PageFilePaths(const QString &folder, int pageCount, PictureType type
 // with *error set when the picture cannot be made or the page stopped.
 QImage RenderPagePicture(const StrokeFontSet &fonts, const DrawPageFunction &drawPage, int page, PictureType type,
                          Resolution resolution, QString *error);
+// The same into a picture that is kept from page to page: cleared when it
+// already has the size, made otherwise. False with *error set as above.
+bool DrawPagePicture(QImage &picture, const StrokeFontSet &fonts, const DrawPageFunction &drawPage, int page,
+                     PictureType type, Resolution resolution, QString *error);
 
 struct PageFileJob {
     int pageCount = 0;

@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/display_image.h"
 #include "app/font_list.h"
+#include "app/number_box.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
 #include "copybook/copybook_tab.h"
@@ -60,6 +61,13 @@ int pdfPageCount(const QString &path)
     return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
+// Types a page number over the page field's text, as a person does.
+void typePage(CopybookTab &tab, const QString &page)
+{
+    tab.edt4->lineEdit()->selectAll();
+    QTest::keyClicks(tab.edt4->lineEdit(), page);
+}
+
 } // namespace
 
 class TestCopybookTab : public QObject {
@@ -102,7 +110,7 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
     QVERIFY(tab.grp6->isHidden());
     QVERIFY(tab.btn71->isHidden());
     QCOMPARE(tab.lbl24->text(), QString());
-    QCOMPARE(tab.edt4->text(), QStringLiteral("1"));
+    QCOMPARE(tab.edt4->currentText(), QStringLiteral("1"));
     QCOMPARE(tab.img2->picture().size(), QSize(794, 1123));
     QVERIFY(!previewHasInk(tab));
     const CopybookSettings settings = tab.readSettings();
@@ -118,12 +126,12 @@ void TestCopybookTab::textAndRowsWorkOutThePageCount()
     tab.edt2->setText(CopybookSampleText);
     QCOMPARE(tab.lbl24->text(), QStringLiteral("共：7 页A4纸"));
     QVERIFY(previewHasInk(tab));
-    tab.edt4->setText(QStringLiteral("4"));
+    typePage(tab, QStringLiteral("4"));
     QCOMPARE(tab.CopybookPage(), 4);
     tab.cbb9->setCurrentIndex(4); // "5行"
     QCOMPARE(tab.lbl24->text(), QStringLiteral("共：11 页A4纸"));
     QCOMPARE(tab.CopybookPage(), 1);
-    QCOMPARE(tab.edt4->text(), QStringLiteral("1"));
+    QCOMPARE(tab.edt4->currentText(), QStringLiteral("1"));
     QCOMPARE(tab.ud1->maximum(), 11);
 
     // An emptied text keeps what the page count and the preview showed.
@@ -137,14 +145,14 @@ void TestCopybookTab::pageFieldAndArrowsMoveThePage()
     CopybookTab tab(context());
     QSignalSpy redraws(tab.btn71, &QPushButton::clicked);
     // The first page typed works out the page count first.
-    tab.edt4->setText(QStringLiteral("3"));
+    typePage(tab, QStringLiteral("3"));
     QCOMPARE(tab.lbl24->text(), QStringLiteral("共：7 页A4纸"));
     QCOMPARE(tab.CopybookPage(), 1);
-    tab.edt4->setText(QStringLiteral("3"));
+    typePage(tab, QStringLiteral("3"));
     QCOMPARE(tab.CopybookPage(), 3);
     QVERIFY(redraws.count() > 0);
     tab.ud1->upButton()->click();
-    QCOMPARE(tab.edt4->text(), QStringLiteral("4"));
+    QCOMPARE(tab.edt4->currentText(), QStringLiteral("4"));
     QCOMPARE(tab.CopybookPage(), 4);
     tab.ud1->downButton()->click();
     tab.ud1->downButton()->click();
@@ -153,12 +161,13 @@ void TestCopybookTab::pageFieldAndArrowsMoveThePage()
         tab.ud1->upButton()->click();
     QCOMPARE(tab.CopybookPage(), 7);
     // A page beyond the count may be typed; it shows only its number.
-    tab.edt4->setText(QStringLiteral("20"));
+    typePage(tab, QStringLiteral("20"));
     QCOMPARE(tab.CopybookPage(), 20);
-    // Letters never get in.
-    tab.edt4->clear();
-    QTest::keyClicks(tab.edt4, QStringLiteral("a5"));
-    QCOMPARE(tab.edt4->text(), QStringLiteral("5"));
+    // Letters never get in; the list offers every page.
+    typePage(tab, QStringLiteral("a5"));
+    QCOMPARE(tab.edt4->currentText(), QStringLiteral("5"));
+    QCOMPARE(tab.CopybookPage(), 5);
+    QCOMPARE(tab.edt4->count(), 7);
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
@@ -176,17 +185,17 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     CopybookTab tab(context());
     tab.show();
     tab.RefreshCopybookPages();
-    tab.edt4->setText(QStringLiteral("2"));
+    typePage(tab, QStringLiteral("2"));
     tab.edt4->setFocus();
-    tab.edt4->selectAll();
+    tab.edt4->lineEdit()->selectAll();
     ModalWatcher watcher;
-    QTest::keyClicks(tab.edt4, typed);
+    QTest::keyClicks(tab.edt4->lineEdit(), typed);
     QCOMPARE(tab.CopybookPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
-    QTest::keyClick(tab.edt4, Qt::Key_Return);
-    QTRY_COMPARE(watcher.texts.size(), 1);
-    QVERIFY(watcher.texts.first().contains(typed));
-    QCOMPARE(tab.edt4->text(), QString::number(kept));
+    QTest::keyClick(tab.edt4->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(watcher.texts, QStringList{tab.edt4->rangeMessage()});
+    QVERIFY(watcher.texts.first().contains(QStringLiteral("2147483647")));
+    QCOMPARE(tab.edt4->currentText(), QString::number(kept));
     QCOMPARE(tab.CopybookPage(), kept);
     tab.edt2->setFocus();
     QTest::qWait(50);
@@ -303,7 +312,7 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
 {
     CopybookTab tab(context());
     tab.RefreshCopybookPages();
-    tab.edt4->setText(QStringLiteral("3"));
+    typePage(tab, QStringLiteral("3"));
     tab.rg7->setIndex(0);
     QTemporaryDir folder;
     LastFolder().clear();
@@ -330,7 +339,7 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     QCOMPARE(written, expected);
     QCOMPARE(QImage(folder.filePath(QStringLiteral("7.jpg"))).size(), QSize(794, 1123));
     QCOMPARE(tab.CopybookPage(), 3);
-    QCOMPARE(tab.edt4->text(), QStringLiteral("3"));
+    QCOMPARE(tab.edt4->currentText(), QStringLiteral("3"));
 }
 
 void TestCopybookTab::cancelledFolderChoiceWritesNothing()
@@ -351,7 +360,7 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     tab.rg7->setIndex(0);
     tab.cbb9->setCurrentIndex(14); // one character per page: page 3 is the space
     tab.edt2->setText(QStringLiteral("天地 人"));
-    tab.edt4->setText(QStringLiteral("2"));
+    typePage(tab, QStringLiteral("2"));
     {
         QFile stale(work.filePath(QStringLiteral("3.jpg")));
         QVERIFY(stale.open(QIODevice::WriteOnly));

@@ -184,15 +184,21 @@ void TestPageFiles::stoppedPageLeavesNoFileAndIsNamed()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    // 15 rows: page 2 is the space alone.
-    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(QStringLiteral("天 地"), 15),
-                                                          folder, PictureType::Jpg, Resolution::Dpi96, 2);
+    // 15 rows: page 2 is the space alone. One worker draws page 3 on the
+    // picture that page 2 stopped on.
+    const CopybookSettings settings = sampleSettings(QStringLiteral("天 地"), 15);
+    const PageFilesResult result =
+        WriteCopybookPageFiles(TestData().fonts, settings, folder, PictureType::Png, Resolution::Dpi96, 1);
     QCOMPARE(result.written, 2);
     QCOMPARE(result.failures.size(), 1);
     QCOMPARE(result.failures.first().page, 2);
-    QVERIFY(!QFile::exists(folder + QStringLiteral("2.jpg")));
-    QVERIFY(QFile::exists(folder + QStringLiteral("3.jpg")));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("2.png")));
     QCOMPARE(DescribePageFailures(result.failures), QStringLiteral("第2页：“ ”暂时不能读取笔画数据！"));
+    QString error;
+    const QImage fresh =
+        RenderPagePicture(TestFonts(), CopybookPageDrawer(settings), 3, PictureType::Png, Resolution::Dpi96, &error);
+    QCOMPARE(QImage(folder + QStringLiteral("3.png")).convertToFormat(QImage::Format_ARGB32),
+             fresh.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestPageFiles::unwritableFolderIsReported()
