@@ -1,9 +1,12 @@
 #include "app/embedded_data.h"
 
+#include "strokes/font_checksums.h"
+
 #include <QDir>
-#include <QFile>
+#include <QResource>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -82,6 +85,15 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     return true;
 }
 
+bool checkedFont(const QString &name, const QByteArray &font, QString *error)
+{
+    QString why;
+    if (FontChecksumsHold(font, &why))
+        return true;
+    *error = damaged(name, why);
+    return false;
+}
+
 bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font, QString *error)
 {
     bool headFound = false;
@@ -93,16 +105,18 @@ bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray
         return false;
     }
     font = JoinFontParts(head, body);
-    return true;
+    return checkedFont(bodyName, font, error);
 }
 
 bool loadPlainFont(const QString &name, QByteArray &font, QString *error)
 {
     bool found = false;
     font = EmbeddedResource(name, &found);
-    if (!found)
+    if (!found) {
         *error = missing(name);
-    return found;
+        return false;
+    }
+    return checkedFont(name, font, error);
 }
 
 } // namespace
@@ -117,33 +131,40 @@ bool CharacterTables::isSupported(const QString &text) const
     return text.size() == 1 && isSupported(text.at(0));
 }
 
-QByteArray EmbeddedResource(const QString &name, bool *found)
+QString EmbeddedResourcePath(const QString &name)
 {
     const QDir dir(QStringLiteral(":/embedded"));
     for (const QString &entry : dir.entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        QFile file(dir.filePath(entry));
-        if (file.open(QIODevice::ReadOnly)) {
-            if (found)
-                *found = true;
-            return file.readAll();
-        }
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
     }
-    if (found)
-        *found = false;
     return {};
+}
+
+QByteArray EmbeddedResource(const QString &name, bool *found)
+{
+    const QString path = EmbeddedResourcePath(name);
+    const QResource resource(path);
+    const bool valid = !path.isEmpty() && resource.isValid();
+    if (found)
+        *found = valid;
+    // A resource stored plain comes back without a copy: the bytes stay
+    // where they are, inside the program.
+    return valid ? resource.uncompressedData() : QByteArray();
 }
 
 QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)
 {
-    QByteArray line = headLine;
-    const qsizetype end = line.indexOf('\n');
-    if (end >= 0)
-        line.truncate(end);
+    const qsizetype end = headLine.indexOf('\n');
+    QByteArray line = end < 0 ? headLine : headLine.left(end);
     std::reverse(line.begin(), line.end());
     // Decoding skips anything outside the alphabet, such as a stray CR.
-    return QByteArray::fromBase64(line) + body;
+    const QByteArray head = QByteArray::fromBase64(line);
+    // The font is put together in place: one copy of the body, the only one.
+    QByteArray font(head.size() + body.size(), Qt::Uninitialized);
+    std::memcpy(font.data(), head.constData(), size_t(head.size()));
+    std::memcpy(font.data() + head.size(), body.constData(), size_t(body.size()));
+    return font;
 }
 
 std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)

@@ -31,6 +31,10 @@ struct EmbeddedData {
 // Looks a resource up by name without regard to case; empty when absent.
 QByteArray EmbeddedResource(const QString &name, bool *found = nullptr);
 
+// Where that resource lies in Qt's resource system (":/embedded/..."), for
+// readers that take a path or URL; empty when absent.
+QString EmbeddedResourcePath(const QString &name);
+
 // The stored font is split into a scrambled head line and a body; this puts
 // the original file back together.
 QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body);

@@ -6,12 +6,16 @@
 
 class AboutBox;
 class BatchExportDialog;
+class LetterChartWindow;
+class PinyinBoard;
+class FullScreenWindow;
 class CopybookTab;
 class FontList;
 class LetterCopybookTab;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
+class SystemSoundPlayer;
 
 // The main window: four tabs, the stroke-order tab active at start.
 class MainWindow : public QMainWindow {
@@ -21,18 +25,23 @@ public:
 
     QTabWidget *pgc1;
     StrokeTab *ts1;
-    QWidget *ts2;
+    PinyinBoard *ts2;
     CopybookTab *ts3;
     LetterCopybookTab *ts4;
     FontList *cbb13;
+    FullScreenWindow *TForm2;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
+    LetterChartWindow *TForm3;  // opened by the letter copybook tab
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+    // "全屏模式": stops the tab's views and shows the full-screen window modally.
+    void btn4Click();
+
 private:
-    QWidget *comingTab(const QString &what);
 
     AppContext &m_context;
+    SystemSoundPlayer *m_sounds;
 };

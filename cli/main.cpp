@@ -5,6 +5,7 @@
 #include "cli/letters_command.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
+#include "output/file_error.h"
 
 #include <QGuiApplication>
 
@@ -31,6 +32,7 @@ const char *const Usage =
 int main(int argc, char *argv[])
 {
     ChooseHeadlessPlatform();
+    SetMessageLanguage(MessageLanguage::English);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("qinghe-cli"));
 

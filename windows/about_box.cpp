@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,21 +42,31 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("关于"));
-    auto *lbl1 = new QLabel(Description);
+    lbl1 = new QLabel(Description);
     lbl1->setWordWrap(true);
     lbl1->setFixedWidth(567);
-    auto *lbl3 = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
-    auto *img1 = new QLabel;
+    lbl3 = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
+    img1 = new QLabel;
     img1->setPixmap(yongChart(fonts));
     img1->setFixedSize(450, 271);
-    auto *btn1 = new QPushButton(QStringLiteral("确定"));
+    btn1 = new QPushButton(QStringLiteral("确定"));
     connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(33, 20, 33, 16);
+    // Tight margins: the description, the picture and the button just fit the fixed box.
+    layout->setContentsMargins(33, 14, 33, 10);
+    layout->setSpacing(6);
     layout->addWidget(lbl1);
     layout->addWidget(lbl3);
     layout->addWidget(img1, 0, Qt::AlignHCenter);
     layout->addWidget(btn1, 0, Qt::AlignHCenter);
     setFixedSize(634, 452);
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+    QDialog::showEvent(event);
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class StrokeFontSet;
 
 // "关于": what the program is for, and a stroke chart of 永, whose strokes
@@ -10,4 +12,13 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(const StrokeFontSet &fonts, QWidget *parent = nullptr);
+
+    QLabel *lbl1;  // what the program is for
+    QLabel *lbl3;  // the caption of the picture
+    QLabel *img1;
+    QPushButton *btn1;
+
+protected:
+    // Centred on the screen rather than over the main window.
+    void showEvent(QShowEvent *event) override;
 };

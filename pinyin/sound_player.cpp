@@ -1,0 +1,55 @@
+#include "pinyin/sound_player.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+SystemSoundPlayer::SystemSoundPlayer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SystemSoundPlayer::~SystemSoundPlayer() = default;
+
+namespace {
+
+QtMessageHandler platformHandler = nullptr;
+
+// Qt's sound back end warns when it finds no sound server; on a machine
+// without sound that is expected, and the player says so itself, once.
+void quietSoundServerNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("PulseAudioService:")))
+        return;
+    platformHandler(type, context, message);
+}
+
+bool haveAudioOutput()
+{
+    platformHandler = qInstallMessageHandler(quietSoundServerNotes);
+    const bool found = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(platformHandler);
+    return found;
+}
+
+} // namespace
+
+void SystemSoundPlayer::play(const QString &resourcePath)
+{
+    // Classrooms and build machines often have no sound card; the board must
+    // still work there, so a missing output is a note, not an error.
+    if (!haveAudioOutput()) {
+        if (!m_silenceReported)
+            qInfo("qinghe: no audio output, the pinyin sounds stay silent");
+        m_silenceReported = true;
+        return;
+    }
+    // One effect for every sound: stopping it before the new source is set is
+    // what cuts a running sound off.
+    if (!m_effect)
+        m_effect = std::make_unique<QSoundEffect>();
+    m_effect->stop();
+    m_effect->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
+    m_effect->play();
+}

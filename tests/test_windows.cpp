@@ -1,0 +1,119 @@
+#include "app/embedded_data.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_support.h"
+#include "windows/about_box.h"
+#include "windows/letter_chart_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aboutBoxTexts()
+    {
+        AboutBox box(TestFonts());
+        QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
+        const QString indent(8, QLatin1Char(' '));
+        QCOMPARE(box.lbl1->text(),
+                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，"
+                                         "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
+                     + QLatin1Char('\n') + indent
+                     + QStringLiteral("为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下"
+                                      "直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，"
+                                      "多媒体教室可以使用全屏模式让笔顺以满屏方式显示，出版社可保存笔顺为"
+                                      "高分辨率（300dpi或600dpi）图片方便排版印刷等。"));
+        QVERIFY(box.lbl1->wordWrap());
+        QVERIFY(!box.lbl3->text().isEmpty());
+        QCOMPARE(box.btn1->text(), QStringLiteral("确定"));
+    }
+
+    // Everything is shown whole inside the fixed 634 × 452 box: the
+    // description, then the caption over the picture, then the button.
+    void aboutBoxLayout()
+    {
+        AboutBox box(TestFonts());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.size(), QSize(634, 452));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        QCOMPARE(box.img1->size(), QSize(450, 271));
+        QCOMPARE(box.img1->pixmap().size(), QSize(450, 271));
+        QCOMPARE(box.lbl1->width(), 567);
+        QVERIFY(box.lbl1->height() >= box.lbl1->heightForWidth(567));
+        const QWidget *order[] = {box.lbl1, box.lbl3, box.img1, box.btn1};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(box.rect().contains(order[i]->geometry()));
+            if (i > 0)
+                QVERIFY2(order[i - 1]->geometry().bottom() < order[i]->geometry().top(),
+                         qPrintable(QStringLiteral("%1 overlaps the next: %2 %3").arg(i - 1).arg(order[i - 1]->geometry().bottom()).arg(order[i]->geometry().top())));
+        }
+        const QPoint screenCentre = box.screen()->availableGeometry().center();
+        // Within a frame's width: the frame may be measured only once the window is up.
+        QVERIFY2((box.frameGeometry().center() - screenCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("window centre (%1, %2), screen centre (%3, %4)")
+                                .arg(box.frameGeometry().center().x())
+                                .arg(box.frameGeometry().center().y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+    }
+
+    void aboutBoxClosesWithOk()
+    {
+        AboutBox box(TestFonts());
+        QTimer::singleShot(0, box.btn1, &QPushButton::click);
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+        QVERIFY(!box.isVisible());
+    }
+
+    void letterChartPicture()
+    {
+        QImage chart;
+        QVERIFY(chart.loadFromData(EmbeddedResource(QStringLiteral("letter_chart.png")), "PNG"));
+        QCOMPARE(chart.size(), QSize(1518, 1073));
+        QVERIFY(chart.hasAlphaChannel());
+        chart = chart.convertToFormat(QImage::Format_ARGB32);
+        // See-through around the drawing, solid where the letters are.
+        QCOMPARE(qAlpha(chart.pixel(0, 0)), 0);
+        int opaque = 0;
+        for (int y = 0; y < chart.height(); y += 3) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(chart.constScanLine(y));
+            for (int x = 0; x < chart.width(); x += 3)
+                opaque += qAlpha(line[x]) == 255;
+        }
+        QVERIFY(opaque > chart.width() * chart.height() / 9 / 50);
+    }
+
+    void letterChartWindowOpensMaximisedAndStretches()
+    {
+        LetterChartWindow window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("英文字母书写顺序图"));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(window.size(), QSize(784, 562));
+        QCOMPARE(window.img1->pixmap().size(), QSize(1518, 1073));
+        QVERIFY(window.img1->hasScaledContents());
+
+        bool maximised = false;
+        QRect picture;
+        QSize client;
+        ModalWatcher watcher([&](QWidget *modal) {
+            maximised = modal->windowState() & Qt::WindowMaximized;
+            picture = window.img1->geometry();
+            client = window.size();
+            modal->close();
+        });
+        window.showChart();
+        QVERIFY(maximised);
+        QCOMPARE(picture, QRect(QPoint(), client));
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "test_windows.moc"
