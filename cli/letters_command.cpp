@@ -1,10 +1,10 @@
 #include "cli/letters_command.h"
 
 #include "cli/cli_platform.h"
+#include "cli/option_reader.h"
 #include "cli/picture_options.h"
-#include "copybook/page_files.h"
 #include "copybook/page_pdf.h"
-#include "lettercopybook/letter_pages.h"
+#include "lettercopybook/letter_page_files.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -12,34 +12,8 @@
 
 namespace {
 
-constexpr int MaxPixelsPerInch = 10000;
-
-std::optional<int> wholeNumber(const QCommandLineParser &parser, const QString &name, int low, int high, int fallback,
-                               QString *error)
-{
-    if (!parser.isSet(name))
-        return fallback;
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (ok && value >= low && value <= high)
-        return value;
-    *error = QStringLiteral("--%1: expected a whole number from %2 to %3, got '%4'")
-                 .arg(name).arg(low).arg(high).arg(parser.value(name));
-    return std::nullopt;
-}
-
-bool readColour(const QCommandLineParser &parser, const QString &name, UserColour &target, QString *error)
-{
-    if (!parser.isSet(name))
-        return true;
-    const std::optional<UserColour> colour = WebColour(parser.value(name));
-    if (!colour) {
-        *error = QStringLiteral("--%1: expected a colour RRGGBB, got '%2'").arg(name, parser.value(name));
-        return false;
-    }
-    target = *colour;
-    return true;
-}
+const QStringList TypeNames{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")};
+const QStringList ResolutionNames{QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")};
 
 struct LettersRequest {
     LetterCopybookSettings settings;
@@ -57,35 +31,34 @@ std::optional<LettersRequest> readRequest(const QCommandLineParser &parser, QStr
     s.digitPairs = parser.isSet("pairs");
     s.firstModel = !parser.isSet("no-model");
     s.pageNumbers = !parser.isSet("no-page-numbers");
-    const std::optional<int> rows = wholeNumber(parser, "rows", 1, MaxRowsPerLetter, s.rowsPerUnit, error);
-    const std::optional<int> tracing = rows ? wholeNumber(parser, "trace", 0, MaxLetterTracingRows, s.tracingRows, error)
-                                            : std::nullopt;
-    const std::optional<int> ppi = tracing ? wholeNumber(parser, "ppi", 1, MaxPixelsPerInch, 96, error) : std::nullopt;
-    if (!ppi)
+    int type = int(request.type);
+    int resolution = int(request.resolution);
+    int ppi = 96;
+    OptionReader reader(parser, error);
+    reader.number("rows", 1, MaxRowsPerLetter, s.rowsPerUnit);
+    reader.number("trace", 0, MaxLetterTracingRows, s.tracingRows);
+    reader.colour("color", s.modelColour);
+    reader.colour("trace-color", s.tracingColour);
+    reader.colour("line-color", s.lineColour);
+    reader.oneOf("type", TypeNames, type);
+    reader.oneOf("dpi", ResolutionNames, resolution);
+    reader.number("ppi", 1, MaxPixelsPerInch, ppi);
+    if (reader.failed())
         return std::nullopt;
-    s.rowsPerUnit = *rows;
-    s.tracingRows = *tracing;
-    request.scale = ScreenScale::fromPixelsPerInch(*ppi);
-    if (!readColour(parser, "color", s.modelColour, error) || !readColour(parser, "trace-color", s.tracingColour, error)
-        || !readColour(parser, "line-color", s.lineColour, error))
-        return std::nullopt;
-    const std::optional<PictureType> type = PictureTypeOption(parser, error);
-    const std::optional<Resolution> resolution = type ? ResolutionOption(parser, error) : std::nullopt;
-    if (!resolution)
-        return std::nullopt;
-    request.type = *type;
-    request.resolution = *resolution;
-    for (QChar ch : s.text)
-        if (!IsLetterCopybookCharacter(ch, s.kind)) {
-            *error = s.kind == LetterKind::Digits ? QStringLiteral("TEXT: only the digits 0-9 are allowed with --digits")
-                                                  : QStringLiteral("TEXT: only the letters A-Z and a-z are allowed "
-                                                                   "(use --digits for digits)");
-            return std::nullopt;
-        }
+    request.type = PictureType(type);
+    request.resolution = Resolution(resolution);
+    request.scale = ScreenScale::fromPixelsPerInch(ppi);
     if (s.digitPairs && s.kind != LetterKind::Digits) {
         *error = QStringLiteral("--pairs: only with --digits");
         return std::nullopt;
     }
+    for (QChar ch : s.text)
+        if (!IsLetterCopybookCharacter(ch, s.kind)) {
+            *error = s.kind == LetterKind::Digits
+                         ? QStringLiteral("TEXT: only the digits 0-9 go with --digits")
+                         : QStringLiteral("TEXT: only the letters A-Z and a-z (digits need --digits)");
+            return std::nullopt;
+        }
     return request;
 }
 
@@ -95,15 +68,15 @@ int RunLettersCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Writes the letter or digit copybook of TEXT as the window program's \"字母/数字字帖\" tab does: with a\n"
-        "folder, the A4 page pictures 1, 2, ... as its save button writes them; with a file ending in .pdf, the\n"
-        "whole copybook as one vector PDF. Prints the number of pages.");
+        "Writes the letter or digit copybook of TEXT as the window program's \"字母/数字字帖\" tab does: into a\n"
+        "folder, the A4 page pictures 1, 2, ... as its save button writes them; into a file ending in .pdf,\n"
+        "the whole copybook as one vector PDF. Prints the number of pages.");
     parser.addHelpOption();
     parser.addPositionalArgument("TEXT", "letters A-Z a-z, or with --digits the digits 0-9");
     parser.addOptions({
         {{"o", "output"}, "The folder (created if needed) or the .pdf file to write.", "DIR-or-FILE.pdf"},
         {"digits", "Digits in square cells instead of letters on four-line rules."},
-        {"pairs", "With --digits: two digits per cell (the odd last digit alone)."},
+        {"pairs", "With --digits: two digits per cell, an odd last digit alone."},
         {"rows", "Rows per character, 1 to 15 (default 3).", "N"},
         {"trace", "Tracing rows per character, 0 to 15 (default 1).", "N"},
         {"no-model", "No model character at the start of each character's rows."},
@@ -113,7 +86,7 @@ int RunLettersCommand(const QStringList &arguments)
         {"line-color", "Rule and cell colour RRGGBB (default 808000).", "RRGGBB"},
         {"type", "Picture type bmp, jpg or png (default jpg).", "TYPE"},
         {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
-        {"ppi", "Pixels per inch of the screen the layout refers to (default 96).", "N"},
+        {"ppi", "Pixels per inch of the screen the layout follows (default 96).", "N"},
     });
     if (const std::optional<int> status = ParseVerb(parser, "letters", arguments))
         return *status;
@@ -134,20 +107,13 @@ int RunLettersCommand(const QStringList &arguments)
     if (!loaded)
         return ExitFailure;
     const int pageCount = LetterPageCount(request->settings);
-    const LetterCopybookSettings settings = request->settings;
-    const ScreenScale scale = request->scale;
-    const DrawPageFunction drawPage = [settings, scale](QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet,
-                                                        int page) {
-        DrawLetterCopybookPage(painter, fonts, settings, page, sheet, LetterSurface::File, scale);
-        return QString();
-    };
+    const DrawPageFunction drawPage = LetterPageDrawer(request->settings, request->scale);
     const QString output = parser.value("output");
 
     if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         QList<PageFailure> failures;
-        const QString title = settings.kind == LetterKind::Digits ? QStringLiteral("数学数字字帖")
-                                                                  : QStringLiteral("英文字母字帖");
-        if (!WritePagePdf(output, loaded->fonts, pageCount, drawPage, title, &failures, &error)) {
+        if (!WritePagePdf(output, loaded->fonts, pageCount, drawPage, LetterJobName(request->settings.kind),
+                          &failures, &error)) {
             Err() << "qinghe-cli letters: " << output << ": " << error << Qt::endl;
             return ExitFailure;
         }
@@ -165,8 +131,7 @@ int RunLettersCommand(const QStringList &arguments)
     job.type = request->type;
     job.resolution = request->resolution;
     job.drawPage = drawPage;
-    const int threads = std::min(QThread::idealThreadCount(), PageWorkersWithinMemory(job.type, job.resolution));
-    const PageFilesResult result = WritePageFiles(loaded->data.fonts, job, threads);
+    const PageFilesResult result = WritePageFiles(loaded->data.fonts, job, QThread::idealThreadCount());
     Out() << pageCount << Qt::endl;
     if (!result.failures.isEmpty()) {
         Err() << "qinghe-cli letters: " << DescribePageFailures(result.failures) << Qt::endl;

@@ -2,6 +2,7 @@
 #include "cli/chart_command.h"
 #include "cli/cli_platform.h"
 #include "cli/copybook_command.h"
+#include "cli/letters_command.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "output/file_error.h"
@@ -22,6 +23,7 @@ const char *const Usage =
     "                                  one stroke-chart picture per character into a folder\n"
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
+    "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb.\n";
 
@@ -53,6 +55,8 @@ int main(int argc, char *argv[])
         return RunExportCommand(arguments);
     if (verb == QLatin1String("animate"))
         return RunAnimateCommand(arguments);
+    if (verb == QLatin1String("letters"))
+        return RunLettersCommand(arguments);
     if (verb == QLatin1String("copybook"))
         return RunCopybookCommand(arguments);
 

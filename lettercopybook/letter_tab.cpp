@@ -4,11 +4,20 @@
 #include "app/display_image.h"
 #include "app/message_box.h"
 #include "app/radio_group.h"
+#include "app/up_down.h"
+#include "app/work_folder.h"
+#include "copybook/page_pdf.h"
+#include "copybook/page_preview_area.h"
+#include "copybook/page_print_dialog.h"
+#include "lettercopybook/letter_page_files.h"
+#include "output/folder_chooser.h"
+#include "output/save_command.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,10 +25,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QToolButton>
+#include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <climits>
 
 namespace {
@@ -45,15 +54,6 @@ QWidget *labelled(const QString &label, QWidget *control)
     layout->addWidget(new QLabel(label));
     layout->addWidget(control);
     return box;
-}
-
-QToolButton *arrowButton(Qt::ArrowType arrow)
-{
-    auto *button = new QToolButton;
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 // The clipboard and undo shortcuts arrive as control characters; like every
@@ -102,8 +102,7 @@ void LetterCopybookTab::buildControls()
     edt5 = new QLineEdit(QStringLiteral("1"));
     edt5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edt5));
     edt5->setMaximumWidth(60);
-    ud2Up = arrowButton(Qt::UpArrow);
-    ud2Down = arrowButton(Qt::DownArrow);
+    ud2 = new UpDown;
     lbl27 = new QLabel;
     rg9 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
     rg10 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
@@ -127,13 +126,9 @@ void LetterCopybookTab::buildControls()
     auto *pageLayout = new QHBoxLayout(pageField);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(2);
-    auto *arrows = new QVBoxLayout;
-    arrows->setSpacing(0);
-    arrows->addWidget(ud2Up);
-    arrows->addWidget(ud2Down);
     pageLayout->addWidget(new QLabel(QStringLiteral("第")));
     pageLayout->addWidget(edt5);
-    pageLayout->addLayout(arrows);
+    pageLayout->addWidget(ud2);
     pageLayout->addWidget(new QLabel(QStringLiteral("页")));
     pageLayout->addSpacing(8);
     pageLayout->addWidget(lbl27);
@@ -171,12 +166,7 @@ void LetterCopybookTab::buildControls()
     img3 = new DisplayImage;
     img3->setFixedSize(PageImageSize);
     img3->resizePicture(PageImageSize);
-    scrlbx3 = new QScrollArea;
-    scrlbx3->setWidgetResizable(false);
-    scrlbx3->setWidget(img3);
-    // The page stays centred across the panel whatever the window's width.
-    scrlbx3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scrlbx3->viewport()->installEventFilter(this);
+    scrlbx3 = new PagePreviewArea(img3);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -203,13 +193,12 @@ void LetterCopybookTab::connectControls()
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(edt5, &QLineEdit::textChanged, this, &LetterCopybookTab::edt5Change);
     connect(edt5, &QLineEdit::editingFinished, this, &LetterCopybookTab::edt5Finished);
-    connect(ud2Up, &QToolButton::clicked, this, [this] { stepPage(+1); });
-    connect(ud2Down, &QToolButton::clicked, this, [this] { stepPage(-1); });
+    connect(ud2, &UpDown::stepped, this, [this](int page) { edt5->setText(QString::number(page)); });
     connect(btn73, &QPushButton::clicked, this, &LetterCopybookTab::btn73Click);
     connect(btn3, &QPushButton::clicked, this, &LetterCopybookTab::letterChartRequested);
-    connect(btn74, &QPushButton::clicked, this, &LetterCopybookTab::saveRequested);
-    connect(btn75, &QPushButton::clicked, this, &LetterCopybookTab::printRequested);
-    connect(btnPdf, &QPushButton::clicked, this, &LetterCopybookTab::pdfRequested);
+    connect(btn74, &QPushButton::clicked, this, &LetterCopybookTab::btn74Click);
+    connect(btn75, &QPushButton::clicked, this, &LetterCopybookTab::btn75Click);
+    connect(btnPdf, &QPushButton::clicked, this, &LetterCopybookTab::exportPdfClick);
 }
 
 LetterKind LetterCopybookTab::kind() const
@@ -257,6 +246,8 @@ void LetterCopybookTab::UpdateLetterPageCount()
     lbl27->setText(QStringLiteral("共：%1 页").arg(count));
     m_pageCount = count;
     m_page = 1;
+    ud2->setMaximum(count);
+    ud2->setPosition(1);
     showPageField(1);
 }
 
@@ -291,6 +282,7 @@ void LetterCopybookTab::edt5Change()
     if (!ok || page < 1)
         return;
     m_page = page;
+    ud2->setPosition(page);
     if (!m_pageCount)
         UpdateLetterPageCount();
     btn73->click();
@@ -302,16 +294,10 @@ void LetterCopybookTab::edt5Finished()
     const int page = edt5->text().toInt(&ok);
     if (ok && page >= 1)
         return;
-    if (!edt5->text().isEmpty())
-        ShowMessage(this, QStringLiteral("页码必须是1到%1之间的整数，请重新输入。").arg(INT_MAX));
+    const QString typed = edt5->text();
     showPageField(m_page);
-}
-
-void LetterCopybookTab::stepPage(int delta)
-{
-    const int highest = std::max(1, m_pageCount.value_or(1));
-    const int page = std::clamp(qint64(m_page) + delta, qint64(1), qint64(highest));
-    edt5->setText(QString::number(page));
+    if (!typed.isEmpty())
+        ShowMessage(this, QStringLiteral("页码“%1”无效，请输入1到%2之间的数字。").arg(typed).arg(INT_MAX));
 }
 
 void LetterCopybookTab::btn73Click()
@@ -351,19 +337,97 @@ bool LetterCopybookTab::eventFilter(QObject *watched, QEvent *event)
     if (watched == edt3 && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         edt3->selectAll();
-    if (watched == scrlbx3->viewport() && event->type() == QEvent::Wheel) {
-        wheelEvent(static_cast<QWheelEvent *>(event));
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 
 void LetterCopybookTab::wheelEvent(QWheelEvent *event)
 {
-    const int delta = event->angleDelta().y();
-    if (delta == 0)
-        return;
-    scrlbx3->verticalScrollBar()->triggerAction(delta > 0 ? QAbstractSlider::SliderPageStepSub
-                                                          : QAbstractSlider::SliderPageStepAdd);
+    scrlbx3->scrollByWheel(*event);
     event->accept();
+}
+
+void LetterCopybookTab::btn74Click()
+{
+    const LetterCopybookSettings s = settings();
+    if (s.text.isEmpty())
+        return;
+    const QString folder = ChooseFolder(window(), LastFolder());
+    if (folder.isEmpty())
+        return;
+    LastFolder() = folder;
+    PageFileJob job;
+    job.pageCount = LetterPageCount(s);
+    job.folder = folder;
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = LetterPageDrawer(s, m_context.scale);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PageFilesResult result = WritePageFiles(m_context.data.fonts, job, QThread::idealThreadCount());
+    QApplication::restoreOverrideCursor();
+    if (result.failures.isEmpty())
+        ShowMessage(this, QStringLiteral("保存完毕！"));
+    else
+        ShowMessage(this, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
+                              .arg(result.written)
+                              .arg(DescribePageFailures(result.failures)));
+}
+
+void LetterCopybookTab::btn75Click()
+{
+    const LetterCopybookSettings s = settings();
+    if (s.text.isEmpty())
+        return;
+    QString error;
+    if (m_context.WorkFolder.isEmpty())
+        m_context.WorkFolder =
+            PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
+    if (m_context.WorkFolder.isEmpty()) {
+        ShowMessage(this, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
+        return;
+    }
+    btn75->setEnabled(false);
+    grp5->setEnabled(false);
+    PageFileJob job;
+    job.pageCount = LetterPageCount(s);
+    job.folder = m_context.WorkFolder;
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = LetterPageDrawer(s, m_context.scale);
+    const QStringList PrintPageFiles = PageFilePaths(job.folder, job.pageCount, job.type);
+    // A page that fails must print as an empty sheet, not as an earlier job's page.
+    if (RemovePageFiles(PrintPageFiles, &error)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const PageFilesResult result = WritePageFiles(m_context.data.fonts, job, QThread::idealThreadCount());
+        QApplication::restoreOverrideCursor();
+        if (!result.failures.isEmpty())
+            ShowMessage(this, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
+        if (!PrintPageFilesWithDialog(window(), LetterJobName(s.kind), PrintPageFiles, &error) && !error.isEmpty())
+            ShowMessage(this, error);
+    } else {
+        ShowMessage(this, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
+    }
+    btn75->setEnabled(true);
+    grp5->setEnabled(true);
+}
+
+void LetterCopybookTab::exportPdfClick()
+{
+    const LetterCopybookSettings s = settings();
+    if (s.text.isEmpty())
+        return;
+    const QString path = AskSaveFileName(*this, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
+        return WithExtension(name, QStringLiteral(".pdf"));
+    });
+    if (path.isEmpty())
+        return;
+    QList<PageFailure> failures;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = WritePagePdf(path, m_context.fonts, LetterPageCount(s), LetterPageDrawer(s, m_context.scale),
+                                      LetterJobName(s.kind), &failures, &error);
+    QApplication::restoreOverrideCursor();
+    if (written)
+        ShowMessage(this, QStringLiteral("PDF已保存！"));
+    else
+        ShowMessage(this, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
 }

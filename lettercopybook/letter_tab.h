@@ -9,15 +9,15 @@
 
 class ColourPanel;
 class DisplayImage;
+class PagePreviewArea;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
-class QToolButton;
 class RadioGroup;
+class UpDown;
 
 // "字母/数字字帖": the settings of the letter and digit copybook, its two
 // remembered texts, the page count and the current page, and the preview.
@@ -50,8 +50,7 @@ public:
     ColourPanel *pnl19;
     ColourPanel *pnl20;
     QLineEdit *edt5;
-    QToolButton *ud2Up;
-    QToolButton *ud2Down;
+    UpDown *ud2;
     QLabel *lbl27;
     QGroupBox *grp5;
     RadioGroup *rg9;
@@ -61,7 +60,7 @@ public:
     QPushButton *btnPdf;
     QPushButton *btn3;
     QPushButton *btn73;
-    QScrollArea *scrlbx3;
+    PagePreviewArea *scrlbx3;
     DisplayImage *img3;
 
     QString SavedLetterText;
@@ -69,12 +68,10 @@ public:
 
 signals:
     void letterChartRequested();
-    void saveRequested();
-    void printRequested();
-    void pdfRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A wheel turned anywhere on the tab that no control takes pages the preview.
     void wheelEvent(QWheelEvent *event) override;
 
 private:
@@ -84,8 +81,10 @@ private:
     void rg8Click();
     void edt5Change();
     void edt5Finished();
-    void stepPage(int delta);
     void btn73Click();
+    void btn74Click();
+    void btn75Click();
+    void exportPdfClick();
     void chooseColour(ColourPanel *panel);
     LetterKind kind() const;
     void showPageField(int page);

@@ -104,7 +104,7 @@ private slots:
 
         const QString blocked = at("blocker/x.jpg");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "";
-        for (const char *verb : {"chart", "export", "animate", "copybook"})
+        for (const char *verb : {"chart", "export", "animate", "copybook", "letters"})
             QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(verb))) << QStringList{verb, "--help"} << 0 << "";
         QTest::newRow("unknown verb") << QStringList{"draw"} << 2 << "draw";
         QTest::newRow("chart without -o") << QStringList{"chart", "中"} << 2 << "-o FILE";
@@ -170,6 +170,19 @@ private slots:
                                         << "page 1";
         QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
                                                  << at("blocker/c.pdf");
+        QTest::newRow("letters without -o") << QStringList{"letters", "Ab"} << 2 << "-o DIR";
+        QTest::newRow("letters rows 0") << QStringList{"letters", "Ab", "-o", at("l"), "--rows", "0"} << 2 << "--rows";
+        QTest::newRow("letters trace 16") << QStringList{"letters", "Ab", "-o", at("l"), "--trace", "16"} << 2
+                                          << "--trace";
+        QTest::newRow("letters digit in text") << QStringList{"letters", "A1", "-o", at("l")} << 2 << "--digits";
+        QTest::newRow("letters letter in digits") << QStringList{"letters", "1A", "-o", at("l"), "--digits"} << 2
+                                                  << "0-9";
+        QTest::newRow("letters pairs of letters") << QStringList{"letters", "Ab", "-o", at("l"), "--pairs"} << 2
+                                                  << "--pairs";
+        QTest::newRow("letters line colour") << QStringList{"letters", "Ab", "-o", at("l"), "--line-color", "olive"}
+                                             << 2 << "--line-color";
+        QTest::newRow("letters unwritable pdf") << QStringList{"letters", "Ab", "-o", at("blocker/l.pdf")} << 1
+                                                << at("blocker/l.pdf");
         QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
                                             << at("blocker/a.gif") + ": a part of the path is not a folder";
     }
@@ -307,7 +320,7 @@ private slots:
     void helpListsEveryVerb()
     {
         const Run run = runCli({"--help"});
-        for (const char *verb : {"info", "chart", "export", "animate", "copybook"})
+        for (const char *verb : {"info", "chart", "export", "animate", "copybook", "letters"})
             QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
     }
 
@@ -509,6 +522,26 @@ private slots:
                     ++covered;
                 }
         QVERIFY(covered > 1000);
+    }
+
+    void lettersPagesAndPdf()
+    {
+        const Run pictures = runCli({"letters", "12345", "-o", at("letters"), "--digits", "--pairs", "--rows", "15",
+                                     "--dpi", "96", "--type", "png"});
+        QCOMPARE(pictures.status, 0);
+        QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
+        QCOMPARE(QDir(at("letters")).entryList(QDir::Files, QDir::Name), (QStringList{"1.png", "2.png", "3.png"}));
+        QCOMPARE(QImageReader(at("letters/3.png")).size(), QSize(794, 1123));
+
+        const Run pdf = runCli({"letters", "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz", "-o",
+                                at("letters.pdf")});
+        QCOMPARE(pdf.status, 0);
+        QCOMPARE(pdf.out.trimmed(), QStringLiteral("11"));
+        QFile file(at("letters.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(file.readAll());
+        QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 11);
+        QVERIFY(!bytes.contains(QStringLiteral("/Subtype /Image")));
     }
 
     void copybookPagesAndPdf()

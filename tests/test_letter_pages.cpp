@@ -1,4 +1,4 @@
-#include "lettercopybook/letter_page_picture.h"
+#include "lettercopybook/letter_page_files.h"
 #include "lettercopybook/letter_pages.h"
 #include "tests/test_support.h"
 
@@ -34,7 +34,7 @@ QImage previewPage(const LetterCopybookSettings &s, int page)
 QImage filePage(const LetterCopybookSettings &s, int page, Resolution resolution, PictureType type = PictureType::Jpg)
 {
     QString error;
-    const QImage image = RenderLetterPagePicture(TestFonts(), s, page, type, resolution, At96, &error);
+    const QImage image = RenderPagePicture(TestFonts(), LetterPageDrawer(s, At96), page, type, resolution, &error);
     if (image.isNull())
         qFatal("page picture: %s", qPrintable(error));
     return image;

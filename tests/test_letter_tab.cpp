@@ -1,6 +1,9 @@
 #include "app/app_context.h"
 #include "app/display_image.h"
 #include "app/radio_group.h"
+#include "app/up_down.h"
+#include "copybook/page_preview_area.h"
+#include "output/folder_chooser.h"
 #include "lettercopybook/letter_tab.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -8,11 +11,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -191,12 +201,12 @@ private slots:
 
         tab->cbb11->setCurrentIndex(2);
         QCOMPARE(tab->pageCount(), std::optional<int>(11));
-        tab->ud2Down->click();
+        tab->ud2->downButton()->click();
         QCOMPARE(tab->edt5->text(), QStringLiteral("1"));
-        tab->ud2Up->click();
+        tab->ud2->upButton()->click();
         QCOMPARE(tab->LetterCopybookPage(), 2);
         tab->edt5->setText(QStringLiteral("11"));
-        tab->ud2Up->click();
+        tab->ud2->upButton()->click();
         QCOMPARE(tab->LetterCopybookPage(), 11);
 
         // A page past the text shows just its number.
@@ -262,6 +272,127 @@ private slots:
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(tab->scrlbx3->viewport(), &up);
         QCOMPARE(bar->value(), 0);
+        // Turned over the tab's own background, away from every control.
+        QApplication::sendEvent(tab.get(), &down);
+        QCOMPARE(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+    }
+
+    // The default letters as jpg at 300 dpi: 1.jpg … 11.jpg, the preview's page kept.
+    void saveWritesEveryPage()
+    {
+        tab->edt5->setText(QStringLiteral("3"));
+        tab->edt5->setText(QStringLiteral("3"));
+        QTemporaryDir folder;
+        LastFolder().clear();
+        {
+            ModalWatcher watcher([&](QWidget *modal) {
+                if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                    files->selectFile(folder.path());
+                    static_cast<QDialog *>(files)->accept();
+                } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    box->accept();
+                }
+            });
+            tab->btn74->click();
+            QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
+        }
+        QCOMPARE(LastFolder(), folder.path() + QLatin1Char('/'));
+        QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written.size(), 11);
+        for (int page = 1; page <= 11; ++page)
+            QVERIFY(written.contains(QStringLiteral("%1.jpg").arg(page)));
+        const QImage last(folder.filePath(QStringLiteral("11.jpg")));
+        QCOMPARE(last.size(), QSize(2480, 3508));
+        QCOMPARE(qRound(last.dotsPerMeterX() * 0.0254), 300);
+        // Page 11 holds Z (rows 1–3) and z (rows 4–6); row 7 on has rules only.
+        auto darkIn = [&](int row) {
+            const qreal k = 300.0 / 72;
+            for (int y = int((33 + row * 52) * k); y < int((33 + row * 52 + 30) * k); ++y)
+                for (int x = int(40 * k); x < int(74 * k); ++x)
+                    if (qGray(last.pixel(x, y)) < 60)
+                        return true;
+            return false;
+        };
+        QVERIFY(darkIn(0) && darkIn(3));
+        QVERIFY(!darkIn(1) && !darkIn(6));
+        QCOMPARE(tab->LetterCopybookPage(), 3);
+        QCOMPARE(tab->edt5->text(), QStringLiteral("3"));
+    }
+
+    void cancelledFolderChoiceWritesNothing()
+    {
+        ModalWatcher watcher; // rejects the folder dialog
+        tab->btn74->click();
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
+    }
+
+    // The job's pages replace the last job's in the work folder, under the
+    // report name of the kind; the buttons are off while it runs.
+    void printWritesTheJobUnderItsName_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("jobName");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("letters") << 0 << QStringLiteral("英文字母字帖") << 11;
+        QTest::newRow("digits") << 1 << QStringLiteral("数学数字字帖") << 2;
+    }
+    void printWritesTheJobUnderItsName()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, jobName);
+        QFETCH(int, pages);
+        QTemporaryDir work;
+        context->WorkFolder = work.path() + QLatin1Char('/');
+        clickKind(kind);
+        tab->rg10->setIndex(0);
+        tab->edt5->setText(QStringLiteral("2"));
+        {
+            QFile stale(work.filePath(QStringLiteral("%1.jpg").arg(pages + 1)));
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+        }
+        QFile older(work.filePath(QStringLiteral("1.jpg")));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.close();
+        bool disabledDuringJob = false;
+        QString printedAs;
+        ModalWatcher watcher([&](QWidget *modal) {
+            disabledDuringJob = !tab->btn75->isEnabled() && !tab->grp5->isEnabled();
+            if (auto *print = qobject_cast<QPrintDialog *>(modal))
+                printedAs = print->printer()->docName();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject(); // nothing is printed
+        });
+        tab->btn75->click();
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY(disabledDuringJob);
+        QCOMPARE(printedAs, jobName);
+        QVERIFY(tab->btn75->isEnabled() && tab->grp5->isEnabled());
+        for (int page = 1; page <= pages; ++page)
+            QCOMPARE(QImage(work.filePath(QStringLiteral("%1.jpg").arg(page))).size(), QSize(794, 1123));
+        QCOMPARE(tab->LetterCopybookPage(), 2);
+    }
+
+    void pdfHoldsEveryPage()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("letters.pdf"));
+        ModalWatcher watcher([&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                files->selectFile(path);
+                static_cast<QDialog *>(files)->accept();
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                box->accept();
+            }
+        });
+        tab->btnPdf->click();
+        QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("PDF已保存！")}));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(int(QString::fromLatin1(bytes).count(page)), 11);
+        QCOMPARE(int(bytes.count("/Subtype /Image")), 0);
     }
 
     void letterChartButton()
