@@ -18,7 +18,6 @@ stroke, and under it the best fit to the second source, if one is found.
 import argparse
 import collections
 import itertools
-import math
 import multiprocessing
 import sys
 import tempfile

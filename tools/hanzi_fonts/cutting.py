@@ -4,17 +4,22 @@ import math
 
 from . import outline
 
-BEND_TURN = math.radians(50)  # kinks adding up to this much ...
-TURN_STRETCH = 2.6  # ... within this many stroke widths of centre line ...
-SHARP_TURN = math.radians(55)  # ... are a corner if the arms turn by this much
-ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
-TIGHT_TURN = math.radians(45)  # ... and part of them turns this much ...
-TIGHT_STRETCH = 1.5  # ... within this many stroke widths, unless ...
-SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
-WIDE_BEND = math.radians(75)  # ... they add up to this much (the bottom of 九)
-MIN_TURN = math.radians(5)  # smaller kinks start no corner
-SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
+# A corner: kinks of the centre line that add up to BEND_TURN within
+# TURN_STRETCH stroke widths, confirmed by arms that point SHARP_TURN apart.
+BEND_TURN = math.radians(50)
+TURN_STRETCH = 2.6
+SHARP_TURN = math.radians(55)
 DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm directions
+MIN_TURN = math.radians(5)  # smaller kinks start no corner
+ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
+# A stroke's first bend needs a tight middle, TIGHT_TURN within TIGHT_STRETCH
+# stroke widths, unless it turns by WIDE_BEND in all: the even arc of a 卧钩
+# stays whole.
+TIGHT_TURN = math.radians(45)
+TIGHT_STRETCH = 1.5
+WIDE_BEND = math.radians(75)
+SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
+SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
 
 # The brush's entry tick and exit flick also turn sharply, but they are short
 # compared with the stroke's width (its area over its length). A very sharp turn
