@@ -1,9 +1,12 @@
 #include "app/embedded_data.h"
 
+#include "strokes/font_checksums.h"
+
 #include <QDir>
-#include <QFile>
+#include <QResource>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -82,6 +85,15 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     return true;
 }
 
+bool checkedFont(const QString &name, const QByteArray &font, QString *error)
+{
+    QString why;
+    if (FontChecksumsHold(font, &why))
+        return true;
+    *error = damaged(name, why);
+    return false;
+}
+
 bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font, QString *error)
 {
     bool headFound = false;
@@ -93,16 +105,18 @@ bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray
         return false;
     }
     font = JoinFontParts(head, body);
-    return true;
+    return checkedFont(bodyName, font, error);
 }
 
 bool loadPlainFont(const QString &name, QByteArray &font, QString *error)
 {
     bool found = false;
     font = EmbeddedResource(name, &found);
-    if (!found)
+    if (!found) {
         *error = missing(name);
-    return found;
+        return false;
+    }
+    return checkedFont(name, font, error);
 }
 
 } // namespace
@@ -130,22 +144,27 @@ QString EmbeddedResourcePath(const QString &name)
 QByteArray EmbeddedResource(const QString &name, bool *found)
 {
     const QString path = EmbeddedResourcePath(name);
-    QFile file(path);
-    const bool opened = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    const QResource resource(path);
+    const bool valid = !path.isEmpty() && resource.isValid();
     if (found)
-        *found = opened;
-    return opened ? file.readAll() : QByteArray();
+        *found = valid;
+    // A resource stored plain comes back without a copy: the bytes stay
+    // where they are, inside the program.
+    return valid ? resource.uncompressedData() : QByteArray();
 }
 
 QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)
 {
-    QByteArray line = headLine;
-    const qsizetype end = line.indexOf('\n');
-    if (end >= 0)
-        line.truncate(end);
+    const qsizetype end = headLine.indexOf('\n');
+    QByteArray line = end < 0 ? headLine : headLine.left(end);
     std::reverse(line.begin(), line.end());
     // Decoding skips anything outside the alphabet, such as a stray CR.
-    return QByteArray::fromBase64(line) + body;
+    const QByteArray head = QByteArray::fromBase64(line);
+    // The font is put together in place: one copy of the body, the only one.
+    QByteArray font(head.size() + body.size(), Qt::Uninitialized);
+    std::memcpy(font.data(), head.constData(), size_t(head.size()));
+    std::memcpy(font.data() + head.size(), body.constData(), size_t(body.size()));
+    return font;
 }
 
 std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)

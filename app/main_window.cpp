@@ -2,7 +2,10 @@
 
 #include "app/font_list.h"
 #include "copybook/copybook_tab.h"
+#include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
+#include "lettercopybook/letter_tab.h"
+#include "fullscreen/full_screen_window.h"
 #include "output/batch_export_dialog.h"
 #include "output/save_command.h"
 #include "pinyin/pinyin_board.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
@@ -31,7 +35,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     ts1 = new StrokeTab(context);
     ts2 = new PinyinBoard(*m_sounds);
     ts3 = new CopybookTab(context);
-    ts4 = comingTab(QStringLiteral("字母/数字字帖"));
+    ts4 = new LetterCopybookTab(context);
     pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
     pgc1->addTab(ts2, QStringLiteral("拼音字母"));
     pgc1->addTab(ts3, QStringLiteral("汉字字帖"));
@@ -40,30 +44,40 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     connect(pgc1, &QTabWidget::currentChanged, this, [this] {
         if (pgc1->currentWidget() == ts2)
             ts2->layOutBands();
+        if (pgc1->currentWidget() == ts4)
+            ts4->pgc1Change();
     });
 
     // The copybook's font list is filled once at start-up.
     cbb13 = ts3->cbb13;
 
+    // The other windows in the order they are made at start-up.
+    TForm2 = new FullScreenWindow(context, *ts1, this);
+    connect(ts1, &StrokeTab::fullScreenRequested, this, &MainWindow::btn4Click);
     TForm5 = new BatchExportDialog(context, [this] { return ts1->readPictureRequest(); }, this);
     connect(ts1, &StrokeTab::batchExportRequested, TForm5, &QDialog::exec);
     TForm6 = new AboutBox(context.fonts, this);
     connect(ts1, &StrokeTab::aboutRequested, TForm6, &QDialog::exec);
     TForm3 = new LetterChartWindow(this);
+    connect(ts4, &LetterCopybookTab::letterChartRequested, TForm3, &LetterChartWindow::showChart);
     connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
     connect(ts1, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*ts1, m_context); });
     // Typing straight after start-up goes into the input box.
     ts1->edt1->setFocus();
 }
 
-QWidget *MainWindow::comingTab(const QString &what)
+void MainWindow::btn4Click()
 {
-    auto *tab = new QWidget;
-    auto *layout = new QVBoxLayout(tab);
-    auto *note = new QLabel(QStringLiteral("“%1”将在后续版本中提供。").arg(what));
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note, 1);
-    return tab;
+    ts1->tmr1->stop();
+    if (!m_context.query.AnimationStopRequested)
+        m_context.query.AnimationStopRequested = true;
+    QCoreApplication::processEvents();
+    // Text typed in the full-screen window earlier is kept.
+    if (TForm2->edt1->text().isEmpty() && !ts1->edt1->text().isEmpty())
+        TForm2->edt1->setText(ts1->edt1->text());
+    // Nothing is queried: the window shows what it showed when it was last closed.
+    TForm2->setWindowState(TForm2->windowState() | Qt::WindowFullScreen);
+    TForm2->exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -8,8 +8,10 @@ class AboutBox;
 class BatchExportDialog;
 class LetterChartWindow;
 class PinyinBoard;
+class FullScreenWindow;
 class CopybookTab;
 class FontList;
+class LetterCopybookTab;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
@@ -25,8 +27,9 @@ public:
     StrokeTab *ts1;
     PinyinBoard *ts2;
     CopybookTab *ts3;
-    QWidget *ts4;
+    LetterCopybookTab *ts4;
     FontList *cbb13;
+    FullScreenWindow *TForm2;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
     LetterChartWindow *TForm3;  // opened by the letter copybook tab
@@ -34,8 +37,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+    // "全屏模式": stops the tab's views and shows the full-screen window modally.
+    void btn4Click();
+
 private:
-    QWidget *comingTab(const QString &what);
 
     AppContext &m_context;
     SystemSoundPlayer *m_sounds;

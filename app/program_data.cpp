@@ -6,7 +6,7 @@ std::optional<ProgramData> LoadProgramData(QString *error)
     if (!data)
         return std::nullopt;
     std::optional<StrokeFontSet> fonts = StrokeFontSet::create(data->fonts, error);
-    if (!fonts)
+    if (!fonts || !CoversEveryCharacter(*fonts, data->tables.SupportedCharacters, error))
         return std::nullopt;
     return ProgramData{std::move(*data), std::move(*fonts)};
 }

@@ -3,12 +3,14 @@
 #include "app/colour_panel.h"
 #include "app/display_image.h"
 #include "app/display_sweep_host.h"
+#include "app/display_views.h"
 #include "app/flow_layout.h"
 #include "app/greeting.h"
 #include "app/message_box.h"
 #include "app/number_box.h"
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
+#include "app/stroke_query_controller.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 
@@ -113,7 +115,6 @@ void StrokeTab::buildControls()
     rg3 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
     btn4 = new QPushButton(QStringLiteral("全屏模式"));
     btn4->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
-    btn4->setEnabled(false); // the full-screen window is not part of this version yet
     btn69 = new QPushButton(QStringLiteral("批量导出"));
     btn69->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
     btn70 = new QPushButton(QStringLiteral("关于"));
@@ -184,10 +185,7 @@ void StrokeTab::buildControls()
 
 void StrokeTab::connectControls()
 {
-    connect(btn1, &QPushButton::clicked, this, &StrokeTab::btn1Click);
-    connect(edt1, &QLineEdit::returnPressed, btn1, &QPushButton::click);
-    connect(btn78, &QPushButton::clicked, this, [this] { stepSelection(-1); });
-    connect(btn79, &QPushButton::clicked, this, [this] { stepSelection(+1); });
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, edt1, btn1, btn78, btn79, tmr1, tmr2}, *this, this);
     for (RadioGroup *group : {rg11, rgSpeed, rg1})
         connect(group, &RadioGroup::clicked, btn1, &QPushButton::click);
     for (QComboBox *box : {cbb1, cbb2, cbb3, cbb4})
@@ -197,8 +195,6 @@ void StrokeTab::connectControls()
     connect(chk2, &QCheckBox::clicked, btn1, &QPushButton::click);
     for (ColourPanel *panel : {pnl3, pnl4, pnl5})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(tmr1, &QTimer::timeout, this, &StrokeTab::tmr1Timer);
-    connect(tmr2, &QTimer::timeout, this, &StrokeTab::tmr2Timer);
     connect(btn4, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
     connect(btn69, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
     connect(btn70, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
@@ -226,115 +222,35 @@ SweepSpeed StrokeTab::sweepSpeed() const
     return SweepSpeed(rgSpeed->index());
 }
 
-int StrokeTab::selectionStart() const
-{
-    return edt1->keptStart();
-}
-
 QString StrokeTab::selectedCharacter() const
 {
-    const QString text = edt1->text();
-    const int start = edt1->keptStart();
-    if (!edt1->hasKeptSelection() || start >= text.size())
-        return {};
-    const QChar first = text.at(start);
-    if (first.isHighSurrogate() && start + 1 < text.size())
-        return text.mid(start, 2);
-    if (first.isLowSurrogate() && start > 0)
-        return text.mid(start - 1, 2);
-    return QString(first);
+    return m_controller->selectedCharacter();
 }
 
-void StrokeTab::btn1Click()
+int StrokeTab::queryType() const
 {
-    QueryState &q = m_context.query;
-    if (tmr1->isActive())
-        tmr1->stop();
-    if (edt1->text().isEmpty())
-        return;
-    q.SavedSelStart = selectionStart();
-    // An animation that has been asked to stop may still be on the stack
-    // (QueryFinished is false until its query returns): a query now would
-    // start a second display inside it, so it too waits for the retry.
-    if (!q.AnimationStopRequested || !q.QueryFinished) {
-        q.AnimationStopRequested = true;
-        tmr2->start();
-        return;
-    }
-    if (q.Closing)
-        return;
-    if (!edt1->hasKeptSelection())
-        selectInInputBox(0);
-    const QString ch = selectedCharacter();
-    q.CurrentChar = ch;
-    if (!m_context.data.tables.isSupported(ch)) {
-        ShowMessage(this, QStringLiteral("这个汉字未被支持！"));
-        return;
-    }
-    switch (rg11->index()) {
-    case 0:
-        DrawStrokeChart(ch);
-        break;
-    case 1:
-        AnimateStrokes(ch, m_context.data.tables.digitsFor(ch.at(0)));
-        break;
-    case 2:
-        img1->clearPicture();
-        q.StrokeCounter = -1;
-        DrawStrokeStep(ch, -1);
-        break;
-    }
-    selectInInputBox(q.SavedSelStart);
-    q.QueryFinished = true;
+    return rg11->index();
 }
 
-void StrokeTab::selectInInputBox(int start)
+void StrokeTab::showChart(const QString &ch)
 {
-    // The input box takes the focus back from the query's own buttons, but a
-    // setting the user is working in (a number being typed, a list, a
-    // radio button moved with the arrow keys) keeps it.
-    QWidget *focused = QApplication::focusWidget();
-    const bool workingInSetting = focused && isAncestorOf(focused) && focused != edt1 && focused != btn1
-                                  && focused != btn78 && focused != btn79;
-    if (!workingInSetting)
-        edt1->setFocus();
-    edt1->select(start, 1);
+    DrawStrokeChart(ch);
 }
 
-void StrokeTab::stepSelection(int delta)
+void StrokeTab::animate(const QString &ch, const QString &digits)
 {
-    if (tmr1->isActive())
-        tmr1->stop();
-    if (edt1->text().isEmpty())
-        return;
-    if (!edt1->hasKeptSelection()) {
-        selectInInputBox(0);
-    } else {
-        const int start = edt1->keptStart();
-        if (delta < 0 && start > 0)
-            edt1->select(start - 1, 1);
-        else if (delta > 0 && start < edt1->text().size() - 1)
-            edt1->select(start + 1, 1);
-    }
-    QCoreApplication::processEvents();
-    btn1->click();
+    AnimateStrokes(ch, digits);
 }
 
-void StrokeTab::tmr1Timer()
+void StrokeTab::startStrokeSteps(const QString &ch)
 {
-    DrawStrokeStep(m_context.query.CurrentChar, m_context.query.StrokeCounter);
-    ++m_context.query.StrokeCounter;
+    img1->clearPicture();
+    DrawStrokeStep(ch, -1);
 }
 
-void StrokeTab::tmr2Timer()
+void StrokeTab::strokeStep(const QString &ch, int k)
 {
-    QueryState &q = m_context.query;
-    if (!q.QueryFinished)
-        return;
-    QCoreApplication::processEvents();
-    tmr2->stop();
-    selectInInputBox(q.SavedSelStart);
-    btn1->click();
+    DrawStrokeStep(ch, k);
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
@@ -409,17 +325,12 @@ StrokeChartSettings StrokeTab::lookSettings() const
 
 void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
 {
-    QueryState &q = m_context.query;
     if (ch.isEmpty() || digits.isEmpty())
         return;
-    q.AnimationStopRequested = false;
-    q.QueryFinished = false;
-
     showChartArea(false, false);
     img1->move(0, 0);
     img1->resizePicture(scrlbx1->viewport()->size());
-    DisplaySweepHost host(img1, q, sweepSpeed(), m_sweepClock);
-    SweepStrokes(img1->picture(), m_context.fonts, ch, digits, lookSettings(), host);
+    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock);
     // Emptied during the animation: the greeting it kept from being drawn.
     if (edt1->text().isEmpty())
         DrawGreeting(window()->size());
@@ -427,28 +338,7 @@ void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
 
 void StrokeTab::DrawStrokeStep(const QString &ch, int k)
 {
-    if (img1->picture().size() != img1->size())
-        img1->clearPicture();
-    const StrokeStepGeometry geometry = StrokeStepLayout(img1->size(), m_context.scale);
-    const StrokeChartSettings settings = lookSettings();
-    int zx = 0;
-    int zy = 0;
-    const int n = bhs(m_context.fonts, ch, geometry.fsize, zx, zy);
-    const auto drawStep = [&](int step) {
-        QPainter painter(&img1->picture());
-        painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
-        DrawStrokeStepOn(painter, m_context.fonts, ch, step, geometry, settings);
-    };
-    if (k == -1)
-        drawStep(-1);
-    img1->repaintNow();
-    // The stroke filled now reaches the screen with the next step's repaint.
-    if (k != -1)
-        drawStep(k);
-    if (k == n)
-        tmr1->stop();
-    else
-        tmr1->start();
+    StrokeStepOnDisplay(img1, m_context, ch, k, lookSettings(), TabStepMargin, tmr1);
 }
 
 void StrokeTab::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "app/display_sweep_host.h"
 #include "app/number_box.h"
 #include "app/selection_keeping_edit.h"
+#include "app/stroke_query_controller.h"
 #include "output/stroke_picture.h"
 #include "strokes/stroke_chart.h"
 
@@ -20,7 +21,7 @@ class RadioGroup;
 
 // "学汉字笔顺": the input box, the settings and the display, and the
 // controller that picks a character and hands it to one of the three views.
-class StrokeTab : public QWidget {
+class StrokeTab : public QWidget, private StrokeViews {
     Q_OBJECT
 public:
     StrokeTab(AppContext &context, QWidget *parent = nullptr);
@@ -91,15 +92,15 @@ protected:
 private:
     void buildControls();
     void connectControls();
-    void btn1Click();
-    void stepSelection(int delta);
-    void tmr1Timer();
-    void tmr2Timer();
     void chooseColour(ColourPanel *panel);
-    int selectionStart() const;
-    void selectInInputBox(int start);
+    int queryType() const override;
+    void showChart(const QString &ch) override;
+    void animate(const QString &ch, const QString &digits) override;
+    void startStrokeSteps(const QString &ch) override;
+    void strokeStep(const QString &ch, int k) override;
     void showChartArea(bool horizontalBar, bool verticalBar);
 
     AppContext &m_context;
+    StrokeQueryController *m_controller = nullptr;
     SystemSweepClock m_sweepClock;
 };

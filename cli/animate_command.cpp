@@ -69,6 +69,11 @@ int RunAnimateCommand(const QStringList &arguments)
         Err() << "qinghe-cli animate: expected one CHAR and -o FILE (see qinghe-cli animate --help)" << Qt::endl;
         return ExitUsage;
     }
+    if (!NamesAFile(parser.value("output"))) {
+        Err() << "qinghe-cli animate: -o " << parser.value("output")
+              << ": not a file name (a folder, or nothing but an extension)" << Qt::endl;
+        return ExitUsage;
+    }
     const QString mode = parser.value("mode").toLower();
     if (parser.isSet("mode") && mode != QLatin1String("sweep") && mode != QLatin1String("steps")) {
         Err() << "qinghe-cli animate: --mode: expected sweep|steps, got '" << parser.value("mode") << "'" << Qt::endl;
@@ -106,7 +111,7 @@ int RunAnimateCommand(const QStringList &arguments)
                             shown, *pace);
     const QString path = parser.value("output");
     if (frames.frames().isEmpty()) {
-        Err() << "qinghe-cli animate: " << ch << ": 暂时不能读取笔画数据！" << Qt::endl;
+        Err() << "qinghe-cli animate: " << ch << ": no stroke data for this character" << Qt::endl;
         return ExitFailure;
     }
     if (!WriteGif(frames, path, &error)) {

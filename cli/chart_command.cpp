@@ -31,6 +31,11 @@ int RunChartCommand(const QStringList &arguments)
     const QString fileName = parser.value("output");
     if (!parser.isSet("type"))
         request->type = PictureTypeOfFileName(fileName).value_or(PictureType::Jpg);
+    if (!NamesAFile(fileName)) {
+        Err() << "qinghe-cli chart: -o " << fileName
+              << ": not a file name (a folder, or nothing left once the extension is replaced)" << Qt::endl;
+        return ExitUsage;
+    }
     const QString path = WithPictureExtension(fileName, request->type);
 
     std::optional<ProgramData> loaded = LoadDataOrReport();

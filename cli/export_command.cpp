@@ -5,9 +5,17 @@
 #include "cli/picture_options.h"
 #include "output/export_engine.h"
 
+#include "output/file_error.h"
+
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QThread>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -28,6 +36,41 @@ ExportEngine::Result runShowingProgress(ExportEngine &engine)
     return result;
 }
 
+// The text of --chars-file: UTF-8, from standard input for "-", line breaks
+// dropped so a long list can be kept one line at a time.
+std::optional<QString> charactersFromFile(const QString &name, QString *error)
+{
+    const bool fromInput = name == QLatin1String("-");
+    QFile file(fromInput ? QString() : name);
+    const bool opened = fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        *error = QStringLiteral("--chars-file: cannot read %1: %2").arg(name, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        *error = QStringLiteral("--chars-file: %1 is not UTF-8 text").arg(name);
+        return std::nullopt;
+    }
+    text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return text;
+}
+
+// Makes the folder and any missing parents; the reason when it cannot.
+std::optional<QString> folderProblem(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("it is a file, not a folder");
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
+    if (failure)
+        return FileErrorReason(failure.value(), MessageLanguage::English);
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunExportCommand(const QStringList &arguments)
@@ -35,12 +78,14 @@ int RunExportCommand(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes one stroke-chart picture per character into DIR, as the window program's batch export does,\n"
-        "and ends with the line \"written N, failed N, skipped N\". Only the supported characters of TEXT are\n"
+        "and ends with the line \"written N, failed N, skipped N\". Only the supported characters of the text are\n"
         "exported, in order and with repeats; the others are counted as skipped.");
     parser.addHelpOption();
     parser.addOptions({
         {"all", "Export all 6763 characters."},
         {"chars", "Export the characters of TEXT.", "TEXT"},
+        {"chars-file", "Export the characters of FILE (UTF-8; line breaks are ignored; - for standard input), "
+                       "for texts too long for one argument.", "FILE"},
         {{"o", "output"}, "The folder to write into; it is created if needed.", "DIR"},
         {"name", "File names char (中.jpg) or unicode (4E2D.jpg) (default char).", "KIND"},
         {{"j", "jobs"}, "Pictures drawn at the same time (default: one per processor).", "N"},
@@ -48,9 +93,10 @@ int RunExportCommand(const QStringList &arguments)
     AddPictureOptions(parser, PictureOptionSet::File);
     if (const std::optional<int> status = ParseVerb(parser, "export", arguments))
         return *status;
-    if (parser.isSet("all") == parser.isSet("chars") || !parser.isSet("output") || parser.value("output").isEmpty()
+    const int sources = int(parser.isSet("all")) + int(parser.isSet("chars")) + int(parser.isSet("chars-file"));
+    if (sources != 1 || !parser.isSet("output") || parser.value("output").isEmpty()
         || !parser.positionalArguments().isEmpty()) {
-        Err() << "qinghe-cli export: expected --all or --chars TEXT, and -o DIR (see qinghe-cli export --help)"
+        Err() << "qinghe-cli export: expected one of --all, --chars TEXT or --chars-file FILE, and -o DIR (see qinghe-cli export --help)"
               << Qt::endl;
         return ExitUsage;
     }
@@ -77,11 +123,22 @@ int RunExportCommand(const QStringList &arguments)
         }
     }
 
+    QString text = parser.value("chars");
+    if (parser.isSet("chars-file")) {
+        const std::optional<QString> fromFile = charactersFromFile(parser.value("chars-file"), &error);
+        if (!fromFile) {
+            Err() << "qinghe-cli export: " << error << Qt::endl;
+            return ExitUsage;
+        }
+        text = *fromFile;
+    }
+
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
     const CharacterTables &tables = loaded->data.tables;
-    const QString text = parser.isSet("all") ? tables.SupportedCharacters : parser.value("chars");
+    if (parser.isSet("all"))
+        text = tables.SupportedCharacters;
     const QStringList characters = ExportableCharacters(text, tables);
     const int skipped = int(text.toUcs4().size()) - int(characters.size());
     if (characters.isEmpty()) {
@@ -90,8 +147,8 @@ int RunExportCommand(const QStringList &arguments)
         return ExitFailure;
     }
     const QString folder = parser.value("output");
-    if (!QDir().mkpath(folder)) {
-        Err() << "qinghe-cli export: cannot create the folder " << folder << Qt::endl;
+    if (const std::optional<QString> problem = folderProblem(folder)) {
+        Err() << "qinghe-cli export: cannot create the folder " << folder << ": " << *problem << Qt::endl;
         return ExitFailure;
     }
 

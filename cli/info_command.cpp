@@ -21,7 +21,8 @@ int RunInfoCommand(const QStringList &arguments)
         "Prints, for each character of TEXT, one tab-separated line: the character, its code, its stroke count,\n"
         "the number of pieces its animation sweeps and their sweep directions (1 left to right, 2 top to bottom,\n"
         "3 right to left, 4 bottom to top). A character outside the 6763 of GB2312 is reported as unsupported\n"
-        "and makes the exit status 1.");
+        "and makes the exit status 1. A character that cannot be printed (a tab, a control character) is shown\n"
+        "by its code.");
     parser.addHelpOption();
     parser.addPositionalArgument("TEXT", "the characters to describe");
     if (const std::optional<int> status = ParseVerb(parser, "info", arguments))
@@ -39,7 +40,9 @@ int RunInfoCommand(const QStringList &arguments)
     int status = ExitOk;
     for (char32_t codePoint : positional.first().toUcs4()) {
         const QString ch = QString::fromUcs4(&codePoint, 1);
-        Out() << ch << '\t' << codeOf(codePoint);
+        // A tab or line break would split the line, an escape sequence would
+        // drive the terminal: such a character is shown by its code alone.
+        Out() << (QChar::isPrint(codePoint) ? ch : codeOf(codePoint)) << '\t' << codeOf(codePoint);
         if (!loaded->data.tables.isSupported(ch)) {
             Out() << "\tunsupported\n";
             status = ExitFailure;

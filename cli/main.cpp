@@ -4,6 +4,7 @@
 #include "cli/copybook_command.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
+#include "output/file_error.h"
 
 #include <QGuiApplication>
 
@@ -29,6 +30,7 @@ const char *const Usage =
 int main(int argc, char *argv[])
 {
     ChooseHeadlessPlatform();
+    SetMessageLanguage(MessageLanguage::English);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("qinghe-cli"));
 

@@ -86,6 +86,8 @@ FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const Q
                           const StrokeChartSettings &settings, QSize display, QRect shown, SweepSpeed speed)
 {
     FrameSequence frames;
+    if (display.isEmpty() || shown.isEmpty())
+        return frames;
     QImage picture = whitePicture(display);
     FrameSampler sampler(picture, shown, SweepTickMilliseconds(speed), frames);
     SweepStrokes(picture, fonts, ch, digits, settings, sampler);
@@ -98,6 +100,8 @@ FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const St
                          const ScreenScale &scale, QSize display, QRect shown)
 {
     FrameSequence frames;
+    if (display.isEmpty() || shown.isEmpty())
+        return frames;
     QImage picture = whitePicture(display);
     const StrokeStepGeometry geometry = StrokeStepLayout(display, scale);
     int zx = 0;

@@ -15,10 +15,12 @@ QRect StepCellArea(QSize display, const ScreenScale &scale);
 
 // The window's "动画演示": the grid, then the sweep at the window's pace for
 // the chosen speed, in frames of 40 ms. Its last frame is the finished display.
+// Empty when the display or the part shown is empty.
 FrameSequence SweepFrames(const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                           const StrokeChartSettings &settings, QSize display, QRect shown, SweepSpeed speed);
 
 // The window's "逐笔显示": the grid (and outline), then one stroke more every
-// 0.8 seconds. Empty when the character has no strokes.
+// 0.8 seconds. Empty when the character has no strokes, or the display or the
+// part shown is empty.
 FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &settings,
                          const ScreenScale &scale, QSize display, QRect shown);

@@ -102,8 +102,10 @@ void BatchExportDialog::btn2Click()
         for (QChar ch : tables.SupportedCharacters)
             characters << QString(ch);
     }
-    if (characters.isEmpty())
+    if (characters.isEmpty()) {
+        ShowMessage(this, QStringLiteral("没有可导出的汉字。"));
         return;
+    }
     const PictureRequest request = m_currentRequest();
 
     // Pictures are drawn and written on worker threads while this dialog
@@ -128,12 +130,16 @@ void BatchExportDialog::finishExport()
 {
     m_progressTimer->stop();
     const ExportEngine::Result result = m_engine->wait();
+    const int total = m_engine->total();
     m_engine.reset();
     setRunning(false);
-    if (result.failed == 0)
-        ShowMessage(this, QStringLiteral("导出完毕！"));
-    else
-        ShowMessage(this, QStringLiteral("导出完毕，但有%1个文件没有写入。\n第一个：%2").arg(result.failed).arg(result.firstFailure));
+    QString summary = result.stopped ? QStringLiteral("已停止：已导出%1个，共%2个。").arg(result.written).arg(total)
+                      : result.failed == 0 ? QStringLiteral("导出完毕！")
+                                           : QStringLiteral("导出完毕，但有%1个文件没有写入。").arg(result.failed);
+    if (result.failed > 0)
+        summary += (result.stopped ? QStringLiteral("\n有%1个文件没有写入。").arg(result.failed) : QString())
+                   + QStringLiteral("\n第一个：%1").arg(result.firstFailure);
+    ShowMessage(this, summary);
     emit exportFinished();
 }
 

@@ -9,6 +9,7 @@
 // or left untouched, and no temporary file stays behind. writeBody returns
 // false (with its reason in *error, or empty to let the file's own error
 // speak) when it could not produce the content. False, with the reason in
-// *error, when nothing was written.
+// *error, when nothing was written: the file's own error in plain words
+// (FileErrorReason) whenever the system refused a step.
 using WriteBody = std::function<bool(QIODevice &device, QString *error)>;
 bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *error);

@@ -1,5 +1,6 @@
 #include "output/export_engine.h"
 
+#include "output/file_error.h"
 #include "strokes/stroke_fonts.h"
 
 #include <algorithm>
@@ -84,7 +85,9 @@ void ExportEngine::work()
             std::lock_guard lock(m_failureMutex);
             if (m_firstFailureIndex < 0 || i < m_firstFailureIndex) {
                 m_firstFailureIndex = i;
-                m_firstFailure = QDir::toNativeSeparators(path) + QStringLiteral("：") + error;
+                const QString separator = CurrentMessageLanguage() == MessageLanguage::English ? QStringLiteral(": ")
+                                                                                                : QStringLiteral("：");
+                m_firstFailure = QDir::toNativeSeparators(path) + separator + error;
             }
         }
         ++m_finished;
@@ -99,5 +102,5 @@ ExportEngine::Result ExportEngine::wait()
             t.join();
     m_threads.clear();
     std::lock_guard lock(m_failureMutex);
-    return Result{m_written, m_failed, m_firstFailure};
+    return Result{m_written, m_failed, m_firstFailure, m_finished < m_characters.size()};
 }

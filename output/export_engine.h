@@ -37,6 +37,7 @@ public:
         int written = 0;
         int failed = 0;
         QString firstFailure; // "file: reason"
+        bool stopped = false; // a stop came before every character was done
     };
 
     ExportEngine(const FontBytes &fonts, QStringList characters, QString folder, ExportNaming naming,

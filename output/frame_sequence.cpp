@@ -34,6 +34,9 @@ QRect changedArea(const QImage &before, const QImage &after)
 
 void FrameSequence::add(const QImage &picture, int delay)
 {
+    // The first picture sets the size; a picture of no size, or of another, has no place here.
+    if (picture.isNull() || (!m_shown.isNull() && picture.size() != m_shown.size()))
+        return;
     const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
     const QRect area = m_shown.isNull() ? shown.rect() : changedArea(m_shown, shown);
     if (area.isEmpty()) {

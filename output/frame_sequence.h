@@ -17,7 +17,8 @@ public:
 
     // A frame that shows picture (opaque, always the same size) for delay
     // hundredths of a second; when nothing has changed, the frame before is
-    // shown that much longer instead.
+    // shown that much longer instead. An empty picture, or one of another
+    // size than the first, is left out.
     void add(const QImage &picture, int delay);
     // The last frame stays up for delay hundredths of a second before the loop restarts.
     void holdLast(int delay);

@@ -1,6 +1,7 @@
 #include "output/gif_writer.h"
 
 #include "output/checked_write.h"
+#include "output/file_error.h"
 #include "output/gif_palette.h"
 
 #include <gif_lib.h>
@@ -74,6 +75,11 @@ bool putFrame(GifFileType *gif, const FrameSequence::Frame &frame, GifPalette &a
 
 bool WriteGif(const FrameSequence &frames, const QString &path, QString *error)
 {
+    if (frames.frames().isEmpty() || frames.size().isEmpty()) {
+        *error = CurrentMessageLanguage() == MessageLanguage::English ? QStringLiteral("the animation has no frames")
+                                                                      : QStringLiteral("动画是空的，没有可保存的画面。");
+        return false;
+    }
     return WriteFileChecked(
         path,
         [&](QIODevice &device, QString *bodyError) {

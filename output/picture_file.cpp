@@ -1,7 +1,9 @@
 #include "output/picture_file.h"
 
 #include "output/checked_write.h"
+#include "output/file_error.h"
 
+#include <QFileInfo>
 #include <QImageWriter>
 #include <cmath>
 
@@ -37,6 +39,14 @@ QString WithPictureExtension(const QString &fileName, PictureType type)
     return WithExtension(fileName, PictureExtension(type));
 }
 
+bool NamesAFile(const QString &fileName)
+{
+    if (QFileInfo(fileName).isDir())
+        return false;
+    const QString stem = WithExtension(fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1), QString());
+    return !stem.isEmpty() && stem != QLatin1String(".") && stem != QLatin1String("..");
+}
+
 int DotsPerInch(Resolution resolution)
 {
     switch (resolution) {
@@ -66,14 +76,21 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
 {
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide
         || qint64(size.width()) * size.height() > MaxPicturePixels) {
-        *error = QStringLiteral("图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。")
-                     .arg(size.width())
-                     .arg(size.height());
+        // Each front end names its own controls for the size.
+        *error = CurrentMessageLanguage() == MessageLanguage::English
+                     ? QStringLiteral("the picture would be %1x%2 pixels, too large: lower --size, change --cols "
+                                      "or choose a lower --dpi")
+                     : QStringLiteral("图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。");
+        *error = error->arg(size.width()).arg(size.height());
         return {};
     }
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
-        *error = QStringLiteral("内存不足，无法生成%1×%2像素的图片。").arg(size.width()).arg(size.height());
+        *error = (CurrentMessageLanguage() == MessageLanguage::English
+                      ? QStringLiteral("not enough memory for a picture of %1x%2 pixels")
+                      : QStringLiteral("内存不足，无法生成%1×%2像素的图片。"))
+                     .arg(size.width())
+                     .arg(size.height());
         return {};
     }
     picture.fill(type == PictureType::Png ? Qt::transparent : Qt::white);

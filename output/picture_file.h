@@ -19,6 +19,11 @@ long double PixelsPerPointAt(Resolution resolution);
 // folder name is left alone.
 QString WithExtension(const QString &fileName, const QString &extension);
 QString WithPictureExtension(const QString &fileName, PictureType type);
+// Whether a chosen name still names a file of its own once its extension is
+// replaced: not a folder, not a name ending in "/", and not one that is only
+// an extension or dots (".profile", ".", ".."), which would write a hidden
+// ".jpg" or "..jpg" instead of what was meant.
+bool NamesAFile(const QString &fileName);
 
 // Trunc(points × k).
 int PicturePixels(int points, Resolution resolution);

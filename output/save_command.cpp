@@ -64,7 +64,12 @@ QString AskSaveFileName(QWidget &owner, const QString &filter, const std::functi
     dialog.setNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = withExtension(dialog.selectedFiles().first());
+    const QString chosen = dialog.selectedFiles().first();
+    if (!NamesAFile(chosen)) {
+        ShowMessage(&owner, QStringLiteral("“%1”不是有效的文件名，请输入一个文件名。").arg(QDir::toNativeSeparators(chosen)));
+        return {};
+    }
+    const QString path = withExtension(chosen);
     if (QFileInfo::exists(path)
         && !AskOkCancel(owner.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
         return {};
@@ -91,12 +96,16 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
+    const QSize display = tab.scrlbx1->viewport()->size();
+    if (display.isEmpty()) {
+        ShowMessage(&tab, QStringLiteral("显示区域太小，无法生成动画，请把窗口放大后再保存。"));
+        return;
+    }
     const QString path = AskSaveFileName(tab, QStringLiteral("GIF动图(*.gif)"),
                                      [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
     if (path.isEmpty())
         return;
     // Drawn at the size the display shows, then cut to the practice cell.
-    const QSize display = tab.scrlbx1->viewport()->size();
     const StrokeChartSettings look = tab.lookSettings();
     const FrameSequence frames =
         tab.rg11->index() == 2

@@ -1,5 +1,7 @@
 #include "output/stroke_picture.h"
 
+#include "output/file_error.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -28,7 +30,8 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
     int zy = 0;
     const int n = bhs(fonts, str, metrics.fsize, zx, zy);
     if (n < 1) {
-        *error = QStringLiteral("暂时不能读取笔画数据！");
+        *error = CurrentMessageLanguage() == MessageLanguage::English ? QStringLiteral("no stroke data for this character")
+                                                                      : QStringLiteral("暂时不能读取笔画数据！");
         return {};
     }
     const StrokePictureSize size = StrokePictureSizeFor(metrics, n, request.resolution, request.scale);

@@ -10,6 +10,7 @@ packages=(
     libgif-dev
     fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
     time                    # peak memory in bench/export_bench.sh
+    python3-fonttools       # tools/make_hanzi_fonts.py and tools/compare_stroke_data.py
 )
 
 missing=()

@@ -86,6 +86,10 @@ AnimationGeometry AnimationLayout(QSize image)
 bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                   const StrokeChartSettings &settings, SweepHost &host)
 {
+    // A display squeezed to no height (a window manager may ignore the
+    // window's minimum size) has nothing to sweep on.
+    if (picture.isNull())
+        return true;
     Q_ASSERT(picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
              || picture.format() == QImage::Format_RGB32);
     const AnimationGeometry g = AnimationLayout(picture.size());

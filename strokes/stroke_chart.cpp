@@ -78,6 +78,10 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
         if (settings.splitMode != FollowSplit)
             strokes.rewind();
         DrawPracticeGrid(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
+        if (settings.strokeNumbers)
+            painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
+                                           QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset)),
+                             mainBrush);
         if (settings.outline)
             painter.strokePath(character, outlinePen);
 

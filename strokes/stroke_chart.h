@@ -24,7 +24,14 @@ struct StrokeChartSettings {
     UserColour mainColour = 0x000000;    // "字颜色", black
     UserColour tracingColour = 0xC0C0C0; // "描红色", silver
     UserColour frameColour = 0x008080;   // "框颜色", olive
+    // Each cell numbered with its stroke (the full-screen "显示笔画序号").
+    bool strokeNumbers = false;
 };
+
+// The stroke numbers: manuscript digits of 24 points whose text line starts
+// 3 points left of and above the cell's corner.
+constexpr int StrokeNumberSize = 24;
+constexpr int StrokeNumberOffset = 3;
 
 // Trunc(a × b) with the product formed in extended precision, so that sizes
 // come out the same as the whole-number arithmetic users check them against.

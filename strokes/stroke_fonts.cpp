@@ -39,6 +39,19 @@ const QRawFont *StrokeFontSet::family(const QString &name) const
     return nullptr;
 }
 
+bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters, QString *error)
+{
+    for (const QString &name : {StrokeFontName, AnimationFontName}) {
+        const QList<quint32> glyphs = fonts.family(name)->glyphIndexesForString(characters);
+        const qsizetype missing = glyphs.size() == characters.size() ? glyphs.indexOf(0) : 0;
+        if (missing >= 0) {
+            *error = QStringLiteral("内置字体“%1”已损坏：缺少“%2”的字形。").arg(name, characters.mid(missing, 1));
+            return false;
+        }
+    }
+    return true;
+}
+
 QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
                            qreal emSize, QPointF origin)
 {

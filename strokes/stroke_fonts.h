@@ -27,6 +27,10 @@ private:
     QRawFont m_manuscript;
 };
 
+// Whether both stroke fonts have a glyph for every one of the characters;
+// false with the reason naming the font and the first character missing.
+bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters, QString *error);
+
 // The outline of a text as a path: one closed subpath per glyph contour, in the
 // font's contour order. The em square is emSize units high and the origin is
 // the top left of the text line, so the baseline lies at origin.y + ascent.

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-StrokeStepGeometry StrokeStepLayout(QSize image, const ScreenScale &scale)
+StrokeStepGeometry StrokeStepLayout(QSize image, const ScreenScale &scale, int sideMargin)
 {
     StrokeStepGeometry g;
     const int side = std::min(image.height(), image.width());
-    g.fsize = TruncProduct(side - 50, scale.PointsPerPixel);
+    g.fsize = TruncProduct(side - sideMargin, scale.PointsPerPixel);
     g.left = int(std::trunc((image.width() * (long double)scale.PointsPerPixel - g.fsize) / 2));
     g.top = 10;
     return g;

@@ -5,6 +5,7 @@
 #include "app/stroke_tab.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_fonts.h"
+#include "tests/fault_injection.h"
 #include "tests/test_support.h"
 
 #include <QCheckBox>
@@ -26,11 +27,18 @@ struct Run {
     QString err;
 };
 
-Run runCli(const QStringList &arguments, const QString &workingFolder = QString())
+// The command line run as a user would, or with standard input and a file
+// size limit: a file that would grow beyond it fails part-way, as on a full disk.
+Run runCli(const QStringList &arguments, const QString &workingFolder = QString(), const QByteArray &input = {},
+           rlim_t fileSizeLimit = RLIM_INFINITY)
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
+    if (fileSizeLimit != RLIM_INFINITY)
+        process.setChildProcessModifier([fileSizeLimit] { FileSizeLimit::applyInChild(fileSizeLimit); });
     process.start(QStringLiteral(QINGHE_CLI), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -116,16 +124,29 @@ private slots:
         QTest::newRow("chart ppi") << QStringList{"chart", "中", "-o", at("x"), "--ppi", "0"} << 2 << "--ppi";
         QTest::newRow("chart unsupported") << QStringList{"chart", "A", "-o", at("x")} << 1 << "'A'";
         QTest::newRow("chart two characters") << QStringList{"chart", "中国", "-o", at("x")} << 1 << "'中国'";
-        QTest::newRow("chart unwritable") << QStringList{"chart", "中", "-o", blocked} << 1 << blocked;
+        QTest::newRow("chart unwritable") << QStringList{"chart", "中", "-o", blocked} << 1
+                                          << blocked + ": a part of the path is not a folder";
+        QTest::newRow("chart reason missing folder") << QStringList{"chart", "中", "-o", at("missing/x.jpg")} << 1
+                                                     << "x.jpg: no such folder";
+        QTest::newRow("chart too large, in the options' words")
+            << QStringList{"chart", "罐", "-o", at("x"), "--size", "1000", "--cols", "1", "--dpi", "600"} << 1
+            << "too large: lower --size, change --cols or choose a lower --dpi";
         QTest::newRow("export all and chars") << QStringList{"export", "--all", "--chars", "中", "-o", at("e")} << 2
                                               << "--all";
+        QTest::newRow("export chars and chars-file")
+            << QStringList{"export", "--chars", "中", "--chars-file", "-", "-o", at("e")} << 2 << "--chars-file";
+        QTest::newRow("export chars-file missing")
+            << QStringList{"export", "--chars-file", at("no-such-list"), "-o", at("e")} << 2
+            << "--chars-file: cannot read " + at("no-such-list");
+        QTest::newRow("export into a file") << QStringList{"export", "--chars", "中", "-o", at("blocker")} << 1
+                                            << "cannot create the folder " + at("blocker") + ": it is a file, not a folder";
         QTest::newRow("export jobs 0") << QStringList{"export", "--chars", "中", "-o", at("e"), "-j", "0"} << 2
                                        << "--jobs";
         QTest::newRow("export name") << QStringList{"export", "--chars", "中", "-o", at("e"), "--name", "gb"} << 2
                                      << "--name";
         QTest::newRow("export nothing") << QStringList{"export", "--chars", "AB", "-o", at("e")} << 1 << "nothing";
         QTest::newRow("export unwritable") << QStringList{"export", "--chars", "中", "-o", at("blocker/e")} << 1
-                                           << at("blocker/e");
+                                           << at("blocker/e") + ": a part of the path is not a folder";
         QTest::newRow("animate mode") << QStringList{"animate", "一", "-o", at("a.gif"), "--mode", "fast"} << 2
                                       << "--mode";
         QTest::newRow("animate chart option") << QStringList{"animate", "一", "-o", at("a.gif"), "--cols", "3"} << 2
@@ -150,7 +171,7 @@ private slots:
         QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
                                                  << at("blocker/c.pdf");
         QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
-                                            << at("blocker/a.gif");
+                                            << at("blocker/a.gif") + ": a part of the path is not a folder";
     }
 
     void exitStatus()
@@ -164,6 +185,123 @@ private slots:
             QVERIFY(run.out.startsWith("Usage: "));
         else
             QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+    }
+
+    // A name that is nothing once its extension is replaced, or names a
+    // folder, would write a hidden file or none: refused, nothing written.
+    void oddOutputNamesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("name");
+        for (const char *verb : {"chart", "animate"}) {
+            for (const char *name : {"dir/", "dir", ".", "..", "dir/.."})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(verb, name))) << verb << name;
+        }
+        QTest::newRow("chart .profile") << "chart" << ".profile";
+        QTest::newRow("chart dir/.jpg") << "chart" << "dir/.jpg";
+        QTest::newRow("animate .gif") << "animate" << ".gif";
+    }
+
+    void oddOutputNamesWriteNothing()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QString, name);
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir("dir"));
+        const Run run = runCli({verb, "一", "-o", name}, work.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("-o " + name + ": not a file name"), qPrintable(run.err));
+        QCOMPARE(EveryEntry(work.path()), QStringList{"dir"});
+        QCOMPARE(EveryEntry(work.filePath("dir")), QStringList());
+    }
+
+    // Every writer of the command line, cut off part-way by a real fault: the
+    // old file stays whole, no temporary file is left, the exit status is 1 and
+    // the reason is the file's own, without the image libraries' noise.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "OUT" stands for the folder
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("out"); // on standard output
+        QTest::newRow("chart png") << QStringList{"chart", "中", "-o", "OUT/keep.png", "--size", "300", "--type", "png"}
+                                   << "keep.png" << "";
+        QTest::newRow("chart jpg") << QStringList{"chart", "中", "-o", "OUT/keep.jpg", "--size", "300"} << "keep.jpg"
+                                   << "";
+        QTest::newRow("chart bmp") << QStringList{"chart", "中", "-o", "OUT/keep.bmp"} << "keep.bmp" << "";
+        QTest::newRow("animate") << QStringList{"animate", "中", "-o", "OUT/keep.gif"} << "keep.gif" << "";
+        QTest::newRow("export") << QStringList{"export", "--chars", "中", "-o", "OUT"} << "中.jpg"
+                                << "written 0, failed 1, skipped 0\n";
+    }
+
+    void aFailedWriteKeepsTheOldFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(QString, out);
+        QTemporaryDir place;
+        const QByteArray old(8000, 'o');
+        QFile oldFile(place.filePath(target));
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
+        oldFile.close();
+        arguments.replaceInStrings(QStringLiteral("OUT"), place.path());
+
+        const Run run = runCli(arguments, QString(), {}, 2048);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, out);
+        QVERIFY2(run.err.contains(QStringLiteral("%1: file too large\n").arg(place.filePath(target))), qPrintable(run.err));
+        for (const char *noise : {"libpng", "Bogus", "Unknown error", "Write Error"})
+            QVERIFY2(!run.err.contains(noise), qPrintable(run.err));
+        QCOMPARE(EveryEntry(place.path()), QStringList{target});
+        QFile kept(place.filePath(target));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+
+        // The same write without the limit succeeds: the limit, not the command, was at fault.
+        QCOMPARE(runCli(arguments).status, 0);
+    }
+
+    void infoShowsUnprintableCharactersByTheirCode()
+    {
+        const Run run = runCli({"info", QStringLiteral("一\t\x1b[31m\n中\u202E")});
+        QCOMPARE(run.status, 1);
+        const QStringList lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 11); // ten characters and what follows the last line break
+        QCOMPARE(lines[0], QStringLiteral("一\tU+4E00\t1\t1\t1"));
+        QCOMPARE(lines[1], QStringLiteral("U+0009\tU+0009\tunsupported"));
+        QCOMPARE(lines[2], QStringLiteral("U+001B\tU+001B\tunsupported"));
+        QCOMPARE(lines[3], QStringLiteral("[\tU+005B\tunsupported"));
+        QCOMPARE(lines[7], QStringLiteral("U+000A\tU+000A\tunsupported"));
+        QVERIFY(lines[8].startsWith(QStringLiteral("中\tU+4E2D\t4\t")));
+        QCOMPARE(lines[9], QStringLiteral("U+202E\tU+202E\tunsupported"));
+        QCOMPARE(lines[10], QString());
+        for (QChar c : run.out)
+            QVERIFY2(c.isPrint() || c == '\t' || c == '\n', qPrintable(QString::number(c.unicode(), 16)));
+    }
+
+    // One argument holds at most 128 KiB: a long text comes from a file or standard input.
+    void exportTakesTheTextFromAFile()
+    {
+        QString text = QString(99'998, QLatin1Char('x'));
+        text.insert(50'000, QStringLiteral("中\r\n"));
+        text.append(QStringLiteral("\n国\n"));
+        const QString list = at("long-list.txt");
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 100'000);
+        file.close();
+        const QString out = at("from-file");
+        const Run fromFile = runCli({"export", "--chars-file", list, "-o", out, "--size", "20"});
+        QCOMPARE(fromFile.status, 0);
+        QCOMPARE(fromFile.out, QStringLiteral("written 2, failed 0, skipped 99998\n"));
+        QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"中.jpg", "国.jpg"}));
+
+        const Run fromInput = runCli({"export", "--chars-file", "-", "-o", at("from-input"), "--size", "20"}, QString(),
+                                     QStringLiteral("一\n丁\n").toUtf8());
+        QCOMPARE(fromInput.out, QStringLiteral("written 2, failed 0, skipped 0\n"));
+
+        const Run notUtf8 = runCli({"export", "--chars-file", "-", "-o", at("not-utf8")}, QString(), "\xD6\xD0");
+        QCOMPARE(notUtf8.status, 2);
+        QVERIFY2(notUtf8.err.contains("is not UTF-8 text"), qPrintable(notUtf8.err));
+        QVERIFY(!QFileInfo::exists(at("not-utf8")));
     }
 
     void helpListsEveryVerb()

@@ -1,7 +1,9 @@
 #include "app/embedded_data.h"
+#include "strokes/font_checksums.h"
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 class TestEmbeddedData : public QObject {
@@ -91,6 +93,45 @@ private slots:
         damaged.animationFont.truncate(200);
         QVERIFY(!StrokeFontSet::create(damaged, &error));
         QVERIFY2(error.contains(AnimationFontName), qPrintable(error));
+    }
+
+    // Cut or scrambled fonts are caught by their own checksums before
+    // anything draws with them.
+    void damagedFontsAreCaught_data()
+    {
+        QTest::addColumn<QByteArray>("font");
+        QTest::newRow("stroke font") << TestData().fonts.strokeFont;
+        QTest::newRow("animation font") << TestData().fonts.animationFont;
+        QTest::newRow("manuscript font") << TestData().fonts.manuscriptFont;
+        QTest::newRow("pinyin font") << TestData().fonts.pinyinFont;
+    }
+
+    void damagedFontsAreCaught()
+    {
+        QFETCH(QByteArray, font);
+        QString why;
+        QVERIFY2(FontChecksumsHold(font, &why), qPrintable(why));
+        constexpr int Variants = 60;
+        for (int k = 1; k <= Variants; ++k) {
+            const qsizetype at = font.size() * k / (Variants + 1);
+            QVERIFY2(!FontChecksumsHold(QByteArrayView(font).first(at), &why), qPrintable(QString::number(at)));
+            QByteArray scrambled = font;
+            scrambled[at] = char(scrambled[at] ^ 0x5A);
+            QVERIFY2(!FontChecksumsHold(scrambled, &why), qPrintable(QString::number(at)));
+            QVERIFY(!why.isEmpty());
+        }
+        QByteArray wrongLength = font; // the first table said to run past the end
+        qToBigEndian<quint32>(quint32(font.size()), wrongLength.data() + 12 + 12);
+        QVERIFY(!FontChecksumsHold(wrongLength, &why));
+        QVERIFY2(why.contains(QStringLiteral("超出了文件")), qPrintable(why));
+    }
+
+    void everySupportedCharacterHasAGlyph()
+    {
+        QString error;
+        QVERIFY(CoversEveryCharacter(TestFonts(), TestData().tables.SupportedCharacters, &error));
+        QVERIFY(!CoversEveryCharacter(TestFonts(), QStringLiteral("中\uE000"), &error));
+        QVERIFY2(error.contains(StrokeFontName) && error.contains(QStringLiteral("\uE000")), qPrintable(error));
     }
 
     void fontFamiliesAreRegisteredUnderTheirNames()

@@ -5,6 +5,7 @@
 #include "output/folder_chooser.h"
 #include "output/picture_file.h"
 #include "output/save_command.h"
+#include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 
@@ -203,6 +204,87 @@ private slots:
             QVERIFY(reader.imageCount() > 10);
     }
 
+    // The window's writers, cut off part-way by a real fault (no file may grow
+    // beyond 2 KB): an old file of that name stays whole, no temporary file is
+    // left, and the message gives the file's own reason.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("保存") << "picture" << "keep.png";
+        QTest::newRow("保存动画") << "animation" << "keep.gif";
+        QTest::newRow("批量导出") << "export" << "中.png";
+    }
+
+    void aFailedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, target);
+        const QByteArray old(8000, 'o');
+        QFile oldFile(path(target));
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
+        oldFile.close();
+        tab->edt1->setText(QStringLiteral("中"));
+        tab->rg2->setIndex(2); // png
+        tab->cbb5->setCurrentText(QStringLiteral("300"));
+
+        QStringList texts;
+        {
+            const FileSizeLimit limit(2048);
+            if (command == QLatin1String("export")) {
+                BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
+                dialog.edt1->setText(folder->path() + QLatin1Char('/'));
+                dialog.mmo1->setPlainText(QStringLiteral("中"));
+                ModalWatcher watcher;
+                dialog.btn2->click();
+                QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
+                QTRY_COMPARE(watcher.texts.size(), 1);
+                texts = watcher.texts;
+            } else {
+                ModalWatcher watcher(answer(path(target), QMessageBox::Ok));
+                if (command == QLatin1String("picture"))
+                    btn2Click(*tab, *context);
+                else
+                    SaveAnimationClick(*tab, *context);
+                texts = watcher.texts;
+            }
+        }
+        QVERIFY2(texts.last().contains(QStringLiteral("文件太大")), qPrintable(texts.join('|')));
+        QVERIFY(texts.last().contains(target));
+        QVERIFY(!texts.last().contains(QStringLiteral("已保存")) && !texts.last().contains(QStringLiteral("导出完毕！")));
+        QCOMPARE(EveryEntry(folder->path()), QStringList{target});
+        QCOMPARE(contents(path(target)), old);
+    }
+
+    void aNameThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("only an extension") << ".profile";
+        QTest::newRow("the extension alone") << ".png"; // ".." cannot be chosen: the dialog opens the folder
+    }
+
+    void aNameThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, name);
+        tab->edt1->setText(QStringLiteral("中"));
+        const QStringList texts = save(path(name));
+        QVERIFY2(texts.last().contains(QStringLiteral("不是有效的文件名")), qPrintable(texts.join('|')));
+        QCOMPARE(EveryEntry(folder->path()), QStringList());
+    }
+
+    void anAnimationNeedsADisplayWithASize()
+    {
+        tab->edt1->setText(QStringLiteral("丁"));
+        tab->rg11->setIndex(1);
+        tab->scrlbx1->setFixedHeight(0);
+        QTRY_COMPARE(tab->scrlbx1->viewport()->height(), 0);
+        ModalWatcher watcher(answer(path("ding.gif")));
+        SaveAnimationClick(*tab, *context);
+        QVERIFY2(watcher.texts.last().startsWith(QStringLiteral("显示区域太小")), qPrintable(watcher.texts.join('|')));
+        QVERIFY(!watcher.texts.contains(QStringLiteral("QFileDialog")));
+        QCOMPARE(EveryEntry(folder->path()), QStringList());
+    }
+
     void folderChooserReturnsOneTrailingSlash()
     {
         QCOMPARE(WithTrailingSlash(QStringLiteral("/")), QStringLiteral("/"));
@@ -252,12 +334,13 @@ private slots:
         QCOMPARE(dialog.edt1->text(), folder->path() + QLatin1Char('/'));
         QCOMPARE(LastFolder(), dialog.edt1->text());
 
-        // Letters only: nothing to export, the dialog stays idle without a word.
+        // Letters only: nothing to export, and the dialog says so.
         dialog.mmo1->setPlainText(QStringLiteral("abc 123"));
         {
             ModalWatcher watcher;
             dialog.btn2->click();
-            QVERIFY(!dialog.isExporting() && watcher.texts.isEmpty());
+            QVERIFY(!dialog.isExporting());
+            QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可导出的汉字。")});
         }
 
         dialog.mmo1->setPlainText(QStringLiteral("中\n一中 x"));
@@ -272,18 +355,23 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
         QVERIFY(dialog.lbl2->isVisible() && !dialog.pb1->isVisible() && dialog.btn2->isEnabled() && !dialog.btn3->isEnabled());
 
-        // All 6763, stopped at once: only what had started is written, then the usual message.
+        // All 6763, stopped at once: only what had started is written, and the
+        // message says how many of how many rather than that it is finished.
+        QVERIFY(QDir(folder->path()).removeRecursively() && QDir().mkpath(folder->path()));
         dialog.rb2->setChecked(true);
         QVERIFY(!dialog.mmo1->isEnabled());
+        QStringList texts;
         {
             ModalWatcher watcher;
             dialog.btn2->click();
             dialog.btn3->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
-            QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
+            QTRY_COMPARE(watcher.texts.size(), 1);
+            texts = watcher.texts;
         }
         const int written = QDir(folder->path()).entryList(QDir::Files).size();
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
+        QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
         QCOMPARE(dialog.mmo1->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
     }
 

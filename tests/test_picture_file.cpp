@@ -1,6 +1,11 @@
+#include "output/animation_frames.h"
+#include "output/checked_write.h"
 #include "output/export_engine.h"
+#include "output/file_error.h"
+#include "output/gif_writer.h"
 #include "output/picture_file.h"
 #include "output/stroke_picture.h"
+#include "tests/fault_injection.h"
 #include "tests/test_support.h"
 
 #include <QFile>
@@ -153,8 +158,137 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("中.jpg")});
 
+        QCOMPARE(error, QStringLiteral("这是一个文件夹，不是文件"));
+
         QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("missing/中.jpg")),
                             request(PictureType::Jpg, Resolution::Dpi96), &error));
+        QCOMPARE(error, QStringLiteral("文件夹不存在"));
+    }
+
+    // Reasons come from the file itself, in the words of the front end.
+    void fileErrorsInPlainWords_data()
+    {
+        QTest::addColumn<int>("errorNumber");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("disk full") << ENOSPC << "磁盘空间不足" << "no space left on device";
+        QTest::newRow("no folder") << ENOENT << "文件夹不存在" << "no such folder";
+        QTest::newRow("permission") << EACCES << "没有写入权限" << "permission denied";
+        QTest::newRow("read-only") << EROFS << "只读文件系统" << "read-only file system";
+        QTest::newRow("too large") << EFBIG << "文件太大，超出了允许的大小" << "file too large";
+    }
+
+    void fileErrorsInPlainWords()
+    {
+        QFETCH(int, errorNumber);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        QCOMPARE(FileErrorReason(errorNumber, MessageLanguage::Chinese), chinese);
+        QCOMPARE(FileErrorReason(errorNumber, MessageLanguage::English), english);
+        // A rarer one still names the system's words and its number.
+        QVERIFY(FileErrorReason(EXDEV, MessageLanguage::English).contains(QStringLiteral("(errno %1)").arg(EXDEV)));
+    }
+
+    // A folder the user may not write into, tried as an ordinary user.
+    void permissionDeniedIsSaid()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OrdinaryUser::give(dir.path()));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QString error;
+        {
+            const OrdinaryUser user;
+            QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("一"), dir.filePath(QStringLiteral("一.png")),
+                                request(PictureType::Png, Resolution::Dpi96), &error));
+        }
+        QCOMPARE(error, QStringLiteral("没有写入权限"));
+        QCOMPARE(EveryEntry(dir.path()), QStringList());
+    }
+
+    // A writer whose device fails part-way gets the file's reason, not the
+    // encoder's, and the old file stays.
+    void aBodyCutOffByTheFileKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QString error;
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(!WriteFileChecked(
+                path,
+                [](QIODevice &device, QString *bodyError) {
+                    // Small writes sit in the buffer: only the final flush finds the fault.
+                    for (int i = 0; i < 1000; ++i)
+                        device.write("0123456789");
+                    *bodyError = QStringLiteral("the encoder's own words");
+                    return true;
+                },
+                &error));
+        }
+        QCOMPARE(error, QStringLiteral("文件太大，超出了允许的大小"));
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("kept")});
+    }
+
+    void namesThatAreNoFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("namesAFile");
+        QTest::newRow("plain") << "chart" << true;
+        QTest::newRow("with extension") << "chart.png" << true;
+        QTest::newRow("dotted folder") << "a.b/chart" << true;
+        QTest::newRow("two dots inside") << "a..b" << true;
+        QTest::newRow("ends in a slash") << "some/" << false;
+        QTest::newRow("only an extension") << ".profile" << false;
+        QTest::newRow("only an extension in a folder") << "some/.jpg" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("dot dot in a folder") << "some/.." << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void namesThatAreNoFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, namesAFile);
+        QCOMPARE(NamesAFile(name), namesAFile);
+        QTemporaryDir dir; // an existing folder, named without a slash
+        QVERIFY(!NamesAFile(dir.path()));
+    }
+
+    // A display with no height: no frames and no GIF.
+    void noAnimationOfAnEmptySize()
+    {
+        const QString ch = QStringLiteral("丁");
+        const QSize empty(500, 0);
+        const QString digits = TestData().tables.digitsFor(ch.at(0));
+        QVERIFY(SweepFrames(TestFonts(), ch, digits, StrokeChartSettings{}, empty, SweepCellArea(empty), SweepSpeed::Fast)
+                    .frames()
+                    .isEmpty());
+        QVERIFY(StepFrames(TestFonts(), ch, StrokeChartSettings{}, At96, empty, StepCellArea(empty, At96))
+                    .frames()
+                    .isEmpty());
+        // A display with room, but nothing of it to show.
+        QVERIFY(StepFrames(TestFonts(), ch, StrokeChartSettings{}, At96, QSize(500, 500), QRect()).frames().isEmpty());
+
+        FrameSequence frames;
+        frames.add(QImage(), 10);
+        QVERIFY(frames.frames().isEmpty());
+        QImage white(10, 10, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        frames.add(white, 10);
+        frames.add(QImage(20, 20, QImage::Format_RGB32), 10); // not the animation's size
+        QCOMPARE(frames.frames().size(), 1);
+        QCOMPARE(frames.size(), QSize(10, 10));
+
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!WriteGif(FrameSequence(), dir.filePath(QStringLiteral("empty.gif")), &error));
+        QCOMPARE(error, QStringLiteral("动画是空的，没有可保存的画面。"));
+        QCOMPARE(EveryEntry(dir.path()), QStringList());
     }
 
     void overwriteReplacesWhole()
@@ -211,6 +345,7 @@ private slots:
                             dir.path(), ExportNaming::Unicode, request(PictureType::Png, Resolution::Dpi96), 2);
         engine.start();
         const ExportEngine::Result result = engine.wait();
+        QVERIFY(!result.stopped);
         QCOMPARE(result.written, 3);
         QCOMPARE(result.failed, 1);
         QVERIFY2(result.firstFailure.contains(QStringLiteral("4E00.png")), qPrintable(result.firstFailure));
@@ -231,6 +366,7 @@ private slots:
             QThread::msleep(1);
         engine.requestStop();
         const ExportEngine::Result result = engine.wait();
+        QVERIFY(result.stopped);
         QVERIFY(result.written >= 3 && result.written < 400);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), result.written);
     }

@@ -238,6 +238,16 @@ private slots:
         QVERIFY(moreHost.lines.size() > 50);
     }
 
+    // A display squeezed to no height has no picture: nothing is swept on it.
+    void noSweepOnAnEmptyDisplay()
+    {
+        QImage none;
+        CheckingHost host(none, 0);
+        QVERIFY(SweepStrokes(none, TestFonts(), QStringLiteral("丁"), QStringLiteral("123"), blueNoFrame(), host));
+        QCOMPARE(host.grids, 0);
+        QVERIFY(host.lines.isEmpty());
+    }
+
     void stopEndsWithinOneLine()
     {
         QImage picture = whitePicture(QSize(150, 150));

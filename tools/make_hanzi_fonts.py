@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from hanzi_fonts import checks, cutting, fontfile, outline, source  # noqa: E402
+from hanzi_fonts import checks, corrections, cutting, fontfile, outline, source  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 RESOURCES = REPO_ROOT / "resources"
@@ -78,6 +78,9 @@ def generate(tarball, out_dir):
     """Writes every output into out_dir; returns the per-character results."""
     chars = gb2312_characters()
     data = source.CharacterData(tarball, chars)
+    # The reviewed order comes first: outlines, centre lines, pieces and digits
+    # all follow it.
+    corrections.apply(data, corrections.read_table())
     results = process_all(chars, data)
 
     (out_dir / "licenses").mkdir(parents=True, exist_ok=True)

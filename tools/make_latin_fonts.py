@@ -47,6 +47,13 @@ MANUSCRIPT_DESC = 758  # descenders reach the bottom rule
 # half an em wide, so two of them fill one square cell of the digit pages.
 MANUSCRIPT_WIDTH = 0.85
 
+# The digit pages put a digit's origin 7 points left of its 44-point square
+# cell (0.159 em).  Digits sit that much further right within their advance,
+# so that a pair fills the two halves of the cell and a single digit its left
+# half; without the shift their ink would cross the cell's left side.
+DIGITS = "0123456789"
+DIGIT_SHIFT = round(UPM * 7 / 44)
+
 # How far, in Andika's units, the curved ends of ascenders and descenders
 # reach into their zone (the tails of g, j and y, the hook of f).
 TAIL = 180
@@ -184,6 +191,8 @@ class Manuscript:
         return t0 + (y - y0) * (t1 - t0) / (y1 - y0)
 
     def transform(self, char):
+        if char in DIGITS:
+            return lambda extent, x, y: (x * MANUSCRIPT_WIDTH + DIGIT_SHIFT, self.even(y))
         if char not in LOWER:
             return lambda extent, x, y: (x * MANUSCRIPT_WIDTH, self.even(y))
 

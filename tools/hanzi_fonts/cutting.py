@@ -4,17 +4,35 @@ import math
 
 from . import outline
 
-SHARP_TURN = math.radians(60)  # a turn at least this sharp ...
-TURN_STRETCH = 130  # ... within this much centre line (font units) is a corner
+BEND_TURN = math.radians(50)  # kinks adding up to this much ...
+TURN_STRETCH = 2.6  # ... within this many stroke widths of centre line ...
+SHARP_TURN = math.radians(55)  # ... are a corner if the arms turn by this much
+ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
+TIGHT_TURN = math.radians(45)  # ... and part of them turns this much ...
+TIGHT_STRETCH = 1.5  # ... within this many stroke widths, unless ...
+SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
+WIDE_BEND = math.radians(75)  # ... they add up to this much (the bottom of 九)
 MIN_TURN = math.radians(5)  # smaller kinks start no corner
+SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
 DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm directions
 
 # The brush's entry tick and exit flick also turn sharply, but they are short
 # compared with the stroke's width (its area over its length). A very sharp turn
 # (a hook) needs less length to count than a mere kink. Lengths in stroke widths.
-VERY_SHARP_TURN = math.radians(112)
+VERY_SHARP_TURN = math.radians(100)
 MIN_START_PIECE, MIN_SHARP_START_PIECE = 1.65, 1.0
 MIN_END_PIECE, MIN_SHARP_END_PIECE = 1.4, 0.85
+# A brush tick hardly turns by a right angle: in a small stroke (a tiny 口, the
+# 竖弯 inside 酉) a near right angle counts with arms as short as a hook's.
+SQUARE_TURN_FROM = math.radians(75)
+SMALL_STROKE = 10  # stroke widths of centre line
+# The foot of a 横折's vertical often ends in a short turn back (囗, 日, 田):
+# after a corner turning the same way a hook must be longer than that foot,
+# and longer still if it doubles back. (The hook of 阝 follows a bend the other
+# way.)
+MIN_FOOT = 1.3  # stroke widths
+DOUBLING_BACK = math.radians(130)
+MIN_CURLED_FOOT = 2.0
 
 # A hook that the centre line leaves out: the centre line stops inside the stroke,
 # with stroke on both sides of it (not at a slanted end), and there the outline
@@ -75,41 +93,71 @@ def _angle_between(u, v):
     return math.acos(max(-1.0, min(1.0, u[0] * v[0] + u[1] * v[1])))
 
 
-def _turn_clusters(line):
+def _turn_clusters(line, stretch):
     """Runs of kinks close together that add up to a sharp turn, as (first, last, total).
 
     Summing consecutive kinks makes a rounded bend drawn with a few points one turn,
     while a gradual curve (a 撇 or 捺) never adds up to a sharp turn within the stretch.
+    A run neither starts with a kink against its turn nor within the brush's
+    entry tick: the tick just before a small 横折's corner would otherwise shift
+    the corner onto the tick.
     """
     clusters = []
     last = len(line.points) - 1
+    tight = TIGHT_STRETCH * stretch / TURN_STRETCH
+    tick = ENTRY_TICK * stretch / TURN_STRETCH
     i = 1
     while i < last:
-        if abs(line.turn(i)) < MIN_TURN:
+        if abs(line.turn(i)) < MIN_TURN or line.arc[i] < tick:
             i += 1
             continue
         total, best_total, best_end = 0.0, 0.0, i
         j = i
-        while j < last and line.arc[j] - line.arc[i] <= TURN_STRETCH:
+        while j < last and line.arc[j] - line.arc[i] <= stretch:
             total += line.turn(j)
             if abs(total) > abs(best_total):
                 best_total, best_end = total, j
             j += 1
-        if abs(best_total) < SHARP_TURN:
+        first = i
+        while first < best_end and line.turn(first) * best_total < 0:
+            best_total -= line.turn(first)
+            first += 1
+        loose = (not clusters and abs(best_total) < WIDE_BEND
+                 and not _tight(line, first, best_end, tight))
+        if abs(best_total) < BEND_TURN or loose:
             i += 1
             continue
-        clusters.append((i, best_end, best_total))
+        clusters.append((first, best_end, best_total))
         i = best_end + 1
     return clusters
 
 
+def _tight(line, first, last, stretch):
+    """Whether part of the run turns by TIGHT_TURN within the stretch: a bend
+    has a tight middle, while the even arc of a 卧钩 spreads its turn out. Only
+    a stroke's first bend needs one: after a corner an even bend is the rounded
+    bottom of a ㇈ (九)."""
+    for i in range(first, last + 1):
+        total = 0.0
+        for j in range(i, last + 1):
+            if line.arc[j] - line.arc[i] > stretch:
+                break
+            total += line.turn(j)
+            if abs(total) >= TIGHT_TURN:
+                return True
+    return False
+
+
 def _merge_close(clusters, line, gap):
-    """Joins turns the same way that are less than gap apart: parts of one bend."""
+    """Joins turns the same way that are less than gap apart: parts of one bend.
+
+    Two near right angles stay two: the bend and the hook of 竖弯钩."""
     merged = []
     for cluster in clusters:
         if merged:
             first, last, total = merged[-1]
             if (total * cluster[2] > 0
+                    and min(abs(total), abs(cluster[2])) < SEPARATE_TURN
                     and line.arc[cluster[0]] - line.arc[last] < gap):
                 merged[-1] = (first, cluster[1], total + cluster[2])
                 continue
@@ -121,14 +169,22 @@ def find_corners(line, width):
     """Places where the centre line turns sharply within a short stretch.
 
     The turn is confirmed on the directions of the centre line over a stretch
-    before and after it, so a zigzagging centre line makes no corners. The corner
-    sits where half the turn is done.
+    before and after it, so a zigzagging centre line makes no corners; that
+    stretch ends at the neighbouring bends, so a short arm between two corners
+    (the 撇 of 阝) is measured on its own. The corner sits where half the turn
+    is done.
     """
     corners = []
-    for first, last, total in _merge_close(_turn_clusters(line), line, width):
+    stretch = TURN_STRETCH * width
+    clusters = _merge_close(_turn_clusters(line, stretch), line, width)
+    for n, (first, last, total) in enumerate(clusters):
+        arm_start = line.arc[clusters[n - 1][1]] if n > 0 else 0.0
+        arm_end = line.arc[clusters[n + 1][0]] if n + 1 < len(clusters) else line.length
         reach = DIRECTION_REACH * width
-        incoming = _direction(line.point_at(line.arc[first] - reach), line.points[first])
-        outgoing = _direction(line.points[last], line.point_at(line.arc[last] + reach))
+        incoming = _direction(line.point_at(max(line.arc[first] - reach, arm_start)),
+                              line.points[first])
+        outgoing = _direction(line.points[last],
+                              line.point_at(min(line.arc[last] + reach, arm_end)))
         if _angle_between(incoming, outgoing) < SHARP_TURN:
             continue
         running = 0.0
@@ -138,8 +194,16 @@ def find_corners(line, width):
                 break
         corner = Corner(line.points[k], line.arc[k], incoming, outgoing)
         very_sharp = corner.turn >= VERY_SHARP_TURN
+        square = (SQUARE_TURN_FROM <= corner.turn < VERY_SHARP_TURN
+                  and line.length < SMALL_STROKE * width)
         min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
-        min_end = MIN_SHARP_END_PIECE if very_sharp else MIN_END_PIECE
+        after_same_way = corners and _turns_left(corner) == _turns_left(corners[-1])
+        if after_same_way and very_sharp:
+            min_end = MIN_CURLED_FOOT if corner.turn >= DOUBLING_BACK else MIN_FOOT
+        elif very_sharp or square:
+            min_end = MIN_SHARP_END_PIECE
+        else:
+            min_end = MIN_END_PIECE
         if corner.arc < min_start * width or line.length - corner.arc < min_end * width:
             continue
         # A zigzag in the centre line at a corner gives several turns close
@@ -149,7 +213,36 @@ def find_corners(line, width):
                 continue
             corners.pop()
         corners.append(corner)
-    return corners
+    return _drop_same_sweep(corners, line)
+
+
+def _turns_left(corner):
+    (ux, uy), (vx, vy) = corner.incoming, corner.outgoing
+    return ux * vy - uy * vx > 0
+
+
+def _drop_same_sweep(corners, line):
+    """Leaves out corners that split a sweep into two pieces running the same way.
+
+    Two pieces with the same digit are one sweep to the eye unless their chords
+    (the sweeps as a whole, not the turn at the corner) point clearly apart,
+    as the 撇 and the bend of 阝 do.
+    """
+    kept = list(corners)
+    changed = True
+    while changed:
+        changed = False
+        points = [line.points[0]] + [c.point for c in kept] + [line.points[-1]]
+        for k, corner in enumerate(kept):
+            before = _direction(points[k], points[k + 1])
+            after = _direction(points[k + 1], points[k + 2])
+            if (_angle_between(before, after) < SAME_SWEEP_TURN
+                    and direction_digit(points[k], points[k + 1])
+                    == direction_digit(points[k + 1], points[k + 2])):
+                del kept[k]
+                changed = True
+                break
+    return kept
 
 
 def _half_widths(contour, point, direction):
@@ -181,8 +274,9 @@ def find_cut_short_hook(contour, line, width, last_corner):
     """A hook past the end of the centre line, as a Corner, or None.
 
     Such a hook ends a bend (竖弯钩) and carries on turning the same way, so it is
-    looked for only after a corner, on the side the corner turned to, and only at
-    the end of a long arm (a dot's or a flick's blob is no hook).
+    looked for only after a corner that turned left (down, then to the right), on
+    that side, and only at the end of a long arm (a dot's or a flick's blob is no
+    hook).
     """
     if last_corner is None or line.length - last_corner.arc < HOOK_ARM * width:
         return None
@@ -203,6 +297,8 @@ def find_cut_short_hook(contour, line, width, last_corner):
         return None
     (ux, uy), (vx, vy) = last_corner.incoming, last_corner.outgoing
     side = 1 if ux * vy - uy * vx > 0 else -1  # 1: the corner turned left
+    if side < 0:
+        return None  # after a 横折's corner a bulge is the vertical's blunt foot
     half_width = body_left if side > 0 else body_right
     reach = 0.0
     for point in outline.flatten(contour):

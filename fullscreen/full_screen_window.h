@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "app/display_sweep_host.h"
+#include "app/stroke_query_controller.h"
+
+#include <QDialog>
+
+class DisplayImage;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class RadioGroup;
+class SelectionKeepingEdit;
+class StrokeTab;
+
+// "全屏模式": the stroke views on the whole screen for a projector, white and
+// without a frame, with a bar of its own controls at the bottom. The look
+// (grid, gaps, split mode, outline, colours, speed) is read from the
+// stroke-order tab at every drawing; the query state is the main window's.
+class FullScreenWindow : public QDialog, private StrokeViews {
+    Q_OBJECT
+public:
+    FullScreenWindow(AppContext &context, const StrokeTab &look, QWidget *parent = nullptr);
+
+    // Screen width × screen height in pixels when the window was last shown.
+    qint64 ScreenArea = 0;
+
+    DisplayImage *img1;
+    QWidget *pnl1;
+    QLabel *lbl1;
+    SelectionKeepingEdit *edt1;
+    QPushButton *btn1;
+    RadioGroup *rg1;
+    QCheckBox *chk1;
+    QPushButton *btn3;
+    QPushButton *btn4;
+    QPushButton *btn2;
+    QTimer *tmr1;
+    QTimer *tmr2;
+
+    void FullScreenChart(const QString &ch);
+    void FullScreenAnimation(const QString &ch, const QString &digits);
+    void FullScreenStrokeStep(const QString &ch, int k);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Esc reaches the window whichever control has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void rg1Click();
+    void btn2Click();
+    void FormKeyPress();
+    StrokeChartSettings lookSettings() const;
+
+    int queryType() const override;
+    void showChart(const QString &ch) override;
+    void animate(const QString &ch, const QString &digits) override;
+    void startStrokeSteps(const QString &ch) override;
+    void strokeStep(const QString &ch, int k) override;
+
+    AppContext &m_context;
+    const StrokeTab &m_look;
+    StrokeQueryController *m_controller = nullptr;
+    SystemSweepClock m_sweepClock;
+    // Esc pressed while an animation runs: the window closes when it returns.
+    bool m_closeAfterAnimation = false;
+};

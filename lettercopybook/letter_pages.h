@@ -1,0 +1,80 @@
+#pragma once
+
+#include "strokes/glyph_model.h"
+
+#include <QList>
+#include <QString>
+
+// "字帖类型": index 0 "英文字母", 1 "数字".
+enum class LetterKind { Letters = 0, Digits = 1 };
+
+// Every page holds this many rows, whatever the kind.
+constexpr int LetterRowsPerPage = 15;
+constexpr int MaxRowsPerLetter = 15;
+constexpr int MaxLetterTracingRows = 15;
+
+// What the letter and digit copybook tab shows, gathered from its controls at
+// each drawing.
+struct LetterCopybookSettings {
+    QString text = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
+    LetterKind kind = LetterKind::Letters;
+    bool digitPairs = false; // "2位数": two digits share a cell
+    int rowsPerUnit = 3;     // "每个字", 1…15
+    int tracingRows = 1;     // "描红", 0…15
+    bool firstModel = true;  // "首字范"
+    bool pageNumbers = true; // "显示页码"
+    UserColour modelColour = 0x000000;   // "字颜色", black
+    UserColour tracingColour = 0xC0C0C0; // "描红色", silver
+    UserColour lineColour = 0x008080;    // "线颜色", olive
+};
+
+// Whether a typed character may enter the text of the given kind: letters
+// A–Z and a–z, or digits 0–9.
+bool IsLetterCopybookCharacter(QChar ch, LetterKind kind);
+
+// What one block of rows practises: one character of the text, or for digit
+// pairs two consecutive characters, the odd last digit alone.
+QStringList LetterUnits(const QString &text, LetterKind kind, bool digitPairs);
+int LetterUnitCount(qsizetype textLength, LetterKind kind, bool digitPairs);
+
+// Ceil(units × rows per unit / 15); 0 for an empty text.
+int LetterPageCount(const LetterCopybookSettings &settings);
+
+// One unit's block as far as it lies on a page.
+struct LetterBlock {
+    int unit = 0;      // index into the text's units
+    int rows = 0;      // rows of the block on this page (r, or r − v when continued)
+    int tracing = 0;   // the first `tracing` of them are tracing rows
+    bool continued = false; // its first rows were on the previous page
+};
+
+// The blocks of page `page` (from 1) for unitCount units of r rows with t
+// tracing rows each. Empty for a page before 1 or beyond the text.
+QList<LetterBlock> LetterPageBlocks(int unitCount, int r, int t, int page);
+
+// Where a page puts its rows, cells and glyphs, in points.
+struct LetterPageMetrics {
+    int em = 0;          // E
+    int cellsPerRow = 0; // N
+    int cellPitch = 0;
+    int rowPitch = 0;
+    int left = 0;        // L
+    int top = 0;
+    QPointF glyphOffset; // from a cell's left edge and row top to the glyph origin
+    QPointF pageNumberOrigin;
+    qreal ruleRight = 0; // right end of the letter rules
+};
+
+// Files end their rules 5 points short of the preview's.
+enum class LetterSurface { Preview, File };
+
+LetterPageMetrics LetterPageMetricsFor(LetterKind kind, QSizeF pagePoints, LetterSurface surface,
+                                       const ScreenScale &scale);
+
+// Draws page `page` of the copybook on a painter whose unit is the point, on
+// a page of pagePoints (already cleared by the caller). The em sizes follow
+// the screen (scale), so a page has the same layout in points on every
+// surface. The preview, the page pictures, the PDF and the command line all
+// draw through here.
+void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const LetterCopybookSettings &settings,
+                            int page, QSizeF pagePoints, LetterSurface surface, const ScreenScale &scale);

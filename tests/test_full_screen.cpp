@@ -1,0 +1,336 @@
+#include "app/app_context.h"
+#include "app/display_image.h"
+#include "app/main_window.h"
+#include "app/radio_group.h"
+#include "app/selection_keeping_edit.h"
+#include "app/stroke_tab.h"
+#include "fullscreen/full_screen_chart.h"
+#include "fullscreen/full_screen_window.h"
+#include "output/save_command.h"
+#include "strokes/stroke_step.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_support.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+
+const ScreenScale Ppi96 = ScreenScale::fromPixelsPerInch(96);
+
+int inkPixels(const QImage &picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += picture.pixel(x, y) != White;
+    return ink;
+}
+
+// Runs act once, from the event loop (a nested one too), as soon as ready() holds.
+void whenReady(QObject *owner, const std::function<bool()> &ready, const std::function<void()> &act)
+{
+    auto *poll = new QTimer(owner);
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, owner, [=] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestFullScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppContext> context;
+
+    // A full-screen window beside a stroke-order tab that supplies the look,
+    // shown (not modally) with text typed and a view chosen.
+    struct Shown {
+        StrokeTab tab;
+        FullScreenWindow window;
+        Shown(AppContext &context, const QString &text, int view)
+            : tab(context)
+            , window(context, tab)
+        {
+            window.resize(800, 600);
+            window.show();
+            window.edt1->setText(text);
+            window.rg1->setIndex(view);
+            tab.rgSpeed->setIndex(int(SweepSpeed::Fast));
+        }
+    };
+
+private slots:
+    void init()
+    {
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), Ppi96, QString(), QueryState()});
+    }
+
+    void chartFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<int>("strokes");
+        QTest::addColumn<int>("s0");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("widthFit");
+        QTest::addColumn<int>("fsize");
+        QTest::addColumn<int>("left");
+        // 340 points would need 1921 pixels; two rows of 349-point cells fit 1040 pixels.
+        QTest::newRow("1920×1040, five strokes") << QSize(1920, 1080) << QSize(1920, 1040) << 5 << 630 << 4 << 2 << 339 << 339 << 11;
+        // One stroke: a single cell, as high as the image allows (the width would allow 1410).
+        QTest::newRow("one stroke fills the height") << QSize(1920, 1080) << QSize(1920, 1040) << 1 << 1426 << 1 << 1 << 1410 << 750 << 340;
+        QTest::newRow("two strokes in one row") << QSize(1920, 1080) << QSize(1920, 1040) << 2 << 1004 << 2 << 1 << 696 << 696 << 10;
+        QTest::newRow("projector 1024×768") << QSize(1024, 768) << QSize(1024, 728) << 8 << 300 << 4 << 2 << 171 << 171 << 11;
+    }
+    void chartFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, image);
+        QFETCH(int, strokes);
+        const FullScreenChartLayout layout = LayoutFullScreenChart(
+            strokes, qint64(screen.width()) * screen.height(), screen.width(), image, 10, 10, Ppi96);
+        QTEST(layout.s0, "s0");
+        QTEST(layout.metrics.cols, "cols");
+        QTEST(layout.rows, "rows");
+        QTEST(layout.widthFit, "widthFit");
+        QTEST(layout.metrics.fsize, "fsize");
+        QTEST(layout.left, "left");
+        QCOMPARE(layout.top, 7);
+        QCOMPARE(layout.metrics.cell, layout.metrics.fsize + CellPadding);
+        QCOMPARE(layout.metrics.hgap, 7);
+        QCOMPARE(layout.metrics.vgap, 7);
+        // The rows found fit the image, and one point more would not.
+        const auto height = [&](int s) {
+            return TruncProduct((s + CellPadding) * layout.rows + (layout.rows - 1) * 7 + 2 * CellPadding,
+                                Ppi96.PixelsPerPoint);
+        };
+        QVERIFY(height(layout.metrics.fsize) <= image.height());
+        if (layout.metrics.fsize < layout.widthFit)
+            QVERIFY(height(layout.metrics.fsize + 1) > image.height());
+    }
+
+    // Each cell gets its stroke's number in the main colour at its top left
+    // corner, and nothing else of the chart changes.
+    void strokeNumbersAreDrawnInTheirCells()
+    {
+        const QString ch = QStringLiteral("赢"); // 17 strokes: one- and two-digit numbers
+        StrokeChartSettings settings;
+        settings.size = 96; // 72 points
+        settings.cols = 6;
+        settings.frameKind = NoFrame;
+        settings.mainColour = 0x0000FF; // red
+        const ChartMetrics m = ChartMetricsFor(settings, Ppi96);
+        const auto draw = [&](bool numbers) {
+            QImage picture(760, 420, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(White);
+            QPainter painter(&picture);
+            painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
+            StrokeChartSettings s = settings;
+            s.strokeNumbers = numbers;
+            DrawChartCells(painter, TestFonts(), ch, m, 10, 10, s);
+            return picture;
+        };
+        const QImage plain = draw(false);
+        const QImage numbered = draw(true);
+        QCOMPARE(numbered.size(), plain.size());
+
+        // The number's corner of cell i in pixels: from 4 points left of and
+        // above the cell to half the cell's side.
+        const auto corner = [&](int i) {
+            const qreal x = (10 + (i % m.cols) * m.hstep()) * Ppi96.PixelsPerPoint;
+            const qreal y = (10 + (i / m.cols) * m.vstep()) * Ppi96.PixelsPerPoint;
+            const qreal reach = (m.cell / 2 + 4) * Ppi96.PixelsPerPoint;
+            return QRectF(x - 4 * Ppi96.PixelsPerPoint, y - 4 * Ppi96.PixelsPerPoint, reach, reach).toAlignedRect();
+        };
+        QList<QRect> inkOfCell(17);
+        int outside = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) == numbered.pixel(x, y))
+                    continue;
+                int cell = -1;
+                for (int i = 0; i < 17 && cell < 0; ++i)
+                    if (corner(i).contains(x, y))
+                        cell = i;
+                if (cell < 0) {
+                    ++outside;
+                    continue;
+                }
+                inkOfCell[cell] |= QRect(x, y, 1, 1);
+                const QRgb p = numbered.pixel(x, y);
+                QVERIFY2(qRed(p) >= qGreen(p) && qGreen(p) == qBlue(p), "numbers are drawn in the main colour");
+            }
+        QCOMPARE(outside, 0);
+        for (int i = 0; i < 17; ++i)
+            QVERIFY2(!inkOfCell[i].isEmpty(), qPrintable(QStringLiteral("cell %1 has no number").arg(i + 1)));
+        // "10" to "17" are two digits: wider than "1" to "9".
+        QVERIFY(inkOfCell[9].width() > inkOfCell[0].width() + 5);
+        QVERIFY(inkOfCell[16].width() > inkOfCell[6].width() + 5);
+        // The first number starts near its cell's corner, not further in.
+        QVERIFY(inkOfCell[0].left() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
+        QVERIFY(inkOfCell[0].top() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
+    }
+
+    void strokeNumbersOnlyForTheChart()
+    {
+        Shown shown(*context, QStringLiteral("中国"), 0);
+        FullScreenWindow &w = shown.window;
+        QVERIFY(w.chk1->isEnabled());
+        QVERIFY(!w.chk1->isChecked());
+        w.ScreenArea = 800 * 600;
+        for (int view : {1, 2, 0}) {
+            context->query.CurrentChar.clear();
+            w.rg1->button(view)->click();
+            QCOMPARE(w.chk1->isEnabled(), view == 0);
+            // Queried again (after an animation, by the retry).
+            QTRY_COMPARE_WITH_TIMEOUT(context->query.CurrentChar, QStringLiteral("中"), 20'000);
+            QTRY_VERIFY_WITH_TIMEOUT(context->query.QueryFinished && !w.tmr2->isActive(), 20'000);
+            w.tmr1->stop();
+        }
+        // The switch re-queries with the numbers.
+        const QImage plain = w.img1->picture();
+        w.chk1->click();
+        QVERIFY(w.img1->picture() != plain);
+        QVERIFY(inkPixels(w.img1->picture()) > inkPixels(plain));
+    }
+
+    // Opening copies the main window's text only into an empty box and
+    // queries nothing; the character queried there is the main window's too.
+    void openingAndSharedQuery()
+    {
+        MainWindow main(*context);
+        main.resize(994, 572);
+        main.show();
+        FullScreenWindow *w = main.TForm2;
+        QVERIFY(main.ts1->btn4->isEnabled());
+        main.ts1->edt1->setText(QStringLiteral("中国"));
+
+        bool openedFullScreen = false;
+        QString textOnOpening;
+        QImage pictureOnOpening;
+        const auto modal = [w] { return QApplication::activeModalWidget() == w; };
+        whenReady(w, modal, [&] {
+            openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
+                               && QApplication::activeModalWidget() == w;
+            textOnOpening = w->edt1->text();
+            pictureOnOpening = w->img1->picture();
+            w->edt1->select(1, 1);
+            w->btn1->click();
+            w->btn2->click();
+        });
+        main.ts1->btn4->click();
+        QVERIFY(openedFullScreen);
+        QCOMPARE(textOnOpening, QStringLiteral("中国"));
+        QCOMPARE(inkPixels(pictureOnOpening), 0);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
+        QVERIFY(w->ScreenArea > 0);
+
+        // Text typed in the full-screen box is kept; the picture waits for a query.
+        main.ts1->edt1->setText(QStringLiteral("人"));
+        const QImage shownBefore = w->img1->picture();
+        whenReady(w, modal, [&] {
+            textOnOpening = w->edt1->text();
+            pictureOnOpening = w->img1->picture();
+            w->btn2->click();
+        });
+        main.ts1->btn4->click();
+        QCOMPARE(textOnOpening, QStringLiteral("中国"));
+        QCOMPARE(pictureOnOpening, shownBefore);
+
+        // The save command finds 国 already queried and does not draw it again.
+        main.ts1->edt1->setText(QStringLiteral("国"));
+        main.ts1->edt1->select(0, 1);
+        const QImage tabPicture = main.ts1->img1->picture();
+        {
+            ModalWatcher watcher; // cancels the file dialog
+            btn2Click(*main.ts1, *context);
+        }
+        QCOMPARE(main.ts1->img1->picture(), tabPicture);
+        // Another character would have been queried first.
+        context->query.CurrentChar = QStringLiteral("中");
+        {
+            ModalWatcher watcher;
+            btn2Click(*main.ts1, *context);
+        }
+        QVERIFY(main.ts1->img1->picture() != tabPicture);
+    }
+
+    // "退出全屏（ESC）" stops an animation and closes at once; Esc lets it
+    // write to its end and closes when it has returned.
+    void exitsDuringAnAnimation_data()
+    {
+        QTest::addColumn<bool>("byEsc");
+        QTest::newRow("退出全屏（ESC）") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void exitsDuringAnAnimation()
+    {
+        QFETCH(bool, byEsc);
+        Shown shown(*context, QStringLiteral("中"), 1);
+        FullScreenWindow &w = shown.window;
+        w.btn1->click();
+        const int wholeInk = inkPixels(w.img1->picture());
+        QVERIFY(context->query.QueryFinished);
+
+        // The next query waits for the retry; the exit comes a few lines
+        // into its animation.
+        int polls = 0;
+        bool exited = false;
+        bool visibleAfterExit = false;
+        bool animationRunningAtExit = false;
+        whenReady(&w, [&] { return !context->query.QueryFinished && ++polls > 10; }, [&] {
+            animationRunningAtExit = !context->query.QueryFinished;
+            if (byEsc)
+                QTest::keyClick(w.edt1, Qt::Key_Escape);
+            else
+                w.btn2->click();
+            visibleAfterExit = w.isVisible();
+            exited = true;
+        });
+        w.btn1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(exited && context->query.QueryFinished, 20'000);
+        QVERIFY(animationRunningAtExit);
+        QCOMPARE(visibleAfterExit, byEsc);
+        if (byEsc) {
+            QCOMPARE(inkPixels(w.img1->picture()), wholeInk);
+            QTRY_VERIFY(!w.isVisible());
+        } else {
+            QVERIFY(!w.isVisible());
+            QVERIFY(inkPixels(w.img1->picture()) < wholeInk);
+        }
+    }
+
+    // Esc with nothing running closes at once, whichever control has the focus.
+    void escapeClosesFromAnyControl()
+    {
+        Shown shown(*context, QStringLiteral("中"), 0);
+        FullScreenWindow &w = shown.window;
+        QTest::keyClick(w.btn3, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+
+    // The stroke-by-stroke view leaves 40 pixels where the tab leaves 50.
+    void strokeStepIsLargerThanTheTabs()
+    {
+        const QSize image(900, 500);
+        QCOMPARE(StrokeStepLayout(image, Ppi96, FullScreenStepMargin).fsize, 345);
+        QCOMPARE(StrokeStepLayout(image, Ppi96).fsize, 337);
+    }
+};
+
+QTEST_MAIN(TestFullScreen)
+#include "test_full_screen.moc"
