@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/embedded_data.h"
 #include "app/main_window.h"
+#include "fullscreen/full_screen_window.h"
 #include "output/batch_export_dialog.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -117,17 +118,19 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    // Made once with the main window, in the order batch export, about box,
-    // letter chart, and hidden until asked for.
+    // Made once with the main window, in the order full screen, batch export,
+    // about box, letter chart, and hidden until asked for.
     void secondaryWindowsAreMadeAtStartUp()
     {
         AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
         MainWindow window(context);
         const QObjectList made = window.children();
+        const qsizetype fullScreen = made.indexOf(window.TForm2);
         const qsizetype batch = made.indexOf(window.TForm5);
         const qsizetype about = made.indexOf(window.TForm6);
         const qsizetype chart = made.indexOf(window.TForm3);
-        QVERIFY(batch >= 0);
+        QVERIFY(fullScreen >= 0);
+        QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
         QVERIFY(!window.TForm3->isVisible());
