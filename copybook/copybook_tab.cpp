@@ -8,18 +8,12 @@
 #include "app/number_box.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
-#include "app/work_folder.h"
 #include "copybook/copybook_pages.h"
-#include "copybook/page_pdf.h"
+#include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
-#include "copybook/page_print_dialog.h"
-#include "output/folder_chooser.h"
-#include "output/save_command.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -319,80 +311,34 @@ void CopybookTab::chooseColour(ColourPanel *panel)
 
 void CopybookTab::btn72Click()
 {
-    if (edt2->text().isEmpty())
-        return;
-    const QString folder = ChooseFolder(window(), LastFolder());
-    if (folder.isEmpty())
-        return;
-    LastFolder() = folder;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PageFilesResult result = WriteCopybookPageFiles(m_context.data.fonts, readSettings(), folder, pictureType(),
-                                                          resolution(), QThread::idealThreadCount());
-    QApplication::restoreOverrideCursor();
-    if (result.failures.isEmpty())
-        ShowMessage(this, QStringLiteral("保存完毕！"));
-    else
-        ShowMessage(this, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
-                              .arg(result.written)
-                              .arg(DescribePageFailures(result.failures)));
+    if (!edt2->text().isEmpty())
+        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
 }
 
 void CopybookTab::exportPdfClick()
 {
-    if (edt2->text().isEmpty())
-        return;
-    const QString path = AskSaveFileName(*this, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
-        return WithExtension(name, QStringLiteral(".pdf"));
-    });
-    if (path.isEmpty())
-        return;
-    const CopybookSettings settings = readSettings();
-    QList<PageFailure> failures;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written =
-        WritePagePdf(path, m_context.fonts, CopybookPageCount(settings.text.size(), settings.rowsPerCharacter),
-                     CopybookPageDrawer(settings), JobName, &failures, &error);
-    QApplication::restoreOverrideCursor();
-    if (!written)
-        ShowMessage(this, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
-    else if (!failures.isEmpty())
-        ShowMessage(this, QStringLiteral("PDF已保存，但以下各页不完整：\n%1").arg(DescribePageFailures(failures)));
-    else
-        ShowMessage(this, QStringLiteral("PDF已保存！"));
+    if (!edt2->text().isEmpty())
+        ExportPagesAsPdf(this, m_context.fonts, pageJob(), JobName);
 }
 
 void CopybookTab::btn76Click()
 {
     if (edt2->text().isEmpty())
         return;
-    QString error;
-    if (m_context.WorkFolder.isEmpty())
-        m_context.WorkFolder =
-            PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
-    if (m_context.WorkFolder.isEmpty()) {
-        ShowMessage(this, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
-        return;
-    }
     btn76->setEnabled(false);
     grp4->setEnabled(false);
-    const CopybookSettings settings = readSettings();
-    const int count = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
-    const QStringList PrintPageFiles = PageFilePaths(m_context.WorkFolder, count, pictureType());
-    // A page that fails must print as an empty sheet, not as an earlier job's page.
-    if (RemovePageFiles(PrintPageFiles, &error)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const PageFilesResult result =
-            WriteCopybookPageFiles(m_context.data.fonts, settings, m_context.WorkFolder, pictureType(), resolution(),
-                                   QThread::idealThreadCount());
-        QApplication::restoreOverrideCursor();
-        if (!result.failures.isEmpty())
-            ShowMessage(this, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
-        if (!PrintPageFilesWithDialog(window(), JobName, PrintPageFiles, &error) && !error.isEmpty())
-            ShowMessage(this, error);
-    } else {
-        ShowMessage(this, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
-    }
+    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), JobName);
     btn76->setEnabled(true);
     grp4->setEnabled(true);
+}
+
+PageFileJob CopybookTab::pageJob() const
+{
+    const CopybookSettings settings = readSettings();
+    PageFileJob job;
+    job.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = CopybookPageDrawer(settings);
+    return job;
 }

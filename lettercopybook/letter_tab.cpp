@@ -6,18 +6,12 @@
 #include "app/message_box.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
-#include "app/work_folder.h"
-#include "copybook/page_pdf.h"
+#include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
-#include "copybook/page_print_dialog.h"
 #include "lettercopybook/letter_page_files.h"
-#include "output/folder_chooser.h"
-#include "output/save_command.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <climits>
@@ -326,28 +318,8 @@ void LetterCopybookTab::wheelEvent(QWheelEvent *event)
 
 void LetterCopybookTab::btn74Click()
 {
-    const LetterCopybookSettings s = settings();
-    if (s.text.isEmpty())
-        return;
-    const QString folder = ChooseFolder(window(), LastFolder());
-    if (folder.isEmpty())
-        return;
-    LastFolder() = folder;
-    PageFileJob job;
-    job.pageCount = LetterPageCount(s);
-    job.folder = folder;
-    job.type = pictureType();
-    job.resolution = resolution();
-    job.drawPage = LetterPageDrawer(s, m_context.scale);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PageFilesResult result = WritePageFiles(m_context.data.fonts, job, QThread::idealThreadCount());
-    QApplication::restoreOverrideCursor();
-    if (result.failures.isEmpty())
-        ShowMessage(this, QStringLiteral("保存完毕！"));
-    else
-        ShowMessage(this, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
-                              .arg(result.written)
-                              .arg(DescribePageFailures(result.failures)));
+    if (!settings().text.isEmpty())
+        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
 }
 
 void LetterCopybookTab::btn75Click()
@@ -355,35 +327,9 @@ void LetterCopybookTab::btn75Click()
     const LetterCopybookSettings s = settings();
     if (s.text.isEmpty())
         return;
-    QString error;
-    if (m_context.WorkFolder.isEmpty())
-        m_context.WorkFolder =
-            PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
-    if (m_context.WorkFolder.isEmpty()) {
-        ShowMessage(this, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
-        return;
-    }
     btn75->setEnabled(false);
     grp5->setEnabled(false);
-    PageFileJob job;
-    job.pageCount = LetterPageCount(s);
-    job.folder = m_context.WorkFolder;
-    job.type = pictureType();
-    job.resolution = resolution();
-    job.drawPage = LetterPageDrawer(s, m_context.scale);
-    const QStringList PrintPageFiles = PageFilePaths(job.folder, job.pageCount, job.type);
-    // A page that fails must print as an empty sheet, not as an earlier job's page.
-    if (RemovePageFiles(PrintPageFiles, &error)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const PageFilesResult result = WritePageFiles(m_context.data.fonts, job, QThread::idealThreadCount());
-        QApplication::restoreOverrideCursor();
-        if (!result.failures.isEmpty())
-            ShowMessage(this, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
-        if (!PrintPageFilesWithDialog(window(), LetterJobName(s.kind), PrintPageFiles, &error) && !error.isEmpty())
-            ShowMessage(this, error);
-    } else {
-        ShowMessage(this, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
-    }
+    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), LetterJobName(s.kind));
     btn75->setEnabled(true);
     grp5->setEnabled(true);
 }
@@ -391,21 +337,17 @@ void LetterCopybookTab::btn75Click()
 void LetterCopybookTab::exportPdfClick()
 {
     const LetterCopybookSettings s = settings();
-    if (s.text.isEmpty())
-        return;
-    const QString path = AskSaveFileName(*this, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
-        return WithExtension(name, QStringLiteral(".pdf"));
-    });
-    if (path.isEmpty())
-        return;
-    QList<PageFailure> failures;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = WritePagePdf(path, m_context.fonts, LetterPageCount(s), LetterPageDrawer(s, m_context.scale),
-                                      LetterJobName(s.kind), &failures, &error);
-    QApplication::restoreOverrideCursor();
-    if (written)
-        ShowMessage(this, QStringLiteral("PDF已保存！"));
-    else
-        ShowMessage(this, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+    if (!s.text.isEmpty())
+        ExportPagesAsPdf(this, m_context.fonts, pageJob(), LetterJobName(s.kind));
+}
+
+PageFileJob LetterCopybookTab::pageJob() const
+{
+    const LetterCopybookSettings s = settings();
+    PageFileJob job;
+    job.pageCount = LetterPageCount(s);
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = LetterPageDrawer(s, m_context.scale);
+    return job;
 }
