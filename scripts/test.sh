@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (no display needed).
-# With QINGHE_SANITIZERS=1 it then builds the same tests with AddressSanitizer
-# and UndefinedBehaviorSanitizer into build-asan/ and runs them again, failing
-# on the first report. That pass has not yet been seen clean from start to
-# end, so it is not part of the default run yet.
+# Then it builds the same tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-asan/ and runs them again, failing on
+# the first report. QINGHE_SANITIZERS=0 skips that second pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,10 +10,10 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-[ "${QINGHE_SANITIZERS:-0}" = 1 ] || exit 0
+if [ "${QINGHE_SANITIZERS:-1}" = 0 ]; then exit 0; fi
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+    -DQINGHE_BENCHMARKS_AND_TOOLS=OFF -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 cmake --build build-asan --parallel "$(nproc)"
 # Leaks are reported too; the system's font configuration library keeps
 # caches for the life of the process, which are not ours to free.
