@@ -1,12 +1,12 @@
 #include "app/embedded_data.h"
 
+#include "app/joined_font.h"
 #include "strokes/font_checksums.h"
 
 #include <QDir>
 #include <QResource>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -94,7 +94,8 @@ bool checkedFont(const QString &name, const QByteArray &font, QString *error)
     return false;
 }
 
-bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font, QString *error)
+bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font,
+                    std::shared_ptr<const void> &storage, QString *error)
 {
     bool headFound = false;
     bool bodyFound = false;
@@ -104,7 +105,9 @@ bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray
         *error = missing(headFound ? bodyName : headName);
         return false;
     }
-    font = JoinFontParts(head, body);
+    JoinedFont joined = JoinFontParts(head, body);
+    font = joined.bytes;
+    storage = std::move(joined.storage);
     return checkedFont(bodyName, font, error);
 }
 
@@ -153,27 +156,15 @@ QByteArray EmbeddedResource(const QString &name, bool *found)
     return valid ? resource.uncompressedData() : QByteArray();
 }
 
-QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)
-{
-    const qsizetype end = headLine.indexOf('\n');
-    QByteArray line = end < 0 ? headLine : headLine.left(end);
-    std::reverse(line.begin(), line.end());
-    // Decoding skips anything outside the alphabet, such as a stray CR.
-    const QByteArray head = QByteArray::fromBase64(line);
-    // The font is put together in place: one copy of the body, the only one.
-    QByteArray font(head.size() + body.size(), Qt::Uninitialized);
-    std::memcpy(font.data(), head.constData(), size_t(head.size()));
-    std::memcpy(font.data() + head.size(), body.constData(), size_t(body.size()));
-    return font;
-}
-
 std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)
 {
     EmbeddedData data;
     if (!loadCharacterList(characterListName, data.tables, error)
         || !loadStrokeTable(QStringLiteral("dh6763"), data.tables, error)
-        || !loadJoinedFont(QStringLiteral("kesucode"), QStringLiteral("kesuall"), data.fonts.strokeFont, error)
-        || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont, error)
+        || !loadJoinedFont(QStringLiteral("kesucode"), QStringLiteral("kesuall"), data.fonts.strokeFont,
+                           data.fonts.strokeStorage, error)
+        || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont,
+                           data.fonts.animationStorage, error)
         || !loadPlainFont(QStringLiteral("ywsx"), data.fonts.manuscriptFont, error)
         || !loadPlainFont(QStringLiteral("PingYinOK"), data.fonts.pinyinFont, error))
         return std::nullopt;

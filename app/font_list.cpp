@@ -1,6 +1,7 @@
 #include "app/font_list.h"
 
 #include <QFontDatabase>
+#include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -38,6 +39,10 @@ FontList::FontList(QWidget *parent)
     : QComboBox(parent)
 {
     setItemDelegate(new FontItemDelegate(this));
+    // Every item is ItemHeight high, and measuring each name in its own
+    // family would open every installed font as the window is built.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     setMaxVisibleItems(26);
     addItems(ChineseFontChoices());
     setCurrentIndex(0);

@@ -354,7 +354,18 @@ void StrokeTab::resizeEvent(QResizeEvent *event)
         m_context.query.AnimationStopRequested = true;
         return;
     }
-    DrawGreeting(window()->size());
+    // Showing or maximising the window resizes the tab several times in one
+    // pass: the greeting is drawn once, at the size it ends with. The display
+    // takes each size at once, since the stroke-by-stroke view measures it.
+    img1->resize(pnl10->size());
+    if (m_greetingPending)
+        return;
+    m_greetingPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_greetingPending = false;
+        if (edt1->text().isEmpty() && m_context.query.QueryFinished)
+            DrawGreeting(window()->size());
+    });
 }
 
 void StrokeTab::DrawGreeting(QSize windowSize)

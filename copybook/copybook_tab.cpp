@@ -141,7 +141,8 @@ void CopybookTab::buildControls()
     btn71 = new QPushButton(QStringLiteral("预览"));
     btn71->setVisible(false);
     img2 = new DisplayImage;
-    img2->resizePicture(PreviewPixels);
+    // White until the first preview is drawn; the picture is made then.
+    img2->resize(PreviewPixels);
     scrlbx2 = new PagePreviewArea(img2);
 
     // The text with its font and page on top, the look below, then the output.

@@ -164,8 +164,8 @@ void LetterCopybookTab::buildControls()
     controls->addLayout(saveRow);
 
     img3 = new DisplayImage;
+    // White until the first page is drawn; the picture is made then.
     img3->setFixedSize(PageImageSize);
-    img3->resizePicture(PageImageSize);
     scrlbx3 = new PagePreviewArea(img3);
 
     auto *page = new QVBoxLayout(this);

@@ -21,6 +21,7 @@ bool loadRawFont(const QByteArray &bytes, const QString &expectedFamily, QRawFon
 std::optional<StrokeFontSet> StrokeFontSet::create(const FontBytes &bytes, QString *error)
 {
     StrokeFontSet set;
+    set.m_bytes = bytes;
     if (!loadRawFont(bytes.strokeFont, StrokeFontName, set.m_strokes, error)
         || !loadRawFont(bytes.animationFont, AnimationFontName, set.m_pieces, error)
         || !loadRawFont(bytes.manuscriptFont, ManuscriptFontName, set.m_manuscript, error))

@@ -111,7 +111,7 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
     QVERIFY(tab.btn71->isHidden());
     QCOMPARE(tab.lbl24->text(), QString());
     QCOMPARE(tab.edt4->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.img2->picture().size(), QSize(794, 1123));
+    QCOMPARE(tab.img2->size(), QSize(794, 1123));
     QVERIFY(!previewHasInk(tab));
     const CopybookSettings settings = tab.readSettings();
     QCOMPARE(settings.modelColour, UserColour(0x000000));

@@ -1,4 +1,5 @@
 #include "app/embedded_data.h"
+#include "app/joined_font.h"
 #include "strokes/font_checksums.h"
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
@@ -77,7 +78,16 @@ private slots:
         const QByteArray font = QByteArray("\x00\x01\x00\x00 any font bytes", 19);
         QByteArray head = font.left(9).toBase64();
         std::reverse(head.begin(), head.end());
-        QCOMPARE(JoinFontParts(head + "\r\n", font.mid(9)), font);
+        QCOMPARE(JoinFontParts(head + "\r\n", font.mid(9)).bytes, font);
+        // The embedded fonts are joined where the program file holds them,
+        // and come out exactly as a plain copy of the parts does.
+        const QByteArray storedHead = EmbeddedResource(QStringLiteral("kesucode"));
+        const QByteArray storedBody = EmbeddedResource(QStringLiteral("kesuall"));
+        const JoinedFont mapped = JoinFontParts(storedHead, storedBody);
+        const JoinedFont copied = JoinFontParts(storedHead, QByteArray(storedBody.constData(), storedBody.size()));
+        QVERIFY(mapped.storage);
+        QVERIFY(!copied.storage);
+        QVERIFY(mapped.bytes == copied.bytes);
         // The stored fonts rebuild into real TrueType files.
         QVERIFY(TestData().fonts.strokeFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
         QVERIFY(TestData().fonts.animationFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
