@@ -43,8 +43,7 @@ void DisplayImage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     // Always the whole picture from the origin, clipped to the region asked
-    // for: every repaint then puts each picture pixel on the same screen
-    // pixel, also at a fractional ratio, where a part cut out in logical
-    // pixels would start between two pixels and leave seams.
+    // for: whatever the region and the ratio, every repaint puts each picture
+    // pixel on the same screen pixel, so partial repaints cannot disagree.
     painter.drawImage(QPointF(0, 0), m_picture);
 }
