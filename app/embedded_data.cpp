@@ -1,6 +1,7 @@
 #include "app/embedded_data.h"
 
 #include "app/joined_font.h"
+#include "output/file_error.h"
 #include "strokes/font_checksums.h"
 
 #include <QDir>
@@ -22,12 +23,12 @@ QString decodeGbk(const QByteArray &bytes, bool *ok)
 
 QString damaged(const QString &name, const QString &why)
 {
-    return QStringLiteral("内置资源“%1”已损坏：%2").arg(name, why);
+    return InMessageLanguage(QStringLiteral("内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
 }
 
 QString missing(const QString &name)
 {
-    return QStringLiteral("找不到内置资源“%1”。").arg(name);
+    return InMessageLanguage(QStringLiteral("找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
 }
 
 bool loadCharacterList(const QString &name, CharacterTables &tables, QString *error)
@@ -41,11 +42,11 @@ bool loadCharacterList(const QString &name, CharacterTables &tables, QString *er
     bool ok = false;
     const QString text = decodeGbk(bytes, &ok);
     if (!ok || text.size() != SupportedCount) {
-        *error = damaged(name, QStringLiteral("应有%1个汉字").arg(SupportedCount));
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
         return false;
     }
     if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
-        *error = damaged(name, QStringLiteral("汉字未按编码排序"));
+        *error = damaged(name, InMessageLanguage(QStringLiteral("汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
         return false;
     }
     tables.SupportedCharacters = text;
@@ -66,7 +67,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!ok || lines.size() != SupportedCount) {
-        *error = damaged(name, QStringLiteral("应有%1行").arg(SupportedCount));
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
         return false;
     }
     for (int i = 0; i < lines.size(); ++i) {
@@ -77,7 +78,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
                                        return d >= QLatin1Char('1') && d <= QLatin1Char('4');
                                    });
         if (!wellFormed) {
-            *error = damaged(name, QStringLiteral("第%1行“%2”不合格式").arg(i + 1).arg(line));
+            *error = damaged(name, InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(i + 1).arg(line));
             return false;
         }
         tables.StrokeTable.insert(ch, line.mid(2));

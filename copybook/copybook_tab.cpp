@@ -1,6 +1,7 @@
 #include "copybook/copybook_tab.h"
 
 #include "app/colour_panel.h"
+#include "app/control_building.h"
 #include "app/display_image.h"
 #include "app/font_list.h"
 #include "app/message_box.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -43,32 +43,6 @@ constexpr double OffsetLimit = 30;
 const QSize PreviewPixels(794, 1123);
 // The page field's list; more pages can still be typed or stepped to.
 constexpr int PagesListed = 500;
-
-QComboBox *fixedList(const QStringList &items, int current)
-{
-    auto *list = new QComboBox;
-    list->addItems(items);
-    list->setCurrentIndex(current);
-    return list;
-}
-
-QStringList rowItems(int from, int to)
-{
-    QStringList items;
-    for (int n = from; n <= to; ++n)
-        items << QStringLiteral("%1行").arg(n);
-    return items;
-}
-
-QWidget *labelled(const QString &caption, QWidget *field)
-{
-    auto *box = new QWidget;
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(caption));
-    layout->addWidget(field);
-    return box;
-}
 
 // An offset field's text as a number; a lone "-", "." or "-." is none.
 std::optional<double> offsetValue(const QString &text)
@@ -104,12 +78,11 @@ void CopybookTab::buildControls()
     edt2->setMinimumWidth(200);
     pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
-    cbb7 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
-    cbb8 = fixedList({QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")},
-                     SolidOuterDashedInner);
+    cbb7 = FixedList(FrameKindItems(), FieldGrid);
+    cbb8 = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
     pnl15 = new ColourPanel(0x008080, QString());
-    cbb9 = fixedList(rowItems(1, 15), 2);
-    cbb10 = fixedList(rowItems(0, 15), 1);
+    cbb9 = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
+    cbb10 = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
     chk3 = new QCheckBox(QStringLiteral("首字范"));
     chk3->setChecked(true);
     chk4 = new QCheckBox(QStringLiteral("显示页码"));
@@ -124,8 +97,8 @@ void CopybookTab::buildControls()
     edt7 = offsetField();
     grp6 = new QGroupBox(QStringLiteral("汉字位置微调"));
     auto *offsets = new QHBoxLayout(grp6);
-    offsets->addWidget(labelled(QStringLiteral("X轴（左）："), edt6));
-    offsets->addWidget(labelled(QStringLiteral("Y轴（上）："), edt7));
+    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), edt6));
+    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), edt7));
     grp6->setVisible(false);
     lbl24 = new QLabel;
     // Any page may be typed, also one beyond the count (it shows only its number).
@@ -162,14 +135,14 @@ void CopybookTab::buildControls()
     auto *frame = new QHBoxLayout(grp3);
     frame->addWidget(cbb7);
     frame->addWidget(cbb8);
-    frame->addWidget(labelled(QStringLiteral("框颜色："), pnl15));
+    frame->addWidget(Labelled(QStringLiteral("框颜色："), pnl15));
 
     auto *lookRow = new QHBoxLayout;
-    lookRow->addWidget(labelled(QStringLiteral("字颜色："), pnl14));
-    lookRow->addWidget(labelled(QStringLiteral("描红色："), pnl16));
+    lookRow->addWidget(Labelled(QStringLiteral("字颜色："), pnl14));
+    lookRow->addWidget(Labelled(QStringLiteral("描红色："), pnl16));
     lookRow->addWidget(grp3);
-    lookRow->addWidget(labelled(QStringLiteral("每个字："), cbb9));
-    lookRow->addWidget(labelled(QStringLiteral("描红："), cbb10));
+    lookRow->addWidget(Labelled(QStringLiteral("每个字："), cbb9));
+    lookRow->addWidget(Labelled(QStringLiteral("描红："), cbb10));
     lookRow->addWidget(chk3);
     lookRow->addWidget(chk4);
     lookRow->addWidget(rg5);
@@ -340,9 +313,7 @@ void CopybookTab::edt6Change(const QString &text)
 
 void CopybookTab::chooseColour(ColourPanel *panel)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
-    if (chosen.isValid())
-        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    AskColour(this, panel);
     btn71->click();
 }
 

@@ -1,6 +1,7 @@
 #include "lettercopybook/letter_tab.h"
 
 #include "app/colour_panel.h"
+#include "app/control_building.h"
 #include "app/display_image.h"
 #include "app/message_box.h"
 #include "app/radio_group.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -35,26 +35,6 @@ namespace {
 
 const QString DefaultDigitText = QStringLiteral("0123456789");
 constexpr QSize PageImageSize(794, 1123); // A4 at 96 pixels per inch
-
-QComboBox *rowList(int from, int to, int current)
-{
-    auto *box = new QComboBox;
-    for (int i = from; i <= to; ++i)
-        box->addItem(QStringLiteral("%1行").arg(i));
-    box->setCurrentIndex(current);
-    return box;
-}
-
-QWidget *labelled(const QString &label, QWidget *control)
-{
-    auto *box = new QWidget;
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    return box;
-}
 
 // The clipboard and undo shortcuts arrive as control characters; like every
 // other character that is not wanted they never reach the text.
@@ -90,8 +70,8 @@ void LetterCopybookTab::buildControls()
     rg12->setVisible(false);
     edt3 = new QLineEdit(LetterCopybookSettings{}.text);
     edt3->setMinimumWidth(300);
-    cbb11 = rowList(1, MaxRowsPerLetter, 2);
-    cbb12 = rowList(0, MaxLetterTracingRows, 1);
+    cbb11 = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
+    cbb12 = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
     chk6 = new QCheckBox(QStringLiteral("首字范"));
     chk6->setChecked(true);
     chk7 = new QCheckBox(QStringLiteral("显示页码"));
@@ -118,7 +98,7 @@ void LetterCopybookTab::buildControls()
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(rg8);
     textRow->addWidget(rg12);
-    textRow->addWidget(labelled(QStringLiteral("请输入字母或数字："), edt3), 1);
+    textRow->addWidget(Labelled(QStringLiteral("请输入字母或数字："), edt3), 1);
     textRow->addWidget(btn3);
     textRow->addWidget(btn73);
 
@@ -134,13 +114,13 @@ void LetterCopybookTab::buildControls()
     pageLayout->addWidget(lbl27);
 
     auto *settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(labelled(QStringLiteral("每个字："), cbb11));
-    settingsRow->addWidget(labelled(QStringLiteral("描红："), cbb12));
+    settingsRow->addWidget(Labelled(QStringLiteral("每个字："), cbb11));
+    settingsRow->addWidget(Labelled(QStringLiteral("描红："), cbb12));
     settingsRow->addWidget(chk6);
     settingsRow->addWidget(chk7);
-    settingsRow->addWidget(labelled(QStringLiteral("字颜色："), pnl18));
-    settingsRow->addWidget(labelled(QStringLiteral("描红色："), pnl19));
-    settingsRow->addWidget(labelled(QStringLiteral("线颜色："), pnl20));
+    settingsRow->addWidget(Labelled(QStringLiteral("字颜色："), pnl18));
+    settingsRow->addWidget(Labelled(QStringLiteral("描红色："), pnl19));
+    settingsRow->addWidget(Labelled(QStringLiteral("线颜色："), pnl20));
     settingsRow->addWidget(pageField);
     settingsRow->addStretch();
 
@@ -318,9 +298,7 @@ void LetterCopybookTab::btn73Click()
 
 void LetterCopybookTab::chooseColour(ColourPanel *panel)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
-    if (chosen.isValid())
-        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    AskColour(this, panel);
     btn73->click();
 }
 

@@ -1,11 +1,14 @@
 #include "app/embedded_data.h"
 #include "app/joined_font.h"
+#include "output/file_error.h"
 #include "strokes/font_checksums.h"
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
 
 #include <QtEndian>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(MessageLanguage)
 
 class TestEmbeddedData : public QObject {
     Q_OBJECT
@@ -93,16 +96,37 @@ private slots:
         QVERIFY(TestData().fonts.animationFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
     }
 
+    // In the window's Chinese and in the command line's English.
+    void missingOrDamagedResourcesAreNamed_data()
+    {
+        QTest::addColumn<MessageLanguage>("language");
+        QTest::addColumn<QString>("missingWords");
+        QTest::addColumn<QString>("damagedWords");
+        QTest::newRow("window") << MessageLanguage::Chinese << QStringLiteral("找不到内置资源“kt9999”")
+                                << QStringLiteral("内置字体“KESU_KaiTi_DH”已损坏");
+        QTest::newRow("command line") << MessageLanguage::English
+                                      << QStringLiteral("built-in resource 'kt9999' is missing")
+                                      << QStringLiteral("built-in font 'KESU_KaiTi_DH' is damaged");
+    }
+
     void missingOrDamagedResourcesAreNamed()
     {
+        QFETCH(MessageLanguage, language);
+        QFETCH(QString, missingWords);
+        QFETCH(QString, damagedWords);
+        SetMessageLanguage(language);
         QString error;
-        QVERIFY(!LoadTextResources(QStringLiteral("kt9999"), &error));
-        QVERIFY2(error.contains(QStringLiteral("kt9999")), qPrintable(error));
-
+        const bool loaded = LoadTextResources(QStringLiteral("kt9999"), &error).has_value();
         FontBytes damaged = TestData().fonts;
         damaged.animationFont.truncate(200);
-        QVERIFY(!StrokeFontSet::create(damaged, &error));
-        QVERIFY2(error.contains(AnimationFontName), qPrintable(error));
+        QString fontError;
+        const bool created = StrokeFontSet::create(damaged, &fontError).has_value();
+        SetMessageLanguage(MessageLanguage::Chinese);
+
+        QVERIFY(!loaded);
+        QVERIFY2(error.contains(missingWords), qPrintable(error));
+        QVERIFY(!created);
+        QVERIFY2(fontError.contains(damagedWords), qPrintable(fontError));
     }
 
     // Cut or scrambled fonts are caught by their own checksums before
