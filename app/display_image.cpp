@@ -1,5 +1,7 @@
 #include "app/display_image.h"
 
+#include "strokes/device_pixels.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,6 +11,11 @@ DisplayImage::DisplayImage(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+qreal DisplayImage::drawingRatio() const
+{
+    return DrawingPixelRatio(devicePixelRatio());
+}
+
 void DisplayImage::clearPicture()
 {
     resizePicture(size());
@@ -16,19 +23,27 @@ void DisplayImage::clearPicture()
 
 bool DisplayImage::resizePicture(QSize size)
 {
-    QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = WhitePicture(size.expandedTo(QSize(1, 1)), drawingRatio());
     if (picture.isNull())
         return false;
-    picture.fill(Qt::white);
     m_picture = picture;
     resize(size);
     update();
     return true;
 }
 
+bool DisplayImage::pictureFitsWidget() const
+{
+    return m_picture.devicePixelRatio() == drawingRatio()
+           && m_picture.size() == DevicePixelSize(size().expandedTo(QSize(1, 1)), drawingRatio());
+}
+
 void DisplayImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
-    painter.drawImage(event->rect().topLeft(), m_picture, event->rect());
+    // Always the whole picture from the origin, clipped to the region asked
+    // for: whatever the region and the ratio, every repaint puts each picture
+    // pixel on the same screen pixel, so partial repaints cannot disagree.
+    painter.drawImage(QPointF(0, 0), m_picture);
 }

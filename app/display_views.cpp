@@ -18,7 +18,7 @@ void AnimateOnDisplay(DisplayImage *image, AppContext &context, const QString &c
 void StrokeStepOnDisplay(DisplayImage *image, AppContext &context, const QString &ch, int k,
                          const StrokeChartSettings &settings, int sideMargin, QTimer *stepTimer)
 {
-    if (image->picture().size() != image->size())
+    if (!image->pictureFitsWidget())
         image->clearPicture();
     const StrokeStepGeometry geometry = StrokeStepLayout(image->size(), context.scale, sideMargin);
     int zx = 0;

@@ -265,8 +265,8 @@ void CopybookTab::DrawCopybookPreview()
     const ScreenScale &scale = m_context.scale;
     painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
     const CopybookPageOutcome outcome =
-        CopybookPageLayout(painter, m_context.fonts, readSettings(), img2->picture().width() * scale.PointsPerPixel,
-                           img2->picture().height() * scale.PointsPerPixel, m_page);
+        CopybookPageLayout(painter, m_context.fonts, readSettings(), PreviewPixels.width() * scale.PointsPerPixel,
+                           PreviewPixels.height() * scale.PointsPerPixel, m_page);
     painter.end();
     img2->update();
     if (!outcome.complete)

@@ -1,19 +1,46 @@
 #include "strokes/stroke_animation.h"
 
+#include "strokes/device_pixels.h"
+
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Coverage of one piece over the whole display: non-zero wherever the
-// anti-aliased fill touches a pixel.
-QImage pieceMask(QSize size, const QPainterPath &piece)
+// Coverage of a path (in device pixels) over the whole display: non-zero
+// wherever the anti-aliased fill, or the outline drawn with pen, touches a pixel.
+QImage coverageMask(QSize size, const QPainterPath &path, const QPen &pen = Qt::NoPen)
 {
     QImage mask(size, QImage::Format_Alpha8);
     mask.fill(0);
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(piece, QColor(255, 0, 0));
+    if (pen.style() == Qt::NoPen)
+        painter.fillPath(path, Qt::black);
+    else
+        painter.strokePath(path, pen);
+    return mask;
+}
+
+// The pixels a piece reveals: those it touches, and those of the stroke
+// font's character within reach of it. The pieces and the strokes are stored
+// in whole font units and their outlines may part by a sliver, which on a
+// large or a fine display leaves a pixel of the stroke white; taking in the
+// character's pixels next to the piece ends the animation with the whole
+// character, and with nothing outside it and the pieces.
+QImage revealMask(QSize size, const QPainterPath &piece, const QImage &character, qreal reach, QRect area)
+{
+    QImage mask = coverageMask(size, piece);
+    const QImage near = coverageMask(size, piece, QPen(Qt::black, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uchar *revealed = mask.scanLine(y);
+        const uchar *nearby = near.constScanLine(y);
+        const uchar *stroke = character.constScanLine(y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (nearby[x] != 0 && stroke[x] != 0)
+                revealed[x] = 255;
+    }
     return mask;
 }
 
@@ -33,29 +60,61 @@ bool sweepFor(QChar digit, Sweep &sweep)
     }
 }
 
-bool sweepPiece(QImage &picture, const QImage &mask, QRect bounds, Sweep sweep, QRgb colour, SweepHost &host)
+void revealLine(QImage &picture, const QImage &mask, const QRect &area, bool columns, int line, QRgb colour)
 {
-    // Lines run from R.X to R.X + R.Width inclusive (QRect::right() is one short of that).
-    const QRect area = bounds.adjusted(0, 0, 1, 1).intersected(picture.rect());
-    if (area.isEmpty())
+    if (columns) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (mask.constScanLine(y)[line] != 0)
+                reinterpret_cast<QRgb *>(picture.scanLine(y))[line] = colour;
+    } else {
+        const uchar *coverage = mask.constScanLine(line);
+        QRgb *pixels = reinterpret_cast<QRgb *>(picture.scanLine(line));
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (coverage[x] != 0)
+                pixels[x] = colour;
+    }
+}
+
+// Lines run from R.X to R.X + R.Width inclusive (QRect::right() is one short
+// of that), and as far beyond as the piece reaches.
+QRect sweptArea(const QPainterPath &piece, QRect picture, int reach = 0)
+{
+    return IntegerBounds(piece).adjusted(-reach, -reach, 1 + reach, 1 + reach).intersected(picture);
+}
+
+// The lines are those of the piece's logical bounds, the same at every ratio,
+// so the pace and the number of repaints do not grow with the screen's
+// resolution; each reveals the device lines whose centres lie on it, the
+// first and the last also those beyond them, so that every device pixel of
+// the piece's mask is revealed. At ratio 1 a line is one line of pixels.
+// character and reach (device pixels) are those of revealMask.
+bool sweepPiece(QImage &picture, const QPainterPath &piece, const QImage &character, qreal reach, Sweep sweep,
+                QRgb colour, SweepHost &host)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QPainterPath devicePiece = QTransform::fromScale(ratio, ratio).map(piece);
+    const QRect lines = sweptArea(piece, QRect(QPoint(0, 0), LogicalPixelSize(picture)));
+    const QRect area = sweptArea(devicePiece, picture.rect(), int(std::ceil(reach)));
+    if (lines.isEmpty() || area.isEmpty())
         return true;
-    const int first = sweep.columns ? area.left() : area.top();
-    const int last = sweep.columns ? area.right() : area.bottom();
+    const QImage mask = revealMask(picture.size(), devicePiece, character, reach, area);
+    const int first = sweep.columns ? lines.left() : lines.top();
+    const int last = sweep.columns ? lines.right() : lines.bottom();
+    const int deviceFirst = sweep.columns ? area.left() : area.top();
+    const int deviceEnd = (sweep.columns ? area.right() : area.bottom()) + 1;
+    const auto deviceStart = [&](int line) {
+        if (line <= first)
+            return deviceFirst;
+        if (line > last)
+            return deviceEnd;
+        return std::clamp(int(std::ceil(line * ratio - 0.5)), deviceFirst, deviceEnd);
+    };
     const int step = sweep.backwards ? -1 : 1;
     for (int line = sweep.backwards ? last : first; line >= first && line <= last; line += step) {
         if (host.stopRequested())
             return false;
-        if (sweep.columns) {
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                if (mask.constScanLine(y)[line] != 0)
-                    reinterpret_cast<QRgb *>(picture.scanLine(y))[line] = colour;
-        } else {
-            const uchar *coverage = mask.constScanLine(line);
-            QRgb *pixels = reinterpret_cast<QRgb *>(picture.scanLine(line));
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (coverage[x] != 0)
-                    pixels[x] = colour;
-        }
+        for (int device = deviceStart(line); device < deviceStart(line + 1); ++device)
+            revealLine(picture, mask, area, sweep.columns, device, colour);
         host.lineSwept(line);
     }
     return true;
@@ -92,11 +151,20 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
         return true;
     Q_ASSERT(picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
              || picture.format() == QImage::Format_RGB32);
-    const AnimationGeometry g = AnimationLayout(picture.size());
+    const AnimationGeometry g = AnimationLayout(LogicalPixelSize(picture));
     int zx = 0;
     int zy = 0;
     bhs(fonts, ch, g.fsize, zx, zy);
-    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, g.fsize, QPointF(g.left + zx, g.top + zy)));
+    const QPointF origin(g.left + zx, g.top + zy);
+    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, g.fsize, origin));
+    const qreal ratio = picture.devicePixelRatio();
+    QPainterPath character = QTransform::fromScale(ratio, ratio).map(CharacterPath(fonts, StrokeFontName, ch, g.fsize, origin));
+    character.setFillRule(Qt::WindingFill);
+    const QImage characterMask = coverageMask(picture.size(), character);
+    // Two font units, and never less than a pixel.
+    const QRawFont *pieceFont = fonts.family(AnimationFontName);
+    const qreal fontUnit = pieceFont && pieceFont->unitsPerEm() > 0 ? g.fsize / pieceFont->unitsPerEm() : 0;
+    const qreal reach = std::max<qreal>(1, 2 * fontUnit * ratio);
 
     {
         QPainter painter(&picture);
@@ -109,7 +177,6 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
     const QRgb colour = ArgbFromColor(settings.mainColour);
     for (int i = 0; i < pieces.count(); ++i) {
         const QPainterPath piece = pieces.next();
-        const QImage mask = pieceMask(picture.size(), piece);
         if (host.stopRequested())
             return false;
         // The data gives every piece a digit; should a glyph ever have more
@@ -117,7 +184,7 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
         Sweep sweep{false, false};
         if (i < digits.size() && !sweepFor(digits.at(i), sweep))
             continue;
-        if (!sweepPiece(picture, mask, IntegerBounds(piece), sweep, colour, host))
+        if (!sweepPiece(picture, piece, characterMask, reach, sweep, colour, host))
             return false;
     }
     return true;

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-// The single large cell of the animation, in pixels of the display.
+// The single large cell of the animation, in logical pixels of the display.
 struct AnimationGeometry {
     int fsize = 0;
     int left = 0;
@@ -33,7 +33,10 @@ public:
     virtual bool stopRequested() = 0;
     // The grid is drawn and nothing is revealed yet.
     virtual void gridReady() = 0;
-    // One line has been revealed; coordinate is its x (columns) or y (rows).
+    // One line has been revealed; coordinate is its x (columns) or y (rows)
+    // in logical pixels. On a picture with a device pixel ratio above 1 the
+    // line is the device lines whose centres lie on it: the lines and so the
+    // pace are the same at every ratio.
     virtual void lineSwept(int coordinate) = 0;
 };
 
@@ -41,6 +44,9 @@ public:
 // then every piece of the animation font swept line by line in the direction
 // its digit gives (1 left to right, 2 top to bottom, 3 right to left, 4 bottom
 // to top). Pixels the piece's anti-aliased fill touches are set to the main
-// colour without blending. Returns false when the host asked it to stop.
+// colour without blending. The layout is that of the picture's logical size
+// (LogicalPixelSize), the pixels set are its device pixels: a picture drawn at
+// ratio 2 gets sharp edges and the same pace. Returns false when the host
+// asked it to stop.
 bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                   const StrokeChartSettings &settings, SweepHost &host);

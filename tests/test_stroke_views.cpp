@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/radio_group.h"
 #include "app/stroke_tab.h"
+#include "strokes/device_pixels.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 #include "tests/test_support.h"
@@ -35,7 +36,9 @@ QImage whitePicture(QSize size)
     return picture;
 }
 
-// Records every line and, after each, checks that nothing was revealed past it.
+// Records every line and, after each, checks that nothing was revealed past
+// it. Lines are logical: on a picture drawn at a ratio above 1, a device pixel
+// is past the line when it lies wholly beyond it.
 class CheckingHost : public SweepHost {
 public:
     CheckingHost(const QImage &picture, int digit, int stopAfter = -1)
@@ -51,8 +54,9 @@ public:
             for (int x = 0; x < m_picture.width(); ++x) {
                 if (m_picture.pixel(x, y) != Sweep)
                     continue;
-                const bool ahead = (m_digit == 1 && x > coordinate) || (m_digit == 2 && y > coordinate)
-                                   || (m_digit == 3 && x < coordinate) || (m_digit == 4 && y < coordinate);
+                const qreal r = m_picture.devicePixelRatio();
+                const bool ahead = (m_digit == 1 && x >= (coordinate + 1) * r) || (m_digit == 2 && y >= (coordinate + 1) * r)
+                                   || (m_digit == 3 && x + 1 <= coordinate * r) || (m_digit == 4 && y + 1 <= coordinate * r);
                 if (ahead)
                     ++revealedAhead;
             }
@@ -143,28 +147,44 @@ private slots:
 
     // The pieces of the animation font together cover every stroke: after a
     // complete animation, every pixel the filled stroke-font glyph covers is
-    // in the sweep colour.
+    // in the sweep colour, on a picture drawn 1:1 and on ones drawn at a
+    // screen's device pixel ratio, whole and fractional.
     void completeAnimationCoversTheGlyph_data()
     {
         QTest::addColumn<QString>("ch");
-        for (const char *ch : {"一", "丁", "七", "万", "中", "国", "永", "我", "乙", "九", "风", "飞", "心", "戈", "女",
-                               "马", "与", "弓", "凸", "赢", "鼎", "龠", "毅", "凹"})
-            QTest::newRow(ch) << QString::fromUtf8(ch);
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0})
+            for (const char *ch : {"一", "丁", "七", "万", "中", "国", "永", "我", "乙", "九", "风", "飞", "心", "戈",
+                                   "女", "马", "与", "弓", "凸", "赢", "鼎", "龠", "毅", "凹"})
+                QTest::addRow("%s 300 ×%g", ch, ratio) << QString::fromUtf8(ch) << 300 << ratio;
+        for (qreal ratio : {1.25, 1.5})
+            for (const char *ch : {"中", "永", "赢", "凹"})
+                QTest::addRow("%s 300 ×%g", ch, ratio) << QString::fromUtf8(ch) << 300 << ratio;
+        // A large display: where the two fonts part by a sliver, it is a
+        // large part of a pixel.
+        for (const char *ch : {"九", "飞", "弓", "赢", "毅"})
+            QTest::addRow("%s 600 ×1", ch) << QString::fromUtf8(ch) << 600 << 1.0;
     }
     void completeAnimationCoversTheGlyph()
     {
         QFETCH(QString, ch);
-        QImage picture = whitePicture(QSize(300, 300));
+        QFETCH(int, side);
+        QFETCH(qreal, ratio);
+        const QSize display(side, side);
+        QImage picture = WhitePicture(display, ratio);
+        QCOMPARE(picture.size(), DevicePixelSize(display, ratio));
         CheckingHost host(picture, 0);
         QVERIFY(SweepStrokes(picture, TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), blueNoFrame(), host));
 
-        const AnimationGeometry g = AnimationLayout(picture.size());
+        const AnimationGeometry g = AnimationLayout(display);
         int zx = 0;
         int zy = 0;
         bhs(TestFonts(), ch, g.fsize, zx, zy);
         QPainterPath glyph = CharacterPath(TestFonts(), StrokeFontName, ch, g.fsize, QPointF(g.left + zx, g.top + zy));
         glyph.setFillRule(Qt::WindingFill);
         QImage coverage(picture.size(), QImage::Format_Alpha8);
+        coverage.setDevicePixelRatio(ratio);
         coverage.fill(0);
         QPainter painter(&coverage);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -174,26 +194,76 @@ private slots:
         // edges may differ from the stroke's by a sliver: a pixel counts as
         // covered from 1/32 of its area on.
         QStringList missed;
+        int covered = 0;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (coverage.constScanLine(y)[x] > 8 && picture.pixel(x, y) != Sweep)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (coverage.constScanLine(y)[x] <= 8)
+                    continue;
+                ++covered;
+                if (picture.pixel(x, y) != Sweep)
                     missed << QStringLiteral("(%1,%2):%3").arg(x).arg(y).arg(coverage.constScanLine(y)[x]);
+            }
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(' ')));
+        // The glyph is drawn in device pixels: about ratio² times as many as 1:1.
+        const int coveredPlain = [&] {
+            QImage plain(display, QImage::Format_Alpha8);
+            plain.fill(0);
+            QPainter p(&plain);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(glyph, Qt::black);
+            p.end();
+            int n = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    n += plain.constScanLine(y)[x] > 8;
+            return n;
+        }();
+        QVERIFY(covered >= coveredPlain * ratio * ratio * 0.8);
+    }
+
+    // On a picture drawn at a device pixel ratio the host hears of the same
+    // logical lines as on the picture drawn 1:1, and so pauses as often: the
+    // animation lasts as long on a high-resolution screen.
+    void sweepPaceDoesNotDependOnTheRatio_data()
+    {
+        QTest::addColumn<QString>("ch");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.25, 1.5, 2.0, 3.0})
+            for (const char *ch : {"中", "永", "鼎"})
+                QTest::addRow("%s ×%g", ch, ratio) << QString::fromUtf8(ch) << ratio;
+    }
+    void sweepPaceDoesNotDependOnTheRatio()
+    {
+        QFETCH(QString, ch);
+        QFETCH(qreal, ratio);
+        const auto sweptLines = [&](qreal r) {
+            QImage picture = WhitePicture(QSize(240, 240), r);
+            CheckingHost host(picture, 0);
+            SweepStrokes(picture, TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), blueNoFrame(), host);
+            return host.lines;
+        };
+        const QList<int> plain = sweptLines(1);
+        QVERIFY(plain.size() > 200);
+        QCOMPARE(sweptLines(ratio), plain);
     }
 
     void sweepsInTheDigitsDirection_data()
     {
         QTest::addColumn<QString>("digits");
-        QTest::newRow("left to right") << "1";
-        QTest::newRow("top to bottom") << "2";
-        QTest::newRow("right to left") << "3";
-        QTest::newRow("bottom to top") << "4";
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            QTest::addRow("left to right ×%g", ratio) << "1" << ratio;
+            QTest::addRow("top to bottom ×%g", ratio) << "2" << ratio;
+            QTest::addRow("right to left ×%g", ratio) << "3" << ratio;
+            QTest::addRow("bottom to top ×%g", ratio) << "4" << ratio;
+        }
     }
     void sweepsInTheDigitsDirection()
     {
         QFETCH(QString, digits);
+        QFETCH(qreal, ratio);
         const int digit = digits.toInt();
-        QImage picture = whitePicture(QSize(120, 120));
+        QImage picture = WhitePicture(QSize(120, 120), ratio);
         CheckingHost host(picture, digit);
         QVERIFY(SweepStrokes(picture, TestFonts(), QStringLiteral("一"), digits, blueNoFrame(), host));
         QCOMPARE(host.grids, 1);
@@ -202,10 +272,15 @@ private slots:
         for (int i = 1; i < host.lines.size(); ++i)
             QCOMPARE(host.lines[i] - host.lines[i - 1], rising ? 1 : -1);
         QCOMPARE(host.revealedAhead, 0);
-        // Lines run across the piece's whole bounds, both ends included.
+        // Lines run across the piece's whole bounds in logical pixels, both
+        // ends included, whatever the ratio.
+        int zx = 0;
+        int zy = 0;
+        bhs(TestFonts(), QStringLiteral("一"), 80, zx, zy);
         const QRect bounds = IntegerBounds(StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, QStringLiteral("一"), 80,
-                                                                            QPointF(20, 10))).next());
+                                                                            QPointF(20 + zx, 10 + zy))).next());
         QCOMPARE(host.lines.size(), (digit % 2 ? bounds.width() : bounds.height()) + 1);
+        QCOMPARE(rising ? host.lines.first() : host.lines.last(), digit % 2 ? bounds.left() : bounds.top());
     }
 
     void pieceOrderFollowsTheDigits()

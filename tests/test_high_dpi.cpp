@@ -1,0 +1,364 @@
+// The stroke views on a high-resolution screen. CTest runs this program with
+// QT_SCALE_FACTOR 2 and 1.5 on an offscreen screen of 1920 × 1080 logical
+// pixels (tests/CMakeLists.txt), so every window here has that device pixel
+// ratio.
+
+#include "app/app_context.h"
+#include "app/display_image.h"
+#include "app/display_sweep_host.h"
+#include "app/display_views.h"
+#include "app/radio_group.h"
+#include "app/stroke_tab.h"
+#include "copybook/copybook_layout.h"
+#include "copybook/copybook_tab.h"
+#include "fullscreen/full_screen_chart.h"
+#include "fullscreen/full_screen_window.h"
+#include "strokes/device_pixels.h"
+#include "strokes/stroke_animation.h"
+#include "tests/test_support.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+const ScreenScale Ppi96 = ScreenScale::fromPixelsPerInch(96);
+
+qreal scaleFactor()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// What the window system was given for a window: its backing store, in
+// device pixels, as far as the offscreen screen hands it out.
+QImage onScreen(QWidget &window)
+{
+    return rgb(window.screen()->grabWindow(window.winId()).toImage());
+}
+
+// Pixels of a and b that differ within area.
+int differences(const QImage &a, const QImage &b, QRect area)
+{
+    const QImage ra = rgb(a);
+    const QImage rb = rgb(b);
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differing += ra.pixel(x, y) != rb.pixel(x, y);
+    return differing;
+}
+
+QRect inkBounds(const QImage &picture)
+{
+    const QImage p = rgb(picture);
+    QRect bounds;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (p.pixel(x, y) != White)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Pixels of a blend: neither white nor one of the colours the chart paints
+// with. Edges drawn at the picture's own pixels are one such pixel wide; a
+// picture scaled up has them smeared over several.
+int blendedPixels(const QImage &picture, const StrokeChartSettings &look)
+{
+    const QImage p = rgb(picture);
+    const QList<QRgb> solid{White, ArgbFromColor(look.mainColour), ArgbFromColor(look.tracingColour),
+                            ArgbFromColor(look.frameColour)};
+    int blended = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            blended += !solid.contains(p.pixel(x, y) | 0xFF000000);
+    return blended;
+}
+
+// The pace's clock, without sleeping: counts the pauses.
+struct CountingClock : SweepClock {
+    qint64 now = 0;
+    int pauses = 0;
+    qint64 nowNanoseconds() override { return now; }
+    void sleepNanoseconds(qint64 duration) override
+    {
+        ++pauses;
+        now += duration;
+    }
+};
+
+class LineCounter : public SweepHost {
+public:
+    bool stopRequested() override { return false; }
+    void gridReady() override {}
+    void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
+    int pauses = 0;
+};
+
+} // namespace
+
+class TestHighDpi : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AppContext> context;
+    qreal ratio = 1;
+
+private slots:
+    void initTestCase()
+    {
+        ratio = scaleFactor();
+        QVERIFY2(ratio > 1, "run with QT_SCALE_FACTOR above 1");
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->devicePixelRatio(), ratio);
+        QCOMPARE(screen->size(), QSize(1920, 1080));
+    }
+
+    void init()
+    {
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), Ppi96, QString(), QueryState()});
+    }
+
+    // The display's picture has a pixel for every pixel of the screen, and
+    // the window shows it as it is: a checkerboard of single device pixels
+    // survives only if nothing is scaled or shifted. It does so also when
+    // repainted in parts split inside a device pixel (at a fractional ratio),
+    // and the picture reaches the last, partly covered pixel.
+    void displayShowsEveryPicturePixel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("101 × 67") << QSize(101, 67);
+        QTest::newRow("333 × 251") << QSize(333, 251);
+        QTest::newRow("640 × 480") << QSize(640, 480);
+    }
+    void displayShowsEveryPicturePixel()
+    {
+        QFETCH(QSize, size);
+        DisplayImage display;
+        display.resizePicture(size);
+        QCOMPARE(display.size(), size);
+        QCOMPARE(display.picture().size(), DevicePixelSize(size, ratio));
+        QCOMPARE(display.picture().devicePixelRatio(), ratio);
+        QVERIFY(display.picture().width() >= size.width() * ratio);
+        QVERIFY(display.pictureFitsWidget());
+
+        const auto checkerboard = [&](int phase) {
+            QImage &picture = display.picture();
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, (x + y + phase) % 2 ? 0xFF000000 : White);
+        };
+        checkerboard(0);
+        display.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        display.repaintNow();
+        QImage shown = onScreen(display);
+        QVERIFY2(shown.width() >= size.width() / 2 && shown.height() >= size.height() / 2,
+                 qPrintable(QStringLiteral("%1×%2").arg(shown.width()).arg(shown.height())));
+        const QRect seen = shown.rect() & display.picture().rect();
+        QCOMPARE(differences(shown, display.picture(), seen), 0);
+
+        checkerboard(1);
+        const int split = size.height() / 3 | 1; // odd: inside a device pixel at ratio 1.5
+        display.repaint(QRect(0, 0, size.width(), split));
+        display.repaint(QRect(0, split, size.width(), size.height() - split));
+        shown = onScreen(display);
+        QCOMPARE(differences(shown, display.picture(), seen), 0);
+    }
+
+    // The chart of the worked example (1920 × 1040 for five strokes) keeps
+    // its layout in logical pixels and is drawn at the screen's pixels: twice
+    // the size at ratio 2, with edges as sharp as the screen allows where the
+    // same chart drawn 1:1 and scaled up would be blurred.
+    void fullScreenChartAtTheScreensPixels()
+    {
+        StrokeTab tab(*context);
+        FullScreenWindow window(*context, tab);
+        window.resize(1920, 1080);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString ch = QStringLiteral("永");
+        window.FullScreenChart(ch);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(window.img1->size(), QSize(1920, 1040));
+        QCOMPARE(window.ScreenArea, 1920 * 1080);
+        const StrokeChartSettings look = tab.lookSettings();
+        const FullScreenChartLayout layout = LayoutFullScreenChart(
+            5, window.ScreenArea, window.screen()->size().width(), window.img1->size(), tab.cbb3->currentIndex(),
+            tab.cbb4->currentIndex(), Ppi96);
+        QCOMPARE(layout.s0, 630);
+        QCOMPARE(layout.metrics.cols, 4);
+        QCOMPARE(layout.rows, 2);
+        QCOMPARE(layout.widthFit, 339);
+        QCOMPARE(layout.left, 11);
+
+        const QImage &picture = window.img1->picture();
+        QCOMPARE(picture.size(), DevicePixelSize(QSize(1920, 1040), ratio));
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+
+        // The same chart drawn 1:1 by the same routine.
+        QImage plain(1920, 1040, QImage::Format_ARGB32_Premultiplied);
+        plain.fill(White);
+        {
+            QPainter painter(&plain);
+            painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
+            StrokeChartSettings settings = look;
+            settings.hgapIndex = tab.cbb3->currentIndex();
+            settings.vgapIndex = tab.cbb4->currentIndex();
+            DrawChartCells(painter, TestFonts(), ch, layout.metrics, layout.left, layout.top, settings);
+        }
+        // In the same place, measured in logical pixels.
+        const QRect ink = inkBounds(picture);
+        const QRect plainInk = inkBounds(plain);
+        const int slack = int(std::ceil(ratio)) + 1;
+        QVERIFY(std::abs(ink.left() - plainInk.left() * ratio) <= slack);
+        QVERIFY(std::abs(ink.top() - plainInk.top() * ratio) <= slack);
+        QVERIFY(std::abs(ink.right() + 1 - (plainInk.right() + 1) * ratio) <= slack);
+        QVERIFY(std::abs(ink.bottom() + 1 - (plainInk.bottom() + 1) * ratio) <= slack);
+
+        const int sharp = blendedPixels(picture, look);
+        const int scaledUp = blendedPixels(plain.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), look);
+        qInfo("blended pixels at ×%g: drawn %d, drawn 1:1 and scaled up %d", ratio, sharp, scaledUp);
+        QVERIFY(sharp * 3 < scaledUp * 2);
+
+        // The screen gets those pixels.
+        const QImage shown = onScreen(window);
+        QVERIFY(shown.width() >= 900);
+        QCOMPARE(differences(shown, picture, shown.rect() & picture.rect()), 0);
+    }
+
+    // The sweep reveals the device pixels and pauses as often as 1:1: the
+    // animation on a high-resolution screen lasts as long.
+    void animationAtTheScreensPixels()
+    {
+        const QString ch = QStringLiteral("中");
+        const QString digits = TestData().tables.digitsFor(ch.at(0));
+        const QSize size(420, 380);
+        DisplayImage display;
+        display.resize(size);
+        display.clearPicture();
+        CountingClock clock;
+        AnimateOnDisplay(&display, *context, ch, digits, StrokeChartSettings{}, SweepSpeed::Normal, clock);
+        QCOMPARE(display.picture().size(), DevicePixelSize(size, ratio));
+
+        QImage plain = WhitePicture(size, 1);
+        LineCounter counter;
+        SweepStrokes(plain, TestFonts(), ch, digits, StrokeChartSettings{}, counter);
+        QVERIFY(counter.pauses > 50);
+        QCOMPARE(clock.pauses, counter.pauses);
+        const qint64 tick = qint64(SweepTickMilliseconds(SweepSpeed::Normal) * 1e6);
+        QCOMPARE(clock.now, counter.pauses * tick);
+
+        // The strokes are written in device pixels: about ratio² as many as
+        // 1:1, a little fewer as their edges take a smaller share.
+        const auto strokePixels = [](const QImage &picture) {
+            const QImage p = rgb(picture);
+            const QRgb main = ArgbFromColor(StrokeChartSettings{}.mainColour);
+            int count = 0;
+            for (int y = 0; y < p.height(); ++y)
+                for (int x = 0; x < p.width(); ++x)
+                    count += p.pixel(x, y) == main;
+            return count;
+        };
+        const int plainStrokes = strokePixels(plain);
+        const int fineStrokes = strokePixels(display.picture());
+        QVERIFY(plainStrokes > 1000);
+        QVERIFY2(fineStrokes >= plainStrokes * ratio * ratio * 0.7 && fineStrokes <= plainStrokes * ratio * ratio,
+                 qPrintable(QStringLiteral("%1 pixels 1:1, %2 at ×%3").arg(plainStrokes).arg(fineStrokes).arg(ratio)));
+    }
+
+    // The full-screen window's own views: the animation and every step of
+    // stroke by stroke draw into the same picture at the screen's pixels,
+    // which the steps keep adding to.
+    void fullScreenAnimationAndSteps()
+    {
+        StrokeTab tab(*context);
+        FullScreenWindow window(*context, tab);
+        window.resize(500, 420);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        tab.rgSpeed->setIndex(int(SweepSpeed::Fast));
+        const QString ch = QStringLiteral("十");
+        window.FullScreenAnimation(ch, TestData().tables.digitsFor(ch.at(0)));
+        QCOMPARE(window.img1->picture().size(), DevicePixelSize(window.img1->size(), ratio));
+        QVERIFY(!inkBounds(window.img1->picture()).isEmpty());
+
+        window.img1->clearPicture();
+        window.FullScreenStrokeStep(ch, -1);
+        window.FullScreenStrokeStep(ch, 0);
+        const QImage first = rgb(window.img1->picture());
+        window.FullScreenStrokeStep(ch, 1);
+        const QImage both = rgb(window.img1->picture());
+        QCOMPARE(both.size(), DevicePixelSize(window.img1->size(), ratio));
+        int lost = 0;
+        int added = 0;
+        for (int y = 0; y < both.height(); ++y)
+            for (int x = 0; x < both.width(); ++x) {
+                lost += first.pixel(x, y) != White && both.pixel(x, y) == White;
+                added += first.pixel(x, y) == White && both.pixel(x, y) != White;
+            }
+        QCOMPARE(lost, 0);
+        QVERIFY(added > 0);
+        window.tmr1->stop();
+    }
+
+    // The stroke-order tab shares the display: its chart in the scroll box is
+    // drawn at the screen's pixels and shown as it is, wherever the box puts it.
+    void tabChartAtTheScreensPixels()
+    {
+        StrokeTab tab(*context);
+        tab.resize(901, 611);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.edt1->setText(QStringLiteral("永"));
+        tab.rg11->setIndex(0);
+        tab.btn1->click();
+        QCoreApplication::processEvents();
+        const QImage &picture = tab.img1->picture();
+        QCOMPARE(picture.size(), DevicePixelSize(tab.img1->size(), ratio));
+        QVERIFY(!inkBounds(picture).isEmpty());
+        const QImage shown = tab.img1->grab().toImage();
+        QCOMPARE(differences(shown, picture, shown.rect() & picture.rect()), 0);
+    }
+
+    // The copybook preview shares the display too: the A4 page is laid out
+    // in logical pixels, so it fills the same part of the preview as 1:1.
+    void copybookPreviewAtTheScreensPixels()
+    {
+        CopybookTab tab(*context);
+        tab.resize(1000, 800);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.DrawCopybookPreview();
+        const QImage &picture = tab.img2->picture();
+        QCOMPARE(picture.size(), DevicePixelSize(QSize(794, 1123), ratio));
+
+        QImage plain(794, 1123, QImage::Format_ARGB32_Premultiplied);
+        plain.fill(White);
+        {
+            QPainter painter(&plain);
+            painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
+            CopybookPageLayout(painter, TestFonts(), tab.readSettings(), 794 * Ppi96.PointsPerPixel,
+                               1123 * Ppi96.PointsPerPixel, tab.CopybookPage());
+        }
+        const QRect ink = inkBounds(picture);
+        const QRect plainInk = inkBounds(plain);
+        QVERIFY(!plainInk.isEmpty());
+        const int slack = int(std::ceil(ratio)) + 1;
+        QVERIFY(std::abs(ink.left() - plainInk.left() * ratio) <= slack);
+        QVERIFY(std::abs(ink.bottom() + 1 - (plainInk.bottom() + 1) * ratio) <= slack);
+        QVERIFY(std::abs(ink.right() + 1 - (plainInk.right() + 1) * ratio) <= slack);
+    }
+};
+
+QTEST_MAIN(TestHighDpi)
+#include "test_high_dpi.moc"
