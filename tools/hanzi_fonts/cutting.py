@@ -16,7 +16,7 @@ ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
 # stroke widths, unless it turns by WIDE_BEND in all: the even arc of a 卧钩
 # stays whole.
 TIGHT_TURN = math.radians(45)
-TIGHT_STRETCH = 1.5
+TIGHT_STRETCH = 1.6
 WIDE_BEND = math.radians(75)
 SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
 BEND_GAP = 1.3  # stroke widths between turns the same way that make one bend
@@ -115,6 +115,7 @@ def _turn_clusters(line, stretch):
     last = len(line.points) - 1
     tight = TIGHT_STRETCH * stretch / TURN_STRETCH
     tick = ENTRY_TICK * stretch / TURN_STRETCH
+    start_piece = MIN_START_PIECE * stretch / TURN_STRETCH
     i = 1
     while i < last:
         if abs(line.turn(i)) < MIN_TURN or line.arc[i] < tick:
@@ -131,7 +132,10 @@ def _turn_clusters(line, stretch):
         while first < best_end and line.turn(first) * best_total < 0:
             best_total -= line.turn(first)
             first += 1
-        loose = (not clusters and abs(best_total) < WIDE_BEND
+        # Turns that end within the start piece are the brush's entry: the
+        # bend after them is still the stroke's first.
+        first_bend = all(line.arc[c[1]] < start_piece for c in clusters)
+        loose = (first_bend and abs(best_total) < WIDE_BEND
                  and not _tight(line, first, best_end, tight))
         if abs(best_total) < BEND_TURN or loose:
             i += 1
