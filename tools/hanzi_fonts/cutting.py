@@ -20,9 +20,12 @@ TIGHT_STRETCH = 1.6
 WIDE_BEND = math.radians(75)
 SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
 BEND_GAP = 1.3  # stroke widths between turns the same way that make one bend
-TURNING_BACK = math.radians(120)  # close turns adding up to this ...
-TURNING_BACK_ARM = 2.2  # ... with their middles this many widths apart are two
-TURNING_BACK_CORNER = math.radians(70)  # ... if each turns this much
+# A bend that turns back by TURNING_BACK has an arm of its own between its
+# halves (the even bottom of a 竖弯钩) when their middles are TURNING_BACK_ARM
+# stroke widths apart and each half turns by TURNING_BACK_CORNER.
+TURNING_BACK = math.radians(120)
+TURNING_BACK_ARM = 2.2
+TURNING_BACK_CORNER = math.radians(70)
 SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
 
 # The brush's entry tick and exit flick also turn sharply, but they are short
@@ -173,10 +176,12 @@ def _middle(line, cluster):
 
 
 def _merge_close(clusters, line, width):
-    """Joins turns the same way that are less than a width apart: parts of one
-    bend, as (first, last, total, parts).
+    """Joins turns the same way that are less than BEND_GAP widths apart: parts
+    of one bend (a rounded 横折 drawn as two kinks), as (first, last, total, parts).
 
-    Two near right angles stay two: the bend and the hook of 竖弯钩."""
+    Two near right angles stay two: the bend and the hook of 竖弯钩. So does the
+    brush's entry, a first run whose turn is half done within the first width:
+    joined to the bend after it, it would pull the corner towards the start."""
     merged = []
     for cluster in clusters:
         if merged:
