@@ -1,12 +1,13 @@
 #include "app/embedded_data.h"
 
+#include "app/joined_font.h"
+#include "output/file_error.h"
 #include "strokes/font_checksums.h"
 
 #include <QDir>
 #include <QResource>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -22,12 +23,12 @@ QString decodeGbk(const QByteArray &bytes, bool *ok)
 
 QString damaged(const QString &name, const QString &why)
 {
-    return QStringLiteral("内置资源“%1”已损坏：%2").arg(name, why);
+    return InMessageLanguage(QStringLiteral("内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
 }
 
 QString missing(const QString &name)
 {
-    return QStringLiteral("找不到内置资源“%1”。").arg(name);
+    return InMessageLanguage(QStringLiteral("找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
 }
 
 bool loadCharacterList(const QString &name, CharacterTables &tables, QString *error)
@@ -41,11 +42,11 @@ bool loadCharacterList(const QString &name, CharacterTables &tables, QString *er
     bool ok = false;
     const QString text = decodeGbk(bytes, &ok);
     if (!ok || text.size() != SupportedCount) {
-        *error = damaged(name, QStringLiteral("应有%1个汉字").arg(SupportedCount));
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
         return false;
     }
     if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
-        *error = damaged(name, QStringLiteral("汉字未按编码排序"));
+        *error = damaged(name, InMessageLanguage(QStringLiteral("汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
         return false;
     }
     tables.SupportedCharacters = text;
@@ -66,7 +67,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!ok || lines.size() != SupportedCount) {
-        *error = damaged(name, QStringLiteral("应有%1行").arg(SupportedCount));
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
         return false;
     }
     for (int i = 0; i < lines.size(); ++i) {
@@ -77,7 +78,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
                                        return d >= QLatin1Char('1') && d <= QLatin1Char('4');
                                    });
         if (!wellFormed) {
-            *error = damaged(name, QStringLiteral("第%1行“%2”不合格式").arg(i + 1).arg(line));
+            *error = damaged(name, InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(i + 1).arg(line));
             return false;
         }
         tables.StrokeTable.insert(ch, line.mid(2));
@@ -94,7 +95,8 @@ bool checkedFont(const QString &name, const QByteArray &font, QString *error)
     return false;
 }
 
-bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font, QString *error)
+bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font,
+                    std::shared_ptr<const void> &storage, QString *error)
 {
     bool headFound = false;
     bool bodyFound = false;
@@ -104,7 +106,9 @@ bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray
         *error = missing(headFound ? bodyName : headName);
         return false;
     }
-    font = JoinFontParts(head, body);
+    JoinedFont joined = JoinFontParts(head, body);
+    font = joined.bytes;
+    storage = std::move(joined.storage);
     return checkedFont(bodyName, font, error);
 }
 
@@ -153,27 +157,15 @@ QByteArray EmbeddedResource(const QString &name, bool *found)
     return valid ? resource.uncompressedData() : QByteArray();
 }
 
-QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body)
-{
-    const qsizetype end = headLine.indexOf('\n');
-    QByteArray line = end < 0 ? headLine : headLine.left(end);
-    std::reverse(line.begin(), line.end());
-    // Decoding skips anything outside the alphabet, such as a stray CR.
-    const QByteArray head = QByteArray::fromBase64(line);
-    // The font is put together in place: one copy of the body, the only one.
-    QByteArray font(head.size() + body.size(), Qt::Uninitialized);
-    std::memcpy(font.data(), head.constData(), size_t(head.size()));
-    std::memcpy(font.data() + head.size(), body.constData(), size_t(body.size()));
-    return font;
-}
-
 std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)
 {
     EmbeddedData data;
     if (!loadCharacterList(characterListName, data.tables, error)
         || !loadStrokeTable(QStringLiteral("dh6763"), data.tables, error)
-        || !loadJoinedFont(QStringLiteral("kesucode"), QStringLiteral("kesuall"), data.fonts.strokeFont, error)
-        || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont, error)
+        || !loadJoinedFont(QStringLiteral("kesucode"), QStringLiteral("kesuall"), data.fonts.strokeFont,
+                           data.fonts.strokeStorage, error)
+        || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont,
+                           data.fonts.animationStorage, error)
         || !loadPlainFont(QStringLiteral("ywsx"), data.fonts.manuscriptFont, error)
         || !loadPlainFont(QStringLiteral("PingYinOK"), data.fonts.pinyinFont, error))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The 6763 characters the program teaches and the sweep directions of
@@ -21,6 +22,10 @@ struct FontBytes {
     QByteArray animationFont;   // "KESU_KaiTi_DH"
     QByteArray manuscriptFont;  // "AbcManuscript"
     QByteArray pinyinFont;      // "PinYinok"
+    // What the joined fonts' bytes lie in, when that is a mapping of the
+    // program file: whoever reads the bytes keeps a copy of these.
+    std::shared_ptr<const void> strokeStorage;
+    std::shared_ptr<const void> animationStorage;
 };
 
 struct EmbeddedData {
@@ -34,10 +39,6 @@ QByteArray EmbeddedResource(const QString &name, bool *found = nullptr);
 // Where that resource lies in Qt's resource system (":/embedded/..."), for
 // readers that take a path or URL; empty when absent.
 QString EmbeddedResourcePath(const QString &name);
-
-// The stored font is split into a scrambled head line and a body; this puts
-// the original file back together.
-QByteArray JoinFontParts(const QByteArray &headLine, const QByteArray &body);
 
 // Everything the program needs from its own resources, checked; on failure
 // the reason names the resource at fault.

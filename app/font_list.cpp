@@ -1,6 +1,8 @@
 #include "app/font_list.h"
 
 #include <QFontDatabase>
+#include <QListView>
+#include <QScrollBar>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -38,6 +40,10 @@ FontList::FontList(QWidget *parent)
     : QComboBox(parent)
 {
     setItemDelegate(new FontItemDelegate(this));
+    // Every item is ItemHeight high, and measuring each name in its own
+    // family would open every installed font as the window is built.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     setMaxVisibleItems(26);
     addItems(ChineseFontChoices());
     setCurrentIndex(0);
@@ -46,6 +52,21 @@ FontList::FontList(QWidget *parent)
     };
     connect(this, &QComboBox::currentIndexChanged, this, writeChosenInItsFont);
     writeChosenInItsFont(0);
+}
+
+void FontList::showPopup()
+{
+    if (!m_listWidened) {
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) {
+            const QFontMetrics metrics(QFont(DisplayFamily(i, itemText(i)), ListPointSize));
+            widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
+        }
+        const int frame = 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
+        view()->setMinimumWidth(widest + frame + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+        m_listWidened = true;
+    }
+    QComboBox::showPopup();
 }
 
 QString FontList::DisplayFamily(int index, const QString &text)

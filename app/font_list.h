@@ -21,4 +21,12 @@ public:
     static constexpr int ItemHeight = 27;
     static constexpr int ListPointSize = 16;
     static constexpr int ChosenPointSize = 10;
+
+    // Widens the list, when first opened, so every name shows whole in its
+    // own family; measuring them as the window is built would open every
+    // installed font at start-up.
+    void showPopup() override;
+
+private:
+    bool m_listWidened = false;
 };

@@ -1,6 +1,7 @@
 #include "app/stroke_tab.h"
 
 #include "app/colour_panel.h"
+#include "app/control_building.h"
 #include "app/display_image.h"
 #include "app/display_sweep_host.h"
 #include "app/display_views.h"
@@ -16,13 +17,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -35,43 +34,6 @@ namespace {
 
 constexpr int MaxCharacterSize = 1000;
 constexpr int MaxCellsPerRow = 1000;
-
-QComboBox *fixedList(const QStringList &items, int current)
-{
-    auto *box = new QComboBox;
-    box->addItems(items);
-    box->setCurrentIndex(current);
-    return box;
-}
-
-QStringList numbers(int from, int to)
-{
-    QStringList list;
-    for (int i = from; i <= to; ++i)
-        list << QString::number(i);
-    return list;
-}
-
-QGroupBox *group(const QString &title, const QList<QWidget *> &controls)
-{
-    auto *box = new QGroupBox(title);
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(6, 2, 6, 2);
-    for (QWidget *control : controls)
-        layout->addWidget(control);
-    return box;
-}
-
-QWidget *labelled(const QString &label, QWidget *control)
-{
-    auto *box = new QWidget;
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    return box;
-}
 
 } // namespace
 
@@ -98,14 +60,14 @@ void StrokeTab::buildControls()
     rg1 = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
     pnl3 = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
     pnl4 = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
-    cbb1 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
-    cbb2 = fixedList({QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")}, SolidOuterDashedInner);
+    cbb1 = FixedList(FrameKindItems(), FieldGrid);
+    cbb2 = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
     pnl5 = new ColourPanel(0x008080, QString());
-    cbb3 = fixedList(numbers(0, 10), 10);
-    cbb4 = fixedList(numbers(0, 10), 10);
+    cbb3 = FixedList(NumberItems(0, 10), 10);
+    cbb4 = FixedList(NumberItems(0, 10), 10);
     cbb5 = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
                          {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
-    cbb6 = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, numbers(1, 10) << QStringLiteral("50"), 8);
+    cbb6 = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
     chk2 = new QCheckBox(QStringLiteral("显示汉字轮廓"));
     btn2 = new QPushButton(QStringLiteral("保存"));
     btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
@@ -122,7 +84,7 @@ void StrokeTab::buildControls()
     auto *queryBox = new QWidget;
     auto *queryLayout = new QHBoxLayout(queryBox);
     queryLayout->setContentsMargins(0, 0, 0, 0);
-    queryLayout->addWidget(labelled(QStringLiteral("请输入汉字："), edt1));
+    queryLayout->addWidget(Labelled(QStringLiteral("请输入汉字："), edt1));
     queryLayout->addWidget(btn1);
     queryLayout->addWidget(btn78);
     queryLayout->addWidget(btn79);
@@ -144,14 +106,14 @@ void StrokeTab::buildControls()
     settings->addWidget(rg11);
     settings->addWidget(rgSpeed);
     settings->addWidget(rg1);
-    settings->addWidget(group(QStringLiteral("颜色"), {labelled(QStringLiteral("字颜色"), pnl3),
-                                                       labelled(QStringLiteral("描红色"), pnl4)}));
-    settings->addWidget(group(QStringLiteral("装饰边框"), {cbb1, cbb2, labelled(QStringLiteral("框颜色"), pnl5), chk2}));
-    settings->addWidget(group(QStringLiteral("排列"), {labelled(QStringLiteral("字号"), cbb5),
-                                                       labelled(QStringLiteral("每行个数"), cbb6)}));
-    settings->addWidget(group(QStringLiteral("间距"), {labelled(QStringLiteral("字横间距"), cbb3),
-                                                       labelled(QStringLiteral("字竖间距"), cbb4)}));
-    settings->addWidget(group(QStringLiteral("保存为图片"), {rg2, rg3, btn2, btnSaveAnimation}));
+    settings->addWidget(ControlGroup(QStringLiteral("颜色"), {Labelled(QStringLiteral("字颜色"), pnl3),
+                                                       Labelled(QStringLiteral("描红色"), pnl4)}));
+    settings->addWidget(ControlGroup(QStringLiteral("装饰边框"), {cbb1, cbb2, Labelled(QStringLiteral("框颜色"), pnl5), chk2}));
+    settings->addWidget(ControlGroup(QStringLiteral("排列"), {Labelled(QStringLiteral("字号"), cbb5),
+                                                       Labelled(QStringLiteral("每行个数"), cbb6)}));
+    settings->addWidget(ControlGroup(QStringLiteral("间距"), {Labelled(QStringLiteral("字横间距"), cbb3),
+                                                       Labelled(QStringLiteral("字竖间距"), cbb4)}));
+    settings->addWidget(ControlGroup(QStringLiteral("保存为图片"), {rg2, rg3, btn2, btnSaveAnimation}));
     settings->addWidget(commandBox);
 
     img1 = new DisplayImage;
@@ -255,9 +217,7 @@ void StrokeTab::strokeStep(const QString &ch, int k)
 
 void StrokeTab::chooseColour(ColourPanel *panel)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
-    if (chosen.isValid())
-        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    AskColour(this, panel);
     btn1->click();
 }
 
@@ -354,7 +314,18 @@ void StrokeTab::resizeEvent(QResizeEvent *event)
         m_context.query.AnimationStopRequested = true;
         return;
     }
-    DrawGreeting(window()->size());
+    // Showing or maximising the window resizes the tab several times in one
+    // pass: the greeting is drawn once, at the size it ends with. The display
+    // takes each size at once, since the stroke-by-stroke view measures it.
+    img1->resize(pnl10->size());
+    if (m_greetingPending)
+        return;
+    m_greetingPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_greetingPending = false;
+        if (edt1->text().isEmpty() && m_context.query.QueryFinished)
+            DrawGreeting(window()->size());
+    });
 }
 
 void StrokeTab::DrawGreeting(QSize windowSize)

@@ -103,4 +103,5 @@ private:
     AppContext &m_context;
     StrokeQueryController *m_controller = nullptr;
     SystemSweepClock m_sweepClock;
+    bool m_greetingPending = false;
 };

@@ -1,25 +1,19 @@
 #include "copybook/copybook_tab.h"
 
 #include "app/colour_panel.h"
+#include "app/control_building.h"
 #include "app/display_image.h"
 #include "app/font_list.h"
 #include "app/message_box.h"
 #include "app/number_box.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
-#include "app/work_folder.h"
 #include "copybook/copybook_pages.h"
-#include "copybook/page_pdf.h"
+#include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
-#include "copybook/page_print_dialog.h"
-#include "output/folder_chooser.h"
-#include "output/save_command.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -43,32 +35,6 @@ constexpr double OffsetLimit = 30;
 const QSize PreviewPixels(794, 1123);
 // The page field's list; more pages can still be typed or stepped to.
 constexpr int PagesListed = 500;
-
-QComboBox *fixedList(const QStringList &items, int current)
-{
-    auto *list = new QComboBox;
-    list->addItems(items);
-    list->setCurrentIndex(current);
-    return list;
-}
-
-QStringList rowItems(int from, int to)
-{
-    QStringList items;
-    for (int n = from; n <= to; ++n)
-        items << QStringLiteral("%1行").arg(n);
-    return items;
-}
-
-QWidget *labelled(const QString &caption, QWidget *field)
-{
-    auto *box = new QWidget;
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(caption));
-    layout->addWidget(field);
-    return box;
-}
 
 // An offset field's text as a number; a lone "-", "." or "-." is none.
 std::optional<double> offsetValue(const QString &text)
@@ -104,12 +70,11 @@ void CopybookTab::buildControls()
     edt2->setMinimumWidth(200);
     pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
-    cbb7 = fixedList({QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, FieldGrid);
-    cbb8 = fixedList({QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")},
-                     SolidOuterDashedInner);
+    cbb7 = FixedList(FrameKindItems(), FieldGrid);
+    cbb8 = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
     pnl15 = new ColourPanel(0x008080, QString());
-    cbb9 = fixedList(rowItems(1, 15), 2);
-    cbb10 = fixedList(rowItems(0, 15), 1);
+    cbb9 = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
+    cbb10 = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
     chk3 = new QCheckBox(QStringLiteral("首字范"));
     chk3->setChecked(true);
     chk4 = new QCheckBox(QStringLiteral("显示页码"));
@@ -124,8 +89,8 @@ void CopybookTab::buildControls()
     edt7 = offsetField();
     grp6 = new QGroupBox(QStringLiteral("汉字位置微调"));
     auto *offsets = new QHBoxLayout(grp6);
-    offsets->addWidget(labelled(QStringLiteral("X轴（左）："), edt6));
-    offsets->addWidget(labelled(QStringLiteral("Y轴（上）："), edt7));
+    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), edt6));
+    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), edt7));
     grp6->setVisible(false);
     lbl24 = new QLabel;
     // Any page may be typed, also one beyond the count (it shows only its number).
@@ -141,7 +106,8 @@ void CopybookTab::buildControls()
     btn71 = new QPushButton(QStringLiteral("预览"));
     btn71->setVisible(false);
     img2 = new DisplayImage;
-    img2->resizePicture(PreviewPixels);
+    // White until the first preview is drawn; the picture is made then.
+    img2->resize(PreviewPixels);
     scrlbx2 = new PagePreviewArea(img2);
 
     // The text with its font and page on top, the look below, then the output.
@@ -161,14 +127,14 @@ void CopybookTab::buildControls()
     auto *frame = new QHBoxLayout(grp3);
     frame->addWidget(cbb7);
     frame->addWidget(cbb8);
-    frame->addWidget(labelled(QStringLiteral("框颜色："), pnl15));
+    frame->addWidget(Labelled(QStringLiteral("框颜色："), pnl15));
 
     auto *lookRow = new QHBoxLayout;
-    lookRow->addWidget(labelled(QStringLiteral("字颜色："), pnl14));
-    lookRow->addWidget(labelled(QStringLiteral("描红色："), pnl16));
+    lookRow->addWidget(Labelled(QStringLiteral("字颜色："), pnl14));
+    lookRow->addWidget(Labelled(QStringLiteral("描红色："), pnl16));
     lookRow->addWidget(grp3);
-    lookRow->addWidget(labelled(QStringLiteral("每个字："), cbb9));
-    lookRow->addWidget(labelled(QStringLiteral("描红："), cbb10));
+    lookRow->addWidget(Labelled(QStringLiteral("每个字："), cbb9));
+    lookRow->addWidget(Labelled(QStringLiteral("描红："), cbb10));
     lookRow->addWidget(chk3);
     lookRow->addWidget(chk4);
     lookRow->addWidget(rg5);
@@ -339,88 +305,40 @@ void CopybookTab::edt6Change(const QString &text)
 
 void CopybookTab::chooseColour(ColourPanel *panel)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
-    if (chosen.isValid())
-        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    AskColour(this, panel);
     btn71->click();
 }
 
 void CopybookTab::btn72Click()
 {
-    if (edt2->text().isEmpty())
-        return;
-    const QString folder = ChooseFolder(window(), LastFolder());
-    if (folder.isEmpty())
-        return;
-    LastFolder() = folder;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PageFilesResult result = WriteCopybookPageFiles(m_context.data.fonts, readSettings(), folder, pictureType(),
-                                                          resolution(), QThread::idealThreadCount());
-    QApplication::restoreOverrideCursor();
-    if (result.failures.isEmpty())
-        ShowMessage(this, QStringLiteral("保存完毕！"));
-    else
-        ShowMessage(this, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
-                              .arg(result.written)
-                              .arg(DescribePageFailures(result.failures)));
+    if (!edt2->text().isEmpty())
+        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
 }
 
 void CopybookTab::exportPdfClick()
 {
-    if (edt2->text().isEmpty())
-        return;
-    const QString path = AskSaveFileName(*this, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
-        return WithExtension(name, QStringLiteral(".pdf"));
-    });
-    if (path.isEmpty())
-        return;
-    const CopybookSettings settings = readSettings();
-    QList<PageFailure> failures;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written =
-        WritePagePdf(path, m_context.fonts, CopybookPageCount(settings.text.size(), settings.rowsPerCharacter),
-                     CopybookPageDrawer(settings), JobName, &failures, &error);
-    QApplication::restoreOverrideCursor();
-    if (!written)
-        ShowMessage(this, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
-    else if (!failures.isEmpty())
-        ShowMessage(this, QStringLiteral("PDF已保存，但以下各页不完整：\n%1").arg(DescribePageFailures(failures)));
-    else
-        ShowMessage(this, QStringLiteral("PDF已保存！"));
+    if (!edt2->text().isEmpty())
+        ExportPagesAsPdf(this, m_context.fonts, pageJob(), JobName);
 }
 
 void CopybookTab::btn76Click()
 {
     if (edt2->text().isEmpty())
         return;
-    QString error;
-    if (m_context.WorkFolder.isEmpty())
-        m_context.WorkFolder =
-            PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
-    if (m_context.WorkFolder.isEmpty()) {
-        ShowMessage(this, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
-        return;
-    }
     btn76->setEnabled(false);
     grp4->setEnabled(false);
-    const CopybookSettings settings = readSettings();
-    const int count = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
-    const QStringList PrintPageFiles = PageFilePaths(m_context.WorkFolder, count, pictureType());
-    // A page that fails must print as an empty sheet, not as an earlier job's page.
-    if (RemovePageFiles(PrintPageFiles, &error)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const PageFilesResult result =
-            WriteCopybookPageFiles(m_context.data.fonts, settings, m_context.WorkFolder, pictureType(), resolution(),
-                                   QThread::idealThreadCount());
-        QApplication::restoreOverrideCursor();
-        if (!result.failures.isEmpty())
-            ShowMessage(this, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
-        if (!PrintPageFilesWithDialog(window(), JobName, PrintPageFiles, &error) && !error.isEmpty())
-            ShowMessage(this, error);
-    } else {
-        ShowMessage(this, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
-    }
+    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), JobName);
     btn76->setEnabled(true);
     grp4->setEnabled(true);
+}
+
+PageFileJob CopybookTab::pageJob() const
+{
+    const CopybookSettings settings = readSettings();
+    PageFileJob job;
+    job.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = CopybookPageDrawer(settings);
+    return job;
 }

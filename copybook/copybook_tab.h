@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "copybook/copybook_layout.h"
+#include "copybook/page_files.h"
 #include "output/picture_file.h"
 
 #include <QWidget>
@@ -85,6 +86,8 @@ private:
     void btn72Click();
     void exportPdfClick();
     void btn76Click();
+    // The copybook as pages, for saving, printing and the PDF.
+    PageFileJob pageJob() const;
 
     AppContext &m_context;
     int m_page = 1;

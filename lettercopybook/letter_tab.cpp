@@ -1,23 +1,17 @@
 #include "lettercopybook/letter_tab.h"
 
 #include "app/colour_panel.h"
+#include "app/control_building.h"
 #include "app/display_image.h"
 #include "app/message_box.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
-#include "app/work_folder.h"
-#include "copybook/page_pdf.h"
+#include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
-#include "copybook/page_print_dialog.h"
 #include "lettercopybook/letter_page_files.h"
-#include "output/folder_chooser.h"
-#include "output/save_command.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +19,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <climits>
@@ -35,26 +27,6 @@ namespace {
 
 const QString DefaultDigitText = QStringLiteral("0123456789");
 constexpr QSize PageImageSize(794, 1123); // A4 at 96 pixels per inch
-
-QComboBox *rowList(int from, int to, int current)
-{
-    auto *box = new QComboBox;
-    for (int i = from; i <= to; ++i)
-        box->addItem(QStringLiteral("%1行").arg(i));
-    box->setCurrentIndex(current);
-    return box;
-}
-
-QWidget *labelled(const QString &label, QWidget *control)
-{
-    auto *box = new QWidget;
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(control);
-    return box;
-}
 
 // The clipboard and undo shortcuts arrive as control characters; like every
 // other character that is not wanted they never reach the text.
@@ -90,8 +62,8 @@ void LetterCopybookTab::buildControls()
     rg12->setVisible(false);
     edt3 = new QLineEdit(LetterCopybookSettings{}.text);
     edt3->setMinimumWidth(300);
-    cbb11 = rowList(1, MaxRowsPerLetter, 2);
-    cbb12 = rowList(0, MaxLetterTracingRows, 1);
+    cbb11 = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
+    cbb12 = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
     chk6 = new QCheckBox(QStringLiteral("首字范"));
     chk6->setChecked(true);
     chk7 = new QCheckBox(QStringLiteral("显示页码"));
@@ -118,7 +90,7 @@ void LetterCopybookTab::buildControls()
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(rg8);
     textRow->addWidget(rg12);
-    textRow->addWidget(labelled(QStringLiteral("请输入字母或数字："), edt3), 1);
+    textRow->addWidget(Labelled(QStringLiteral("请输入字母或数字："), edt3), 1);
     textRow->addWidget(btn3);
     textRow->addWidget(btn73);
 
@@ -134,13 +106,13 @@ void LetterCopybookTab::buildControls()
     pageLayout->addWidget(lbl27);
 
     auto *settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(labelled(QStringLiteral("每个字："), cbb11));
-    settingsRow->addWidget(labelled(QStringLiteral("描红："), cbb12));
+    settingsRow->addWidget(Labelled(QStringLiteral("每个字："), cbb11));
+    settingsRow->addWidget(Labelled(QStringLiteral("描红："), cbb12));
     settingsRow->addWidget(chk6);
     settingsRow->addWidget(chk7);
-    settingsRow->addWidget(labelled(QStringLiteral("字颜色："), pnl18));
-    settingsRow->addWidget(labelled(QStringLiteral("描红色："), pnl19));
-    settingsRow->addWidget(labelled(QStringLiteral("线颜色："), pnl20));
+    settingsRow->addWidget(Labelled(QStringLiteral("字颜色："), pnl18));
+    settingsRow->addWidget(Labelled(QStringLiteral("描红色："), pnl19));
+    settingsRow->addWidget(Labelled(QStringLiteral("线颜色："), pnl20));
     settingsRow->addWidget(pageField);
     settingsRow->addStretch();
 
@@ -164,8 +136,8 @@ void LetterCopybookTab::buildControls()
     controls->addLayout(saveRow);
 
     img3 = new DisplayImage;
+    // White until the first page is drawn; the picture is made then.
     img3->setFixedSize(PageImageSize);
-    img3->resizePicture(PageImageSize);
     scrlbx3 = new PagePreviewArea(img3);
 
     auto *page = new QVBoxLayout(this);
@@ -318,9 +290,7 @@ void LetterCopybookTab::btn73Click()
 
 void LetterCopybookTab::chooseColour(ColourPanel *panel)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), this);
-    if (chosen.isValid())
-        panel->setColour(UserColourFromRgb(chosen.rgb()));
+    AskColour(this, panel);
     btn73->click();
 }
 
@@ -348,28 +318,8 @@ void LetterCopybookTab::wheelEvent(QWheelEvent *event)
 
 void LetterCopybookTab::btn74Click()
 {
-    const LetterCopybookSettings s = settings();
-    if (s.text.isEmpty())
-        return;
-    const QString folder = ChooseFolder(window(), LastFolder());
-    if (folder.isEmpty())
-        return;
-    LastFolder() = folder;
-    PageFileJob job;
-    job.pageCount = LetterPageCount(s);
-    job.folder = folder;
-    job.type = pictureType();
-    job.resolution = resolution();
-    job.drawPage = LetterPageDrawer(s, m_context.scale);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const PageFilesResult result = WritePageFiles(m_context.data.fonts, job, QThread::idealThreadCount());
-    QApplication::restoreOverrideCursor();
-    if (result.failures.isEmpty())
-        ShowMessage(this, QStringLiteral("保存完毕！"));
-    else
-        ShowMessage(this, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
-                              .arg(result.written)
-                              .arg(DescribePageFailures(result.failures)));
+    if (!settings().text.isEmpty())
+        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
 }
 
 void LetterCopybookTab::btn75Click()
@@ -377,35 +327,9 @@ void LetterCopybookTab::btn75Click()
     const LetterCopybookSettings s = settings();
     if (s.text.isEmpty())
         return;
-    QString error;
-    if (m_context.WorkFolder.isEmpty())
-        m_context.WorkFolder =
-            PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
-    if (m_context.WorkFolder.isEmpty()) {
-        ShowMessage(this, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
-        return;
-    }
     btn75->setEnabled(false);
     grp5->setEnabled(false);
-    PageFileJob job;
-    job.pageCount = LetterPageCount(s);
-    job.folder = m_context.WorkFolder;
-    job.type = pictureType();
-    job.resolution = resolution();
-    job.drawPage = LetterPageDrawer(s, m_context.scale);
-    const QStringList PrintPageFiles = PageFilePaths(job.folder, job.pageCount, job.type);
-    // A page that fails must print as an empty sheet, not as an earlier job's page.
-    if (RemovePageFiles(PrintPageFiles, &error)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const PageFilesResult result = WritePageFiles(m_context.data.fonts, job, QThread::idealThreadCount());
-        QApplication::restoreOverrideCursor();
-        if (!result.failures.isEmpty())
-            ShowMessage(this, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
-        if (!PrintPageFilesWithDialog(window(), LetterJobName(s.kind), PrintPageFiles, &error) && !error.isEmpty())
-            ShowMessage(this, error);
-    } else {
-        ShowMessage(this, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
-    }
+    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), LetterJobName(s.kind));
     btn75->setEnabled(true);
     grp5->setEnabled(true);
 }
@@ -413,21 +337,17 @@ void LetterCopybookTab::btn75Click()
 void LetterCopybookTab::exportPdfClick()
 {
     const LetterCopybookSettings s = settings();
-    if (s.text.isEmpty())
-        return;
-    const QString path = AskSaveFileName(*this, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
-        return WithExtension(name, QStringLiteral(".pdf"));
-    });
-    if (path.isEmpty())
-        return;
-    QList<PageFailure> failures;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = WritePagePdf(path, m_context.fonts, LetterPageCount(s), LetterPageDrawer(s, m_context.scale),
-                                      LetterJobName(s.kind), &failures, &error);
-    QApplication::restoreOverrideCursor();
-    if (written)
-        ShowMessage(this, QStringLiteral("PDF已保存！"));
-    else
-        ShowMessage(this, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+    if (!s.text.isEmpty())
+        ExportPagesAsPdf(this, m_context.fonts, pageJob(), LetterJobName(s.kind));
+}
+
+PageFileJob LetterCopybookTab::pageJob() const
+{
+    const LetterCopybookSettings s = settings();
+    PageFileJob job;
+    job.pageCount = LetterPageCount(s);
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = LetterPageDrawer(s, m_context.scale);
+    return job;
 }

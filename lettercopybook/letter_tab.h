@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "copybook/page_files.h"
 #include "lettercopybook/letter_pages.h"
 #include "output/picture_file.h"
 
@@ -85,6 +86,8 @@ private:
     void btn74Click();
     void btn75Click();
     void exportPdfClick();
+    // The copybook as pages, for saving, printing and the PDF.
+    PageFileJob pageJob() const;
     void chooseColour(ColourPanel *panel);
     LetterKind kind() const;
     void showPageField(int page);

@@ -1,5 +1,7 @@
 #include "strokes/stroke_fonts.h"
 
+#include "output/file_error.h"
+
 namespace {
 
 // Loads at one pixel per font unit so outlines come out exactly as designed;
@@ -10,7 +12,8 @@ bool loadRawFont(const QByteArray &bytes, const QString &expectedFamily, QRawFon
     if (font.isValid())
         font.setPixelSize(font.unitsPerEm());
     if (!font.isValid() || font.familyName() != expectedFamily) {
-        *error = QStringLiteral("内置字体“%1”已损坏，无法载入。").arg(expectedFamily);
+        *error = InMessageLanguage(QStringLiteral("内置字体“%1”已损坏，无法载入。"),
+                                   QStringLiteral("built-in font '%1' is damaged and cannot be loaded")).arg(expectedFamily);
         return false;
     }
     return true;
@@ -21,6 +24,7 @@ bool loadRawFont(const QByteArray &bytes, const QString &expectedFamily, QRawFon
 std::optional<StrokeFontSet> StrokeFontSet::create(const FontBytes &bytes, QString *error)
 {
     StrokeFontSet set;
+    set.m_bytes = bytes;
     if (!loadRawFont(bytes.strokeFont, StrokeFontName, set.m_strokes, error)
         || !loadRawFont(bytes.animationFont, AnimationFontName, set.m_pieces, error)
         || !loadRawFont(bytes.manuscriptFont, ManuscriptFontName, set.m_manuscript, error))
@@ -45,7 +49,8 @@ bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters,
         const QList<quint32> glyphs = fonts.family(name)->glyphIndexesForString(characters);
         const qsizetype missing = glyphs.size() == characters.size() ? glyphs.indexOf(0) : 0;
         if (missing >= 0) {
-            *error = QStringLiteral("内置字体“%1”已损坏：缺少“%2”的字形。").arg(name, characters.mid(missing, 1));
+            *error = InMessageLanguage(QStringLiteral("内置字体“%1”已损坏：缺少“%2”的字形。"),
+                                       QStringLiteral("built-in font '%1' is damaged: it has no glyph for '%2'")).arg(name, characters.mid(missing, 1));
             return false;
         }
     }

@@ -22,6 +22,8 @@ public:
     const QRawFont *family(const QString &name) const;
 
 private:
+    // The raw fonts read these bytes where they lie, so the set keeps them.
+    FontBytes m_bytes;
     QRawFont m_strokes;
     QRawFont m_pieces;
     QRawFont m_manuscript;

@@ -111,7 +111,7 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
     QVERIFY(tab.btn71->isHidden());
     QCOMPARE(tab.lbl24->text(), QString());
     QCOMPARE(tab.edt4->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.img2->picture().size(), QSize(794, 1123));
+    QCOMPARE(tab.img2->size(), QSize(794, 1123));
     QVERIFY(!previewHasInk(tab));
     const CopybookSettings settings = tab.readSettings();
     QCOMPARE(settings.modelColour, UserColour(0x000000));
@@ -438,6 +438,16 @@ void TestCopybookTab::fontListWritesEachNameInItsFont()
         QVERIFY(!list.itemText(i).startsWith(QLatin1Char('@')));
         QCOMPARE(FontList::DisplayFamily(i, list.itemText(i)), list.itemText(i));
     }
+
+    // Opened, the list is wide enough for every name in its own family.
+    list.show();
+    list.showPopup();
+    for (int i = 0; i < list.count(); ++i) {
+        const QFontMetrics metrics(QFont(FontList::DisplayFamily(i, list.itemText(i)), FontList::ListPointSize));
+        QVERIFY2(list.view()->viewport()->width() >= metrics.horizontalAdvance(list.itemText(i)),
+                 qPrintable(list.itemText(i)));
+    }
+    list.hidePopup();
 }
 
 QTEST_MAIN(TestCopybookTab)

@@ -1,10 +1,14 @@
 #include "app/embedded_data.h"
+#include "app/joined_font.h"
+#include "output/file_error.h"
 #include "strokes/font_checksums.h"
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
 
 #include <QtEndian>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(MessageLanguage)
 
 class TestEmbeddedData : public QObject {
     Q_OBJECT
@@ -77,22 +81,52 @@ private slots:
         const QByteArray font = QByteArray("\x00\x01\x00\x00 any font bytes", 19);
         QByteArray head = font.left(9).toBase64();
         std::reverse(head.begin(), head.end());
-        QCOMPARE(JoinFontParts(head + "\r\n", font.mid(9)), font);
+        QCOMPARE(JoinFontParts(head + "\r\n", font.mid(9)).bytes, font);
+        // The embedded fonts are joined where the program file holds them,
+        // and come out exactly as a plain copy of the parts does.
+        const QByteArray storedHead = EmbeddedResource(QStringLiteral("kesucode"));
+        const QByteArray storedBody = EmbeddedResource(QStringLiteral("kesuall"));
+        const JoinedFont mapped = JoinFontParts(storedHead, storedBody);
+        const JoinedFont copied = JoinFontParts(storedHead, QByteArray(storedBody.constData(), storedBody.size()));
+        QVERIFY(mapped.storage);
+        QVERIFY(!copied.storage);
+        QVERIFY(mapped.bytes == copied.bytes);
         // The stored fonts rebuild into real TrueType files.
         QVERIFY(TestData().fonts.strokeFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
         QVERIFY(TestData().fonts.animationFont.startsWith(QByteArray("\x00\x01\x00\x00", 4)));
     }
 
+    // In the window's Chinese and in the command line's English.
+    void missingOrDamagedResourcesAreNamed_data()
+    {
+        QTest::addColumn<MessageLanguage>("language");
+        QTest::addColumn<QString>("missingWords");
+        QTest::addColumn<QString>("damagedWords");
+        QTest::newRow("window") << MessageLanguage::Chinese << QStringLiteral("找不到内置资源“kt9999”")
+                                << QStringLiteral("内置字体“KESU_KaiTi_DH”已损坏");
+        QTest::newRow("command line") << MessageLanguage::English
+                                      << QStringLiteral("built-in resource 'kt9999' is missing")
+                                      << QStringLiteral("built-in font 'KESU_KaiTi_DH' is damaged");
+    }
+
     void missingOrDamagedResourcesAreNamed()
     {
+        QFETCH(MessageLanguage, language);
+        QFETCH(QString, missingWords);
+        QFETCH(QString, damagedWords);
+        SetMessageLanguage(language);
         QString error;
-        QVERIFY(!LoadTextResources(QStringLiteral("kt9999"), &error));
-        QVERIFY2(error.contains(QStringLiteral("kt9999")), qPrintable(error));
-
+        const bool loaded = LoadTextResources(QStringLiteral("kt9999"), &error).has_value();
         FontBytes damaged = TestData().fonts;
         damaged.animationFont.truncate(200);
-        QVERIFY(!StrokeFontSet::create(damaged, &error));
-        QVERIFY2(error.contains(AnimationFontName), qPrintable(error));
+        QString fontError;
+        const bool created = StrokeFontSet::create(damaged, &fontError).has_value();
+        SetMessageLanguage(MessageLanguage::Chinese);
+
+        QVERIFY(!loaded);
+        QVERIFY2(error.contains(missingWords), qPrintable(error));
+        QVERIFY(!created);
+        QVERIFY2(fontError.contains(damagedWords), qPrintable(fontError));
     }
 
     // Cut or scrambled fonts are caught by their own checksums before

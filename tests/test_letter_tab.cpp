@@ -36,7 +36,7 @@ AppContext makeContext()
 // Olive, the default line colour, on the preview: the first rule of row 1 lies at 33 points (pixel 44).
 bool rulesShown(const QImage &preview)
 {
-    return preview.pixel(600, 44) != 0xFFFFFFFF;
+    return !preview.isNull() && preview.pixel(600, 44) != 0xFFFFFFFF;
 }
 
 } // namespace

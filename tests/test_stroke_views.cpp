@@ -337,7 +337,7 @@ private slots:
         QVERIFY(context.query.AnimationStopRequested);
         QVERIFY(!tab.tmr2->isActive());
         tab.resize(400, 400); // once it has unwound, the greeting is drawn again
-        QCOMPARE(tab.img1->picture().size(), tab.pnl10->size());
+        QTRY_COMPARE(tab.img1->picture().size(), tab.pnl10->size());
     }
 
     void closingTheWindowEndsTheAnimation()

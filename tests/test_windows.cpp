@@ -100,20 +100,22 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QCOMPARE(window.img1->pixmap().size(), QSize(1518, 1073));
         QVERIFY(window.img1->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
         QSize client;
+        QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
+            chart = window.img1->pixmap().size();
             picture = window.img1->geometry();
             client = window.size();
             modal->close();
         });
         window.showChart();
         QVERIFY(maximised);
+        QCOMPARE(chart, QSize(1518, 1073));
         QCOMPARE(picture, QRect(QPoint(), client));
         QVERIFY(!window.isVisible());
     }

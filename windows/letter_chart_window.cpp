@@ -12,9 +12,6 @@ LetterChartWindow::LetterChartWindow(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("英文字母书写顺序图"));
     img1 = new QLabel;
-    QPixmap chart;
-    chart.loadFromData(EmbeddedResource(QStringLiteral("letter_chart.png")), "PNG");
-    img1->setPixmap(chart);
     // Filled edge to edge, shape not kept: the chart is meant to be read from
     // the back of a classroom on whatever screen there is.
     img1->setScaledContents(true);
@@ -28,6 +25,13 @@ LetterChartWindow::LetterChartWindow(QWidget *parent)
 
 void LetterChartWindow::showChart()
 {
+    // Decoded when first asked for: the window is made with the main window,
+    // and the picture would cost its start-up a tenth of a second.
+    if (img1->pixmap().isNull()) {
+        QPixmap chart;
+        chart.loadFromData(EmbeddedResource(QStringLiteral("letter_chart.png")), "PNG");
+        img1->setPixmap(chart);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ColourPanel;
+class QComboBox;
+class QGroupBox;
+class QWidget;
+
+// Small builders the tabs lay out their controls with.
+
+// A list to choose from, not to type into.
+QComboBox *FixedList(const QStringList &items, int current);
+// The numbers from..to as list items, each written through `pattern`.
+QStringList NumberItems(int from, int to, const QString &pattern = QStringLiteral("%1"));
+// The practice-cell frames and their line styles, in the lists' order.
+QStringList FrameKindItems();
+QStringList FrameLineStyleItems();
+// A control with its caption on the left.
+QWidget *Labelled(const QString &label, QWidget *control);
+// Controls side by side in a titled box.
+QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls);
+// Asks for a new colour for the swatch, starting from its own; a cancelled
+// dialog leaves it as it was.
+void AskColour(QWidget *parent, ColourPanel *panel);
