@@ -125,6 +125,12 @@ void TestStrokeData::writingOrder_data()
     QTest::newRow("陧 土 横 竖 横") << QStringLiteral("陧") << QStringLiteral("ol Vl Vm om Hm Hm Hm Vm Hm");
     QTest::newRow("毂 车 竖 before 提, 殳 丿 before ㇈") << QStringLiteral("毂") << QStringLiteral("Hl Vl Hl .l Hl Hl ol Vl Hl Vm or or om");
     QTest::newRow("虐 横, 竖折, inner 横 last") << QStringLiteral("虐") << QStringLiteral("Vm Hr Hm Vl Hm om Hm om Hm");
+    QTest::newRow("衮 公: 撇 before 点") << QStringLiteral("衮") << QStringLiteral(".m Hm .l .r om .m ol om .r or");
+    QTest::newRow("滚 公 in 衮: 撇 before 点") << QStringLiteral("滚") << QStringLiteral(".l .l ol .m Hm .m .r om .r om om .r or");
+    // Reviewed questions where the data keeps its order: the second source
+    // names other stroke types here.
+    QTest::newRow("锺 重 as the data writes 重 and 里") << QStringLiteral("锺") << QStringLiteral("ol Hm Hl Hl ol or Hr Vm or Hr Hr Vr Hr Hr");
+    QTest::newRow("献 犬 一 丿 ㇏ 丶") << QStringLiteral("献") << QStringLiteral("Hl Vl Vl ol .l .l Hl Hl Vl Hm Vm or .r");
 }
 
 void TestStrokeData::sweepPieces_data()
@@ -164,6 +170,12 @@ void TestStrokeData::sweepPieces_data()
     QTest::newRow("延 廴: 横折折撇 in four") << QStringLiteral("延") << QStringLiteral("3212112121");
     QTest::newRow("这 辶: 横 and one smooth band") << QStringLiteral("这") << QStringLiteral("11211121");
     QTest::newRow("江 the steep 提 of 氵 sweeps up") << QStringLiteral("江") << QStringLiteral("224121");
+    QTest::newRow("乘 竖弯钩 with an even bottom: down, right, up") << QStringLiteral("乘") << QStringLiteral("312211321431");
+    QTest::newRow("流 竖弯钩 with an even bottom") << QStringLiteral("流") << QStringLiteral("1141121222214");
+    QTest::newRow("巴 wide rounded bend of 竖弯钩") << QStringLiteral("巴") << QStringLiteral("1221214");
+    QTest::newRow("皿 rounded 横折 in two pieces") << QStringLiteral("皿") << QStringLiteral("212221");
+    QTest::newRow("鬼 rounded 横折 in two pieces") << QStringLiteral("鬼") << QStringLiteral("2212112214212");
+    QTest::newRow("贪 the 撇 of 贝 is one sweep") << QStringLiteral("贪") << QStringLiteral("3111221221");
 }
 
 QTEST_MAIN(TestStrokeData)

@@ -91,9 +91,12 @@ def _misfit(letter, stroke):
 
 def suggest_order(types, strokes, wrong):
     """The order of the data's strokes (0-based) that best fits the second source,
-    changed only within the run of strokes from the first to the last misfit;
+    changed only within the run of strokes from the first to the last misfit
+    (a lone misfit with its neighbours, as 公's 点 written before its 撇);
     None when the run is too long or nothing fits better."""
     first, last = wrong[0], wrong[-1]
+    if first == last:
+        first, last = max(first - 1, 0), min(last + 1, len(strokes) - 1)
     if last - first + 1 > SUGGEST_WINDOW:
         return None
     best, best_key = list(range(len(strokes))), None

@@ -16,9 +16,16 @@ ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
 # stroke widths, unless it turns by WIDE_BEND in all: the even arc of a 卧钩
 # stays whole.
 TIGHT_TURN = math.radians(45)
-TIGHT_STRETCH = 1.5
+TIGHT_STRETCH = 1.6
 WIDE_BEND = math.radians(75)
 SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
+BEND_GAP = 1.3  # stroke widths between turns the same way that make one bend
+# A bend that turns back by TURNING_BACK has an arm of its own between its
+# halves (the even bottom of a 竖弯钩) when their middles are TURNING_BACK_ARM
+# stroke widths apart and each half turns by TURNING_BACK_CORNER.
+TURNING_BACK = math.radians(120)
+TURNING_BACK_ARM = 2.2
+TURNING_BACK_CORNER = math.radians(70)
 SAME_SWEEP_TURN = math.radians(32)  # pieces sweeping the same way need this turn
 
 # The brush's entry tick and exit flick also turn sharply, but they are short
@@ -111,6 +118,7 @@ def _turn_clusters(line, stretch):
     last = len(line.points) - 1
     tight = TIGHT_STRETCH * stretch / TURN_STRETCH
     tick = ENTRY_TICK * stretch / TURN_STRETCH
+    start_piece = MIN_START_PIECE * stretch / TURN_STRETCH
     i = 1
     while i < last:
         if abs(line.turn(i)) < MIN_TURN or line.arc[i] < tick:
@@ -127,7 +135,10 @@ def _turn_clusters(line, stretch):
         while first < best_end and line.turn(first) * best_total < 0:
             best_total -= line.turn(first)
             first += 1
-        loose = (not clusters and abs(best_total) < WIDE_BEND
+        # Turns that end within the start piece are the brush's entry: the
+        # bend after them is still the stroke's first.
+        first_bend = all(line.arc[c[1]] < start_piece for c in clusters)
+        loose = (first_bend and abs(best_total) < WIDE_BEND
                  and not _tight(line, first, best_end, tight))
         if abs(best_total) < BEND_TURN or loose:
             i += 1
@@ -153,21 +164,94 @@ def _tight(line, first, last, stretch):
     return False
 
 
-def _merge_close(clusters, line, gap):
-    """Joins turns the same way that are less than gap apart: parts of one bend.
+def _middle(line, cluster):
+    """Index of the kink at which half of a run's turn is done."""
+    first, last, total = cluster[:3]
+    running = 0.0
+    for k in range(first, last + 1):
+        running += line.turn(k)
+        if abs(running) >= abs(total) / 2:
+            return k
+    return last
 
-    Two near right angles stay two: the bend and the hook of 竖弯钩."""
+
+def _merge_close(clusters, line, width):
+    """Joins turns the same way that are less than BEND_GAP widths apart: parts
+    of one bend (a rounded 横折 drawn as two kinks), as (first, last, total, parts).
+
+    Two near right angles stay two: the bend and the hook of 竖弯钩. So does the
+    brush's entry, a first run whose turn is half done within the first width:
+    joined to the bend after it, it would pull the corner towards the start."""
     merged = []
     for cluster in clusters:
         if merged:
-            first, last, total = merged[-1]
-            if (total * cluster[2] > 0
+            first, last, total, parts = merged[-1]
+            entry_tick = len(merged) == 1 and line.arc[_middle(line, merged[0])] < \
+                MIN_SHARP_START_PIECE * width
+            if (total * cluster[2] > 0 and not entry_tick
                     and min(abs(total), abs(cluster[2])) < SEPARATE_TURN
-                    and line.arc[cluster[0]] - line.arc[last] < gap):
-                merged[-1] = (first, cluster[1], total + cluster[2])
+                    and line.arc[cluster[0]] - line.arc[last] < BEND_GAP * width):
+                merged[-1] = (first, cluster[1], total + cluster[2], parts + [cluster])
                 continue
-        merged.append(cluster)
+        merged.append(cluster + ([cluster],))
     return merged
+
+
+def _halves(line, bend, width):
+    """The two bends of a bend that turns back with an arm between them, or None.
+
+    The even bottom of a 竖弯钩 (乘 流) turns down, then right, then up; its two
+    turns run together, but the stretch between their middles is an arm of its
+    own, swept to the right. The bend is split between its parts where the
+    turn is nearest to half done.
+    """
+    first, last, total, parts = bend
+    if abs(total) < TURNING_BACK or len(parts) < 2:
+        return None
+    running, best = 0.0, None
+    for n, part in enumerate(parts[:-1]):
+        running += part[2]
+        if best is None or abs(abs(running) - abs(total) / 2) < best[0]:
+            best = (abs(abs(running) - abs(total) / 2), n, running)
+    _, n, turned = best
+    halves = ((first, parts[n][1], turned), (parts[n + 1][0], last, total - turned))
+    if line.arc[_middle(line, halves[1])] - line.arc[_middle(line, halves[0])] \
+            < TURNING_BACK_ARM * width:
+        return None
+    return halves
+
+
+def _corner(line, width, bend, arm_start, arm_end, previous):
+    """The corner of a bend if its arms confirm it and are long enough, or None.
+
+    The arm directions are taken over DIRECTION_REACH widths, stopping at
+    arm_start and arm_end (the neighbouring bends); previous is the corner
+    before, if any.
+    """
+    first, last, total = bend[:3]
+    reach = DIRECTION_REACH * width
+    incoming = _direction(line.point_at(max(line.arc[first] - reach, arm_start)),
+                          line.points[first])
+    outgoing = _direction(line.points[last],
+                          line.point_at(min(line.arc[last] + reach, arm_end)))
+    if _angle_between(incoming, outgoing) < SHARP_TURN:
+        return None
+    k = _middle(line, bend)
+    corner = Corner(line.points[k], line.arc[k], incoming, outgoing)
+    very_sharp = corner.turn >= VERY_SHARP_TURN
+    square = (SQUARE_TURN_FROM <= corner.turn < VERY_SHARP_TURN
+              and line.length < SMALL_STROKE * width)
+    min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
+    after_same_way = previous is not None and _turns_left(corner) == _turns_left(previous)
+    if after_same_way and very_sharp:
+        min_end = MIN_CURLED_FOOT if corner.turn >= DOUBLING_BACK else MIN_FOOT
+    elif very_sharp or square:
+        min_end = MIN_SHARP_END_PIECE
+    else:
+        min_end = MIN_END_PIECE
+    if corner.arc < min_start * width or line.length - corner.arc < min_end * width:
+        return None
+    return corner
 
 
 def find_corners(line, width):
@@ -177,47 +261,37 @@ def find_corners(line, width):
     before and after it, so a zigzagging centre line makes no corners; that
     stretch ends at the neighbouring bends, so a short arm between two corners
     (the 撇 of 阝) is measured on its own. The corner sits where half the turn
-    is done.
+    is done. A bend that turns back is two corners when each of its halves is
+    one by itself.
     """
     corners = []
     stretch = TURN_STRETCH * width
-    clusters = _merge_close(_turn_clusters(line, stretch), line, width)
-    for n, (first, last, total) in enumerate(clusters):
-        arm_start = line.arc[clusters[n - 1][1]] if n > 0 else 0.0
-        arm_end = line.arc[clusters[n + 1][0]] if n + 1 < len(clusters) else line.length
-        reach = DIRECTION_REACH * width
-        incoming = _direction(line.point_at(max(line.arc[first] - reach, arm_start)),
-                              line.points[first])
-        outgoing = _direction(line.points[last],
-                              line.point_at(min(line.arc[last] + reach, arm_end)))
-        if _angle_between(incoming, outgoing) < SHARP_TURN:
-            continue
-        running = 0.0
-        for k in range(first, last + 1):
-            running += line.turn(k)
-            if abs(running) >= abs(total) / 2:
-                break
-        corner = Corner(line.points[k], line.arc[k], incoming, outgoing)
-        very_sharp = corner.turn >= VERY_SHARP_TURN
-        square = (SQUARE_TURN_FROM <= corner.turn < VERY_SHARP_TURN
-                  and line.length < SMALL_STROKE * width)
-        min_start = MIN_SHARP_START_PIECE if very_sharp else MIN_START_PIECE
-        after_same_way = corners and _turns_left(corner) == _turns_left(corners[-1])
-        if after_same_way and very_sharp:
-            min_end = MIN_CURLED_FOOT if corner.turn >= DOUBLING_BACK else MIN_FOOT
-        elif very_sharp or square:
-            min_end = MIN_SHARP_END_PIECE
-        else:
-            min_end = MIN_END_PIECE
-        if corner.arc < min_start * width or line.length - corner.arc < min_end * width:
-            continue
-        # A zigzag in the centre line at a corner gives several turns close
-        # together; they are one corner, the sharpest of them.
-        if corners and corner.arc - corners[-1].arc < width:
-            if corner.turn <= corners[-1].turn:
-                continue
-            corners.pop()
-        corners.append(corner)
+    bends = _merge_close(_turn_clusters(line, stretch), line, width)
+    for n, bend in enumerate(bends):
+        arm_start = line.arc[bends[n - 1][1]] if n > 0 else 0.0
+        arm_end = line.arc[bends[n + 1][0]] if n + 1 < len(bends) else line.length
+        previous = corners[-1] if corners else None
+        found = None
+        halves = _halves(line, bend, width)
+        if halves is not None:
+            # The arm between the halves runs from the middle of one to the
+            # middle of the other.
+            middles = [line.arc[_middle(line, half)] for half in halves]
+            entry = _corner(line, width, halves[0], arm_start, middles[1], previous)
+            exit_ = entry and _corner(line, width, halves[1], middles[0], arm_end, entry)
+            if exit_ and min(entry.turn, exit_.turn) >= TURNING_BACK_CORNER:
+                found = [entry, exit_]
+        if found is None:
+            corner = _corner(line, width, bend, arm_start, arm_end, previous)
+            found = [corner] if corner is not None else []
+        for corner in found:
+            # A zigzag in the centre line at a corner gives several turns close
+            # together; they are one corner, the sharpest of them.
+            if corners and corner.arc - corners[-1].arc < width:
+                if corner.turn <= corners[-1].turn:
+                    continue
+                corners.pop()
+            corners.append(corner)
     return _drop_same_sweep(corners, line)
 
 
