@@ -165,6 +165,8 @@ void TestStrokeData::sweepPieces_data()
     QTest::newRow("吼 孔: 横撇, 竖钩, 提, 竖弯钩") << QStringLiteral("吼") << QStringLiteral("212112231214");
     QTest::newRow("心 卧钩 and its hook") << QStringLiteral("心") << QStringLiteral("21421");
     QTest::newRow("必 卧钩 and its hook") << QStringLiteral("必") << QStringLiteral("214221");
+    QTest::newRow("沁 卧钩 one sweep with its hook") << QStringLiteral("沁") << QStringLiteral("11421421");
+    QTest::newRow("腮 卧钩 of 心 under 田") << QStringLiteral("腮") << QStringLiteral("21231121212121421");
     QTest::newRow("肠 横折折折钩") << QStringLiteral("肠") << QStringLiteral("2123111212322");
     QTest::newRow("建 廴: 横折折撇 in four") << QStringLiteral("建") << QStringLiteral("121111212121");
     QTest::newRow("延 廴: 横折折撇 in four") << QStringLiteral("延") << QStringLiteral("3212112121");

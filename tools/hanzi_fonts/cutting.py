@@ -13,10 +13,13 @@ DIRECTION_REACH = 2.5  # stroke widths of centre line that give a corner's arm d
 MIN_TURN = math.radians(5)  # smaller kinks start no corner
 ENTRY_TICK = 0.5  # stroke widths at the start whose kinks are the brush's entry
 # A stroke's first bend needs a tight middle, TIGHT_TURN within TIGHT_STRETCH
-# stroke widths, unless it turns by WIDE_BEND in all: the even arc of a 卧钩
-# stays whole.
+# stroke widths, and a straight arm on one side, STRAIGHT_ARM stroke widths of
+# centre line turning by less than STRAIGHT_BEND, unless it turns by WIDE_BEND
+# in all: the even arc of a 卧钩 stays whole.
 TIGHT_TURN = math.radians(45)
 TIGHT_STRETCH = 1.6
+STRAIGHT_ARM = 3.0
+STRAIGHT_BEND = math.radians(20)
 WIDE_BEND = math.radians(75)
 SEPARATE_TURN = math.radians(85)  # close turns each this sharp are two corners
 BEND_GAP = 1.3  # stroke widths between turns the same way that make one bend
@@ -116,6 +119,7 @@ def _turn_clusters(line, stretch):
     """
     clusters = []
     last = len(line.points) - 1
+    width = stretch / TURN_STRETCH
     tight = TIGHT_STRETCH * stretch / TURN_STRETCH
     tick = ENTRY_TICK * stretch / TURN_STRETCH
     start_piece = MIN_START_PIECE * stretch / TURN_STRETCH
@@ -139,13 +143,39 @@ def _turn_clusters(line, stretch):
         # bend after them is still the stroke's first.
         first_bend = all(line.arc[c[1]] < start_piece for c in clusters)
         loose = (first_bend and abs(best_total) < WIDE_BEND
-                 and not _tight(line, first, best_end, tight))
+                 and not (_tight(line, first, best_end, tight)
+                          and _straight_arm(line, first, best_end, width)))
         if abs(best_total) < BEND_TURN or loose:
             i += 1
             continue
         clusters.append((first, best_end, best_total))
         i = best_end + 1
     return clusters
+
+
+def _straight_arm(line, first, last, width):
+    """Whether the centre line runs straight for STRAIGHT_ARM widths on either
+    side of the run from point first to point last. A rounded bend joins two
+    straight arms (the vertical and the bottom of 巴's 竖弯钩) and keeps at
+    least one of them even in a cramped component, while the arc of a 卧钩 (沁
+    腮) comes out of the brush's entry on one side and curves on into its hook
+    on the other."""
+    return max(_straight_reach(line, first, -1),
+               _straight_reach(line, last, 1)) >= STRAIGHT_ARM * width
+
+
+def _straight_reach(line, k, step):
+    """Length of centre line from point k, walking by step (1 or -1), up to the
+    kink at which its kinks add up to STRAIGHT_BEND, either way."""
+    last = len(line.points) - 1
+    bend, j = 0.0, k
+    while 0 <= j + step <= last:
+        j += step
+        if 0 < j < last:
+            bend += abs(line.turn(j))
+            if bend >= STRAIGHT_BEND:
+                break
+    return abs(line.arc[j] - line.arc[k])
 
 
 def _tight(line, first, last, stretch):
