@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time of the window program next to a bare Qt window, each started
 # RUNS times: "ready" is measured inside the process from main() to the first
-# pass of the event loop after the window is shown; "wall" is the whole
-# process from exec to exit. Uses the real display when there is one,
+# pass of the event loop after the window is shown (the second line adds one
+# Chinese label to the bare window: the price of a Chinese system font);
+# "wall" is the whole process from exec to exit. Uses the real display when there is one,
 # otherwise the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,4 +27,5 @@ measure() {
 }
 
 measure "bare Qt" build/bench/bare_window
+measure "bare + Chinese" build/bench/bare_window --chinese-label
 measure "qinghe" build/qinghe --quit-when-ready
