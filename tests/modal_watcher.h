@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -44,3 +45,16 @@ private:
     std::function<void(QWidget *)> m_answer;
     QTimer m_timer;
 };
+
+// An answer that picks `path` in a file or folder dialog and accepts every message box.
+inline std::function<void(QWidget *)> ChoosingPath(const QString &path)
+{
+    return [path](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            files->selectFile(path);
+            static_cast<QDialog *>(files)->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->accept();
+        }
+    };
+}

@@ -317,14 +317,7 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     QTemporaryDir folder;
     LastFolder().clear();
     {
-        ModalWatcher watcher([&](QWidget *modal) {
-            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                files->selectFile(folder.path());
-                static_cast<QDialog *>(files)->accept();
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                box->accept();
-            }
-        });
+        ModalWatcher watcher(ChoosingPath(folder.path()));
         tab.btn72->click();
         QCOMPARE(watcher.texts,
                  (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));

@@ -285,14 +285,7 @@ private slots:
         QTemporaryDir folder;
         LastFolder().clear();
         {
-            ModalWatcher watcher([&](QWidget *modal) {
-                if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                    files->selectFile(folder.path());
-                    static_cast<QDialog *>(files)->accept();
-                } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                    box->accept();
-                }
-            });
+            ModalWatcher watcher(ChoosingPath(folder.path()));
             tab->btn74->click();
             QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
         }
@@ -376,14 +369,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("letters.pdf"));
-        ModalWatcher watcher([&](QWidget *modal) {
-            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                files->selectFile(path);
-                static_cast<QDialog *>(files)->accept();
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                box->accept();
-            }
-        });
+        ModalWatcher watcher(ChoosingPath(path));
         tab->btnPdf->click();
         QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("PDF已保存！")}));
         QFile pdf(path);
