@@ -11,33 +11,32 @@
 
 namespace {
 
-struct FilePlace {
-    QByteArray path;
-    off_t offset = 0;
-};
-
-// Which file of the running program holds the bytes at `address`, and where.
-std::optional<FilePlace> filePlaceOf(const void *address)
+// Where in the program file the `size` bytes at `address` lie; none when they
+// are not all part of the program itself (a library, or memory of its own).
+std::optional<off_t> programFileOffsetOf(const void *address, size_t size)
 {
     struct Search {
         ElfW(Addr) address;
-        std::optional<FilePlace> found;
-    } search{reinterpret_cast<ElfW(Addr)>(address), std::nullopt};
+        size_t size;
+        std::optional<off_t> found;
+    } search{reinterpret_cast<ElfW(Addr)>(address), size, std::nullopt};
 
     dl_iterate_phdr(
         [](dl_phdr_info *info, size_t, void *data) -> int {
             auto *s = static_cast<Search *>(data);
+            // The program itself comes first and is listed without a name.
+            if (info->dlpi_name[0] != '\0')
+                return 1;
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr) &segment = info->dlpi_phdr[i];
                 const ElfW(Addr) start = info->dlpi_addr + segment.p_vaddr;
-                if (segment.p_type != PT_LOAD || s->address < start || s->address >= start + segment.p_filesz)
-                    continue;
-                // The program itself is listed without a name.
-                const QByteArray path = info->dlpi_name[0] ? QByteArray(info->dlpi_name) : QByteArray("/proc/self/exe");
-                s->found = FilePlace{path, off_t(segment.p_offset + (s->address - start))};
-                return 1;
+                if (segment.p_type == PT_LOAD && s->address >= start
+                    && s->address + s->size <= start + segment.p_filesz) {
+                    s->found = off_t(segment.p_offset + (s->address - start));
+                    break;
+                }
             }
-            return 0;
+            return 1;
         },
         &search);
     return search.found;
@@ -45,15 +44,16 @@ std::optional<FilePlace> filePlaceOf(const void *address)
 
 JoinedFont mappedJoin(const QByteArray &head, const QByteArray &body)
 {
-    const std::optional<FilePlace> place = filePlaceOf(body.constData());
-    if (!place || place->offset < head.size())
+    const std::optional<off_t> bodyOffset = programFileOffsetOf(body.constData(), size_t(body.size()));
+    if (!bodyOffset || *bodyOffset < head.size())
         return {};
-    const off_t fontOffset = place->offset - head.size();
+    const off_t fontOffset = *bodyOffset - head.size();
     const off_t mapOffset = fontOffset / sysconf(_SC_PAGESIZE) * sysconf(_SC_PAGESIZE);
     const size_t lead = size_t(fontOffset - mapOffset);
     const size_t length = lead + size_t(head.size() + body.size());
 
-    const int file = open(place->path.constData(), O_RDONLY | O_CLOEXEC);
+    // The running program's own file, even if another has since been put at its path.
+    const int file = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return {};
     void *mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, file, mapOffset);
@@ -63,10 +63,6 @@ JoinedFont mappedJoin(const QByteArray &head, const QByteArray &body)
     std::shared_ptr<const void> storage(mapping, [length](const void *p) { munmap(const_cast<void *>(p), length); });
 
     char *font = static_cast<char *>(mapping) + lead;
-    // The file on disk may not be the one that was loaded (a library replaced
-    // while the program runs): then the mapping is of no use.
-    if (std::memcmp(font + head.size(), body.constData(), size_t(body.size())) != 0)
-        return {};
     std::memcpy(font, head.constData(), size_t(head.size()));
     mprotect(mapping, length, PROT_READ);
     return {QByteArray::fromRawData(font, head.size() + body.size()), storage};
