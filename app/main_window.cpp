@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 
-#include "app/font_list.h"
 #include "copybook/copybook_tab.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
+#include "app/tab_page_on_first_use.h"
 #include "lettercopybook/letter_tab.h"
 #include "fullscreen/full_screen_window.h"
 #include "output/batch_export_dialog.h"
@@ -33,9 +33,13 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
 
     pgc1 = new QTabWidget;
     ts1 = new StrokeTab(context);
-    ts2 = new PinyinBoard(*m_sounds);
-    ts3 = new CopybookTab(context);
-    ts4 = new LetterCopybookTab(context);
+    ts2 = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
+    ts3 = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
+    ts4 = new TabPageOnFirstUse([this] {
+        auto *tab = new LetterCopybookTab(m_context);
+        connect(tab, &LetterCopybookTab::letterChartRequested, TForm3, &LetterChartWindow::showChart);
+        return tab;
+    });
     pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
     pgc1->addTab(ts2, QStringLiteral("拼音字母"));
     pgc1->addTab(ts3, QStringLiteral("汉字字帖"));
@@ -43,13 +47,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setCentralWidget(pgc1);
     connect(pgc1, &QTabWidget::currentChanged, this, [this] {
         if (pgc1->currentWidget() == ts2)
-            ts2->layOutBands();
+            pinyinBoard()->layOutBands();
         if (pgc1->currentWidget() == ts4)
-            ts4->pgc1Change();
+            letterCopybookTab()->pgc1Change();
     });
-
-    // The copybook's font list is filled once at start-up.
-    cbb13 = ts3->cbb13;
 
     // The other windows in the order they are made at start-up.
     TForm2 = new FullScreenWindow(context, *ts1, this);
@@ -59,11 +60,25 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     TForm6 = new AboutBox(context.fonts, this);
     connect(ts1, &StrokeTab::aboutRequested, TForm6, &QDialog::exec);
     TForm3 = new LetterChartWindow(this);
-    connect(ts4, &LetterCopybookTab::letterChartRequested, TForm3, &LetterChartWindow::showChart);
     connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
     connect(ts1, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*ts1, m_context); });
     // Typing straight after start-up goes into the input box.
     ts1->edt1->setFocus();
+}
+
+PinyinBoard *MainWindow::pinyinBoard()
+{
+    return ContentOf<PinyinBoard>(ts2);
+}
+
+CopybookTab *MainWindow::copybookTab()
+{
+    return ContentOf<CopybookTab>(ts3);
+}
+
+LetterCopybookTab *MainWindow::letterCopybookTab()
+{
+    return ContentOf<LetterCopybookTab>(ts4);
 }
 
 void MainWindow::btn4Click()

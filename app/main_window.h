@@ -10,11 +10,11 @@ class LetterChartWindow;
 class PinyinBoard;
 class FullScreenWindow;
 class CopybookTab;
-class FontList;
 class LetterCopybookTab;
 class QComboBox;
 class QTabWidget;
 class StrokeTab;
+class TabPageOnFirstUse;
 class SystemSoundPlayer;
 
 // The main window: four tabs, the stroke-order tab active at start.
@@ -25,14 +25,18 @@ public:
 
     QTabWidget *pgc1;
     StrokeTab *ts1;
-    PinyinBoard *ts2;
-    CopybookTab *ts3;
-    LetterCopybookTab *ts4;
-    FontList *cbb13;
+    // The other three tabs are built when first opened.
+    TabPageOnFirstUse *ts2;
+    TabPageOnFirstUse *ts3;
+    TabPageOnFirstUse *ts4;
     FullScreenWindow *TForm2;
     BatchExportDialog *TForm5;
     AboutBox *TForm6;
     LetterChartWindow *TForm3;  // opened by the letter copybook tab
+
+    PinyinBoard *pinyinBoard();
+    CopybookTab *copybookTab();
+    LetterCopybookTab *letterCopybookTab();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/embedded_data.h"
 #include "app/main_window.h"
+#include "app/tab_page_on_first_use.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
 #include "tests/test_support.h"
@@ -255,7 +256,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.pgc1->setCurrentWidget(window.ts2);
-        const PinyinBoard *tab = window.ts2;
+        const PinyinBoard *tab = window.pinyinBoard();
         QCOMPARE(tab->pnl1->height(), int(tab->height() * 0.367));
         QCOMPARE(tab->pnl11->x(), (tab->width() - 769) / 2);
         QCOMPARE(tab->pnl23->y(), (tab->pnl7->height() - 131) / 2);

@@ -1,6 +1,9 @@
 #include "app/app_context.h"
 #include "app/embedded_data.h"
 #include "app/main_window.h"
+#include "app/tab_page_on_first_use.h"
+#include "lettercopybook/letter_tab.h"
+#include "pinyin/pinyin_board.h"
 #include "fullscreen/full_screen_window.h"
 #include "output/batch_export_dialog.h"
 #include "tests/modal_watcher.h"
@@ -136,6 +139,34 @@ private slots:
         QVERIFY(batch < about);
         QVERIFY(about < chart);
         QVERIFY(!window.TForm3->isVisible());
+    }
+
+    // The three tabs not shown at start are built when first opened, and are
+    // then at once visible and as large as their page: nothing is painted
+    // on an empty page first, and what measures them gets their real size.
+    void laterTabsAreBuiltWhenFirstOpened()
+    {
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        MainWindow window(context);
+        window.resize(1100, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (TabPageOnFirstUse *page : {window.ts2, window.ts3, window.ts4}) {
+            QVERIFY(page->findChildren<QWidget *>().isEmpty());
+            window.pgc1->setCurrentWidget(page);
+            const QWidget *content = page->content();
+            QVERIFY(content->isVisible());
+            QCOMPARE(content->geometry(), page->rect());
+        }
+
+        // The letter tab's chart button still opens the chart window.
+        bool chartOpened = false;
+        ModalWatcher watcher([&](QWidget *modal) {
+            chartOpened = modal == window.TForm3;
+            modal->close();
+        });
+        window.letterCopybookTab()->btn3->click();
+        QVERIFY(chartOpened);
     }
 };
 

@@ -40,6 +40,7 @@ QPixmap yongChart(const StrokeFontSet &fonts)
 
 AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     : QDialog(parent)
+    , m_fonts(fonts)
 {
     setWindowTitle(QStringLiteral("关于"));
     lbl1 = new QLabel(Description);
@@ -47,7 +48,6 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     lbl1->setFixedWidth(567);
     lbl3 = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
     img1 = new QLabel;
-    img1->setPixmap(yongChart(fonts));
     img1->setFixedSize(450, 271);
     btn1 = new QPushButton(QStringLiteral("确定"));
     connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,6 +65,10 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
 
 void AboutBox::showEvent(QShowEvent *event)
 {
+    // Drawn when first shown: the box is made with the main window, and the
+    // picture would add a few milliseconds to every start.
+    if (img1->pixmap().isNull())
+        img1->setPixmap(yongChart(m_fonts));
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());

@@ -21,4 +21,7 @@ public:
 protected:
     // Centred on the screen rather than over the main window.
     void showEvent(QShowEvent *event) override;
+
+private:
+    const StrokeFontSet &m_fonts;
 };
