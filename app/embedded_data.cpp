@@ -5,6 +5,7 @@
 #include "strokes/font_checksums.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QResource>
 #include <QStringDecoder>
 #include <algorithm>
@@ -63,15 +64,16 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     }
     bool ok = false;
     const QString text = decodeGbk(bytes, &ok);
-    QStringList lines = text.split(QStringLiteral("\r\n"));
+    QList<QStringView> lines = QStringView(text).split(u"\r\n");
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!ok || lines.size() != SupportedCount) {
         *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
         return false;
     }
+    tables.StrokeTable.reserve(SupportedCount);
     for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
+        const QStringView line = lines[i];
         const QChar ch = tables.SupportedCharacters.at(i);
         const bool wellFormed = line.size() >= 3 && line.at(0) == ch && line.at(1) == QLatin1Char('|')
                                 && std::all_of(line.begin() + 2, line.end(), [](QChar d) {
@@ -81,7 +83,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
             *error = damaged(name, InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(i + 1).arg(line));
             return false;
         }
-        tables.StrokeTable.insert(ch, line.mid(2));
+        tables.StrokeTable.insert(ch, line.mid(2).toString());
     }
     return true;
 }
@@ -137,6 +139,11 @@ bool CharacterTables::isSupported(const QString &text) const
 
 QString EmbeddedResourcePath(const QString &name)
 {
+    // Names are matched without regard to case; the exact name, by far the
+    // usual case, is tried first, as listing the folder costs milliseconds.
+    const QString exact = QStringLiteral(":/embedded/") + name;
+    if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && QFileInfo(exact).isFile())
+        return exact;
     const QDir dir(QStringLiteral(":/embedded"));
     for (const QString &entry : dir.entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
