@@ -27,9 +27,18 @@ bool DisplayImage::resizePicture(QSize size)
     if (picture.isNull())
         return false;
     m_picture = picture;
+    m_prepare = nullptr;
     resize(size);
-    update();
+    // Inside a paint event the new picture is shown by that very paint.
+    if (!testAttribute(Qt::WA_WState_InPaintEvent))
+        update();
     return true;
+}
+
+void DisplayImage::prepareBeforeNextPaint(std::function<void()> prepare)
+{
+    m_prepare = std::move(prepare);
+    update();
 }
 
 bool DisplayImage::pictureFitsWidget() const
@@ -40,6 +49,8 @@ bool DisplayImage::pictureFitsWidget() const
 
 void DisplayImage::paintEvent(QPaintEvent *event)
 {
+    if (m_prepare)
+        std::exchange(m_prepare, nullptr)();
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     // Always the whole picture from the origin, clipped to the region asked

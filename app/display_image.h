@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 // The picture a stroke view draws into: a white image the size of the widget
 // that the views paint on and that is shown as it is. It has one pixel for
@@ -24,6 +25,11 @@ public:
     const QImage &picture() const { return m_picture; }
     // Shows what has been drawn so far, at once.
     void repaintNow() { repaint(); }
+    // Runs `prepare` once, just before the widget is next painted, unless
+    // resizePicture() replaces the picture first: a picture meant for the
+    // size the widget settles at after a burst of resizes is then drawn
+    // once, as part of the paint that shows it.
+    void prepareBeforeNextPaint(std::function<void()> prepare);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,4 +38,5 @@ private:
     qreal drawingRatio() const;
 
     QImage m_picture;
+    std::function<void()> m_prepare;
 };

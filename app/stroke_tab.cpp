@@ -124,6 +124,7 @@ void StrokeTab::buildControls()
     scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pnl10 = new QWidget;
+    pnl10->installEventFilter(this);
     pnl10->setAutoFillBackground(true);
     QPalette white = pnl10->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -314,17 +315,31 @@ void StrokeTab::resizeEvent(QResizeEvent *event)
         m_context.query.AnimationStopRequested = true;
         return;
     }
+    greetOnNextPaint();
+}
+
+bool StrokeTab::eventFilter(QObject *watched, QEvent *event)
+{
+    // The display's panel also changes size without the tab, when the
+    // controls above it settle or wrap anew.
+    if (watched == pnl10 && event->type() == QEvent::Resize && edt1->text().isEmpty()
+        && m_context.query.QueryFinished)
+        greetOnNextPaint();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StrokeTab::greetOnNextPaint()
+{
     // Showing or maximising the window resizes the tab several times in one
-    // pass: the greeting is drawn once, at the size it ends with. The display
-    // takes each size at once, since the stroke-by-stroke view measures it.
+    // pass: the greeting is drawn once, by the paint that shows the display
+    // at the size it ends with. The display takes each size at once, since
+    // the stroke-by-stroke view measures it.
+    showChartArea(false, false);
+    img1->move(0, 0);
     img1->resize(pnl10->size());
-    if (m_greetingPending)
-        return;
-    m_greetingPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_greetingPending = false;
+    img1->prepareBeforeNextPaint([this] {
         if (edt1->text().isEmpty() && m_context.query.QueryFinished)
-            DrawGreeting(window()->size());
+            paintGreeting(window()->size());
     });
 }
 
@@ -332,8 +347,13 @@ void StrokeTab::DrawGreeting(QSize windowSize)
 {
     showChartArea(false, false);
     img1->move(0, 0);
-    img1->resizePicture(pnl10->size());
+    img1->resize(pnl10->size());
+    paintGreeting(windowSize);
+}
+
+void StrokeTab::paintGreeting(QSize windowSize)
+{
+    img1->resizePicture(img1->size());
     QPainter painter(&img1->picture());
     DrawGreetingOn(painter, m_context.fonts, windowSize, m_context.scale);
-    img1->update();
 }

@@ -88,6 +88,7 @@ protected:
     // A new size redraws what is shown: the greeting while the input box is
     // empty, otherwise the current query at the new size.
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -99,9 +100,11 @@ private:
     void startStrokeSteps(const QString &ch) override;
     void strokeStep(const QString &ch, int k) override;
     void showChartArea(bool horizontalBar, bool verticalBar);
+    // The greeting on a new picture of the display's size.
+    void paintGreeting(QSize windowSize);
+    void greetOnNextPaint();
 
     AppContext &m_context;
     StrokeQueryController *m_controller = nullptr;
     SystemSweepClock m_sweepClock;
-    bool m_greetingPending = false;
 };

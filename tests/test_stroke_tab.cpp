@@ -299,6 +299,28 @@ private slots:
         QCOMPARE(tab->cbb6->currentIndex(), tab->cbb6->findText(QStringLiteral("8")));
     }
 
+    // The greeting is drawn by the paint that shows the display, once, at the
+    // size a burst of resizes ends with; a chart asked for before that paint
+    // is not painted over.
+    void greetingIsDrawnByThePaintThatShowsIt()
+    {
+        QTRY_COMPARE(shown().size(), tab->pnl10->size());
+        QVERIFY(countDarkColumns() > 0);
+
+        tab->resize(900, 650);
+        tab->resize(1100, 720);
+        QVERIFY(shown().size() != tab->pnl10->size()); // waits for the paint
+        QTRY_COMPARE(shown().size(), tab->pnl10->size());
+        QVERIFY(countDarkColumns() > 0);
+
+        tab->resize(1000, 700);
+        type(QStringLiteral("一"));
+        tab->btn1->click();
+        const QImage chart = shown();
+        tab->img1->repaint();
+        QCOMPARE(shown(), chart);
+    }
+
     void chartFillsVisibleWidthAndGrowsWhenNeeded()
     {
         type(QStringLiteral("中"));
