@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -21,20 +22,26 @@ bool displayAvailable()
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Loads everything the windows share; false after telling the user what is wrong.
-bool FormCreate(AppContext &context)
-{
+// What the second thread read from the program's resources, or why it failed.
+struct TextResources {
+    std::optional<EmbeddedData> data;
     QString error;
-    std::optional<ProgramData> loaded = LoadProgramData(&error);
+};
+
+// Puts what the windows share into the context; false after telling the user
+// what is wrong.
+bool FormCreate(AppContext &context, TextResources resources)
+{
+    QString error = resources.error;
+    std::optional<ProgramData> loaded;
+    if (resources.data)
+        loaded = MakeProgramData(std::move(*resources.data), &error);
     if (!loaded) {
         ShowMessage(nullptr, error + QStringLiteral("\n程序无法继续运行，请重新安装。"));
         return false;
     }
     context.data = std::move(loaded->data);
     context.fonts = std::move(loaded->fonts);
-    context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
-    context.WorkFolder = PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &error);
-    // Only printing needs the work folder; it reports the problem when it does.
     return true;
 }
 
@@ -50,15 +57,33 @@ int main(int argc, char *argv[])
     }
     QElapsedTimer startClock;
     startClock.start();
+    // Every caption is Simplified Chinese: the system's fonts are chosen for
+    // that language, whatever the user's locale, or Han characters could be
+    // drawn in their Japanese forms and every caption pay for a Latin font
+    // with a Chinese fallback. Set before any thread reads the environment.
+    if (!qEnvironmentVariableIsSet("FC_LANG"))
+        qputenv("FC_LANG", "zh-cn");
+    // The tables and font bytes are read and checked on a second thread
+    // while Qt starts and the windows are built, which takes about as long.
+    std::future<TextResources> reading = std::async(std::launch::async, [] {
+        TextResources read;
+        read.data = LoadTextResources(QStringLiteral("kt6763"), &read.error);
+        return read;
+    });
     QApplication app(argc, argv);
     ConfigureApplication(app);
 
     AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}, QueryState{}};
-    if (!FormCreate(context))
+    context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    QString folderError;
+    // Only printing needs the work folder; it reports the problem when it does.
+    context.WorkFolder = PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &folderError);
+    // Building the windows reads neither the tables nor the fonts: nothing
+    // of them is used before the window is shown.
+    MainWindow window(context);
+    if (!FormCreate(context, reading.get()))
         return 1;
     const int pinyinFont = QFontDatabase::addApplicationFontFromData(context.data.fonts.pinyinFont);
-
-    MainWindow window(context);
     window.showMaximized();
 
     // Used by the start-up benchmark: quit as soon as the window is up.

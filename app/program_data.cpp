@@ -5,8 +5,13 @@ std::optional<ProgramData> LoadProgramData(QString *error)
     std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), error);
     if (!data)
         return std::nullopt;
-    std::optional<StrokeFontSet> fonts = StrokeFontSet::create(data->fonts, error);
-    if (!fonts || !CoversEveryCharacter(*fonts, data->tables.SupportedCharacters, error))
+    return MakeProgramData(std::move(*data), error);
+}
+
+std::optional<ProgramData> MakeProgramData(EmbeddedData data, QString *error)
+{
+    std::optional<StrokeFontSet> fonts = StrokeFontSet::create(data.fonts, error);
+    if (!fonts || !CoversEveryCharacter(*fonts, data.tables.SupportedCharacters, error))
         return std::nullopt;
-    return ProgramData{std::move(*data), std::move(*fonts)};
+    return ProgramData{std::move(data), std::move(*fonts)};
 }

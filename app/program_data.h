@@ -13,3 +13,8 @@ struct ProgramData {
 
 // nullopt, with the reason naming the resource at fault, when anything is missing or damaged.
 std::optional<ProgramData> LoadProgramData(QString *error);
+
+// Its second half, for resources read elsewhere (the window program reads
+// them on a second thread): this thread's fonts, checked to cover every
+// supported character.
+std::optional<ProgramData> MakeProgramData(EmbeddedData data, QString *error);

@@ -193,11 +193,11 @@ private slots:
         }
         QCOMPARE(texts.last(), QStringLiteral("动画已保存！"));
         QVERIFY(contents(path("ding.gif")).startsWith("GIF89a"));
-        // Cut to the practice cell with a 10-pixel margin: 343 pixels high
-        // give a sweep cell of 313 and a stroke-by-stroke cell of 229 points.
-        QCOMPARE(tab->scrlbx1->viewport()->height(), 343);
+        // Cut to the practice cell with a 10-pixel margin: 322 pixels high
+        // give a sweep cell of 292 and a stroke-by-stroke cell of 214 points.
+        QCOMPARE(tab->scrlbx1->viewport()->height(), 322);
         QImageReader reader(path("ding.gif"));
-        QCOMPARE(reader.size(), view == 2 ? QSize(326, 326) : QSize(333, 333));
+        QCOMPARE(reader.size(), view == 2 ? QSize(306, 306) : QSize(312, 312));
         if (view == 2)
             QVERIFY(reader.imageCount() >= 1 + 2); // the grid, then a frame for each of the two strokes
         else

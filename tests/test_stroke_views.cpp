@@ -447,7 +447,8 @@ private slots:
         QFETCH(QString, ch);
         AppContext context = makeContext();
         StrokeTab tab(context);
-        prepare(tab, QSize(500, 500), ch, 2);
+        // Large enough for a display on which every stroke inks whole pixels.
+        prepare(tab, QSize(900, 700), ch, 2);
         int zx = 0;
         int zy = 0;
         const int n = bhs(TestFonts(), ch, 100, zx, zy);
