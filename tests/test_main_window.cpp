@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "app/application_setup.h"
+#include "app/display_image.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
 #include "tests/modal_watcher.h"
@@ -48,6 +49,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.ts1->edt1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
         QCOMPARE(window.ts1->edt1->text(), QStringLiteral("a"));
+    }
+
+    // The program builds its windows while a second thread still reads the
+    // tables and fonts, and puts them into the context before showing the
+    // window: nothing built may have read them.
+    void theWindowsAreBuiltBeforeTheDataArrives()
+    {
+        AppContext arriving{EmbeddedData{}, StrokeFontSet{}, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        MainWindow window(arriving);
+        arriving.data = TestData();
+        arriving.fonts = TestFonts();
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const DisplayImage *display = window.ts1->img1;
+        auto inked = [display] {
+            const QImage &picture = display->picture();
+            int dark = 0;
+            for (int y = 0; y < picture.height(); y += 2)
+                for (int x = 0; x < picture.width(); x += 2)
+                    dark += qGray(picture.pixel(x, y)) < 128;
+            return dark;
+        };
+        QTRY_VERIFY(inked() > 0); // the greeting
+        const QImage greeting = display->picture();
+        window.ts1->edt1->setText(QStringLiteral("中"));
+        window.ts1->btn1->click();
+        QVERIFY(display->picture() != greeting);
+        QVERIFY(inked() > 0); // the chart
     }
 
     // A 1024 × 600 screen (a classroom projector, a small laptop) holds the
