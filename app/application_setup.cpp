@@ -5,16 +5,19 @@
 #include <QLocale>
 #include <QTranslator>
 
+void UseChineseLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
+}
+
 bool ConfigureApplication(QApplication &app)
 {
     // The name places the work folder (~/.cache/qinghe). No display name:
     // it would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("qinghe"));
     // The whole interface is Simplified Chinese, so its dialogs are too.
-    const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
-    QLocale::setDefault(chinese);
     auto *translator = new QTranslator(&app);
-    if (!translator->load(chinese, QStringLiteral("qt"), QStringLiteral("_"),
+    if (!translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

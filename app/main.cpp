@@ -63,6 +63,7 @@ int main(int argc, char *argv[])
     // with a Chinese fallback. Set before any thread reads the environment.
     if (!qEnvironmentVariableIsSet("FC_LANG"))
         qputenv("FC_LANG", "zh-cn");
+    UseChineseLocale();
     // The tables and font bytes are read and checked on a second thread
     // while Qt starts and the windows are built, which takes about as long.
     std::future<TextResources> reading = std::async(std::launch::async, [] {

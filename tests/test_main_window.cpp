@@ -20,6 +20,7 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase()
     {
+        UseChineseLocale();
         QVERIFY(ConfigureApplication(*qApp));
         context = std::make_unique<AppContext>(
             AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
