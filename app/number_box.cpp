@@ -19,8 +19,10 @@ NumberBox::NumberBox(const QString &caption, int minimum, int maximum, const QSt
     addItems(items);
     // No inline completion: typing "12" must not turn into "120".
     setCompleter(nullptr);
-    // Only digits get into the box, typed or pasted.
-    lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    // Only digits get into the box, typed or pasted. One expression for all
+    // boxes: each copy would be compiled again on its first use.
+    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    lineEdit()->setValidator(new QRegularExpressionValidator(digits, this));
     setMinimumContentsLength(4);
     setValue(initial);
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumberBox::applyTyped);
