@@ -56,7 +56,13 @@ void FullScreenWindow::buildControls()
     lbl1 = new QLabel(QStringLiteral("请输入汉字："));
     edt1 = new SelectionKeepingEdit;
     btn1 = new QPushButton(QStringLiteral("查笔顺"));
-    rg1 = new RadioGroup(QStringLiteral("类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    // The bar is 40 pixels high: the group's caption stands in front of its
+    // buttons, as above them it would not fit with the buttons whole.
+    lbl2 = new QLabel(QStringLiteral("类型"));
+    rg1 = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    rg1->setFlat(true);
+    rg1->setAccessibleName(lbl2->text());
+    rg1->layout()->setContentsMargins(0, 0, 0, 0);
     chk1 = new QCheckBox(QStringLiteral("显示笔画序号"));
     btn3 = new QPushButton(QStringLiteral("上一个"));
     btn4 = new QPushButton(QStringLiteral("下一个"));
@@ -70,7 +76,7 @@ void FullScreenWindow::buildControls()
     bar->setContentsMargins(8, 0, 8, 2);
     bar->addWidget(lbl1);
     bar->addWidget(edt1, 1);
-    for (QWidget *control : std::initializer_list<QWidget *>{btn1, rg1, chk1, btn3, btn4, btn2})
+    for (QWidget *control : std::initializer_list<QWidget *>{btn1, lbl2, rg1, chk1, btn3, btn4, btn2})
         bar->addWidget(control);
 
     auto *page = new QVBoxLayout(this);

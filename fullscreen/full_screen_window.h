@@ -32,6 +32,7 @@ public:
     QLabel *lbl1;
     SelectionKeepingEdit *edt1;
     QPushButton *btn1;
+    QLabel *lbl2;  // the caption of rg1
     RadioGroup *rg1;
     QCheckBox *chk1;
     QPushButton *btn3;

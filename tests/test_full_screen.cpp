@@ -184,6 +184,22 @@ private slots:
         QVERIFY(inkOfCell[0].top() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
     }
 
+    // The bar keeps its 40 pixels: every control in it is whole, none squeezed
+    // below the height it needs for its text.
+    void theBarHoldsEveryControlWhole()
+    {
+        Shown shown(*context, QStringLiteral("中国"), 0);
+        FullScreenWindow &w = shown.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.pnl1->height(), 40);
+        for (QWidget *control : w.pnl1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QString name = control->metaObject()->className();
+            QVERIFY2(w.pnl1->rect().contains(control->geometry()), qPrintable(name));
+            QVERIFY2(control->height() >= control->minimumSizeHint().height(),
+                     qPrintable(name + QStringLiteral(" is %1 high, needs %2").arg(control->height()).arg(control->minimumSizeHint().height())));
+        }
+    }
+
     void strokeNumbersOnlyForTheChart()
     {
         Shown shown(*context, QStringLiteral("中国"), 0);
