@@ -330,6 +330,8 @@ bool StrokeTab::eventFilter(QObject *watched, QEvent *event)
 
 void StrokeTab::greetOnNextPaint()
 {
+    // The stroke-by-stroke view would go on writing over the greeting.
+    tmr1->stop();
     // Showing or maximising the window resizes the tab several times in one
     // pass: the greeting is drawn once, by the paint that shows the display
     // at the size it ends with. The display takes each size at once, since

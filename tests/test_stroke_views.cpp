@@ -415,6 +415,26 @@ private slots:
         QTRY_COMPARE(tab.img1->picture().size(), tab.pnl10->size());
     }
 
+    // Emptying the box during the stroke-by-stroke view and resizing brings
+    // the greeting, and no later step writes over it.
+    void theGreetingEndsTheStrokeByStrokeView()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        prepare(tab, QSize(900, 700), QStringLiteral("国"), 2);
+        tab.btn1->click();
+        QVERIFY(tab.tmr1->isActive());
+        tab.tmr1->setInterval(5);
+        QTest::qWait(20);
+        tab.edt1->clear();
+        tab.resize(1000, 720);
+        QVERIFY(!tab.tmr1->isActive());
+        QTRY_COMPARE(tab.img1->picture().size(), tab.pnl10->size());
+        const QImage greeting = tab.img1->picture();
+        QTest::qWait(50);
+        QCOMPARE(tab.img1->picture(), greeting);
+    }
+
     void closingTheWindowEndsTheAnimation()
     {
         AppContext context = makeContext();
