@@ -5,9 +5,18 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+QLocale chineseLocale()
+{
+    return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+}
+
+} // namespace
+
 void UseChineseLocale()
 {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
+    QLocale::setDefault(chineseLocale());
 }
 
 bool ConfigureApplication(QApplication &app)
@@ -17,7 +26,7 @@ bool ConfigureApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("qinghe"));
     // The whole interface is Simplified Chinese, so its dialogs are too.
     auto *translator = new QTranslator(&app);
-    if (!translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+    if (!translator->load(chineseLocale(), QStringLiteral("qt"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <future>
@@ -64,6 +65,9 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("FC_LANG"))
         qputenv("FC_LANG", "zh-cn");
     UseChineseLocale();
+    // Qt takes the first thread that asks for its thread data as the main
+    // one: this one asks before the second thread exists.
+    QThread::currentThread();
     // The tables and font bytes are read and checked on a second thread
     // while Qt starts and the windows are built, which takes about as long.
     std::future<TextResources> reading = std::async(std::launch::async, [] {

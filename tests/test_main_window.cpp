@@ -1,12 +1,14 @@
 #include "app/app_context.h"
 #include "app/application_setup.h"
 #include "app/display_image.h"
+#include "windows/about_box.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -79,6 +81,15 @@ private slots:
         window.ts1->btn1->click();
         QVERIFY(display->picture() != greeting);
         QVERIFY(inked() > 0); // the chart
+
+        window.TForm6->show(); // its 永 is written in red
+        const QImage about = window.TForm6->img1->pixmap().toImage();
+        window.TForm6->close();
+        bool red = false;
+        for (int y = 0; y < about.height() && !red; ++y)
+            for (int x = 0; x < about.width() && !red; ++x)
+                red = qRed(about.pixel(x, y)) > 150 && qGreen(about.pixel(x, y)) < 80;
+        QVERIFY(red);
     }
 
     // A 1024 × 600 screen (a classroom projector, a small laptop) holds the
