@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     // while Qt starts and the windows are built, which takes about as long.
     std::future<TextResources> reading = std::async(std::launch::async, [] {
         TextResources read;
-        read.data = LoadTextResources(QStringLiteral("kt6763"), &read.error);
+        read.data = ReadProgramResources(&read.error);
         return read;
     });
     QApplication app(argc, argv);

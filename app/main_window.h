@@ -11,7 +11,6 @@ class PinyinBoard;
 class FullScreenWindow;
 class CopybookTab;
 class LetterCopybookTab;
-class QComboBox;
 class QTabWidget;
 class StrokeTab;
 class TabPageOnFirstUse;

@@ -2,10 +2,15 @@
 
 std::optional<ProgramData> LoadProgramData(QString *error)
 {
-    std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), error);
+    std::optional<EmbeddedData> data = ReadProgramResources(error);
     if (!data)
         return std::nullopt;
     return MakeProgramData(std::move(*data), error);
+}
+
+std::optional<EmbeddedData> ReadProgramResources(QString *error)
+{
+    return LoadTextResources(QStringLiteral("kt6763"), error);
 }
 
 std::optional<ProgramData> MakeProgramData(EmbeddedData data, QString *error)

@@ -14,7 +14,9 @@ struct ProgramData {
 // nullopt, with the reason naming the resource at fault, when anything is missing or damaged.
 std::optional<ProgramData> LoadProgramData(QString *error);
 
-// Its second half, for resources read elsewhere (the window program reads
-// them on a second thread): this thread's fonts, checked to cover every
+// Its two halves, for a caller that reads the resources on another thread
+// (the window program): the program's tables and font bytes, checked, on any
+// thread; then the fonts of the thread that draws, checked to cover every
 // supported character.
+std::optional<EmbeddedData> ReadProgramResources(QString *error);
 std::optional<ProgramData> MakeProgramData(EmbeddedData data, QString *error);

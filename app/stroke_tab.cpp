@@ -322,10 +322,14 @@ bool StrokeTab::eventFilter(QObject *watched, QEvent *event)
 {
     // The display's panel also changes size without the tab, when the
     // controls above it settle or wrap anew.
-    if (watched == pnl10 && event->type() == QEvent::Resize && edt1->text().isEmpty()
-        && m_context.query.QueryFinished)
+    if (watched == pnl10 && event->type() == QEvent::Resize && greetingWanted())
         greetOnNextPaint();
     return QWidget::eventFilter(watched, event);
+}
+
+bool StrokeTab::greetingWanted() const
+{
+    return edt1->text().isEmpty() && m_context.query.QueryFinished;
 }
 
 void StrokeTab::greetOnNextPaint()
@@ -336,21 +340,24 @@ void StrokeTab::greetOnNextPaint()
     // pass: the greeting is drawn once, by the paint that shows the display
     // at the size it ends with. The display takes each size at once, since
     // the stroke-by-stroke view measures it.
-    showChartArea(false, false);
-    img1->move(0, 0);
-    img1->resize(pnl10->size());
+    fitDisplayToPanel();
     img1->prepareBeforeNextPaint([this] {
-        if (edt1->text().isEmpty() && m_context.query.QueryFinished)
+        if (greetingWanted())
             paintGreeting(window()->size());
     });
 }
 
 void StrokeTab::DrawGreeting(QSize windowSize)
 {
+    fitDisplayToPanel();
+    paintGreeting(windowSize);
+}
+
+void StrokeTab::fitDisplayToPanel()
+{
     showChartArea(false, false);
     img1->move(0, 0);
     img1->resize(pnl10->size());
-    paintGreeting(windowSize);
 }
 
 void StrokeTab::paintGreeting(QSize windowSize)

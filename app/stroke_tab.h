@@ -103,6 +103,10 @@ private:
     // The greeting on a new picture of the display's size.
     void paintGreeting(QSize windowSize);
     void greetOnNextPaint();
+    // The box is empty and no animation still writes into the picture.
+    bool greetingWanted() const;
+    // The display at the panel's size and origin, without scroll bars.
+    void fitDisplayToPanel();
 
     AppContext &m_context;
     StrokeQueryController *m_controller = nullptr;
