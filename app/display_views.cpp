@@ -21,9 +21,9 @@ void StrokeStepOnDisplay(DisplayImage *image, AppContext &context, const QString
     if (!image->pictureFitsWidget())
         image->clearPicture();
     const StrokeStepGeometry geometry = StrokeStepLayout(image->size(), context.scale, sideMargin);
-    int zx = 0;
-    int zy = 0;
-    const int n = bhs(context.fonts, ch, geometry.fsize, zx, zy);
+    int offsetX = 0;
+    int offsetY = 0;
+    const int n = CountStrokesAndCentre(context.fonts, ch, geometry.fsize, offsetX, offsetY);
     const auto drawStep = [&](int step) {
         QPainter painter(&image->picture());
         painter.scale(context.scale.PixelsPerPoint, context.scale.PixelsPerPoint);

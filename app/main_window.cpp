@@ -27,74 +27,74 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("青禾汉字笔顺学习软件 v2.0"));
     resize(994, 572);
 
-    pgc1 = new QTabWidget;
-    ts1 = new StrokeTab(context);
-    ts2 = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
-    ts3 = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
-    ts4 = new TabPageOnFirstUse([this] {
+    tabs = new QTabWidget;
+    strokeTab = new StrokeTab(context);
+    pinyinPage = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
+    copybookPage = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
+    letterCopybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new LetterCopybookTab(m_context);
-        connect(tab, &LetterCopybookTab::letterChartRequested, TForm3, &LetterChartWindow::showChart);
+        connect(tab, &LetterCopybookTab::letterChartRequested, letterChartWindow, &LetterChartWindow::showChart);
         return tab;
     });
-    pgc1->addTab(ts1, QStringLiteral("学汉字笔顺"));
-    pgc1->addTab(ts2, QStringLiteral("拼音字母"));
-    pgc1->addTab(ts3, QStringLiteral("汉字字帖"));
-    pgc1->addTab(ts4, QStringLiteral("字母/数字字帖"));
-    setCentralWidget(pgc1);
-    connect(pgc1, &QTabWidget::currentChanged, this, [this] {
-        if (pgc1->currentWidget() == ts2)
+    tabs->addTab(strokeTab, QStringLiteral("学汉字笔顺"));
+    tabs->addTab(pinyinPage, QStringLiteral("拼音字母"));
+    tabs->addTab(copybookPage, QStringLiteral("汉字字帖"));
+    tabs->addTab(letterCopybookPage, QStringLiteral("字母/数字字帖"));
+    setCentralWidget(tabs);
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (tabs->currentWidget() == pinyinPage)
             pinyinBoard()->layOutBands();
-        if (pgc1->currentWidget() == ts4)
-            letterCopybookTab()->pgc1Change();
+        if (tabs->currentWidget() == letterCopybookPage)
+            letterCopybookTab()->tabOpened();
     });
 
     // The other windows in the order they are made at start-up.
-    TForm2 = new FullScreenWindow(context, *ts1, this);
-    connect(ts1, &StrokeTab::fullScreenRequested, this, &MainWindow::btn4Click);
-    TForm5 = new BatchExportDialog(context, [this] { return ts1->readPictureRequest(); }, this);
-    connect(ts1, &StrokeTab::batchExportRequested, TForm5, &QDialog::exec);
-    TForm6 = new AboutBox(context.fonts, this);
-    connect(ts1, &StrokeTab::aboutRequested, TForm6, &QDialog::exec);
-    TForm3 = new LetterChartWindow(this);
-    connect(ts1, &StrokeTab::saveRequested, this, [this] { btn2Click(*ts1, m_context); });
-    connect(ts1, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*ts1, m_context); });
+    fullScreenWindow = new FullScreenWindow(context, *strokeTab, this);
+    connect(strokeTab, &StrokeTab::fullScreenRequested, this, &MainWindow::openFullScreen);
+    batchExportDialog = new BatchExportDialog(context, [this] { return strokeTab->readPictureRequest(); }, this);
+    connect(strokeTab, &StrokeTab::batchExportRequested, batchExportDialog, &QDialog::exec);
+    aboutBox = new AboutBox(context.fonts, this);
+    connect(strokeTab, &StrokeTab::aboutRequested, aboutBox, &QDialog::exec);
+    letterChartWindow = new LetterChartWindow(this);
+    connect(strokeTab, &StrokeTab::saveRequested, this, [this] { SavePictureClick(*strokeTab, m_context); });
+    connect(strokeTab, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*strokeTab, m_context); });
     // Typing straight after start-up goes into the input box.
-    ts1->edt1->setFocus();
+    strokeTab->inputBox->setFocus();
 }
 
 PinyinBoard *MainWindow::pinyinBoard()
 {
-    return ContentOf<PinyinBoard>(ts2);
+    return ContentOf<PinyinBoard>(pinyinPage);
 }
 
 CopybookTab *MainWindow::copybookTab()
 {
-    return ContentOf<CopybookTab>(ts3);
+    return ContentOf<CopybookTab>(copybookPage);
 }
 
 LetterCopybookTab *MainWindow::letterCopybookTab()
 {
-    return ContentOf<LetterCopybookTab>(ts4);
+    return ContentOf<LetterCopybookTab>(letterCopybookPage);
 }
 
-void MainWindow::btn4Click()
+void MainWindow::openFullScreen()
 {
-    ts1->tmr1->stop();
+    strokeTab->strokeStepTimer->stop();
     if (!m_context.query.AnimationStopRequested)
         m_context.query.AnimationStopRequested = true;
     QCoreApplication::processEvents();
     // Text typed in the full-screen window earlier is kept.
-    if (TForm2->edt1->text().isEmpty() && !ts1->edt1->text().isEmpty())
-        TForm2->edt1->setText(ts1->edt1->text());
+    if (fullScreenWindow->inputBox->text().isEmpty() && !strokeTab->inputBox->text().isEmpty())
+        fullScreenWindow->inputBox->setText(strokeTab->inputBox->text());
     // Nothing is queried: the window shows what it showed when it was last closed.
-    TForm2->setWindowState(TForm2->windowState() | Qt::WindowFullScreen);
-    TForm2->exec();
+    fullScreenWindow->setWindowState(fullScreenWindow->windowState() | Qt::WindowFullScreen);
+    fullScreenWindow->exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     m_context.query.Closing = true;
-    ts1->stopViews();
+    strokeTab->stopViews();
     QCoreApplication::processEvents();
     event->accept();
 }

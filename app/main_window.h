@@ -22,16 +22,16 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
 
-    QTabWidget *pgc1;
-    StrokeTab *ts1;
+    QTabWidget *tabs;
+    StrokeTab *strokeTab;
     // The other three tabs are built when first opened.
-    TabPageOnFirstUse *ts2;
-    TabPageOnFirstUse *ts3;
-    TabPageOnFirstUse *ts4;
-    FullScreenWindow *TForm2;
-    BatchExportDialog *TForm5;
-    AboutBox *TForm6;
-    LetterChartWindow *TForm3;  // opened by the letter copybook tab
+    TabPageOnFirstUse *pinyinPage;
+    TabPageOnFirstUse *copybookPage;
+    TabPageOnFirstUse *letterCopybookPage;
+    FullScreenWindow *fullScreenWindow;
+    BatchExportDialog *batchExportDialog;
+    AboutBox *aboutBox;
+    LetterChartWindow *letterChartWindow;  // opened by the letter copybook tab
 
     PinyinBoard *pinyinBoard();
     CopybookTab *copybookTab();
@@ -41,7 +41,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
     // "全屏模式": stops the tab's views and shows the full-screen window modally.
-    void btn4Click();
+    void openFullScreen();
 
 private:
 

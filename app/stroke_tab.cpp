@@ -47,142 +47,142 @@ StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
 
 void StrokeTab::buildControls()
 {
-    edt1 = new SelectionKeepingEdit;
-    edt1->setMinimumWidth(160);
-    btn1 = new QPushButton(QStringLiteral("查笔顺"));
-    btn1->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
-    btn78 = new QPushButton(QStringLiteral("上一个"));
-    btn79 = new QPushButton(QStringLiteral("下一个"));
-    rg11 = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
-    rgSpeed = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
+    inputBox = new SelectionKeepingEdit;
+    inputBox->setMinimumWidth(160);
+    queryButton = new QPushButton(QStringLiteral("查笔顺"));
+    queryButton->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
+    previousButton = new QPushButton(QStringLiteral("上一个"));
+    nextButton = new QPushButton(QStringLiteral("下一个"));
+    queryTypeGroup = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    speedGroup = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
                              int(SweepSpeed::Normal));
-    rgSpeed->setToolTip(QStringLiteral("动画演示的书写速度"));
-    rg1 = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
-    pnl3 = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
-    pnl4 = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
-    cbb1 = FixedList(FrameKindItems(), FieldGrid);
-    cbb2 = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    pnl5 = new ColourPanel(0x008080, QString());
-    cbb3 = FixedList(NumberItems(0, 10), 10);
-    cbb4 = FixedList(NumberItems(0, 10), 10);
-    cbb5 = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
+    speedGroup->setToolTip(QStringLiteral("动画演示的书写速度"));
+    splitModeGroup = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
+    characterColourPanel = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
+    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
+    frameKindList = FixedList(FrameKindItems(), FieldGrid);
+    frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
+    frameColourPanel = new ColourPanel(0x008080, QString());
+    horizontalGapList = FixedList(NumberItems(0, 10), 10);
+    verticalGapList = FixedList(NumberItems(0, 10), 10);
+    characterSizeBox = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
                          {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
-    cbb6 = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
-    chk2 = new QCheckBox(QStringLiteral("显示汉字轮廓"));
-    btn2 = new QPushButton(QStringLiteral("保存"));
-    btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
-    btnSaveAnimation = new QPushButton(QStringLiteral("保存动画"));
-    btnSaveAnimation->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
-    rg2 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    rg3 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
-    btn4 = new QPushButton(QStringLiteral("全屏模式"));
-    btn4->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
-    btn69 = new QPushButton(QStringLiteral("批量导出"));
-    btn69->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
-    btn70 = new QPushButton(QStringLiteral("关于"));
+    cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
+    outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    savePictureButton = new QPushButton(QStringLiteral("保存"));
+    savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
+    saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
+    saveAnimationButton->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
+    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    fullScreenButton = new QPushButton(QStringLiteral("全屏模式"));
+    fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
+    batchExportButton = new QPushButton(QStringLiteral("批量导出"));
+    batchExportButton->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
+    aboutButton = new QPushButton(QStringLiteral("关于"));
 
     auto *queryBox = new QWidget;
     auto *queryLayout = new QHBoxLayout(queryBox);
     queryLayout->setContentsMargins(0, 0, 0, 0);
-    queryLayout->addWidget(Labelled(QStringLiteral("请输入汉字："), edt1));
-    queryLayout->addWidget(btn1);
-    queryLayout->addWidget(btn78);
-    queryLayout->addWidget(btn79);
+    queryLayout->addWidget(Labelled(QStringLiteral("请输入汉字："), inputBox));
+    queryLayout->addWidget(queryButton);
+    queryLayout->addWidget(previousButton);
+    queryLayout->addWidget(nextButton);
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
     commandLayout->setContentsMargins(0, 0, 0, 0);
     commandLayout->setSpacing(4);
-    commandLayout->addWidget(btn4, 0, 0);
-    commandLayout->addWidget(btn69, 0, 1);
-    commandLayout->addWidget(btn70, 1, 0);
+    commandLayout->addWidget(fullScreenButton, 0, 0);
+    commandLayout->addWidget(batchExportButton, 0, 1);
+    commandLayout->addWidget(aboutButton, 1, 0);
 
     // The groups wrap into as many rows as the window's width needs: the
     // whole panel fits a 1024-pixel screen.
-    auto *pnl2 = new QWidget;
-    auto *settings = new FlowLayout(pnl2, 6);
+    auto *settingsPanel = new QWidget;
+    auto *settings = new FlowLayout(settingsPanel, 6);
     settings->setContentsMargins(8, 6, 8, 6);
     settings->addWidget(queryBox);
-    settings->addWidget(rg11);
-    settings->addWidget(rgSpeed);
-    settings->addWidget(rg1);
-    settings->addWidget(ControlGroup(QStringLiteral("颜色"), {Labelled(QStringLiteral("字颜色"), pnl3),
-                                                       Labelled(QStringLiteral("描红色"), pnl4)}));
-    settings->addWidget(ControlGroup(QStringLiteral("装饰边框"), {cbb1, cbb2, Labelled(QStringLiteral("框颜色"), pnl5), chk2}));
-    settings->addWidget(ControlGroup(QStringLiteral("排列"), {Labelled(QStringLiteral("字号"), cbb5),
-                                                       Labelled(QStringLiteral("每行个数"), cbb6)}));
-    settings->addWidget(ControlGroup(QStringLiteral("间距"), {Labelled(QStringLiteral("字横间距"), cbb3),
-                                                       Labelled(QStringLiteral("字竖间距"), cbb4)}));
-    settings->addWidget(ControlGroup(QStringLiteral("保存为图片"), {rg2, rg3, btn2, btnSaveAnimation}));
+    settings->addWidget(queryTypeGroup);
+    settings->addWidget(speedGroup);
+    settings->addWidget(splitModeGroup);
+    settings->addWidget(ControlGroup(QStringLiteral("颜色"), {Labelled(QStringLiteral("字颜色"), characterColourPanel),
+                                                       Labelled(QStringLiteral("描红色"), tracingColourPanel)}));
+    settings->addWidget(ControlGroup(QStringLiteral("装饰边框"), {frameKindList, frameLineStyleList, Labelled(QStringLiteral("框颜色"), frameColourPanel), outlineCheck}));
+    settings->addWidget(ControlGroup(QStringLiteral("排列"), {Labelled(QStringLiteral("字号"), characterSizeBox),
+                                                       Labelled(QStringLiteral("每行个数"), cellsPerRowBox)}));
+    settings->addWidget(ControlGroup(QStringLiteral("间距"), {Labelled(QStringLiteral("字横间距"), horizontalGapList),
+                                                       Labelled(QStringLiteral("字竖间距"), verticalGapList)}));
+    settings->addWidget(ControlGroup(QStringLiteral("保存为图片"), {pictureTypeGroup, resolutionGroup, savePictureButton, saveAnimationButton}));
     settings->addWidget(commandBox);
 
-    img1 = new DisplayImage;
-    scrlbx1 = new QScrollArea;
-    scrlbx1->setFrameShape(QFrame::NoFrame);
-    scrlbx1->setWidgetResizable(false);
-    scrlbx1->setWidget(img1);
-    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnl10 = new QWidget;
-    pnl10->installEventFilter(this);
-    pnl10->setAutoFillBackground(true);
-    QPalette white = pnl10->palette();
+    display = new DisplayImage;
+    displayScroll = new QScrollArea;
+    displayScroll->setFrameShape(QFrame::NoFrame);
+    displayScroll->setWidgetResizable(false);
+    displayScroll->setWidget(display);
+    displayScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    displayScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    displayPanel = new QWidget;
+    displayPanel->installEventFilter(this);
+    displayPanel->setAutoFillBackground(true);
+    QPalette white = displayPanel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    pnl10->setPalette(white);
-    scrlbx1->setPalette(white);
-    auto *displayLayout = new QVBoxLayout(pnl10);
+    displayPanel->setPalette(white);
+    displayScroll->setPalette(white);
+    auto *displayLayout = new QVBoxLayout(displayPanel);
     displayLayout->setContentsMargins(0, 0, 0, 0);
-    displayLayout->addWidget(scrlbx1);
+    displayLayout->addWidget(displayScroll);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(pnl2);
-    page->addWidget(pnl10, 1);
+    page->addWidget(settingsPanel);
+    page->addWidget(displayPanel, 1);
 
-    tmr1 = new QTimer(this);
-    tmr1->setInterval(800);
-    tmr2 = new QTimer(this);
-    tmr2->setInterval(500);
+    strokeStepTimer = new QTimer(this);
+    strokeStepTimer->setInterval(800);
+    retryTimer = new QTimer(this);
+    retryTimer->setInterval(500);
 }
 
 void StrokeTab::connectControls()
 {
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, edt1, btn1, btn78, btn79, tmr1, tmr2}, *this, this);
-    for (RadioGroup *group : {rg11, rgSpeed, rg1})
-        connect(group, &RadioGroup::clicked, btn1, &QPushButton::click);
-    for (QComboBox *box : {cbb1, cbb2, cbb3, cbb4})
-        connect(box, &QComboBox::currentIndexChanged, btn1, &QPushButton::click);
-    for (NumberBox *box : {cbb5, cbb6})
-        connect(box, &NumberBox::valueChanged, btn1, &QPushButton::click);
-    connect(chk2, &QCheckBox::clicked, btn1, &QPushButton::click);
-    for (ColourPanel *panel : {pnl3, pnl4, pnl5})
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, inputBox, queryButton, previousButton, nextButton, strokeStepTimer, retryTimer}, *this, this);
+    for (RadioGroup *group : {queryTypeGroup, speedGroup, splitModeGroup})
+        connect(group, &RadioGroup::clicked, queryButton, &QPushButton::click);
+    for (QComboBox *box : {frameKindList, frameLineStyleList, horizontalGapList, verticalGapList})
+        connect(box, &QComboBox::currentIndexChanged, queryButton, &QPushButton::click);
+    for (NumberBox *box : {characterSizeBox, cellsPerRowBox})
+        connect(box, &NumberBox::valueChanged, queryButton, &QPushButton::click);
+    connect(outlineCheck, &QCheckBox::clicked, queryButton, &QPushButton::click);
+    for (ColourPanel *panel : {characterColourPanel, tracingColourPanel, frameColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(btn4, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
-    connect(btn69, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
-    connect(btn70, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
-    connect(btn2, &QPushButton::clicked, this, &StrokeTab::saveRequested);
-    connect(btnSaveAnimation, &QPushButton::clicked, this, &StrokeTab::saveAnimationRequested);
+    connect(fullScreenButton, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
+    connect(batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
+    connect(aboutButton, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
+    connect(savePictureButton, &QPushButton::clicked, this, &StrokeTab::saveRequested);
+    connect(saveAnimationButton, &QPushButton::clicked, this, &StrokeTab::saveAnimationRequested);
 }
 
 StrokeChartSettings StrokeTab::readChartSettings() const
 {
     StrokeChartSettings s = lookSettings();
-    s.size = cbb5->value();
-    s.cols = cbb6->value();
-    s.hgapIndex = cbb3->currentIndex();
-    s.vgapIndex = cbb4->currentIndex();
+    s.size = characterSizeBox->value();
+    s.cols = cellsPerRowBox->value();
+    s.hgapIndex = horizontalGapList->currentIndex();
+    s.vgapIndex = verticalGapList->currentIndex();
     return s;
 }
 
 PictureRequest StrokeTab::readPictureRequest() const
 {
-    return PictureRequest{readChartSettings(), PictureType(rg2->index()), Resolution(rg3->index()), m_context.scale};
+    return PictureRequest{readChartSettings(), PictureType(pictureTypeGroup->index()), Resolution(resolutionGroup->index()), m_context.scale};
 }
 
 SweepSpeed StrokeTab::sweepSpeed() const
 {
-    return SweepSpeed(rgSpeed->index());
+    return SweepSpeed(speedGroup->index());
 }
 
 QString StrokeTab::selectedCharacter() const
@@ -192,7 +192,7 @@ QString StrokeTab::selectedCharacter() const
 
 int StrokeTab::queryType() const
 {
-    return rg11->index();
+    return queryTypeGroup->index();
 }
 
 void StrokeTab::showChart(const QString &ch)
@@ -207,7 +207,7 @@ void StrokeTab::animate(const QString &ch, const QString &digits)
 
 void StrokeTab::startStrokeSteps(const QString &ch)
 {
-    img1->clearPicture();
+    display->clearPicture();
     DrawStrokeStep(ch, -1);
 }
 
@@ -219,42 +219,42 @@ void StrokeTab::strokeStep(const QString &ch, int k)
 void StrokeTab::chooseColour(ColourPanel *panel)
 {
     AskColour(this, panel);
-    btn1->click();
+    queryButton->click();
 }
 
 void StrokeTab::stopViews()
 {
-    tmr1->stop();
+    strokeStepTimer->stop();
     if (!m_context.query.AnimationStopRequested)
         m_context.query.AnimationStopRequested = true;
 }
 
 void StrokeTab::showChartArea(bool horizontalBar, bool verticalBar)
 {
-    scrlbx1->setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    scrlbx1->setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    displayScroll->setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    displayScroll->setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void StrokeTab::DrawStrokeChart(const QString &ch)
 {
     const StrokeChartSettings settings = readChartSettings();
     const ChartMetrics metrics = ChartMetricsFor(settings, m_context.scale);
-    const QSize visible = pnl10->size();
-    scrlbx1->setWidgetResizable(false);
+    const QSize visible = displayPanel->size();
+    displayScroll->setWidgetResizable(false);
     showChartArea(false, false);
-    img1->move(0, 0);
-    img1->resizePicture(visible);
+    display->move(0, 0);
+    display->resizePicture(visible);
 
-    int zx = 0;
-    int zy = 0;
-    const int n = bhs(m_context.fonts, ch, metrics.fsize, zx, zy);
+    int offsetX = 0;
+    int offsetY = 0;
+    const int n = CountStrokesAndCentre(m_context.fonts, ch, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
         ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
         return;
     }
     const ScreenChartLayout layout = LayoutScreenChart(metrics, n, visible, m_context.scale);
-    if (!img1->resizePicture(layout.imageSize)) {
-        img1->resizePicture(visible);
+    if (!display->resizePicture(layout.imageSize)) {
+        display->resizePicture(visible);
         ShowMessage(this, QStringLiteral("笔顺图太大（%1×%2像素），内存不足，请减小“字号”或调整“每行个数”。")
                               .arg(layout.imageSize.width())
                               .arg(layout.imageSize.height()));
@@ -262,25 +262,25 @@ void StrokeTab::DrawStrokeChart(const QString &ch)
     }
     showChartArea(layout.horizontalBar, layout.verticalBar);
     // A new chart is seen from its top left corner.
-    scrlbx1->horizontalScrollBar()->setValue(0);
-    scrlbx1->verticalScrollBar()->setValue(0);
+    displayScroll->horizontalScrollBar()->setValue(0);
+    displayScroll->verticalScrollBar()->setValue(0);
 
-    QPainter painter(&img1->picture());
+    QPainter painter(&display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
     DrawChartCells(painter, m_context.fonts, ch, metrics, layout.left, metrics.margin, settings);
-    img1->update();
+    display->update();
 }
 
 StrokeChartSettings StrokeTab::lookSettings() const
 {
     StrokeChartSettings s;
-    s.frameKind = cbb1->currentIndex();
-    s.frameLineStyle = cbb2->currentIndex();
-    s.splitMode = rg1->index();
-    s.outline = chk2->isChecked();
-    s.mainColour = pnl3->colour();
-    s.tracingColour = pnl4->colour();
-    s.frameColour = pnl5->colour();
+    s.frameKind = frameKindList->currentIndex();
+    s.frameLineStyle = frameLineStyleList->currentIndex();
+    s.splitMode = splitModeGroup->index();
+    s.outline = outlineCheck->isChecked();
+    s.mainColour = characterColourPanel->colour();
+    s.tracingColour = tracingColourPanel->colour();
+    s.frameColour = frameColourPanel->colour();
     return s;
 }
 
@@ -289,24 +289,24 @@ void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
     if (ch.isEmpty() || digits.isEmpty())
         return;
     showChartArea(false, false);
-    img1->move(0, 0);
-    img1->resizePicture(scrlbx1->viewport()->size());
-    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock);
+    display->move(0, 0);
+    display->resizePicture(displayScroll->viewport()->size());
+    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock);
     // Emptied during the animation: the greeting it kept from being drawn.
-    if (edt1->text().isEmpty())
+    if (inputBox->text().isEmpty())
         DrawGreeting(window()->size());
 }
 
 void StrokeTab::DrawStrokeStep(const QString &ch, int k)
 {
-    StrokeStepOnDisplay(img1, m_context, ch, k, lookSettings(), TabStepMargin, tmr1);
+    StrokeStepOnDisplay(display, m_context, ch, k, lookSettings(), TabStepMargin, strokeStepTimer);
 }
 
 void StrokeTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!edt1->text().isEmpty()) {
-        btn1->click(); // during an animation this only asks it to stop, and retries
+    if (!inputBox->text().isEmpty()) {
+        queryButton->click(); // during an animation this only asks it to stop, and retries
         return;
     }
     // The box was emptied while an animation is still writing into the
@@ -322,26 +322,26 @@ bool StrokeTab::eventFilter(QObject *watched, QEvent *event)
 {
     // The display's panel also changes size without the tab, when the
     // controls above it settle or wrap anew.
-    if (watched == pnl10 && event->type() == QEvent::Resize && greetingWanted())
+    if (watched == displayPanel && event->type() == QEvent::Resize && greetingWanted())
         greetOnNextPaint();
     return QWidget::eventFilter(watched, event);
 }
 
 bool StrokeTab::greetingWanted() const
 {
-    return edt1->text().isEmpty() && m_context.query.QueryFinished;
+    return inputBox->text().isEmpty() && m_context.query.QueryFinished;
 }
 
 void StrokeTab::greetOnNextPaint()
 {
     // The stroke-by-stroke view would go on writing over the greeting.
-    tmr1->stop();
+    strokeStepTimer->stop();
     // Showing or maximising the window resizes the tab several times in one
     // pass: the greeting is drawn once, by the paint that shows the display
     // at the size it ends with. The display takes each size at once, since
     // the stroke-by-stroke view measures it.
     fitDisplayToPanel();
-    img1->prepareBeforeNextPaint([this] {
+    display->prepareBeforeNextPaint([this] {
         if (greetingWanted())
             paintGreeting(window()->size());
     });
@@ -356,13 +356,13 @@ void StrokeTab::DrawGreeting(QSize windowSize)
 void StrokeTab::fitDisplayToPanel()
 {
     showChartArea(false, false);
-    img1->move(0, 0);
-    img1->resize(pnl10->size());
+    display->move(0, 0);
+    display->resize(displayPanel->size());
 }
 
 void StrokeTab::paintGreeting(QSize windowSize)
 {
-    img1->resizePicture(img1->size());
-    QPainter painter(&img1->picture());
+    display->resizePicture(display->size());
+    QPainter painter(&display->picture());
     DrawGreetingOn(painter, m_context.fonts, windowSize, m_context.scale);
 }

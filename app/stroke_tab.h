@@ -47,35 +47,35 @@ public:
     void stopViews();
 
     // The controls, named as the rest of the program and the tests know them.
-    SelectionKeepingEdit *edt1;
-    QPushButton *btn1;
-    QPushButton *btn78;
-    QPushButton *btn79;
-    RadioGroup *rg11;
-    RadioGroup *rgSpeed; // "速度" of the animation
-    RadioGroup *rg1;
-    ColourPanel *pnl3;
-    ColourPanel *pnl4;
-    QComboBox *cbb1;
-    QComboBox *cbb2;
-    ColourPanel *pnl5;
-    QComboBox *cbb3;
-    QComboBox *cbb4;
-    NumberBox *cbb5;
-    NumberBox *cbb6;
-    QCheckBox *chk2;
-    QPushButton *btn2;
-    QPushButton *btnSaveAnimation;
-    RadioGroup *rg2;
-    RadioGroup *rg3;
-    QPushButton *btn4;
-    QPushButton *btn69;
-    QPushButton *btn70;
-    QWidget *pnl10;
-    QScrollArea *scrlbx1;
-    DisplayImage *img1;
-    QTimer *tmr1;
-    QTimer *tmr2;
+    SelectionKeepingEdit *inputBox;
+    QPushButton *queryButton;
+    QPushButton *previousButton;
+    QPushButton *nextButton;
+    RadioGroup *queryTypeGroup;
+    RadioGroup *speedGroup; // "速度" of the animation
+    RadioGroup *splitModeGroup;
+    ColourPanel *characterColourPanel;
+    ColourPanel *tracingColourPanel;
+    QComboBox *frameKindList;
+    QComboBox *frameLineStyleList;
+    ColourPanel *frameColourPanel;
+    QComboBox *horizontalGapList;
+    QComboBox *verticalGapList;
+    NumberBox *characterSizeBox;
+    NumberBox *cellsPerRowBox;
+    QCheckBox *outlineCheck;
+    QPushButton *savePictureButton;
+    QPushButton *saveAnimationButton;
+    RadioGroup *pictureTypeGroup;
+    RadioGroup *resolutionGroup;
+    QPushButton *fullScreenButton;
+    QPushButton *batchExportButton;
+    QPushButton *aboutButton;
+    QWidget *displayPanel;
+    QScrollArea *displayScroll;
+    DisplayImage *display;
+    QTimer *strokeStepTimer;
+    QTimer *retryTimer;
 
 signals:
     void fullScreenRequested();

@@ -37,11 +37,11 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     const QString character = QStringLiteral("罐"); // 23 strokes
-    tab.edt1->setText(character);
+    tab.inputBox->setText(character);
     std::printf("chart redraw of %s (%d px visible width), median of 50 runs:\n", qPrintable(character),
-                tab.pnl10->width());
+                tab.displayPanel->width());
     for (const char *size : {"72", "150"}) {
-        tab.cbb5->setValue(QString::fromLatin1(size).toInt());
+        tab.characterSizeBox->setValue(QString::fromLatin1(size).toInt());
         std::vector<double> samples;
         for (int i = 0; i < 50; ++i) {
             QElapsedTimer clock;
@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
             tab.DrawStrokeChart(character);
             samples.push_back(clock.nsecsElapsed() / 1e6);
         }
-        std::printf("  字号 %-4s %7.2f ms  (image %dx%d)\n", size, medianMs(samples), tab.img1->width(),
-                    tab.img1->height());
+        std::printf("  字号 %-4s %7.2f ms  (image %dx%d)\n", size, medianMs(samples), tab.display->width(),
+                    tab.display->height());
     }
     return 0;
 }

@@ -46,7 +46,7 @@ int RunChartCommand(const QStringList &arguments)
         Err() << "qinghe-cli chart: '" << ch << "' is not one supported character" << Qt::endl;
         return ExitFailure;
     }
-    if (!SaveBiShun(loaded->fonts, ch, path, *request, &error)) {
+    if (!SaveStrokeChartPicture(loaded->fonts, ch, path, *request, &error)) {
         Err() << "qinghe-cli chart: " << path << ": " << error << Qt::endl;
         return ExitFailure;
     }

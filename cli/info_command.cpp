@@ -48,9 +48,9 @@ int RunInfoCommand(const QStringList &arguments)
             status = ExitFailure;
             continue;
         }
-        int zx = 0;
-        int zy = 0;
-        const int strokes = bhs(loaded->fonts, ch, 100, zx, zy);
+        int offsetX = 0;
+        int offsetY = 0;
+        const int strokes = CountStrokesAndCentre(loaded->fonts, ch, 100, offsetX, offsetY);
         const int pieces = StrokeIterator(CharacterPath(loaded->fonts, AnimationFontName, ch, 100, {})).count();
         Out() << '\t' << strokes << '\t' << pieces << '\t' << loaded->data.tables.digitsFor(ch.at(0)) << '\n';
     }

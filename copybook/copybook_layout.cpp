@@ -120,13 +120,13 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     int k = 1; // page row, from the top
     for (int index = slice.first; index < slice.end; ++index) {
         const QString ch = settings.text.at(index);
-        int zx = 0;
-        int zy = 0;
-        if (bhs(fonts, ch, m.characterSize, zx, zy) < 1) {
+        int offsetX = 0;
+        int offsetY = 0;
+        if (CountStrokesAndCentre(fonts, ch, m.characterSize, offsetX, offsetY) < 1) {
             outcome = CopybookPageOutcome{false, index};
             break;
         }
-        const CellCharacter character(fonts, settings, ch, QPointF(m.left + zx + fx, m.top + zy + fy),
+        const CellCharacter character(fonts, settings, ch, QPointF(m.left + offsetX + fx, m.top + offsetY + fy),
                                       m.characterSize);
         const bool continued = index == slice.first && slice.CarriedRows > 0;
         const int v = continued ? slice.CarriedRows : 0;

@@ -66,270 +66,270 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 
 void CopybookTab::buildControls()
 {
-    edt2 = new QLineEdit(CopybookSampleText);
-    edt2->setMinimumWidth(200);
-    pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
-    pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
-    cbb7 = FixedList(FrameKindItems(), FieldGrid);
-    cbb8 = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    pnl15 = new ColourPanel(0x008080, QString());
-    cbb9 = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
-    cbb10 = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
-    chk3 = new QCheckBox(QStringLiteral("首字范"));
-    chk3->setChecked(true);
-    chk4 = new QCheckBox(QStringLiteral("显示页码"));
-    chk4->setChecked(true);
-    rg4 = new RadioGroup(QStringLiteral("版面类型"),
+    textBox = new QLineEdit(CopybookSampleText);
+    textBox->setMinimumWidth(200);
+    modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
+    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
+    frameKindList = FixedList(FrameKindItems(), FieldGrid);
+    frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
+    frameColourPanel = new ColourPanel(0x008080, QString());
+    rowsPerCharacterList = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
+    tracingRowsList = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
+    modelCheck = new QCheckBox(QStringLiteral("首字范"));
+    modelCheck->setChecked(true);
+    pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
+    pageNumbersCheck->setChecked(true);
+    pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
-    rg4->setEnabled(false);
-    rg5 = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
-    cbb13 = new FontList;
-    cbb13->setMaximumWidth(180);
-    edt6 = offsetField();
-    edt7 = offsetField();
-    grp6 = new QGroupBox(QStringLiteral("汉字位置微调"));
-    auto *offsets = new QHBoxLayout(grp6);
-    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), edt6));
-    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), edt7));
-    grp6->setVisible(false);
-    lbl24 = new QLabel;
+    pageLayoutGroup->setEnabled(false);
+    sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
+    fontList = new FontList;
+    fontList->setMaximumWidth(180);
+    horizontalOffsetField = offsetField();
+    verticalOffsetField = offsetField();
+    offsetGroup = new QGroupBox(QStringLiteral("汉字位置微调"));
+    auto *offsets = new QHBoxLayout(offsetGroup);
+    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), horizontalOffsetField));
+    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), verticalOffsetField));
+    offsetGroup->setVisible(false);
+    pageCountLabel = new QLabel;
     // Any page may be typed, also one beyond the count (it shows only its number).
-    edt4 = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
-    ud1 = new UpDown;
-    rg6 = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    rg7 = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
-    btn72 = new QPushButton(QStringLiteral("保存"));
-    btn72->setToolTip(QStringLiteral("把每一页保存为图片"));
+    pageField = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
+    pageArrows = new UpDown;
+    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    saveButton = new QPushButton(QStringLiteral("保存"));
+    saveButton->setToolTip(QStringLiteral("把每一页保存为图片"));
     btnPdf = new QPushButton(QStringLiteral("导出PDF"));
     btnPdf->setToolTip(QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰"));
-    btn76 = new QPushButton(QStringLiteral("打印"));
-    btn71 = new QPushButton(QStringLiteral("预览"));
-    btn71->setVisible(false);
-    img2 = new DisplayImage;
+    printButton = new QPushButton(QStringLiteral("打印"));
+    previewButton = new QPushButton(QStringLiteral("预览"));
+    previewButton->setVisible(false);
+    preview = new DisplayImage;
     // White until the first preview is drawn; the picture is made then.
-    img2->resize(PreviewPixels);
-    scrlbx2 = new PagePreviewArea(img2);
+    preview->resize(PreviewPixels);
+    previewScroll = new PagePreviewArea(preview);
 
     // The text with its font and page on top, the look below, then the output.
     auto *textRow = new QHBoxLayout;
     textRow->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
-    textRow->addWidget(edt2, 1);
-    textRow->addWidget(btn71);
-    textRow->addWidget(cbb13);
-    textRow->addWidget(grp6);
-    textRow->addWidget(lbl24);
+    textRow->addWidget(textBox, 1);
+    textRow->addWidget(previewButton);
+    textRow->addWidget(fontList);
+    textRow->addWidget(offsetGroup);
+    textRow->addWidget(pageCountLabel);
     textRow->addWidget(new QLabel(QStringLiteral("第")));
-    textRow->addWidget(edt4);
-    textRow->addWidget(ud1);
+    textRow->addWidget(pageField);
+    textRow->addWidget(pageArrows);
     textRow->addWidget(new QLabel(QStringLiteral("页")));
 
-    grp3 = new QGroupBox(QStringLiteral("装饰边框"));
-    auto *frame = new QHBoxLayout(grp3);
-    frame->addWidget(cbb7);
-    frame->addWidget(cbb8);
-    frame->addWidget(Labelled(QStringLiteral("框颜色："), pnl15));
+    frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
+    auto *frame = new QHBoxLayout(frameGroup);
+    frame->addWidget(frameKindList);
+    frame->addWidget(frameLineStyleList);
+    frame->addWidget(Labelled(QStringLiteral("框颜色："), frameColourPanel));
 
     auto *lookRow = new QHBoxLayout;
-    lookRow->addWidget(Labelled(QStringLiteral("字颜色："), pnl14));
-    lookRow->addWidget(Labelled(QStringLiteral("描红色："), pnl16));
-    lookRow->addWidget(grp3);
-    lookRow->addWidget(Labelled(QStringLiteral("每个字："), cbb9));
-    lookRow->addWidget(Labelled(QStringLiteral("描红："), cbb10));
-    lookRow->addWidget(chk3);
-    lookRow->addWidget(chk4);
-    lookRow->addWidget(rg5);
+    lookRow->addWidget(Labelled(QStringLiteral("字颜色："), modelColourPanel));
+    lookRow->addWidget(Labelled(QStringLiteral("描红色："), tracingColourPanel));
+    lookRow->addWidget(frameGroup);
+    lookRow->addWidget(Labelled(QStringLiteral("每个字："), rowsPerCharacterList));
+    lookRow->addWidget(Labelled(QStringLiteral("描红："), tracingRowsList));
+    lookRow->addWidget(modelCheck);
+    lookRow->addWidget(pageNumbersCheck);
+    lookRow->addWidget(sidesGroup);
     lookRow->addStretch();
 
-    grp4 = new QGroupBox(QStringLiteral("保存"));
-    auto *save = new QHBoxLayout(grp4);
-    save->addWidget(rg6);
-    save->addWidget(rg7);
-    save->addWidget(btn72);
+    saveGroup = new QGroupBox(QStringLiteral("保存"));
+    auto *save = new QHBoxLayout(saveGroup);
+    save->addWidget(pictureTypeGroup);
+    save->addWidget(resolutionGroup);
+    save->addWidget(saveButton);
     save->addWidget(btnPdf);
 
     auto *outputRow = new QHBoxLayout;
-    outputRow->addWidget(rg4);
-    outputRow->addWidget(grp4);
-    outputRow->addWidget(btn76);
+    outputRow->addWidget(pageLayoutGroup);
+    outputRow->addWidget(saveGroup);
+    outputRow->addWidget(printButton);
     outputRow->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
     layout->addLayout(lookRow);
     layout->addLayout(outputRow);
-    layout->addWidget(scrlbx2, 1);
+    layout->addWidget(previewScroll, 1);
 }
 
 void CopybookTab::connectControls()
 {
-    connect(btn71, &QPushButton::clicked, this, &CopybookTab::DrawCopybookPreview);
-    connect(edt2, &QLineEdit::textChanged, this, &CopybookTab::edt2Change);
-    edt2->installEventFilter(this);
-    connect(cbb9, &QComboBox::currentIndexChanged, this, &CopybookTab::edt2Change);
-    for (QComboBox *list : {cbb7, cbb8, cbb10})
-        connect(list, &QComboBox::currentIndexChanged, btn71, &QPushButton::click);
-    for (QCheckBox *box : {chk3, chk4})
-        connect(box, &QCheckBox::toggled, btn71, &QPushButton::click);
-    for (ColourPanel *panel : {pnl14, pnl15, pnl16})
+    connect(previewButton, &QPushButton::clicked, this, &CopybookTab::DrawCopybookPreview);
+    connect(textBox, &QLineEdit::textChanged, this, &CopybookTab::refreshPagesAndPreview);
+    textBox->installEventFilter(this);
+    connect(rowsPerCharacterList, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
+    for (QComboBox *list : {frameKindList, frameLineStyleList, tracingRowsList})
+        connect(list, &QComboBox::currentIndexChanged, previewButton, &QPushButton::click);
+    for (QCheckBox *box : {modelCheck, pageNumbersCheck})
+        connect(box, &QCheckBox::toggled, previewButton, &QPushButton::click);
+    for (ColourPanel *panel : {modelColourPanel, frameColourPanel, tracingColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(rg4, &RadioGroup::clicked, btn71, &QPushButton::click);
-    connect(rg5, &RadioGroup::clicked, this, [this] {
+    connect(pageLayoutGroup, &RadioGroup::clicked, previewButton, &QPushButton::click);
+    connect(sidesGroup, &RadioGroup::clicked, this, [this] {
         RefreshCopybookPages();
-        btn71->click();
+        previewButton->click();
     });
-    connect(cbb13, &QComboBox::currentIndexChanged, this, &CopybookTab::cbb13Change);
-    connect(edt4, &NumberBox::valueChanged, this, &CopybookTab::edt4Change);
-    connect(ud1, &UpDown::stepped, this, [this](int page) {
-        edt4->setValue(page);
-        edt4Change(page);
+    connect(fontList, &QComboBox::currentIndexChanged, this, &CopybookTab::fontChosen);
+    connect(pageField, &NumberBox::valueChanged, this, &CopybookTab::showPage);
+    connect(pageArrows, &UpDown::stepped, this, [this](int page) {
+        pageField->setValue(page);
+        showPage(page);
     });
-    for (QLineEdit *field : {edt6, edt7})
-        connect(field, &QLineEdit::textChanged, this, &CopybookTab::edt6Change);
-    connect(btn72, &QPushButton::clicked, this, &CopybookTab::btn72Click);
+    for (QLineEdit *field : {horizontalOffsetField, verticalOffsetField})
+        connect(field, &QLineEdit::textChanged, this, &CopybookTab::offsetEdited);
+    connect(saveButton, &QPushButton::clicked, this, &CopybookTab::savePages);
     connect(btnPdf, &QPushButton::clicked, this, &CopybookTab::exportPdfClick);
-    connect(btn76, &QPushButton::clicked, this, &CopybookTab::btn76Click);
+    connect(printButton, &QPushButton::clicked, this, &CopybookTab::printPages);
 }
 
 bool CopybookTab::eventFilter(QObject *watched, QEvent *event)
 {
     // A right click selects the whole text, ready to be typed over.
-    if (watched == edt2 && event->type() == QEvent::MouseButtonPress
+    if (watched == textBox && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
-        edt2->selectAll();
+        textBox->selectAll();
     return QWidget::eventFilter(watched, event);
 }
 
 void CopybookTab::wheelEvent(QWheelEvent *event)
 {
-    scrlbx2->scrollByWheel(*event);
+    previewScroll->scrollByWheel(*event);
     event->accept();
 }
 
 CopybookSettings CopybookTab::readSettings() const
 {
     CopybookSettings settings;
-    settings.text = edt2->text();
-    settings.rowsPerCharacter = cbb9->currentIndex() + 1;
-    settings.tracingRows = cbb10->currentIndex();
-    settings.frameKind = cbb7->currentIndex();
-    settings.frameLineStyle = cbb8->currentIndex();
-    if (cbb13->currentIndex() > 0) {
-        settings.systemFamily = cbb13->currentText();
-        settings.offsetX = offsetValue(edt6->text()).value_or(0);
-        settings.offsetY = offsetValue(edt7->text()).value_or(0);
+    settings.text = textBox->text();
+    settings.rowsPerCharacter = rowsPerCharacterList->currentIndex() + 1;
+    settings.tracingRows = tracingRowsList->currentIndex();
+    settings.frameKind = frameKindList->currentIndex();
+    settings.frameLineStyle = frameLineStyleList->currentIndex();
+    if (fontList->currentIndex() > 0) {
+        settings.systemFamily = fontList->currentText();
+        settings.offsetX = offsetValue(horizontalOffsetField->text()).value_or(0);
+        settings.offsetY = offsetValue(verticalOffsetField->text()).value_or(0);
     }
-    settings.modelColour = pnl14->colour();
-    settings.tracingColour = pnl16->colour();
-    settings.frameColour = pnl15->colour();
-    settings.model = chk3->isChecked();
-    settings.pageNumbers = chk4->isChecked();
-    settings.doubleSided = rg5->index() == 1;
+    settings.modelColour = modelColourPanel->colour();
+    settings.tracingColour = tracingColourPanel->colour();
+    settings.frameColour = frameColourPanel->colour();
+    settings.model = modelCheck->isChecked();
+    settings.pageNumbers = pageNumbersCheck->isChecked();
+    settings.doubleSided = sidesGroup->index() == 1;
     settings.scale = m_context.scale;
     return settings;
 }
 
 PictureType CopybookTab::pictureType() const
 {
-    return PictureType(rg6->index());
+    return PictureType(pictureTypeGroup->index());
 }
 
 Resolution CopybookTab::resolution() const
 {
-    return Resolution(rg7->index());
+    return Resolution(resolutionGroup->index());
 }
 
 void CopybookTab::RefreshCopybookPages()
 {
-    if (edt2->text().isEmpty())
+    if (textBox->text().isEmpty())
         return;
-    const int count = CopybookPageCount(edt2->text().size(), cbb9->currentIndex() + 1);
-    lbl24->setText(QStringLiteral("共：%1 页A4纸").arg(count));
+    const int count = CopybookPageCount(textBox->text().size(), rowsPerCharacterList->currentIndex() + 1);
+    pageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(count));
     m_page = 1;
     m_pageCountKnown = true;
-    ud1->setMaximum(count);
-    ud1->setPosition(1);
+    pageArrows->setMaximum(count);
+    pageArrows->setPosition(1);
     QStringList pages;
     for (int page = 1; page <= std::min(count, PagesListed); ++page)
         pages << QString::number(page);
-    edt4->clear();
-    edt4->addItems(pages);
-    edt4->setValue(1);
+    pageField->clear();
+    pageField->addItems(pages);
+    pageField->setValue(1);
 }
 
 void CopybookTab::DrawCopybookPreview()
 {
-    if (edt2->text().isEmpty())
+    if (textBox->text().isEmpty())
         return;
-    img2->clearPicture();
-    QPainter painter(&img2->picture());
+    preview->clearPicture();
+    QPainter painter(&preview->picture());
     const ScreenScale &scale = m_context.scale;
     painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
     const CopybookPageOutcome outcome =
         CopybookPageLayout(painter, m_context.fonts, readSettings(), PreviewPixels.width() * scale.PointsPerPixel,
                            PreviewPixels.height() * scale.PointsPerPixel, m_page);
     painter.end();
-    img2->update();
+    preview->update();
     if (!outcome.complete)
         ShowMessage(this, NoStrokeDataMessage);
 }
 
-void CopybookTab::edt2Change()
+void CopybookTab::refreshPagesAndPreview()
 {
     RefreshCopybookPages();
-    btn71->click();
+    previewButton->click();
 }
 
-void CopybookTab::cbb13Change()
+void CopybookTab::fontChosen()
 {
-    grp6->setVisible(cbb13->currentIndex() != 0);
-    edt6->setText(QStringLiteral("0"));
-    edt7->setText(QStringLiteral("0"));
-    edt2Change();
+    offsetGroup->setVisible(fontList->currentIndex() != 0);
+    horizontalOffsetField->setText(QStringLiteral("0"));
+    verticalOffsetField->setText(QStringLiteral("0"));
+    refreshPagesAndPreview();
 }
 
-void CopybookTab::edt4Change(int page)
+void CopybookTab::showPage(int page)
 {
     m_page = page;
-    ud1->setPosition(page);
+    pageArrows->setPosition(page);
     if (!m_pageCountKnown)
         RefreshCopybookPages();
-    btn71->click();
+    previewButton->click();
 }
 
-void CopybookTab::edt6Change(const QString &text)
+void CopybookTab::offsetEdited(const QString &text)
 {
     const std::optional<double> value = offsetValue(text);
     if (value && *value >= -OffsetLimit && *value <= OffsetLimit)
-        btn71->click();
+        previewButton->click();
 }
 
 void CopybookTab::chooseColour(ColourPanel *panel)
 {
     AskColour(this, panel);
-    btn71->click();
+    previewButton->click();
 }
 
-void CopybookTab::btn72Click()
+void CopybookTab::savePages()
 {
-    if (!edt2->text().isEmpty())
+    if (!textBox->text().isEmpty())
         SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
 }
 
 void CopybookTab::exportPdfClick()
 {
-    if (!edt2->text().isEmpty())
+    if (!textBox->text().isEmpty())
         ExportPagesAsPdf(this, m_context.fonts, pageJob(), JobName);
 }
 
-void CopybookTab::btn76Click()
+void CopybookTab::printPages()
 {
-    if (edt2->text().isEmpty())
+    if (textBox->text().isEmpty())
         return;
-    btn76->setEnabled(false);
-    grp4->setEnabled(false);
+    printButton->setEnabled(false);
+    saveGroup->setEnabled(false);
     PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), JobName);
-    btn76->setEnabled(true);
-    grp4->setEnabled(true);
+    printButton->setEnabled(true);
+    saveGroup->setEnabled(true);
 }
 
 PageFileJob CopybookTab::pageJob() const

@@ -39,35 +39,35 @@ public:
     void DrawCopybookPreview();
 
     // The controls, named as the rest of the program and the tests know them.
-    QLineEdit *edt2;
-    ColourPanel *pnl14;
-    ColourPanel *pnl16;
-    QGroupBox *grp3;
-    QComboBox *cbb7;
-    QComboBox *cbb8;
-    ColourPanel *pnl15;
-    QComboBox *cbb9;
-    QComboBox *cbb10;
-    QCheckBox *chk3;
-    QCheckBox *chk4;
-    RadioGroup *rg4;
-    RadioGroup *rg5;
-    FontList *cbb13;
-    QGroupBox *grp6;
-    QLineEdit *edt6;
-    QLineEdit *edt7;
-    QLabel *lbl24;
-    NumberBox *edt4;
-    UpDown *ud1;
-    QGroupBox *grp4;
-    RadioGroup *rg6;
-    RadioGroup *rg7;
-    QPushButton *btn72;
+    QLineEdit *textBox;
+    ColourPanel *modelColourPanel;
+    ColourPanel *tracingColourPanel;
+    QGroupBox *frameGroup;
+    QComboBox *frameKindList;
+    QComboBox *frameLineStyleList;
+    ColourPanel *frameColourPanel;
+    QComboBox *rowsPerCharacterList;
+    QComboBox *tracingRowsList;
+    QCheckBox *modelCheck;
+    QCheckBox *pageNumbersCheck;
+    RadioGroup *pageLayoutGroup;
+    RadioGroup *sidesGroup;
+    FontList *fontList;
+    QGroupBox *offsetGroup;
+    QLineEdit *horizontalOffsetField;
+    QLineEdit *verticalOffsetField;
+    QLabel *pageCountLabel;
+    NumberBox *pageField;
+    UpDown *pageArrows;
+    QGroupBox *saveGroup;
+    RadioGroup *pictureTypeGroup;
+    RadioGroup *resolutionGroup;
+    QPushButton *saveButton;
     QPushButton *btnPdf;
-    QPushButton *btn76;
-    QPushButton *btn71;
-    PagePreviewArea *scrlbx2;
-    DisplayImage *img2;
+    QPushButton *printButton;
+    QPushButton *previewButton;
+    PagePreviewArea *previewScroll;
+    DisplayImage *preview;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,14 +78,14 @@ private:
     void buildControls();
     void connectControls();
 
-    void edt2Change();
-    void cbb13Change();
-    void edt4Change(int page);
-    void edt6Change(const QString &text);
+    void refreshPagesAndPreview();
+    void fontChosen();
+    void showPage(int page);
+    void offsetEdited(const QString &text);
     void chooseColour(ColourPanel *panel);
-    void btn72Click();
+    void savePages();
     void exportPdfClick();
-    void btn76Click();
+    void printPages();
     // The copybook as pages, for saving, printing and the PDF.
     PageFileJob pageJob() const;
 

@@ -41,62 +41,62 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeTab &look, Q
     setPalette(white);
     buildControls();
 
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, edt1, btn1, btn3, btn4, tmr1, tmr2}, *this, this);
-    connect(rg1, &RadioGroup::clicked, this, &FullScreenWindow::rg1Click);
-    connect(chk1, &QCheckBox::clicked, btn1, &QPushButton::click);
-    connect(btn2, &QPushButton::clicked, this, &FullScreenWindow::btn2Click);
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, inputBox, queryButton, previousButton, nextButton, strokeStepTimer, retryTimer}, *this, this);
+    connect(queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
+    connect(strokeNumbersCheck, &QCheckBox::clicked, queryButton, &QPushButton::click);
+    connect(exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 }
 
 void FullScreenWindow::buildControls()
 {
-    img1 = new DisplayImage;
-    img1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lbl1 = new QLabel(QStringLiteral("请输入汉字："));
-    edt1 = new SelectionKeepingEdit;
-    btn1 = new QPushButton(QStringLiteral("查笔顺"));
+    display = new DisplayImage;
+    display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    inputLabel = new QLabel(QStringLiteral("请输入汉字："));
+    inputBox = new SelectionKeepingEdit;
+    queryButton = new QPushButton(QStringLiteral("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.
-    lbl2 = new QLabel(QStringLiteral("类型"));
-    rg1 = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
-    rg1->setFlat(true);
-    rg1->setAccessibleName(lbl2->text());
-    rg1->layout()->setContentsMargins(0, 0, 0, 0);
-    chk1 = new QCheckBox(QStringLiteral("显示笔画序号"));
-    btn3 = new QPushButton(QStringLiteral("上一个"));
-    btn4 = new QPushButton(QStringLiteral("下一个"));
-    btn2 = new QPushButton(QStringLiteral("退出全屏（ESC）"));
+    queryTypeCaption = new QLabel(QStringLiteral("类型"));
+    queryTypeGroup = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    queryTypeGroup->setFlat(true);
+    queryTypeGroup->setAccessibleName(queryTypeCaption->text());
+    queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
+    strokeNumbersCheck = new QCheckBox(QStringLiteral("显示笔画序号"));
+    previousButton = new QPushButton(QStringLiteral("上一个"));
+    nextButton = new QPushButton(QStringLiteral("下一个"));
+    exitButton = new QPushButton(QStringLiteral("退出全屏（ESC）"));
 
     // The label and the box keep to the left and the box takes all the width
     // the other controls leave, so they stay at the right edge.
-    pnl1 = new QWidget;
-    pnl1->setFixedHeight(BarHeight);
-    auto *bar = new QHBoxLayout(pnl1);
+    controlBar = new QWidget;
+    controlBar->setFixedHeight(BarHeight);
+    auto *bar = new QHBoxLayout(controlBar);
     bar->setContentsMargins(8, 0, 8, 2);
-    bar->addWidget(lbl1);
-    bar->addWidget(edt1, 1);
-    for (QWidget *control : std::initializer_list<QWidget *>{btn1, lbl2, rg1, chk1, btn3, btn4, btn2})
+    bar->addWidget(inputLabel);
+    bar->addWidget(inputBox, 1);
+    for (QWidget *control : std::initializer_list<QWidget *>{queryButton, queryTypeCaption, queryTypeGroup, strokeNumbersCheck, previousButton, nextButton, exitButton})
         bar->addWidget(control);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(img1, 1);
-    page->addWidget(pnl1);
+    page->addWidget(display, 1);
+    page->addWidget(controlBar);
 
-    tmr1 = new QTimer(this);
-    tmr1->setInterval(800);
-    tmr2 = new QTimer(this);
-    tmr2->setInterval(500);
+    strokeStepTimer = new QTimer(this);
+    strokeStepTimer->setInterval(800);
+    retryTimer = new QTimer(this);
+    retryTimer->setInterval(500);
 }
 
 StrokeChartSettings FullScreenWindow::lookSettings() const
 {
     StrokeChartSettings settings = m_look.lookSettings();
-    settings.hgapIndex = m_look.cbb3->currentIndex();
-    settings.vgapIndex = m_look.cbb4->currentIndex();
-    settings.strokeNumbers = chk1->isChecked();
+    settings.hgapIndex = m_look.horizontalGapList->currentIndex();
+    settings.vgapIndex = m_look.verticalGapList->currentIndex();
+    settings.strokeNumbers = strokeNumbersCheck->isChecked();
     return settings;
 }
 
@@ -107,16 +107,16 @@ void FullScreenWindow::showEvent(QShowEvent *event)
     ScreenArea = qint64(screenSize.width()) * screenSize.height();
 }
 
-void FullScreenWindow::rg1Click()
+void FullScreenWindow::queryTypeChosen()
 {
     // The numbers exist only in the chart.
-    chk1->setEnabled(rg1->index() == 0);
-    btn1->click();
+    strokeNumbersCheck->setEnabled(queryTypeGroup->index() == 0);
+    queryButton->click();
 }
 
-void FullScreenWindow::btn2Click()
+void FullScreenWindow::leaveFullScreen()
 {
-    tmr1->stop();
+    strokeStepTimer->stop();
     m_context.query.AnimationStopRequested = true;
     QCoreApplication::processEvents();
     close();
@@ -124,7 +124,7 @@ void FullScreenWindow::btn2Click()
 
 void FullScreenWindow::FormKeyPress()
 {
-    tmr1->stop();
+    strokeStepTimer->stop();
     // A running animation writes to its end; the window closes when it has returned.
     if (!m_context.query.QueryFinished) {
         m_closeAfterAnimation = true;
@@ -153,7 +153,7 @@ void FullScreenWindow::keyPressEvent(QKeyEvent *event)
 
 int FullScreenWindow::queryType() const
 {
-    return rg1->index();
+    return queryTypeGroup->index();
 }
 
 void FullScreenWindow::showChart(const QString &ch)
@@ -168,7 +168,7 @@ void FullScreenWindow::animate(const QString &ch, const QString &digits)
 
 void FullScreenWindow::startStrokeSteps(const QString &ch)
 {
-    img1->clearPicture();
+    display->clearPicture();
     FullScreenStrokeStep(ch, -1);
 }
 
@@ -179,29 +179,29 @@ void FullScreenWindow::strokeStep(const QString &ch, int k)
 
 void FullScreenWindow::FullScreenChart(const QString &ch)
 {
-    img1->clearPicture();
-    int zx = 0;
-    int zy = 0;
-    const int n = bhs(m_context.fonts, ch, 24, zx, zy);
+    display->clearPicture();
+    int offsetX = 0;
+    int offsetY = 0;
+    const int n = CountStrokesAndCentre(m_context.fonts, ch, 24, offsetX, offsetY);
     if (n < 1) {
         ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
         return;
     }
     const StrokeChartSettings settings = lookSettings();
-    const FullScreenChartLayout layout = LayoutFullScreenChart(n, ScreenArea, screen()->size().width(), img1->size(),
+    const FullScreenChartLayout layout = LayoutFullScreenChart(n, ScreenArea, screen()->size().width(), display->size(),
                                                                settings.hgapIndex, settings.vgapIndex, m_context.scale);
-    QPainter painter(&img1->picture());
+    QPainter painter(&display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
     DrawChartCells(painter, m_context.fonts, ch, layout.metrics, layout.left, layout.top, settings);
-    img1->update();
+    display->update();
 }
 
 void FullScreenWindow::FullScreenAnimation(const QString &ch, const QString &digits)
 {
     if (ch.isEmpty() || digits.isEmpty())
         return;
-    img1->clearPicture();
-    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock);
+    display->clearPicture();
+    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock);
     if (m_closeAfterAnimation) {
         m_closeAfterAnimation = false;
         // After the query that started the animation has returned.
@@ -211,5 +211,5 @@ void FullScreenWindow::FullScreenAnimation(const QString &ch, const QString &dig
 
 void FullScreenWindow::FullScreenStrokeStep(const QString &ch, int k)
 {
-    StrokeStepOnDisplay(img1, m_context, ch, k, m_look.lookSettings(), FullScreenStepMargin, tmr1);
+    StrokeStepOnDisplay(display, m_context, ch, k, m_look.lookSettings(), FullScreenStepMargin, strokeStepTimer);
 }

@@ -27,19 +27,19 @@ public:
     // Screen width × screen height in pixels when the window was last shown.
     qint64 ScreenArea = 0;
 
-    DisplayImage *img1;
-    QWidget *pnl1;
-    QLabel *lbl1;
-    SelectionKeepingEdit *edt1;
-    QPushButton *btn1;
-    QLabel *lbl2;  // the caption of rg1
-    RadioGroup *rg1;
-    QCheckBox *chk1;
-    QPushButton *btn3;
-    QPushButton *btn4;
-    QPushButton *btn2;
-    QTimer *tmr1;
-    QTimer *tmr2;
+    DisplayImage *display;
+    QWidget *controlBar;
+    QLabel *inputLabel;
+    SelectionKeepingEdit *inputBox;
+    QPushButton *queryButton;
+    QLabel *queryTypeCaption;  // the caption of queryTypeGroup
+    RadioGroup *queryTypeGroup;
+    QCheckBox *strokeNumbersCheck;
+    QPushButton *previousButton;
+    QPushButton *nextButton;
+    QPushButton *exitButton;
+    QTimer *strokeStepTimer;
+    QTimer *retryTimer;
 
     void FullScreenChart(const QString &ch);
     void FullScreenAnimation(const QString &ch, const QString &digits);
@@ -53,8 +53,8 @@ protected:
 
 private:
     void buildControls();
-    void rg1Click();
-    void btn2Click();
+    void queryTypeChosen();
+    void leaveFullScreen();
     void FormKeyPress();
     StrokeChartSettings lookSettings() const;
 

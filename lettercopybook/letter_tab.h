@@ -36,33 +36,33 @@ public:
     std::optional<int> pageCount() const { return m_pageCount; }
 
     // The tab has become the current one.
-    void pgc1Change();
+    void tabOpened();
     void UpdateLetterPageCount();
 
     // The controls, named as the rest of the program and the tests know them.
-    RadioGroup *rg8;
-    RadioGroup *rg12;
-    QLineEdit *edt3;
-    QComboBox *cbb11;
-    QComboBox *cbb12;
-    QCheckBox *chk6;
-    QCheckBox *chk7;
-    ColourPanel *pnl18;
-    ColourPanel *pnl19;
-    ColourPanel *pnl20;
-    QLineEdit *edt5;
-    UpDown *ud2;
-    QLabel *lbl27;
-    QGroupBox *grp5;
-    RadioGroup *rg9;
-    RadioGroup *rg10;
-    QPushButton *btn74;
-    QPushButton *btn75;
+    RadioGroup *kindGroup;
+    RadioGroup *digitCountGroup;
+    QLineEdit *textBox;
+    QComboBox *rowsPerUnitList;
+    QComboBox *tracingRowsList;
+    QCheckBox *modelCheck;
+    QCheckBox *pageNumbersCheck;
+    ColourPanel *modelColourPanel;
+    ColourPanel *tracingColourPanel;
+    ColourPanel *frameColourPanel;
+    QLineEdit *pageField;
+    UpDown *pageArrows;
+    QLabel *pageCountLabel;
+    QGroupBox *saveGroup;
+    RadioGroup *pictureTypeGroup;
+    RadioGroup *resolutionGroup;
+    QPushButton *saveButton;
+    QPushButton *printButton;
     QPushButton *btnPdf;
-    QPushButton *btn3;
-    QPushButton *btn73;
-    PagePreviewArea *scrlbx3;
-    DisplayImage *img3;
+    QPushButton *letterChartButton;
+    QPushButton *previewButton;
+    PagePreviewArea *previewScroll;
+    DisplayImage *preview;
 
     QString SavedLetterText;
     QString SavedDigitText;
@@ -78,13 +78,13 @@ protected:
 private:
     void buildControls();
     void connectControls();
-    void edt3Change();
-    void rg8Click();
-    void edt5Change();
-    void edt5Finished();
-    void btn73Click();
-    void btn74Click();
-    void btn75Click();
+    void textEdited();
+    void kindChosen();
+    void pageFieldEdited();
+    void pageFieldLeft();
+    void redrawPreview();
+    void savePages();
+    void printPages();
     void exportPdfClick();
     // The copybook as pages, for saving, printing and the PDF.
     PageFileJob pageJob() const;

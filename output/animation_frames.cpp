@@ -104,9 +104,9 @@ FrameSequence StepFrames(const StrokeFontSet &fonts, const QString &ch, const St
         return frames;
     QImage picture = whitePicture(display);
     const StrokeStepGeometry geometry = StrokeStepLayout(display, scale);
-    int zx = 0;
-    int zy = 0;
-    const int n = bhs(fonts, ch, geometry.fsize, zx, zy);
+    int offsetX = 0;
+    int offsetY = 0;
+    const int n = CountStrokesAndCentre(fonts, ch, geometry.fsize, offsetX, offsetY);
     if (n < 1)
         return frames;
     const auto drawStep = [&](int step) {

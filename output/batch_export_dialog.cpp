@@ -23,44 +23,44 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
 {
     setWindowTitle(QStringLiteral("批量导出汉字笔顺"));
 
-    rb1 = new QRadioButton(QStringLiteral("自定义汉字"));
-    rb1->setChecked(true);
-    rb2 = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
-    mmo1 = new QPlainTextEdit;
-    mmo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mmo1->setFixedHeight(50);
-    mmo1->setMinimumWidth(412);
-    edt1 = new QLineEdit;
-    edt1->setReadOnly(true);
-    btn1 = new QPushButton(QStringLiteral("浏览"));
-    rg1 = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
-    lbl2 = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
-    pb1 = new QProgressBar;
-    pb1->hide();
-    btn2 = new QPushButton(QStringLiteral("导出"));
-    btn3 = new QPushButton(QStringLiteral("停止"));
-    btn3->setEnabled(false);
+    customCharactersButton = new QRadioButton(QStringLiteral("自定义汉字"));
+    customCharactersButton->setChecked(true);
+    allCharactersButton = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
+    charactersBox = new QPlainTextEdit;
+    charactersBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    charactersBox->setFixedHeight(50);
+    charactersBox->setMinimumWidth(412);
+    folderField = new QLineEdit;
+    folderField->setReadOnly(true);
+    browseButton = new QPushButton(QStringLiteral("浏览"));
+    fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
+    hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
+    progressBar = new QProgressBar;
+    progressBar->hide();
+    exportButton = new QPushButton(QStringLiteral("导出"));
+    stopButton = new QPushButton(QStringLiteral("停止"));
+    stopButton->setEnabled(false);
 
     auto *choice = new QHBoxLayout;
-    choice->addWidget(rb1);
-    choice->addWidget(rb2);
+    choice->addWidget(customCharactersButton);
+    choice->addWidget(allCharactersButton);
     choice->addStretch();
     auto *folder = new QHBoxLayout;
     folder->addWidget(new QLabel(QStringLiteral("保存目录：")));
-    folder->addWidget(edt1, 1);
-    folder->addWidget(btn1);
+    folder->addWidget(folderField, 1);
+    folder->addWidget(browseButton);
     auto *status = new QHBoxLayout;
-    status->addWidget(lbl2, 1);
-    status->addWidget(pb1, 1);
+    status->addWidget(hintLabel, 1);
+    status->addWidget(progressBar, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btn2);
-    buttons->addWidget(btn3);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(stopButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
-    layout->addWidget(mmo1);
+    layout->addWidget(charactersBox);
     layout->addLayout(folder);
-    layout->addWidget(rg1);
+    layout->addWidget(fileNamingGroup);
     layout->addLayout(status);
     layout->addLayout(buttons);
     resize(428, 275);
@@ -68,10 +68,10 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);
     connect(m_progressTimer, &QTimer::timeout, this, &BatchExportDialog::showProgress);
-    connect(rb1, &QRadioButton::toggled, mmo1, &QPlainTextEdit::setEnabled);
-    connect(btn1, &QPushButton::clicked, this, &BatchExportDialog::btn1Click);
-    connect(btn2, &QPushButton::clicked, this, &BatchExportDialog::btn2Click);
-    connect(btn3, &QPushButton::clicked, this, [this] {
+    connect(customCharactersButton, &QRadioButton::toggled, charactersBox, &QPlainTextEdit::setEnabled);
+    connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::chooseFolder);
+    connect(exportButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
+    connect(stopButton, &QPushButton::clicked, this, [this] {
         if (m_engine)
             m_engine->requestStop();
     });
@@ -79,25 +79,25 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
 
 BatchExportDialog::~BatchExportDialog() = default;
 
-void BatchExportDialog::btn1Click()
+void BatchExportDialog::chooseFolder()
 {
     const QString folder = ChooseFolder(this, LastFolder());
     if (folder.isEmpty())
         return;
     LastFolder() = folder;
-    edt1->setText(folder);
+    folderField->setText(folder);
 }
 
-void BatchExportDialog::btn2Click()
+void BatchExportDialog::startExport()
 {
-    if (edt1->text().isEmpty()) {
+    if (folderField->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("请选择保存目录！"));
         return;
     }
     const CharacterTables &tables = m_context.data.tables;
     QStringList characters;
-    if (rb1->isChecked()) {
-        characters = ExportableCharacters(mmo1->toPlainText(), tables);
+    if (customCharactersButton->isChecked()) {
+        characters = ExportableCharacters(charactersBox->toPlainText(), tables);
     } else {
         for (QChar ch : tables.SupportedCharacters)
             characters << QString(ch);
@@ -110,10 +110,10 @@ void BatchExportDialog::btn2Click()
 
     // Pictures are drawn and written on worker threads while this dialog
     // stays responsive; the bar follows them.
-    m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, edt1->text(),
-                                              ExportNaming(rg1->index()), request, QThread::idealThreadCount());
-    pb1->setRange(0, int(characters.size()));
-    pb1->setValue(0);
+    m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, folderField->text(),
+                                              ExportNaming(fileNamingGroup->index()), request, QThread::idealThreadCount());
+    progressBar->setRange(0, int(characters.size()));
+    progressBar->setValue(0);
     setRunning(true);
     m_engine->start();
     m_progressTimer->start();
@@ -121,7 +121,7 @@ void BatchExportDialog::btn2Click()
 
 void BatchExportDialog::showProgress()
 {
-    pb1->setValue(m_engine->finished());
+    progressBar->setValue(m_engine->finished());
     if (m_engine->isDone())
         finishExport();
 }
@@ -145,10 +145,10 @@ void BatchExportDialog::finishExport()
 
 void BatchExportDialog::setRunning(bool running)
 {
-    lbl2->setVisible(!running);
-    pb1->setVisible(running);
-    btn3->setEnabled(running);
-    btn2->setEnabled(!running);
+    hintLabel->setVisible(!running);
+    progressBar->setVisible(running);
+    stopButton->setEnabled(running);
+    exportButton->setEnabled(!running);
 }
 
 void BatchExportDialog::reject()

@@ -30,16 +30,16 @@ public:
 
     bool isExporting() const { return m_engine != nullptr; }
 
-    QRadioButton *rb1;
-    QRadioButton *rb2;
-    QPlainTextEdit *mmo1;
-    QLineEdit *edt1;
-    QPushButton *btn1;
-    RadioGroup *rg1;
-    QLabel *lbl2;
-    QProgressBar *pb1;
-    QPushButton *btn2;
-    QPushButton *btn3;
+    QRadioButton *customCharactersButton;
+    QRadioButton *allCharactersButton;
+    QPlainTextEdit *charactersBox;
+    QLineEdit *folderField;
+    QPushButton *browseButton;
+    RadioGroup *fileNamingGroup;
+    QLabel *hintLabel;
+    QProgressBar *progressBar;
+    QPushButton *exportButton;
+    QPushButton *stopButton;
 
 signals:
     // The export has ended and its message has been shown.
@@ -49,8 +49,8 @@ protected:
     void reject() override;
 
 private:
-    void btn1Click();
-    void btn2Click();
+    void chooseFolder();
+    void startExport();
     void showProgress();
     void finishExport();
     void setRunning(bool running);

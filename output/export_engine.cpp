@@ -78,7 +78,7 @@ void ExportEngine::work()
     for (int i = m_next++; i < m_characters.size() && !m_stop; i = m_next++) {
         const QString &ch = m_characters[i];
         const QString path = m_folder.filePath(ExportFileName(ch, m_naming, m_request.type));
-        if (fonts && SaveBiShun(*fonts, ch, path, m_request, &error)) {
+        if (fonts && SaveStrokeChartPicture(*fonts, ch, path, m_request, &error)) {
             ++m_written;
         } else {
             ++m_failed;

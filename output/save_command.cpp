@@ -23,18 +23,18 @@ namespace {
 // why there is none.
 QString characterToSave(StrokeTab &tab, AppContext &context)
 {
-    SelectionKeepingEdit *edt1 = tab.edt1;
-    if (edt1->text().isEmpty()) {
+    SelectionKeepingEdit *inputBox = tab.inputBox;
+    if (inputBox->text().isEmpty()) {
         ShowMessage(&tab, QStringLiteral("请先输入汉字！"));
         return {};
     }
-    if (!edt1->hasKeptSelection()) {
-        edt1->setFocus();
-        edt1->select(0, 1);
+    if (!inputBox->hasKeptSelection()) {
+        inputBox->setFocus();
+        inputBox->select(0, 1);
     }
     const QString ch = tab.selectedCharacter();
     if (ch != context.query.CurrentChar) {
-        tab.btn1->click();
+        tab.queryButton->click();
         QCoreApplication::processEvents();
     }
     if (!context.data.tables.isSupported(ch)) {
@@ -76,7 +76,7 @@ QString AskSaveFileName(QWidget &owner, const QString &filter, const std::functi
     return path;
 }
 
-void btn2Click(StrokeTab &tab, AppContext &context)
+void SavePictureClick(StrokeTab &tab, AppContext &context)
 {
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
@@ -87,7 +87,7 @@ void btn2Click(StrokeTab &tab, AppContext &context)
     if (path.isEmpty())
         return;
     QString error;
-    const bool written = SaveBiShun(context.fonts, ch, path, request, &error);
+    const bool written = SaveStrokeChartPicture(context.fonts, ch, path, request, &error);
     reportWrite(tab, written, QStringLiteral("图片"), path, error);
 }
 
@@ -96,7 +96,7 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
     const QString ch = characterToSave(tab, context);
     if (ch.isEmpty())
         return;
-    const QSize display = tab.scrlbx1->viewport()->size();
+    const QSize display = tab.displayScroll->viewport()->size();
     if (display.isEmpty()) {
         ShowMessage(&tab, QStringLiteral("显示区域太小，无法生成动画，请把窗口放大后再保存。"));
         return;
@@ -108,7 +108,7 @@ void SaveAnimationClick(StrokeTab &tab, AppContext &context)
     // Drawn at the size the display shows, then cut to the practice cell.
     const StrokeChartSettings look = tab.lookSettings();
     const FrameSequence frames =
-        tab.rg11->index() == 2
+        tab.queryTypeGroup->index() == 2
             ? StepFrames(context.fonts, ch, look, context.scale, display, StepCellArea(display, context.scale))
             : SweepFrames(context.fonts, ch, context.data.tables.digitsFor(ch.at(0)), look, display,
                           SweepCellArea(display), tab.sweepSpeed());

@@ -16,7 +16,7 @@ QString AskSaveFileName(QWidget &owner, const QString &filter,
 
 // "保存": asks for a file name and writes the stroke chart of the selected
 // character as a picture of the chosen type and resolution.
-void btn2Click(StrokeTab &tab, AppContext &context);
+void SavePictureClick(StrokeTab &tab, AppContext &context);
 
 // "保存动画": the same for the animation of the selected character as an
 // animated GIF: the sweep of "动画演示", or the steps of "逐笔显示" when that

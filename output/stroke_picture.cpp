@@ -26,9 +26,9 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
                            QString *error)
 {
     const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
-    int zx = 0;
-    int zy = 0;
-    const int n = bhs(fonts, str, metrics.fsize, zx, zy);
+    int offsetX = 0;
+    int offsetY = 0;
+    const int n = CountStrokesAndCentre(fonts, str, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
         *error = CurrentMessageLanguage() == MessageLanguage::English ? QStringLiteral("no stroke data for this character")
                                                                       : QStringLiteral("暂时不能读取笔画数据！");
@@ -45,9 +45,9 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
     return picture;
 }
 
-bool SaveBiShun(const StrokeFontSet &fonts, const QString &str, const QString &Fdir, const PictureRequest &request,
-                QString *error)
+bool SaveStrokeChartPicture(const StrokeFontSet &fonts, const QString &str, const QString &path, const PictureRequest &request,
+                            QString *error)
 {
     const QImage picture = RenderStrokePicture(fonts, str, request, error);
-    return !picture.isNull() && WritePicture(picture, Fdir, request.type, error);
+    return !picture.isNull() && WritePicture(picture, path, request.type, error);
 }

@@ -27,7 +27,7 @@ struct PictureRequest {
 QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const PictureRequest &request,
                            QString *error);
 
-// Draws and writes the picture of str to Fdir (extension included); false
+// Draws and writes the picture of str to path (extension included); false
 // with the reason when nothing was written.
-bool SaveBiShun(const StrokeFontSet &fonts, const QString &str, const QString &Fdir, const PictureRequest &request,
-                QString *error);
+bool SaveStrokeChartPicture(const StrokeFontSet &fonts, const QString &str, const QString &path, const PictureRequest &request,
+                            QString *error);

@@ -53,17 +53,17 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
     : QWidget(parent)
     , m_player(player)
 {
-    pnl1 = outerPanel(false);
-    pnl6 = outerPanel(true);
-    pnl7 = outerPanel(false);
-    pnl1->setFixedHeight(BandHeight);
-    pnl6->setFixedHeight(BandHeight);
+    initialsPanel = outerPanel(false);
+    finalsPanel = outerPanel(true);
+    wholeReadPanel = outerPanel(false);
+    initialsPanel->setFixedHeight(BandHeight);
+    finalsPanel->setFixedHeight(BandHeight);
     auto *bands = new QVBoxLayout(this);
     bands->setContentsMargins(0, 0, 0, 0);
     bands->setSpacing(0);
-    bands->addWidget(pnl1);
-    bands->addWidget(pnl6);
-    bands->addWidget(pnl7, 1);
+    bands->addWidget(initialsPanel);
+    bands->addWidget(finalsPanel);
+    bands->addWidget(wholeReadPanel, 1);
 
     // The whole-read band is wider so that its four-character label fits;
     // its buttons start further in and line up with those above.
@@ -76,9 +76,9 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
         int firstButtonLeft;
     };
     const Band layout[] = {
-        {pnl1, &pnl11, &lbl7, {769, 186}, 20, 113},
-        {pnl6, &pnl22, &lbl8, {769, 186}, 20, 113},
-        {pnl7, &pnl23, &lbl9, {785, 131}, 2, 136},
+        {initialsPanel, &initialsBlock, &initialsCaption, {769, 186}, 20, 113},
+        {finalsPanel, &finalsBlock, &finalsCaption, {769, 186}, 20, 113},
+        {wholeReadPanel, &wholeReadBlock, &wholeReadCaption, {785, 131}, 2, 136},
     };
     const QList<PinyinGroup> &groups = PinyinGroups();
     for (int b = 0; b < 3; ++b) {
@@ -103,7 +103,7 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
             button->setFont(captionFont());
             button->setGeometry(band.firstButtonLeft + (i % PinyinRowLength) * ButtonPitch,
                                 firstRowTop + (i / PinyinRowLength) * RowPitch, ButtonWidth, ButtonHeight);
-            connect(button, &QPushButton::clicked, this, &PinyinBoard::btn5Click);
+            connect(button, &QPushButton::clicked, this, &PinyinBoard::playSound);
             buttons << button;
         }
     }
@@ -111,20 +111,20 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
 
 void PinyinBoard::layOutBands()
 {
-    pnl1->setFixedHeight(int(height() * 0.367));
-    pnl6->setFixedHeight(pnl1->height());
+    initialsPanel->setFixedHeight(int(height() * 0.367));
+    finalsPanel->setFixedHeight(initialsPanel->height());
     // The fixed heights take effect at once, so the filling band's share is known.
     layout()->activate();
-    pnl11->move(pnl11->x(), (pnl1->height() - pnl11->height()) / 2);
-    pnl22->move(pnl22->x(), (pnl6->height() - pnl22->height()) / 2);
-    pnl23->move(pnl23->x(), (pnl7->height() - pnl23->height()) / 2);
-    const int x = (pnl1->width() - pnl11->width()) / 2;
-    pnl11->move(x, pnl11->y());
-    pnl22->move(x, pnl22->y());
-    pnl23->move(x - 23, pnl23->y());
+    initialsBlock->move(initialsBlock->x(), (initialsPanel->height() - initialsBlock->height()) / 2);
+    finalsBlock->move(finalsBlock->x(), (finalsPanel->height() - finalsBlock->height()) / 2);
+    wholeReadBlock->move(wholeReadBlock->x(), (wholeReadPanel->height() - wholeReadBlock->height()) / 2);
+    const int x = (initialsPanel->width() - initialsBlock->width()) / 2;
+    initialsBlock->move(x, initialsBlock->y());
+    finalsBlock->move(x, finalsBlock->y());
+    wholeReadBlock->move(x - 23, wholeReadBlock->y());
 }
 
-void PinyinBoard::btn5Click()
+void PinyinBoard::playSound()
 {
     auto *button = qobject_cast<QPushButton *>(sender());
     if (!button)

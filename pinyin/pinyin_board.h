@@ -18,19 +18,19 @@ public:
     // Done each time the tab is brought up, not on every resize.
     void layOutBands();
 
-    QWidget *pnl1;   // initials
-    QWidget *pnl11;
-    QLabel *lbl7;
-    QWidget *pnl6;   // finals
-    QWidget *pnl22;
-    QLabel *lbl8;
-    QWidget *pnl7;   // whole-read syllables
-    QWidget *pnl23;
-    QLabel *lbl9;
+    QWidget *initialsPanel;   // initials
+    QWidget *initialsBlock;
+    QLabel *initialsCaption;
+    QWidget *finalsPanel;   // finals
+    QWidget *finalsBlock;
+    QLabel *finalsCaption;
+    QWidget *wholeReadPanel;   // whole-read syllables
+    QWidget *wholeReadBlock;
+    QLabel *wholeReadCaption;
     QList<QPushButton *> buttons;  // in reading order, band by band
 
 private:
-    void btn5Click();
+    void playSound();
 
     SoundPlayer &m_player;
 };

@@ -71,13 +71,13 @@ QRect IntegerBounds(const QPainterPath &path)
     return path.boundingRect().toAlignedRect();
 }
 
-int bhs(const StrokeFontSet &fonts, const QString &str, int fsize, int &zx, int &zy)
+int CountStrokesAndCentre(const StrokeFontSet &fonts, const QString &str, int fsize, int &offsetX, int &offsetY)
 {
     const QPainterPath path = CharacterPath(fonts, StrokeFontName, str, fsize, QPointF(0, 0));
     const QRect bounds = IntegerBounds(path);
     const int n = StrokeIterator(path).count();
     const double half = (fsize + CellPadding) / 2.0;
-    zx = int(std::trunc(half - (bounds.width() / 2.0 + bounds.x())));
-    zy = int(std::trunc(half - (bounds.height() / 2.0 + bounds.y())));
+    offsetX = int(std::trunc(half - (bounds.width() / 2.0 + bounds.x())));
+    offsetY = int(std::trunc(half - (bounds.height() / 2.0 + bounds.y())));
     return n;
 }

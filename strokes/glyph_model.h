@@ -50,6 +50,6 @@ private:
 QRect IntegerBounds(const QPainterPath &path);
 
 // Stroke count of str in the stroke font at em size fsize, and the offsets
-// (zx, zy) at which the text must be added to sit centred, by its ink, in a
+// (offsetX, offsetY) at which the text must be added to sit centred, by its ink, in a
 // cell whose top-left corner is the origin. 0 when the font has no strokes for it.
-int bhs(const StrokeFontSet &fonts, const QString &str, int fsize, int &zx, int &zy);
+int CountStrokesAndCentre(const StrokeFontSet &fonts, const QString &str, int fsize, int &offsetX, int &offsetY);

@@ -152,10 +152,10 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
     Q_ASSERT(picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
              || picture.format() == QImage::Format_RGB32);
     const AnimationGeometry g = AnimationLayout(LogicalPixelSize(picture));
-    int zx = 0;
-    int zy = 0;
-    bhs(fonts, ch, g.fsize, zx, zy);
-    const QPointF origin(g.left + zx, g.top + zy);
+    int offsetX = 0;
+    int offsetY = 0;
+    CountStrokesAndCentre(fonts, ch, g.fsize, offsetX, offsetY);
+    const QPointF origin(g.left + offsetX, g.top + offsetY);
     StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, g.fsize, origin));
     const qreal ratio = picture.devicePixelRatio();
     QPainterPath character = QTransform::fromScale(ratio, ratio).map(CharacterPath(fonts, StrokeFontName, ch, g.fsize, origin));

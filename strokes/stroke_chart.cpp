@@ -53,12 +53,12 @@ ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible,
 int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const ChartMetrics &m, int left,
                    int top, const StrokeChartSettings &settings)
 {
-    int zx = 0;
-    int zy = 0;
-    if (bhs(fonts, ch, m.fsize, zx, zy) < 1)
+    int offsetX = 0;
+    int offsetY = 0;
+    if (CountStrokesAndCentre(fonts, ch, m.fsize, offsetX, offsetY) < 1)
         return 0;
 
-    const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + zx, top + zy));
+    const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
     StrokeIterator strokes(character);
     const int n = strokes.count();
 

@@ -438,14 +438,14 @@ private slots:
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         // The window's controls as the options set them.
-        tab.rg11->setIndex(view);
-        tab.cbb1->setCurrentIndex(options.contains("mi") ? 2 : 1);
-        tab.chk2->setChecked(options.contains("--outline"));
-        tab.pnl3->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
-        tab.edt1->setText(character);
-        tab.btn1->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.tmr1->isActive() && context.query.QueryFinished, 20'000);
-        const QImage shown = tab.img1->picture().convertToFormat(QImage::Format_RGB32);
+        tab.queryTypeGroup->setIndex(view);
+        tab.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
+        tab.outlineCheck->setChecked(options.contains("--outline"));
+        tab.characterColourPanel->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
+        tab.inputBox->setText(character);
+        tab.queryButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.strokeStepTimer->isActive() && context.query.QueryFinished, 20'000);
+        const QImage shown = tab.display->picture().convertToFormat(QImage::Format_RGB32);
 
         const QString path = at("window.gif");
         const Run run = runCli(QStringList{"animate", character, "-o", path, "--width",
@@ -502,13 +502,13 @@ private slots:
         const QPoint cut(10, 0);
 
         const AnimationGeometry g = AnimationLayout(QSize(500, 500));
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), "一", g.fsize, zx, zy);
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), "一", g.fsize, offsetX, offsetY);
         QImage glyph(500, 500, QImage::Format_Alpha8);
         glyph.fill(0);
         QPainter painter(&glyph);
-        painter.fillPath(CharacterPath(TestFonts(), StrokeFontName, "一", g.fsize, QPointF(g.left + zx, g.top + zy)),
+        painter.fillPath(CharacterPath(TestFonts(), StrokeFontName, "一", g.fsize, QPointF(g.left + offsetX, g.top + offsetY)),
                          Qt::black);
         painter.end();
         const QImage first = animation.frames.first();

@@ -44,7 +44,7 @@ AppContext &context()
 
 bool previewHasInk(const CopybookTab &tab)
 {
-    const QImage &picture = tab.img2->picture();
+    const QImage &picture = tab.preview->picture();
     for (int y = 0; y < picture.height(); y += 3)
         for (int x = 0; x < picture.width(); x += 3)
             if (picture.pixel(x, y) != qRgb(255, 255, 255))
@@ -64,8 +64,8 @@ int pdfPageCount(const QString &path)
 // Types a page number over the page field's text, as a person does.
 void typePage(CopybookTab &tab, const QString &page)
 {
-    tab.edt4->lineEdit()->selectAll();
-    QTest::keyClicks(tab.edt4->lineEdit(), page);
+    tab.pageField->lineEdit()->selectAll();
+    QTest::keyClicks(tab.pageField->lineEdit(), page);
 }
 
 } // namespace
@@ -94,24 +94,24 @@ private slots:
 void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
 {
     CopybookTab tab(context());
-    QCOMPARE(tab.edt2->text(), CopybookSampleText);
-    QCOMPARE(tab.cbb9->currentText(), QStringLiteral("3行"));
-    QCOMPARE(tab.cbb9->count(), 15);
-    QCOMPARE(tab.cbb10->currentText(), QStringLiteral("1行"));
-    QCOMPARE(tab.cbb10->count(), 16);
-    QCOMPARE(tab.cbb7->currentText(), QStringLiteral("田字格"));
-    QCOMPARE(tab.cbb8->currentText(), QStringLiteral("外实里虚"));
-    QVERIFY(tab.chk3->isChecked() && tab.chk4->isChecked());
-    QVERIFY(!tab.rg4->isEnabled());
-    QCOMPARE(tab.rg5->index(), 0);
-    QCOMPARE(tab.rg6->index(), 1);
-    QCOMPARE(tab.rg7->index(), 1);
-    QCOMPARE(tab.cbb13->currentText(), QStringLiteral("楷体（默认）"));
-    QVERIFY(tab.grp6->isHidden());
-    QVERIFY(tab.btn71->isHidden());
-    QCOMPARE(tab.lbl24->text(), QString());
-    QCOMPARE(tab.edt4->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.img2->size(), QSize(794, 1123));
+    QCOMPARE(tab.textBox->text(), CopybookSampleText);
+    QCOMPARE(tab.rowsPerCharacterList->currentText(), QStringLiteral("3行"));
+    QCOMPARE(tab.rowsPerCharacterList->count(), 15);
+    QCOMPARE(tab.tracingRowsList->currentText(), QStringLiteral("1行"));
+    QCOMPARE(tab.tracingRowsList->count(), 16);
+    QCOMPARE(tab.frameKindList->currentText(), QStringLiteral("田字格"));
+    QCOMPARE(tab.frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
+    QVERIFY(tab.modelCheck->isChecked() && tab.pageNumbersCheck->isChecked());
+    QVERIFY(!tab.pageLayoutGroup->isEnabled());
+    QCOMPARE(tab.sidesGroup->index(), 0);
+    QCOMPARE(tab.pictureTypeGroup->index(), 1);
+    QCOMPARE(tab.resolutionGroup->index(), 1);
+    QCOMPARE(tab.fontList->currentText(), QStringLiteral("楷体（默认）"));
+    QVERIFY(tab.offsetGroup->isHidden());
+    QVERIFY(tab.previewButton->isHidden());
+    QCOMPARE(tab.pageCountLabel->text(), QString());
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
+    QCOMPARE(tab.preview->size(), QSize(794, 1123));
     QVERIFY(!previewHasInk(tab));
     const CopybookSettings settings = tab.readSettings();
     QCOMPARE(settings.modelColour, UserColour(0x000000));
@@ -122,52 +122,52 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
 void TestCopybookTab::textAndRowsWorkOutThePageCount()
 {
     CopybookTab tab(context());
-    tab.edt2->setText(CopybookSampleText + QStringLiteral("天"));
-    tab.edt2->setText(CopybookSampleText);
-    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：7 页A4纸"));
+    tab.textBox->setText(CopybookSampleText + QStringLiteral("天"));
+    tab.textBox->setText(CopybookSampleText);
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
     QVERIFY(previewHasInk(tab));
     typePage(tab, QStringLiteral("4"));
     QCOMPARE(tab.CopybookPage(), 4);
-    tab.cbb9->setCurrentIndex(4); // "5行"
-    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：11 页A4纸"));
+    tab.rowsPerCharacterList->setCurrentIndex(4); // "5行"
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
     QCOMPARE(tab.CopybookPage(), 1);
-    QCOMPARE(tab.edt4->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.ud1->maximum(), 11);
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
+    QCOMPARE(tab.pageArrows->maximum(), 11);
 
     // An emptied text keeps what the page count and the preview showed.
-    tab.edt2->clear();
-    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：11 页A4纸"));
+    tab.textBox->clear();
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
     QVERIFY(previewHasInk(tab));
 }
 
 void TestCopybookTab::pageFieldAndArrowsMoveThePage()
 {
     CopybookTab tab(context());
-    QSignalSpy redraws(tab.btn71, &QPushButton::clicked);
+    QSignalSpy redraws(tab.previewButton, &QPushButton::clicked);
     // The first page typed works out the page count first.
     typePage(tab, QStringLiteral("3"));
-    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：7 页A4纸"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
     QCOMPARE(tab.CopybookPage(), 1);
     typePage(tab, QStringLiteral("3"));
     QCOMPARE(tab.CopybookPage(), 3);
     QVERIFY(redraws.count() > 0);
-    tab.ud1->upButton()->click();
-    QCOMPARE(tab.edt4->currentText(), QStringLiteral("4"));
+    tab.pageArrows->upButton()->click();
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("4"));
     QCOMPARE(tab.CopybookPage(), 4);
-    tab.ud1->downButton()->click();
-    tab.ud1->downButton()->click();
+    tab.pageArrows->downButton()->click();
+    tab.pageArrows->downButton()->click();
     QCOMPARE(tab.CopybookPage(), 2);
     for (int i = 0; i < 10; ++i)
-        tab.ud1->upButton()->click();
+        tab.pageArrows->upButton()->click();
     QCOMPARE(tab.CopybookPage(), 7);
     // A page beyond the count may be typed; it shows only its number.
     typePage(tab, QStringLiteral("20"));
     QCOMPARE(tab.CopybookPage(), 20);
     // Letters never get in; the list offers every page.
     typePage(tab, QStringLiteral("a5"));
-    QCOMPARE(tab.edt4->currentText(), QStringLiteral("5"));
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("5"));
     QCOMPARE(tab.CopybookPage(), 5);
-    QCOMPARE(tab.edt4->count(), 7);
+    QCOMPARE(tab.pageField->count(), 7);
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
@@ -186,18 +186,18 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     tab.show();
     tab.RefreshCopybookPages();
     typePage(tab, QStringLiteral("2"));
-    tab.edt4->setFocus();
-    tab.edt4->lineEdit()->selectAll();
+    tab.pageField->setFocus();
+    tab.pageField->lineEdit()->selectAll();
     ModalWatcher watcher;
-    QTest::keyClicks(tab.edt4->lineEdit(), typed);
+    QTest::keyClicks(tab.pageField->lineEdit(), typed);
     QCOMPARE(tab.CopybookPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
-    QTest::keyClick(tab.edt4->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(watcher.texts, QStringList{tab.edt4->rangeMessage()});
+    QTest::keyClick(tab.pageField->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(watcher.texts, QStringList{tab.pageField->rangeMessage()});
     QVERIFY(watcher.texts.first().contains(QStringLiteral("2147483647")));
-    QCOMPARE(tab.edt4->currentText(), QString::number(kept));
+    QCOMPARE(tab.pageField->currentText(), QString::number(kept));
     QCOMPARE(tab.CopybookPage(), kept);
-    tab.edt2->setFocus();
+    tab.textBox->setFocus();
     QTest::qWait(50);
     QCOMPARE(watcher.texts.size(), 1);
 }
@@ -220,49 +220,49 @@ void TestCopybookTab::offsetsRedrawOnlyForUsableValues()
     QFETCH(QString, text);
     QFETCH(bool, redraws);
     CopybookTab tab(context());
-    if (tab.cbb13->count() > 1)
-        tab.cbb13->setCurrentIndex(1);
-    QSignalSpy redrawn(tab.btn71, &QPushButton::clicked);
-    tab.edt6->setText(text);
+    if (tab.fontList->count() > 1)
+        tab.fontList->setCurrentIndex(1);
+    QSignalSpy redrawn(tab.previewButton, &QPushButton::clicked);
+    tab.horizontalOffsetField->setText(text);
     QCOMPARE(redrawn.count() > 0, redraws);
     // A text that is no number never reaches the page as one.
-    if (tab.cbb13->currentIndex() > 0 && !redraws && text != QStringLiteral("30.5"))
+    if (tab.fontList->currentIndex() > 0 && !redraws && text != QStringLiteral("30.5"))
         QCOMPARE(tab.readSettings().offsetX, 0.0);
 }
 
 void TestCopybookTab::offsetKeyFilter()
 {
     CopybookTab tab(context());
-    tab.edt6->clear();
-    QTest::keyClicks(tab.edt6, QStringLiteral("1-2.5.x"));
-    QCOMPARE(tab.edt6->text(), QStringLiteral("12.5"));
-    tab.edt6->setCursorPosition(0);
-    QTest::keyClicks(tab.edt6, QStringLiteral("-"));
-    QCOMPARE(tab.edt6->text(), QStringLiteral("-12.5"));
-    tab.edt6->setCursorPosition(0);
-    QTest::keyClicks(tab.edt6, QStringLiteral("-"));
-    QCOMPARE(tab.edt6->text(), QStringLiteral("-12.5"));
+    tab.horizontalOffsetField->clear();
+    QTest::keyClicks(tab.horizontalOffsetField, QStringLiteral("1-2.5.x"));
+    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("12.5"));
+    tab.horizontalOffsetField->setCursorPosition(0);
+    QTest::keyClicks(tab.horizontalOffsetField, QStringLiteral("-"));
+    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("-12.5"));
+    tab.horizontalOffsetField->setCursorPosition(0);
+    QTest::keyClicks(tab.horizontalOffsetField, QStringLiteral("-"));
+    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("-12.5"));
 }
 
 void TestCopybookTab::systemFontShowsTheOffsets()
 {
     CopybookTab tab(context());
-    if (tab.cbb13->count() < 2)
+    if (tab.fontList->count() < 2)
         QSKIP("no Chinese system font installed");
-    tab.edt6->setText(QStringLiteral("5"));
-    tab.cbb13->setCurrentIndex(1);
-    QVERIFY(!tab.grp6->isHidden());
-    QCOMPARE(tab.edt6->text(), QStringLiteral("0"));
-    tab.edt6->setText(QStringLiteral("5"));
-    tab.edt7->setText(QStringLiteral("-2"));
+    tab.horizontalOffsetField->setText(QStringLiteral("5"));
+    tab.fontList->setCurrentIndex(1);
+    QVERIFY(!tab.offsetGroup->isHidden());
+    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("0"));
+    tab.horizontalOffsetField->setText(QStringLiteral("5"));
+    tab.verticalOffsetField->setText(QStringLiteral("-2"));
     CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.systemFamily, tab.cbb13->itemText(1));
+    QCOMPARE(settings.systemFamily, tab.fontList->itemText(1));
     QCOMPARE(settings.offsetX, 5.0);
     QCOMPARE(settings.offsetY, -2.0);
-    tab.cbb13->setCurrentIndex(0);
-    QVERIFY(tab.grp6->isHidden());
-    QCOMPARE(tab.edt6->text(), QStringLiteral("0"));
-    QCOMPARE(tab.edt7->text(), QStringLiteral("0"));
+    tab.fontList->setCurrentIndex(0);
+    QVERIFY(tab.offsetGroup->isHidden());
+    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("0"));
+    QCOMPARE(tab.verticalOffsetField->text(), QStringLiteral("0"));
     settings = tab.readSettings();
     QVERIFY(settings.systemFamily.isEmpty());
 }
@@ -271,7 +271,7 @@ void TestCopybookTab::spaceInTheTextIsReported()
 {
     CopybookTab tab(context());
     ModalWatcher watcher;
-    tab.edt2->setText(QStringLiteral("天 地"));
+    tab.textBox->setText(QStringLiteral("天 地"));
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("暂时不能读取笔画数据！")});
     QVERIFY(previewHasInk(tab)); // the cells before the space stay
 }
@@ -283,23 +283,23 @@ void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto centred = [&] {
-        return tab.img2->x() == (tab.scrlbx2->viewport()->width() - tab.img2->width()) / 2;
+        return tab.preview->x() == (tab.previewScroll->viewport()->width() - tab.preview->width()) / 2;
     };
     QTRY_VERIFY(centred());
     tab.resize(1000, 650);
     QTRY_VERIFY(centred());
 
-    QScrollBar *bar = tab.scrlbx2->verticalScrollBar();
+    QScrollBar *bar = tab.previewScroll->verticalScrollBar();
     QVERIFY(bar->maximum() > bar->pageStep());
     QCOMPARE(bar->value(), 0);
-    const QPoint inside = tab.scrlbx2->viewport()->rect().center();
-    QWheelEvent down(inside, tab.scrlbx2->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+    const QPoint inside = tab.previewScroll->viewport()->rect().center();
+    QWheelEvent down(inside, tab.previewScroll->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(tab.scrlbx2->viewport(), &down);
+    QApplication::sendEvent(tab.previewScroll->viewport(), &down);
     QCOMPARE(bar->value(), bar->pageStep());
-    QWheelEvent up(inside, tab.scrlbx2->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent up(inside, tab.previewScroll->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(tab.scrlbx2->viewport(), &up);
+    QApplication::sendEvent(tab.previewScroll->viewport(), &up);
     QCOMPARE(bar->value(), 0);
     // A turn that no control of the tab takes reaches the tab: it pages the preview as well.
     QWheelEvent onTab(QPointF(1, 1), tab.mapToGlobal(QPoint(1, 1)), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -313,12 +313,12 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     CopybookTab tab(context());
     tab.RefreshCopybookPages();
     typePage(tab, QStringLiteral("3"));
-    tab.rg7->setIndex(0);
+    tab.resolutionGroup->setIndex(0);
     QTemporaryDir folder;
     LastFolder().clear();
     {
         ModalWatcher watcher(ChoosingPath(folder.path()));
-        tab.btn72->click();
+        tab.saveButton->click();
         QCOMPARE(watcher.texts,
                  (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
     }
@@ -332,14 +332,14 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     QCOMPARE(written, expected);
     QCOMPARE(QImage(folder.filePath(QStringLiteral("7.jpg"))).size(), QSize(794, 1123));
     QCOMPARE(tab.CopybookPage(), 3);
-    QCOMPARE(tab.edt4->currentText(), QStringLiteral("3"));
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("3"));
 }
 
 void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 {
     CopybookTab tab(context());
     ModalWatcher watcher; // rejects the folder dialog
-    tab.btn72->click();
+    tab.saveButton->click();
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
 }
 
@@ -350,9 +350,9 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     const QString keptWorkFolder = c.WorkFolder;
     c.WorkFolder = work.path() + QLatin1Char('/');
     CopybookTab tab(c);
-    tab.rg7->setIndex(0);
-    tab.cbb9->setCurrentIndex(14); // one character per page: page 3 is the space
-    tab.edt2->setText(QStringLiteral("天地 人"));
+    tab.resolutionGroup->setIndex(0);
+    tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page: page 3 is the space
+    tab.textBox->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
     {
         QFile stale(work.filePath(QStringLiteral("3.jpg")));
@@ -361,17 +361,17 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     }
     bool disabledDuringJob = false;
     ModalWatcher watcher([&](QWidget *modal) {
-        disabledDuringJob = !tab.btn76->isEnabled() && !tab.grp4->isEnabled();
+        disabledDuringJob = !tab.printButton->isEnabled() && !tab.saveGroup->isEnabled();
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             box->accept();
         else if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject(); // the print dialog: nothing is printed
     });
-    tab.btn76->click();
+    tab.printButton->click();
     QCOMPARE(watcher.texts.size(), 2);
     QVERIFY(watcher.texts.first().contains(QStringLiteral("第3页")));
     QVERIFY(disabledDuringJob);
-    QVERIFY(tab.btn76->isEnabled() && tab.grp4->isEnabled());
+    QVERIFY(tab.printButton->isEnabled() && tab.saveGroup->isEnabled());
     QVERIFY(QFile::exists(work.filePath(QStringLiteral("1.jpg"))));
     QVERIFY(!QFile::exists(work.filePath(QStringLiteral("3.jpg"))));
     QCOMPARE(QImage(work.filePath(QStringLiteral("4.jpg"))).size(), QSize(794, 1123));

@@ -56,9 +56,9 @@ private slots:
         const CharacterTables &tables = TestData().tables;
         for (QChar c : tables.SupportedCharacters) {
             const QString ch(c);
-            int zx = 0;
-            int zy = 0;
-            QVERIFY2(bhs(TestFonts(), ch, 64, zx, zy) >= 1, qPrintable(ch));
+            int offsetX = 0;
+            int offsetY = 0;
+            QVERIFY2(CountStrokesAndCentre(TestFonts(), ch, 64, offsetX, offsetY) >= 1, qPrintable(ch));
             const int pieces = StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, ch, 64, {})).count();
             QVERIFY2(pieces == tables.digitsFor(c).size(), qPrintable(ch));
         }

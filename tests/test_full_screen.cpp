@@ -65,9 +65,9 @@ class TestFullScreen : public QObject {
         {
             window.resize(800, 600);
             window.show();
-            window.edt1->setText(text);
-            window.rg1->setIndex(view);
-            tab.rgSpeed->setIndex(int(SweepSpeed::Fast));
+            window.inputBox->setText(text);
+            window.queryTypeGroup->setIndex(view);
+            tab.speedGroup->setIndex(int(SweepSpeed::Fast));
         }
     };
 
@@ -191,10 +191,10 @@ private slots:
         Shown shown(*context, QStringLiteral("中国"), 0);
         FullScreenWindow &w = shown.window;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.pnl1->height(), 40);
-        for (QWidget *control : w.pnl1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QCOMPARE(w.controlBar->height(), 40);
+        for (QWidget *control : w.controlBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QString name = control->metaObject()->className();
-            QVERIFY2(w.pnl1->rect().contains(control->geometry()), qPrintable(name));
+            QVERIFY2(w.controlBar->rect().contains(control->geometry()), qPrintable(name));
             QVERIFY2(control->height() >= control->minimumSizeHint().height(),
                      qPrintable(name + QStringLiteral(" is %1 high, needs %2").arg(control->height()).arg(control->minimumSizeHint().height())));
         }
@@ -204,23 +204,23 @@ private slots:
     {
         Shown shown(*context, QStringLiteral("中国"), 0);
         FullScreenWindow &w = shown.window;
-        QVERIFY(w.chk1->isEnabled());
-        QVERIFY(!w.chk1->isChecked());
+        QVERIFY(w.strokeNumbersCheck->isEnabled());
+        QVERIFY(!w.strokeNumbersCheck->isChecked());
         w.ScreenArea = 800 * 600;
         for (int view : {1, 2, 0}) {
             context->query.CurrentChar.clear();
-            w.rg1->button(view)->click();
-            QCOMPARE(w.chk1->isEnabled(), view == 0);
+            w.queryTypeGroup->button(view)->click();
+            QCOMPARE(w.strokeNumbersCheck->isEnabled(), view == 0);
             // Queried again (after an animation, by the retry).
             QTRY_COMPARE_WITH_TIMEOUT(context->query.CurrentChar, QStringLiteral("中"), 20'000);
-            QTRY_VERIFY_WITH_TIMEOUT(context->query.QueryFinished && !w.tmr2->isActive(), 20'000);
-            w.tmr1->stop();
+            QTRY_VERIFY_WITH_TIMEOUT(context->query.QueryFinished && !w.retryTimer->isActive(), 20'000);
+            w.strokeStepTimer->stop();
         }
         // The switch re-queries with the numbers.
-        const QImage plain = w.img1->picture();
-        w.chk1->click();
-        QVERIFY(w.img1->picture() != plain);
-        QVERIFY(inkPixels(w.img1->picture()) > inkPixels(plain));
+        const QImage plain = w.display->picture();
+        w.strokeNumbersCheck->click();
+        QVERIFY(w.display->picture() != plain);
+        QVERIFY(inkPixels(w.display->picture()) > inkPixels(plain));
     }
 
     // Opening copies the main window's text only into an empty box and
@@ -230,9 +230,9 @@ private slots:
         MainWindow main(*context);
         main.resize(994, 572);
         main.show();
-        FullScreenWindow *w = main.TForm2;
-        QVERIFY(main.ts1->btn4->isEnabled());
-        main.ts1->edt1->setText(QStringLiteral("中国"));
+        FullScreenWindow *w = main.fullScreenWindow;
+        QVERIFY(main.strokeTab->fullScreenButton->isEnabled());
+        main.strokeTab->inputBox->setText(QStringLiteral("中国"));
 
         bool openedFullScreen = false;
         QString textOnOpening;
@@ -241,13 +241,13 @@ private slots:
         whenReady(w, modal, [&] {
             openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
                                && QApplication::activeModalWidget() == w;
-            textOnOpening = w->edt1->text();
-            pictureOnOpening = w->img1->picture();
-            w->edt1->select(1, 1);
-            w->btn1->click();
-            w->btn2->click();
+            textOnOpening = w->inputBox->text();
+            pictureOnOpening = w->display->picture();
+            w->inputBox->select(1, 1);
+            w->queryButton->click();
+            w->exitButton->click();
         });
-        main.ts1->btn4->click();
+        main.strokeTab->fullScreenButton->click();
         QVERIFY(openedFullScreen);
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
         QCOMPARE(inkPixels(pictureOnOpening), 0);
@@ -256,33 +256,33 @@ private slots:
         QVERIFY(w->ScreenArea > 0);
 
         // Text typed in the full-screen box is kept; the picture waits for a query.
-        main.ts1->edt1->setText(QStringLiteral("人"));
-        const QImage shownBefore = w->img1->picture();
+        main.strokeTab->inputBox->setText(QStringLiteral("人"));
+        const QImage shownBefore = w->display->picture();
         whenReady(w, modal, [&] {
-            textOnOpening = w->edt1->text();
-            pictureOnOpening = w->img1->picture();
-            w->btn2->click();
+            textOnOpening = w->inputBox->text();
+            pictureOnOpening = w->display->picture();
+            w->exitButton->click();
         });
-        main.ts1->btn4->click();
+        main.strokeTab->fullScreenButton->click();
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
         QCOMPARE(pictureOnOpening, shownBefore);
 
         // The save command finds 国 already queried and does not draw it again.
-        main.ts1->edt1->setText(QStringLiteral("国"));
-        main.ts1->edt1->select(0, 1);
-        const QImage tabPicture = main.ts1->img1->picture();
+        main.strokeTab->inputBox->setText(QStringLiteral("国"));
+        main.strokeTab->inputBox->select(0, 1);
+        const QImage tabPicture = main.strokeTab->display->picture();
         {
             ModalWatcher watcher; // cancels the file dialog
-            btn2Click(*main.ts1, *context);
+            SavePictureClick(*main.strokeTab, *context);
         }
-        QCOMPARE(main.ts1->img1->picture(), tabPicture);
+        QCOMPARE(main.strokeTab->display->picture(), tabPicture);
         // Another character would have been queried first.
         context->query.CurrentChar = QStringLiteral("中");
         {
             ModalWatcher watcher;
-            btn2Click(*main.ts1, *context);
+            SavePictureClick(*main.strokeTab, *context);
         }
-        QVERIFY(main.ts1->img1->picture() != tabPicture);
+        QVERIFY(main.strokeTab->display->picture() != tabPicture);
     }
 
     // "退出全屏（ESC）" stops an animation and closes at once; Esc lets it
@@ -298,8 +298,8 @@ private slots:
         QFETCH(bool, byEsc);
         Shown shown(*context, QStringLiteral("中"), 1);
         FullScreenWindow &w = shown.window;
-        w.btn1->click();
-        const int wholeInk = inkPixels(w.img1->picture());
+        w.queryButton->click();
+        const int wholeInk = inkPixels(w.display->picture());
         QVERIFY(context->query.QueryFinished);
 
         // The next query waits for the retry; the exit comes a few lines
@@ -311,22 +311,22 @@ private slots:
         whenReady(&w, [&] { return !context->query.QueryFinished && ++polls > 10; }, [&] {
             animationRunningAtExit = !context->query.QueryFinished;
             if (byEsc)
-                QTest::keyClick(w.edt1, Qt::Key_Escape);
+                QTest::keyClick(w.inputBox, Qt::Key_Escape);
             else
-                w.btn2->click();
+                w.exitButton->click();
             visibleAfterExit = w.isVisible();
             exited = true;
         });
-        w.btn1->click();
+        w.queryButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(exited && context->query.QueryFinished, 20'000);
         QVERIFY(animationRunningAtExit);
         QCOMPARE(visibleAfterExit, byEsc);
         if (byEsc) {
-            QCOMPARE(inkPixels(w.img1->picture()), wholeInk);
+            QCOMPARE(inkPixels(w.display->picture()), wholeInk);
             QTRY_VERIFY(!w.isVisible());
         } else {
             QVERIFY(!w.isVisible());
-            QVERIFY(inkPixels(w.img1->picture()) < wholeInk);
+            QVERIFY(inkPixels(w.display->picture()) < wholeInk);
         }
     }
 
@@ -335,7 +335,7 @@ private slots:
     {
         Shown shown(*context, QStringLiteral("中"), 0);
         FullScreenWindow &w = shown.window;
-        QTest::keyClick(w.btn3, Qt::Key_Escape);
+        QTest::keyClick(w.previousButton, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
     }
 

@@ -23,9 +23,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, strokes);
-        int zx = 0;
-        int zy = 0;
-        QCOMPARE(bhs(TestFonts(), text, 54, zx, zy), strokes);
+        int offsetX = 0;
+        int offsetY = 0;
+        QCOMPARE(CountStrokesAndCentre(TestFonts(), text, 54, offsetX, offsetY), strokes);
     }
 
     // The offsets put the ink's centre in the middle of the cell, truncated toward zero.
@@ -43,24 +43,24 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, fsize);
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), text, fsize, zx, zy);
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), text, fsize, offsetX, offsetY);
         const QRect b = IntegerBounds(CharacterPath(TestFonts(), StrokeFontName, text, fsize, {}));
         const double half = (fsize + CellPadding) / 2.0;
-        QCOMPARE(zx, int(std::trunc(half - (b.width() / 2.0 + b.x()))));
-        QCOMPARE(zy, int(std::trunc(half - (b.height() / 2.0 + b.y()))));
-        const QRectF placed = CharacterPath(TestFonts(), StrokeFontName, text, fsize, QPointF(zx, zy)).boundingRect();
+        QCOMPARE(offsetX, int(std::trunc(half - (b.width() / 2.0 + b.x()))));
+        QCOMPARE(offsetY, int(std::trunc(half - (b.height() / 2.0 + b.y()))));
+        const QRectF placed = CharacterPath(TestFonts(), StrokeFontName, text, fsize, QPointF(offsetX, offsetY)).boundingRect();
         QVERIFY(qAbs(placed.center().x() - half) <= 1.5);
         QVERIFY(qAbs(placed.center().y() - half) <= 1.5);
     }
 
     void pairIsCentredAsOneBlock()
     {
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), QStringLiteral("一丁"), 54, zx, zy);
-        const QRectF pair = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁"), 54, QPointF(zx, zy)).boundingRect();
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), QStringLiteral("一丁"), 54, offsetX, offsetY);
+        const QRectF pair = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁"), 54, QPointF(offsetX, offsetY)).boundingRect();
         QVERIFY(pair.width() > 64); // two characters side by side overflow one cell evenly on both sides
         QVERIFY(qAbs(pair.center().x() - 32) <= 1.5);
     }
@@ -79,13 +79,13 @@ private slots:
     {
         // At a tiny size the ink can be wider than the cell's half: offsets go
         // negative and must truncate toward zero, not floor.
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), QStringLiteral("一丁一丁"), 20, zx, zy);
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), QStringLiteral("一丁一丁"), 20, offsetX, offsetY);
         const QRect b = IntegerBounds(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁一丁"), 20, {}));
         const double exact = 15.0 - (b.width() / 2.0 + b.x());
         QVERIFY(exact < 0);
-        QCOMPARE(zx, int(std::trunc(exact)));
+        QCOMPARE(offsetX, int(std::trunc(exact)));
     }
 
     void strokeIteratorWalksInWritingOrder()

@@ -189,19 +189,19 @@ private slots:
         window.FullScreenChart(ch);
         QCoreApplication::processEvents();
 
-        QCOMPARE(window.img1->size(), QSize(1920, 1040));
+        QCOMPARE(window.display->size(), QSize(1920, 1040));
         QCOMPARE(window.ScreenArea, 1920 * 1080);
         const StrokeChartSettings look = tab.lookSettings();
         const FullScreenChartLayout layout = LayoutFullScreenChart(
-            5, window.ScreenArea, window.screen()->size().width(), window.img1->size(), tab.cbb3->currentIndex(),
-            tab.cbb4->currentIndex(), Ppi96);
+            5, window.ScreenArea, window.screen()->size().width(), window.display->size(), tab.horizontalGapList->currentIndex(),
+            tab.verticalGapList->currentIndex(), Ppi96);
         QCOMPARE(layout.s0, 630);
         QCOMPARE(layout.metrics.cols, 4);
         QCOMPARE(layout.rows, 2);
         QCOMPARE(layout.widthFit, 339);
         QCOMPARE(layout.left, 11);
 
-        const QImage &picture = window.img1->picture();
+        const QImage &picture = window.display->picture();
         QCOMPARE(picture.size(), DevicePixelSize(QSize(1920, 1040), ratio));
         QCOMPARE(picture.devicePixelRatio(), ratio);
 
@@ -212,8 +212,8 @@ private slots:
             QPainter painter(&plain);
             painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
             StrokeChartSettings settings = look;
-            settings.hgapIndex = tab.cbb3->currentIndex();
-            settings.vgapIndex = tab.cbb4->currentIndex();
+            settings.hgapIndex = tab.horizontalGapList->currentIndex();
+            settings.vgapIndex = tab.verticalGapList->currentIndex();
             DrawChartCells(painter, TestFonts(), ch, layout.metrics, layout.left, layout.top, settings);
         }
         // In the same place, measured in logical pixels.
@@ -286,19 +286,19 @@ private slots:
         window.resize(500, 420);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        tab.rgSpeed->setIndex(int(SweepSpeed::Fast));
+        tab.speedGroup->setIndex(int(SweepSpeed::Fast));
         const QString ch = QStringLiteral("十");
         window.FullScreenAnimation(ch, TestData().tables.digitsFor(ch.at(0)));
-        QCOMPARE(window.img1->picture().size(), DevicePixelSize(window.img1->size(), ratio));
-        QVERIFY(!inkBounds(window.img1->picture()).isEmpty());
+        QCOMPARE(window.display->picture().size(), DevicePixelSize(window.display->size(), ratio));
+        QVERIFY(!inkBounds(window.display->picture()).isEmpty());
 
-        window.img1->clearPicture();
+        window.display->clearPicture();
         window.FullScreenStrokeStep(ch, -1);
         window.FullScreenStrokeStep(ch, 0);
-        const QImage first = rgb(window.img1->picture());
+        const QImage first = rgb(window.display->picture());
         window.FullScreenStrokeStep(ch, 1);
-        const QImage both = rgb(window.img1->picture());
-        QCOMPARE(both.size(), DevicePixelSize(window.img1->size(), ratio));
+        const QImage both = rgb(window.display->picture());
+        QCOMPARE(both.size(), DevicePixelSize(window.display->size(), ratio));
         int lost = 0;
         int added = 0;
         for (int y = 0; y < both.height(); ++y)
@@ -308,7 +308,7 @@ private slots:
             }
         QCOMPARE(lost, 0);
         QVERIFY(added > 0);
-        window.tmr1->stop();
+        window.strokeStepTimer->stop();
     }
 
     // The stroke-order tab shares the display: its chart in the scroll box is
@@ -319,14 +319,14 @@ private slots:
         tab.resize(901, 611);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.edt1->setText(QStringLiteral("永"));
-        tab.rg11->setIndex(0);
-        tab.btn1->click();
+        tab.inputBox->setText(QStringLiteral("永"));
+        tab.queryTypeGroup->setIndex(0);
+        tab.queryButton->click();
         QCoreApplication::processEvents();
-        const QImage &picture = tab.img1->picture();
-        QCOMPARE(picture.size(), DevicePixelSize(tab.img1->size(), ratio));
+        const QImage &picture = tab.display->picture();
+        QCOMPARE(picture.size(), DevicePixelSize(tab.display->size(), ratio));
         QVERIFY(!inkBounds(picture).isEmpty());
-        const QImage shown = tab.img1->grab().toImage();
+        const QImage shown = tab.display->grab().toImage();
         QCOMPARE(differences(shown, picture, shown.rect() & picture.rect()), 0);
     }
 
@@ -339,7 +339,7 @@ private slots:
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         tab.DrawCopybookPreview();
-        const QImage &picture = tab.img2->picture();
+        const QImage &picture = tab.preview->picture();
         QCOMPARE(picture.size(), DevicePixelSize(QSize(794, 1123), ratio));
 
         QImage plain(794, 1123, QImage::Format_ARGB32_Premultiplied);

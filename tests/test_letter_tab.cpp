@@ -49,7 +49,7 @@ class TestLetterTab : public QObject {
 
     void clickKind(int index)
     {
-        tab->rg8->button(index)->click();
+        tab->kindGroup->button(index)->click();
     }
 
 private slots:
@@ -60,7 +60,7 @@ private slots:
         tab->resize(1000, 700);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
-        tab->pgc1Change();
+        tab->tabOpened();
     }
 
     void cleanup()
@@ -71,22 +71,22 @@ private slots:
 
     void defaults()
     {
-        QCOMPARE(tab->edt3->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
-        QCOMPARE(tab->cbb11->currentText(), QStringLiteral("3行"));
-        QCOMPARE(tab->cbb11->count(), 15);
-        QCOMPARE(tab->cbb12->currentText(), QStringLiteral("1行"));
-        QCOMPARE(tab->cbb12->itemText(0), QStringLiteral("0行"));
-        QCOMPARE(tab->cbb12->count(), 16);
-        QVERIFY(tab->chk6->isChecked() && tab->chk7->isChecked());
-        QVERIFY(!tab->rg12->isVisible() && tab->btn3->isVisible() && !tab->btn73->isVisible());
-        QCOMPARE(tab->rg9->index(), 1);
-        QCOMPARE(tab->rg10->index(), 1);
-        QCOMPARE(tab->edt5->text(), QStringLiteral("1"));
+        QCOMPARE(tab->textBox->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
+        QCOMPARE(tab->rowsPerUnitList->currentText(), QStringLiteral("3行"));
+        QCOMPARE(tab->rowsPerUnitList->count(), 15);
+        QCOMPARE(tab->tracingRowsList->currentText(), QStringLiteral("1行"));
+        QCOMPARE(tab->tracingRowsList->itemText(0), QStringLiteral("0行"));
+        QCOMPARE(tab->tracingRowsList->count(), 16);
+        QVERIFY(tab->modelCheck->isChecked() && tab->pageNumbersCheck->isChecked());
+        QVERIFY(!tab->digitCountGroup->isVisible() && tab->letterChartButton->isVisible() && !tab->previewButton->isVisible());
+        QCOMPARE(tab->pictureTypeGroup->index(), 1);
+        QCOMPARE(tab->resolutionGroup->index(), 1);
+        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
         QVERIFY(!tab->pageCount());
-        QVERIFY(tab->lbl27->text().isEmpty());
+        QVERIFY(tab->pageCountLabel->text().isEmpty());
         // Start-up and activating the tab draw nothing.
-        QVERIFY(!rulesShown(tab->img3->picture()));
-        QCOMPARE(tab->SavedLetterText, tab->edt3->text());
+        QVERIFY(!rulesShown(tab->preview->picture()));
+        QCOMPARE(tab->SavedLetterText, tab->textBox->text());
     }
 
     // The window fits a 1024 × 600 screen: the tab's controls too, in both kinds.
@@ -110,43 +110,43 @@ private slots:
     {
         QFETCH(int, rowsIndex);
         QFETCH(QString, count);
-        tab->edt5->setText(QStringLiteral("3"));
+        tab->pageField->setText(QStringLiteral("3"));
         QCOMPARE(tab->LetterCopybookPage(), 1); // no count yet: the first page number works it out and starts at 1
-        tab->edt5->setText(QStringLiteral("3"));
+        tab->pageField->setText(QStringLiteral("3"));
         QCOMPARE(tab->LetterCopybookPage(), 3);
-        tab->cbb11->setCurrentIndex(rowsIndex);
-        QCOMPARE(tab->lbl27->text(), count);
-        QCOMPARE(tab->edt5->text(), QStringLiteral("1"));
+        tab->rowsPerUnitList->setCurrentIndex(rowsIndex);
+        QCOMPARE(tab->pageCountLabel->text(), count);
+        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
         QCOMPARE(tab->LetterCopybookPage(), 1);
-        QVERIFY(rulesShown(tab->img3->picture()));
+        QVERIFY(rulesShown(tab->preview->picture()));
     }
 
     void switchingKindsRestoresEachText()
     {
-        tab->edt3->setText(QStringLiteral("Hello"));
+        tab->textBox->setText(QStringLiteral("Hello"));
         clickKind(1);
-        QCOMPARE(tab->edt3->text(), QStringLiteral("0123456789"));
-        QVERIFY(tab->rg12->isVisible() && !tab->btn3->isVisible());
-        QCOMPARE(tab->lbl27->text(), QStringLiteral("共：2 页"));
-        tab->edt3->setText(QStringLiteral("2468"));
+        QCOMPARE(tab->textBox->text(), QStringLiteral("0123456789"));
+        QVERIFY(tab->digitCountGroup->isVisible() && !tab->letterChartButton->isVisible());
+        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：2 页"));
+        tab->textBox->setText(QStringLiteral("2468"));
         clickKind(0);
-        QCOMPARE(tab->edt3->text(), QStringLiteral("Hello"));
-        QVERIFY(!tab->rg12->isVisible() && tab->btn3->isVisible());
-        QCOMPARE(tab->lbl27->text(), QStringLiteral("共：1 页"));
+        QCOMPARE(tab->textBox->text(), QStringLiteral("Hello"));
+        QVERIFY(!tab->digitCountGroup->isVisible() && tab->letterChartButton->isVisible());
+        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：1 页"));
         clickKind(1);
-        QCOMPARE(tab->edt3->text(), QStringLiteral("2468"));
+        QCOMPARE(tab->textBox->text(), QStringLiteral("2468"));
     }
 
     void digitPairsRecount()
     {
         clickKind(1);
-        tab->edt3->setText(QStringLiteral("12345"));
-        tab->cbb11->setCurrentIndex(14);
-        QCOMPARE(tab->lbl27->text(), QStringLiteral("共：5 页"));
-        tab->edt5->setText(QStringLiteral("2"));
-        tab->rg12->button(1)->click();
-        QCOMPARE(tab->lbl27->text(), QStringLiteral("共：3 页"));
-        QCOMPARE(tab->edt5->text(), QStringLiteral("1"));
+        tab->textBox->setText(QStringLiteral("12345"));
+        tab->rowsPerUnitList->setCurrentIndex(14);
+        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：5 页"));
+        tab->pageField->setText(QStringLiteral("2"));
+        tab->digitCountGroup->button(1)->click();
+        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：3 页"));
+        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
         QVERIFY(tab->settings().digitPairs);
     }
 
@@ -164,57 +164,57 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, typed);
         clickKind(kind);
-        tab->edt3->clear();
-        tab->edt3->setFocus();
+        tab->textBox->clear();
+        tab->textBox->setFocus();
         for (QChar ch : keys) // with their texts, as a keyboard or input method types them
-            QTest::sendKeyEvent(QTest::Click, tab->edt3, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QCOMPARE(tab->edt3->text(), typed);
-        QTest::keyClick(tab->edt3, Qt::Key_Backspace);
-        QCOMPARE(tab->edt3->text(), typed.chopped(1));
+            QTest::sendKeyEvent(QTest::Click, tab->textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QCOMPARE(tab->textBox->text(), typed);
+        QTest::keyClick(tab->textBox, Qt::Key_Backspace);
+        QCOMPARE(tab->textBox->text(), typed.chopped(1));
     }
 
     void clipboardShortcutsAreRefused()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-        tab->edt3->setText(QStringLiteral("Ab"));
-        tab->edt3->setFocus();
-        tab->edt3->setCursorPosition(2);
-        QTest::keyClick(tab->edt3, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(tab->edt3, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(tab->edt3->text(), QStringLiteral("Ab"));
-        QVERIFY(!tab->edt3->hasSelectedText());
+        tab->textBox->setText(QStringLiteral("Ab"));
+        tab->textBox->setFocus();
+        tab->textBox->setCursorPosition(2);
+        QTest::keyClick(tab->textBox, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(tab->textBox, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(tab->textBox->text(), QStringLiteral("Ab"));
+        QVERIFY(!tab->textBox->hasSelectedText());
     }
 
     void rightButtonSelectsAll()
     {
-        tab->edt3->deselect();
-        QTest::mousePress(tab->edt3, Qt::RightButton);
-        QCOMPARE(tab->edt3->selectedText(), tab->edt3->text());
-        QTest::mouseRelease(tab->edt3, Qt::RightButton);
+        tab->textBox->deselect();
+        QTest::mousePress(tab->textBox, Qt::RightButton);
+        QCOMPARE(tab->textBox->selectedText(), tab->textBox->text());
+        QTest::mouseRelease(tab->textBox, Qt::RightButton);
         if (QWidget *menu = QApplication::activePopupWidget())
             menu->close();
     }
 
     void pageField()
     {
-        tab->cbb11->setCurrentIndex(3); // works the count out
+        tab->rowsPerUnitList->setCurrentIndex(3); // works the count out
 
-        tab->cbb11->setCurrentIndex(2);
+        tab->rowsPerUnitList->setCurrentIndex(2);
         QCOMPARE(tab->pageCount(), std::optional<int>(11));
-        tab->ud2->downButton()->click();
-        QCOMPARE(tab->edt5->text(), QStringLiteral("1"));
-        tab->ud2->upButton()->click();
+        tab->pageArrows->downButton()->click();
+        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
+        tab->pageArrows->upButton()->click();
         QCOMPARE(tab->LetterCopybookPage(), 2);
-        tab->edt5->setText(QStringLiteral("11"));
-        tab->ud2->upButton()->click();
+        tab->pageField->setText(QStringLiteral("11"));
+        tab->pageArrows->upButton()->click();
         QCOMPARE(tab->LetterCopybookPage(), 11);
 
         // A page past the text shows just its number.
-        tab->edt5->setText(QStringLiteral("40"));
+        tab->pageField->setText(QStringLiteral("40"));
         QCOMPARE(tab->LetterCopybookPage(), 40);
-        QVERIFY(!rulesShown(tab->img3->picture()));
-        tab->edt5->setText(QStringLiteral("2"));
-        QVERIFY(rulesShown(tab->img3->picture()));
+        QVERIFY(!rulesShown(tab->preview->picture()));
+        tab->pageField->setText(QStringLiteral("2"));
+        QVERIFY(rulesShown(tab->preview->picture()));
     }
 
     // 0 and numbers past the integers are reported once, when the field is
@@ -230,47 +230,47 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, lastGood);
-        tab->edt5->setText(QStringLiteral("3"));
-        tab->edt5->setText(QStringLiteral("3"));
+        tab->pageField->setText(QStringLiteral("3"));
+        tab->pageField->setText(QStringLiteral("3"));
         ModalWatcher watcher;
-        tab->edt5->setFocus();
-        tab->edt5->selectAll();
-        QTest::keyClicks(tab->edt5, typed);
-        QCOMPARE(tab->edt5->text(), typed);
-        QVERIFY(tab->edt5->hasFocus());
+        tab->pageField->setFocus();
+        tab->pageField->selectAll();
+        QTest::keyClicks(tab->pageField, typed);
+        QCOMPARE(tab->pageField->text(), typed);
+        QVERIFY(tab->pageField->hasFocus());
         QVERIFY(watcher.texts.isEmpty());
         QCOMPARE(tab->LetterCopybookPage(), lastGood);
-        QTest::keyClick(tab->edt5, Qt::Key_Return);
+        QTest::keyClick(tab->pageField, Qt::Key_Return);
         QTRY_COMPARE(watcher.texts.size(), 1);
         QVERIFY(watcher.texts.first().contains(QStringLiteral("页码")));
-        QCOMPARE(tab->edt5->text(), QString::number(lastGood));
+        QCOMPARE(tab->pageField->text(), QString::number(lastGood));
         QCOMPARE(tab->LetterCopybookPage(), lastGood);
     }
 
     void emptyTextKeepsEverything()
     {
-        tab->cbb11->setCurrentIndex(0);
-        tab->edt5->setText(QStringLiteral("2"));
-        const QImage before = tab->img3->picture();
-        tab->edt3->clear();
-        QCOMPARE(tab->lbl27->text(), QStringLiteral("共：4 页"));
+        tab->rowsPerUnitList->setCurrentIndex(0);
+        tab->pageField->setText(QStringLiteral("2"));
+        const QImage before = tab->preview->picture();
+        tab->textBox->clear();
+        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：4 页"));
         QCOMPARE(tab->LetterCopybookPage(), 2);
-        QVERIFY(tab->img3->picture() == before);
+        QVERIFY(tab->preview->picture() == before);
     }
 
     void wheelTurnsAPage()
     {
-        tab->cbb11->setCurrentIndex(0);
-        QScrollBar *bar = tab->scrlbx3->verticalScrollBar();
+        tab->rowsPerUnitList->setCurrentIndex(0);
+        QScrollBar *bar = tab->previewScroll->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        const QPoint centre = tab->scrlbx3->viewport()->rect().center();
-        QWheelEvent down(centre, tab->scrlbx3->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+        const QPoint centre = tab->previewScroll->viewport()->rect().center();
+        QWheelEvent down(centre, tab->previewScroll->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(tab->scrlbx3->viewport(), &down);
+        QApplication::sendEvent(tab->previewScroll->viewport(), &down);
         QCOMPARE(bar->value(), std::min(bar->pageStep(), bar->maximum()));
-        QWheelEvent up(centre, tab->scrlbx3->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+        QWheelEvent up(centre, tab->previewScroll->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(tab->scrlbx3->viewport(), &up);
+        QApplication::sendEvent(tab->previewScroll->viewport(), &up);
         QCOMPARE(bar->value(), 0);
         // Turned over the tab's own background, away from every control.
         QApplication::sendEvent(tab.get(), &down);
@@ -280,13 +280,13 @@ private slots:
     // The default letters as jpg at 300 dpi: 1.jpg … 11.jpg, the preview's page kept.
     void saveWritesEveryPage()
     {
-        tab->edt5->setText(QStringLiteral("3"));
-        tab->edt5->setText(QStringLiteral("3"));
+        tab->pageField->setText(QStringLiteral("3"));
+        tab->pageField->setText(QStringLiteral("3"));
         QTemporaryDir folder;
         LastFolder().clear();
         {
             ModalWatcher watcher(ChoosingPath(folder.path()));
-            tab->btn74->click();
+            tab->saveButton->click();
             QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
         }
         QCOMPARE(LastFolder(), folder.path() + QLatin1Char('/'));
@@ -309,13 +309,13 @@ private slots:
         QVERIFY(darkIn(0) && darkIn(3));
         QVERIFY(!darkIn(1) && !darkIn(6));
         QCOMPARE(tab->LetterCopybookPage(), 3);
-        QCOMPARE(tab->edt5->text(), QStringLiteral("3"));
+        QCOMPARE(tab->pageField->text(), QStringLiteral("3"));
     }
 
     void cancelledFolderChoiceWritesNothing()
     {
         ModalWatcher watcher; // rejects the folder dialog
-        tab->btn74->click();
+        tab->saveButton->click();
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
     }
 
@@ -337,8 +337,8 @@ private slots:
         QTemporaryDir work;
         context->WorkFolder = work.path() + QLatin1Char('/');
         clickKind(kind);
-        tab->rg10->setIndex(0);
-        tab->edt5->setText(QStringLiteral("2"));
+        tab->resolutionGroup->setIndex(0);
+        tab->pageField->setText(QStringLiteral("2"));
         {
             QFile stale(work.filePath(QStringLiteral("%1.jpg").arg(pages + 1)));
             QVERIFY(stale.open(QIODevice::WriteOnly));
@@ -349,17 +349,17 @@ private slots:
         bool disabledDuringJob = false;
         QString printedAs;
         ModalWatcher watcher([&](QWidget *modal) {
-            disabledDuringJob = !tab->btn75->isEnabled() && !tab->grp5->isEnabled();
+            disabledDuringJob = !tab->printButton->isEnabled() && !tab->saveGroup->isEnabled();
             if (auto *print = qobject_cast<QPrintDialog *>(modal))
                 printedAs = print->printer()->docName();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject(); // nothing is printed
         });
-        tab->btn75->click();
+        tab->printButton->click();
         QCOMPARE(watcher.texts.size(), 1);
         QVERIFY(disabledDuringJob);
         QCOMPARE(printedAs, jobName);
-        QVERIFY(tab->btn75->isEnabled() && tab->grp5->isEnabled());
+        QVERIFY(tab->printButton->isEnabled() && tab->saveGroup->isEnabled());
         for (int page = 1; page <= pages; ++page)
             QCOMPARE(QImage(work.filePath(QStringLiteral("%1.jpg").arg(page))).size(), QSize(794, 1123));
         QCOMPARE(tab->LetterCopybookPage(), 2);
@@ -384,7 +384,7 @@ private slots:
     void letterChartButton()
     {
         QSignalSpy spy(tab.get(), &LetterCopybookTab::letterChartRequested);
-        tab->btn3->click();
+        tab->letterChartButton->click();
         QCOMPARE(spy.size(), 1);
     }
 };

@@ -49,9 +49,9 @@ private slots:
         MainWindow window(*context);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.ts1->edt1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.strokeTab->inputBox));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-        QCOMPARE(window.ts1->edt1->text(), QStringLiteral("a"));
+        QCOMPARE(window.strokeTab->inputBox->text(), QStringLiteral("a"));
     }
 
     // The program builds its windows while a second thread still reads the
@@ -66,7 +66,7 @@ private slots:
         window.resize(1000, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const DisplayImage *display = window.ts1->img1;
+        const DisplayImage *display = window.strokeTab->display;
         auto inked = [display] {
             const QImage &picture = display->picture();
             int dark = 0;
@@ -77,14 +77,14 @@ private slots:
         };
         QTRY_VERIFY(inked() > 0); // the greeting
         const QImage greeting = display->picture();
-        window.ts1->edt1->setText(QStringLiteral("中"));
-        window.ts1->btn1->click();
+        window.strokeTab->inputBox->setText(QStringLiteral("中"));
+        window.strokeTab->queryButton->click();
         QVERIFY(display->picture() != greeting);
         QVERIFY(inked() > 0); // the chart
 
-        window.TForm6->show(); // its 永 is written in red
-        const QImage about = window.TForm6->img1->pixmap().toImage();
-        window.TForm6->close();
+        window.aboutBox->show(); // its 永 is written in red
+        const QImage about = window.aboutBox->picture->pixmap().toImage();
+        window.aboutBox->close();
         bool red = false;
         for (int y = 0; y < about.height() && !red; ++y)
             for (int x = 0; x < about.width() && !red; ++x)
@@ -104,8 +104,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect inside = window.rect();
-        for (QWidget *control : window.ts1->findChildren<QWidget *>()) {
-            if (!control->isVisible() || control->parentWidget() == window.ts1->scrlbx1->viewport())
+        for (QWidget *control : window.strokeTab->findChildren<QWidget *>()) {
+            if (!control->isVisible() || control->parentWidget() == window.strokeTab->displayScroll->viewport())
                 continue;
             const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
             QVERIFY2(inside.contains(at), qPrintable(control->metaObject()->className() + QStringLiteral(" ")
@@ -115,7 +115,7 @@ private slots:
                                                                                    .arg(at.width())
                                                                                    .arg(at.height())));
         }
-        QVERIFY2(window.ts1->pnl10->height() >= 300, qPrintable(QString::number(window.ts1->pnl10->height())));
+        QVERIFY2(window.strokeTab->displayPanel->height() >= 300, qPrintable(QString::number(window.strokeTab->displayPanel->height())));
     }
 };
 

@@ -62,7 +62,7 @@ class TestPictureCommands : public QObject {
     QStringList save(const QString &chosen, QMessageBox::StandardButton question = QMessageBox::Ok)
     {
         ModalWatcher watcher(answer(chosen, question));
-        btn2Click(*tab, *context);
+        SavePictureClick(*tab, *context);
         return watcher.texts;
     }
 
@@ -91,7 +91,7 @@ private slots:
 
     void unsupportedCharacterIsRefused()
     {
-        tab->edt1->setText(QStringLiteral("A"));
+        tab->inputBox->setText(QStringLiteral("A"));
         QCOMPARE(save(path("x")),
                  (QStringList{QStringLiteral("这个汉字未被支持！"), QStringLiteral("该汉字不在标准字库中！")}));
         QVERIFY(QDir(folder->path()).isEmpty());
@@ -99,11 +99,11 @@ private slots:
 
     void savesFirstCharacterWithTheTypesExtension()
     {
-        tab->edt1->setText(QStringLiteral("中国"));
-        tab->rg2->setIndex(2); // png
+        tab->inputBox->setText(QStringLiteral("中国"));
+        tab->pictureTypeGroup->setIndex(2); // png
         const QStringList texts = save(path("chart.jpg"));
         QCOMPARE(texts.last(), QStringLiteral("图片已保存！"));
-        QCOMPARE(tab->edt1->selectedText(), QStringLiteral("中"));
+        QCOMPARE(tab->inputBox->selectedText(), QStringLiteral("中"));
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
         const QImage saved(path("chart.png"));
         QCOMPARE(saved.size(), QSize(PicturePixels(64 * 4 + 3 * 7 + 15, Resolution::Dpi300), 329)); // the 4 strokes of 中 at 300 dpi
@@ -112,14 +112,14 @@ private slots:
 
     void cancelledDialogWritesNothing()
     {
-        tab->edt1->setText(QStringLiteral("中"));
+        tab->inputBox->setText(QStringLiteral("中"));
         QCOMPARE(save(QString()), QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(QDir(folder->path()).isEmpty());
     }
 
     void overwriteAsksWithCancelAsDefault()
     {
-        tab->edt1->setText(QStringLiteral("中"));
+        tab->inputBox->setText(QStringLiteral("中"));
         const QString old = path("old.jpg");
         QFile oldFile(old);
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("old") == 3);
@@ -135,7 +135,7 @@ private slots:
                 }
                 answer(old, QMessageBox::Cancel)(modal);
             });
-            btn2Click(*tab, *context);
+            SavePictureClick(*tab, *context);
             QCOMPARE(watcher.texts.last(), QStringLiteral("该文件名已存在，你确定要覆盖吗？"));
         }
         QCOMPARE(defaultButton, QMessageBox::Cancel);
@@ -148,7 +148,7 @@ private slots:
 
     void failedWriteIsReportedNotPraised()
     {
-        tab->edt1->setText(QStringLiteral("中"));
+        tab->inputBox->setText(QStringLiteral("中"));
         QVERIFY(QDir(folder->path()).mkdir("taken.jpg"));
         const QStringList texts = save(path("taken"), QMessageBox::Ok);
         QVERIFY2(texts.last().startsWith(QStringLiteral("图片没有保存")), qPrintable(texts.join('|')));
@@ -159,17 +159,17 @@ private slots:
     void badSizeIsUndoneBeforeTheDialog()
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
-        tab->edt1->setText(QStringLiteral("他"));
-        tab->btn1->click();
-        tab->cbb5->setFocus(Qt::MouseFocusReason);
-        tab->cbb5->lineEdit()->selectAll();
-        QTest::keyClick(tab->cbb5->lineEdit(), Qt::Key_0);
+        tab->inputBox->setText(QStringLiteral("他"));
+        tab->queryButton->click();
+        tab->characterSizeBox->setFocus(Qt::MouseFocusReason);
+        tab->characterSizeBox->lineEdit()->selectAll();
+        QTest::keyClick(tab->characterSizeBox->lineEdit(), Qt::Key_0);
         // Clicking "保存" leaves the box: the bad size is reported there and
         // the picture is made with the last good one.
         ModalWatcher watcher(answer(path("ta")));
-        tab->btn2->setFocus(Qt::MouseFocusReason);
-        btn2Click(*tab, *context);
-        QCOMPARE(watcher.texts.first(), tab->cbb5->rangeMessage());
+        tab->savePictureButton->setFocus(Qt::MouseFocusReason);
+        SavePictureClick(*tab, *context);
+        QCOMPARE(watcher.texts.first(), tab->characterSizeBox->rangeMessage());
         QCOMPARE(watcher.texts.last(), QStringLiteral("图片已保存！"));
         QCOMPARE(QImageReader(path("ta.jpg")).size(), QSize(1512, 329)); // 字号 72 at 300 dpi
     }
@@ -183,8 +183,8 @@ private slots:
     void savesTheAnimationAsGif()
     {
         QFETCH(int, view);
-        tab->edt1->setText(QStringLiteral("丁"));
-        tab->rg11->setIndex(view);
+        tab->inputBox->setText(QStringLiteral("丁"));
+        tab->queryTypeGroup->setIndex(view);
         QStringList texts;
         {
             ModalWatcher watcher(answer(path("ding.png")));
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(contents(path("ding.gif")).startsWith("GIF89a"));
         // Cut to the practice cell with a 10-pixel margin: 322 pixels high
         // give a sweep cell of 292 and a stroke-by-stroke cell of 214 points.
-        QCOMPARE(tab->scrlbx1->viewport()->height(), 322);
+        QCOMPARE(tab->displayScroll->viewport()->height(), 322);
         QImageReader reader(path("ding.gif"));
         QCOMPARE(reader.size(), view == 2 ? QSize(306, 306) : QSize(312, 312));
         if (view == 2)
@@ -224,26 +224,26 @@ private slots:
         QFile oldFile(path(target));
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
         oldFile.close();
-        tab->edt1->setText(QStringLiteral("中"));
-        tab->rg2->setIndex(2); // png
-        tab->cbb5->setCurrentText(QStringLiteral("300"));
+        tab->inputBox->setText(QStringLiteral("中"));
+        tab->pictureTypeGroup->setIndex(2); // png
+        tab->characterSizeBox->setCurrentText(QStringLiteral("300"));
 
         QStringList texts;
         {
             const FileSizeLimit limit(2048);
             if (command == QLatin1String("export")) {
                 BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
-                dialog.edt1->setText(folder->path() + QLatin1Char('/'));
-                dialog.mmo1->setPlainText(QStringLiteral("中"));
+                dialog.folderField->setText(folder->path() + QLatin1Char('/'));
+                dialog.charactersBox->setPlainText(QStringLiteral("中"));
                 ModalWatcher watcher;
-                dialog.btn2->click();
+                dialog.exportButton->click();
                 QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
                 QTRY_COMPARE(watcher.texts.size(), 1);
                 texts = watcher.texts;
             } else {
                 ModalWatcher watcher(answer(path(target), QMessageBox::Ok));
                 if (command == QLatin1String("picture"))
-                    btn2Click(*tab, *context);
+                    SavePictureClick(*tab, *context);
                 else
                     SaveAnimationClick(*tab, *context);
                 texts = watcher.texts;
@@ -266,7 +266,7 @@ private slots:
     void aNameThatIsNoFileIsRefused()
     {
         QFETCH(QString, name);
-        tab->edt1->setText(QStringLiteral("中"));
+        tab->inputBox->setText(QStringLiteral("中"));
         const QStringList texts = save(path(name));
         QVERIFY2(texts.last().contains(QStringLiteral("不是有效的文件名")), qPrintable(texts.join('|')));
         QCOMPARE(EveryEntry(folder->path()), QStringList());
@@ -274,10 +274,10 @@ private slots:
 
     void anAnimationNeedsADisplayWithASize()
     {
-        tab->edt1->setText(QStringLiteral("丁"));
-        tab->rg11->setIndex(1);
-        tab->scrlbx1->setFixedHeight(0);
-        QTRY_COMPARE(tab->scrlbx1->viewport()->height(), 0);
+        tab->inputBox->setText(QStringLiteral("丁"));
+        tab->queryTypeGroup->setIndex(1);
+        tab->displayScroll->setFixedHeight(0);
+        QTRY_COMPARE(tab->displayScroll->viewport()->height(), 0);
         ModalWatcher watcher(answer(path("ding.gif")));
         SaveAnimationClick(*tab, *context);
         QVERIFY2(watcher.texts.last().startsWith(QStringLiteral("显示区域太小")), qPrintable(watcher.texts.join('|')));
@@ -319,7 +319,7 @@ private slots:
         dialog.show();
         {
             ModalWatcher watcher;
-            dialog.btn2->click();
+            dialog.exportButton->click();
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("请选择保存目录！")});
         }
         // Choosing the folder through "浏览" also sets the shared last folder.
@@ -329,42 +329,42 @@ private slots:
                 files->selectFile(folder->path());
                 static_cast<QDialog *>(files)->accept();
             });
-            dialog.btn1->click();
+            dialog.browseButton->click();
         }
-        QCOMPARE(dialog.edt1->text(), folder->path() + QLatin1Char('/'));
-        QCOMPARE(LastFolder(), dialog.edt1->text());
+        QCOMPARE(dialog.folderField->text(), folder->path() + QLatin1Char('/'));
+        QCOMPARE(LastFolder(), dialog.folderField->text());
 
         // Letters only: nothing to export, and the dialog says so.
-        dialog.mmo1->setPlainText(QStringLiteral("abc 123"));
+        dialog.charactersBox->setPlainText(QStringLiteral("abc 123"));
         {
             ModalWatcher watcher;
-            dialog.btn2->click();
+            dialog.exportButton->click();
             QVERIFY(!dialog.isExporting());
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可导出的汉字。")});
         }
 
-        dialog.mmo1->setPlainText(QStringLiteral("中\n一中 x"));
-        dialog.rg1->setIndex(1);
+        dialog.charactersBox->setPlainText(QStringLiteral("中\n一中 x"));
+        dialog.fileNamingGroup->setIndex(1);
         {
             ModalWatcher watcher;
-            dialog.btn2->click();
-            QVERIFY(dialog.pb1->isVisible() && !dialog.btn2->isEnabled() && dialog.btn3->isEnabled());
+            dialog.exportButton->click();
+            QVERIFY(dialog.progressBar->isVisible() && !dialog.exportButton->isEnabled() && dialog.stopButton->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
         }
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
-        QVERIFY(dialog.lbl2->isVisible() && !dialog.pb1->isVisible() && dialog.btn2->isEnabled() && !dialog.btn3->isEnabled());
+        QVERIFY(dialog.hintLabel->isVisible() && !dialog.progressBar->isVisible() && dialog.exportButton->isEnabled() && !dialog.stopButton->isEnabled());
 
         // All 6763, stopped at once: only what had started is written, and the
         // message says how many of how many rather than that it is finished.
         QVERIFY(QDir(folder->path()).removeRecursively() && QDir().mkpath(folder->path()));
-        dialog.rb2->setChecked(true);
-        QVERIFY(!dialog.mmo1->isEnabled());
+        dialog.allCharactersButton->setChecked(true);
+        QVERIFY(!dialog.charactersBox->isEnabled());
         QStringList texts;
         {
             ModalWatcher watcher;
-            dialog.btn2->click();
-            dialog.btn3->click();
+            dialog.exportButton->click();
+            dialog.stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
             texts = watcher.texts;
@@ -372,17 +372,17 @@ private slots:
         const int written = QDir(folder->path()).entryList(QDir::Files).size();
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
         QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
-        QCOMPARE(dialog.mmo1->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+        QCOMPARE(dialog.charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
     }
 
     void batchExportReportsFailedFiles()
     {
         BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
         QVERIFY(QDir(folder->path()).mkdir("中.jpg"));
-        dialog.edt1->setText(folder->path() + QLatin1Char('/'));
-        dialog.mmo1->setPlainText(QStringLiteral("中国"));
+        dialog.folderField->setText(folder->path() + QLatin1Char('/'));
+        dialog.charactersBox->setPlainText(QStringLiteral("中国"));
         ModalWatcher watcher;
-        dialog.btn2->click();
+        dialog.exportButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
         QTRY_COMPARE(watcher.texts.size(), 1);
         QVERIFY2(watcher.texts.first().contains(QStringLiteral("1个文件没有写入")), qPrintable(watcher.texts.first()));

@@ -112,7 +112,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("中") + PictureExtension(PictureType(type)));
         QString error;
-        QVERIFY2(SaveBiShun(TestFonts(), QStringLiteral("中"), path, request(PictureType(type), Resolution(resolution)), &error),
+        QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), path, request(PictureType(type), Resolution(resolution)), &error),
                  qPrintable(error));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.startsWith(magic));
@@ -153,14 +153,14 @@ private slots:
         // say why, and leave the folder as it was.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("中.jpg")));
         QString error;
-        QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("中.jpg")),
+        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("中.jpg")),
                             request(PictureType::Jpg, Resolution::Dpi96), &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("中.jpg")});
 
         QCOMPARE(error, QStringLiteral("这是一个文件夹，不是文件"));
 
-        QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("missing/中.jpg")),
+        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("missing/中.jpg")),
                             request(PictureType::Jpg, Resolution::Dpi96), &error));
         QCOMPARE(error, QStringLiteral("文件夹不存在"));
     }
@@ -198,7 +198,7 @@ private slots:
         QString error;
         {
             const OrdinaryUser user;
-            QVERIFY(!SaveBiShun(TestFonts(), QStringLiteral("一"), dir.filePath(QStringLiteral("一.png")),
+            QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), dir.filePath(QStringLiteral("一.png")),
                                 request(PictureType::Png, Resolution::Dpi96), &error));
         }
         QCOMPARE(error, QStringLiteral("没有写入权限"));
@@ -300,7 +300,7 @@ private slots:
         old.write(QByteArray(10'000'000, 'x'));
         old.close();
         QString error;
-        QVERIFY(SaveBiShun(TestFonts(), QStringLiteral("一"), path, request(PictureType::Png, Resolution::Dpi96), &error));
+        QVERIFY(SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), path, request(PictureType::Png, Resolution::Dpi96), &error));
         QVERIFY(!QImage(path).isNull());
         QVERIFY(QFileInfo(path).size() < 100'000);
     }

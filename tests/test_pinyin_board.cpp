@@ -117,12 +117,12 @@ private slots:
 
     void buttonsStandInTheTaughtOrderAndRows()
     {
-        QCOMPARE(board->lbl7->text(), QStringLiteral("声母"));
-        QCOMPARE(board->lbl8->text(), QStringLiteral("韵母"));
-        QCOMPARE(board->lbl9->text(), QStringLiteral("整体认读"));
+        QCOMPARE(board->initialsCaption->text(), QStringLiteral("声母"));
+        QCOMPARE(board->finalsCaption->text(), QStringLiteral("韵母"));
+        QCOMPARE(board->wholeReadCaption->text(), QStringLiteral("整体认读"));
         QCOMPARE(board->buttons.size(), 63);
-        const QWidget *bands[] = {board->pnl11, board->pnl11, board->pnl11, board->pnl22, board->pnl22,
-                                  board->pnl22, board->pnl23, board->pnl23};
+        const QWidget *bands[] = {board->initialsBlock, board->initialsBlock, board->initialsBlock, board->finalsBlock, board->finalsBlock,
+                                  board->finalsBlock, board->wholeReadBlock, board->wholeReadBlock};
         int index = 0;
         for (int row = 0; row < ExpectedRows.size(); ++row) {
             const QPushButton *first = board->buttons[index];
@@ -140,9 +140,9 @@ private slots:
         QVERIFY(board->buttons[8]->y() > board->buttons[0]->y() + 40);
         QVERIFY(board->buttons[16]->y() > board->buttons[8]->y() + 40);
         QVERIFY(board->buttons[55]->y() > board->buttons[47]->y() + 40);
-        QVERIFY(board->lbl7->geometry().right() < board->buttons[0]->x());
-        QVERIFY(board->lbl8->geometry().right() < board->buttons[23]->x());
-        QVERIFY(board->lbl9->geometry().right() < board->buttons[47]->x());
+        QVERIFY(board->initialsCaption->geometry().right() < board->buttons[0]->x());
+        QVERIFY(board->finalsCaption->geometry().right() < board->buttons[23]->x());
+        QVERIFY(board->wholeReadCaption->geometry().right() < board->buttons[47]->x());
         // The whole-read band starts 23 pixels further left, so its buttons line up with those above.
         QCOMPARE(board->buttons[47]->x() - 23, board->buttons[0]->x());
     }
@@ -153,7 +153,7 @@ private slots:
             QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("PinYinok"));
             QCOMPARE(b->font().pixelSize(), 32);
         }
-        for (const QLabel *label : {board->lbl7, board->lbl8, board->lbl9}) {
+        for (const QLabel *label : {board->initialsCaption, board->finalsCaption, board->wholeReadCaption}) {
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().pixelSize(), 32);
         }
@@ -240,12 +240,12 @@ private slots:
         QFETCH(int, bandHeight);
         board->resize(tab);
         board->layOutBands();
-        QCOMPARE(board->pnl1->height(), bandHeight);
-        QCOMPARE(board->pnl6->height(), bandHeight);
-        QCOMPARE(board->pnl7->height(), tab.height() - 2 * bandHeight);
-        QTEST(board->pnl11->pos(), "initials");
-        QTEST(board->pnl22->pos(), "finals");
-        QTEST(board->pnl23->pos(), "wholeRead");
+        QCOMPARE(board->initialsPanel->height(), bandHeight);
+        QCOMPARE(board->finalsPanel->height(), bandHeight);
+        QCOMPARE(board->wholeReadPanel->height(), tab.height() - 2 * bandHeight);
+        QTEST(board->initialsBlock->pos(), "initials");
+        QTEST(board->finalsBlock->pos(), "finals");
+        QTEST(board->wholeReadBlock->pos(), "wholeRead");
     }
 
     void theMainWindowLaysTheBoardOutOnActivation()
@@ -255,11 +255,11 @@ private slots:
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.pgc1->setCurrentWidget(window.ts2);
+        window.tabs->setCurrentWidget(window.pinyinPage);
         const PinyinBoard *tab = window.pinyinBoard();
-        QCOMPARE(tab->pnl1->height(), int(tab->height() * 0.367));
-        QCOMPARE(tab->pnl11->x(), (tab->width() - 769) / 2);
-        QCOMPARE(tab->pnl23->y(), (tab->pnl7->height() - 131) / 2);
+        QCOMPARE(tab->initialsPanel->height(), int(tab->height() * 0.367));
+        QCOMPARE(tab->initialsBlock->x(), (tab->width() - 769) / 2);
+        QCOMPARE(tab->wholeReadBlock->y(), (tab->wholeReadPanel->height() - 131) / 2);
     }
 
     // Nothing before this test has asked for the audio devices, so any note

@@ -209,10 +209,10 @@ private slots:
         QCOMPARE(DrawChartCells(painter, TestFonts(), QStringLiteral("丁"), m, 10, 10, s), 2);
         painter.end();
 
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), QStringLiteral("丁"), m.fsize, zx, zy);
-        StrokeIterator strokes(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("丁"), m.fsize, QPointF(10 + zx, 10 + zy)));
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), QStringLiteral("丁"), m.fsize, offsetX, offsetY);
+        StrokeIterator strokes(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("丁"), m.fsize, QPointF(10 + offsetX, 10 + offsetY)));
         const QPointF horizontal = interiorPoint(strokes.stroke(0), strokes.stroke(1));
         const QPointF vertical = interiorPoint(strokes.stroke(1), strokes.stroke(0));
         const QList<QPointF> probes{horizontal, vertical, horizontal + QPointF(m.hstep(), 0), vertical + QPointF(m.hstep(), 0)};

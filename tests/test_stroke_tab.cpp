@@ -33,11 +33,11 @@ class TestStrokeTab : public QObject {
 
     void type(const QString &text)
     {
-        tab->edt1->setText(text);
-        tab->edt1->deselect();
+        tab->inputBox->setText(text);
+        tab->inputBox->deselect();
     }
 
-    QImage shown() const { return tab->img1->picture(); }
+    QImage shown() const { return tab->display->picture(); }
 
     // Columns of the display with anything drawn in them: grows with the cells.
     int countDarkColumns() const
@@ -86,63 +86,63 @@ private slots:
 
     void defaults()
     {
-        QCOMPARE(tab->btn1->text(), QStringLiteral("查笔顺"));
-        QCOMPARE(tab->btn1->toolTip(), QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
-        QCOMPARE(tab->rg11->index(), 0);
-        QCOMPARE(tab->rg1->index(), 1);
-        QCOMPARE(tab->cbb1->currentText(), QStringLiteral("田字格"));
-        QCOMPARE(tab->cbb2->currentText(), QStringLiteral("外实里虚"));
-        QCOMPARE(tab->cbb3->currentText(), QStringLiteral("10"));
-        QCOMPARE(tab->cbb4->count(), 11);
-        QCOMPARE(tab->cbb5->currentText(), QStringLiteral("72"));
-        QCOMPARE(tab->cbb5->count(), 12);
-        QCOMPARE(tab->cbb6->currentText(), QStringLiteral("8"));
-        QCOMPARE(tab->cbb6->itemText(10), QStringLiteral("50"));
-        QVERIFY(!tab->chk2->isChecked());
-        QCOMPARE(tab->pnl3->colour(), 0x000000u);
-        QCOMPARE(tab->pnl4->colour(), 0xC0C0C0u);
-        QCOMPARE(tab->pnl5->colour(), 0x008080u);
-        QCOMPARE(tab->rg2->index(), 1);
-        QCOMPARE(tab->rg3->index(), 1);
-        QCOMPARE(tab->tmr1->interval(), 800);
-        QCOMPARE(tab->tmr2->interval(), 500);
-        QVERIFY(!tab->tmr1->isActive() && !tab->tmr2->isActive());
+        QCOMPARE(tab->queryButton->text(), QStringLiteral("查笔顺"));
+        QCOMPARE(tab->queryButton->toolTip(), QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
+        QCOMPARE(tab->queryTypeGroup->index(), 0);
+        QCOMPARE(tab->splitModeGroup->index(), 1);
+        QCOMPARE(tab->frameKindList->currentText(), QStringLiteral("田字格"));
+        QCOMPARE(tab->frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
+        QCOMPARE(tab->horizontalGapList->currentText(), QStringLiteral("10"));
+        QCOMPARE(tab->verticalGapList->count(), 11);
+        QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("72"));
+        QCOMPARE(tab->characterSizeBox->count(), 12);
+        QCOMPARE(tab->cellsPerRowBox->currentText(), QStringLiteral("8"));
+        QCOMPARE(tab->cellsPerRowBox->itemText(10), QStringLiteral("50"));
+        QVERIFY(!tab->outlineCheck->isChecked());
+        QCOMPARE(tab->characterColourPanel->colour(), 0x000000u);
+        QCOMPARE(tab->tracingColourPanel->colour(), 0xC0C0C0u);
+        QCOMPARE(tab->frameColourPanel->colour(), 0x008080u);
+        QCOMPARE(tab->pictureTypeGroup->index(), 1);
+        QCOMPARE(tab->resolutionGroup->index(), 1);
+        QCOMPARE(tab->strokeStepTimer->interval(), 800);
+        QCOMPARE(tab->retryTimer->interval(), 500);
+        QVERIFY(!tab->strokeStepTimer->isActive() && !tab->retryTimer->isActive());
         QVERIFY(context->query.AnimationStopRequested && context->query.QueryFinished && !context->query.Closing);
     }
 
     void enterQueriesFirstCharacterAndKeepsCaret()
     {
         type(QStringLiteral("中国"));
-        tab->edt1->setFocus();
-        QCOMPARE(tab->edt1->cursorPosition(), 2);
-        QTest::keyClick(tab->edt1, Qt::Key_Return);
+        tab->inputBox->setFocus();
+        QCOMPARE(tab->inputBox->cursorPosition(), 2);
+        QTest::keyClick(tab->inputBox, Qt::Key_Return);
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
         // The caret goes back where it was: a one-character selection at the end selects nothing.
-        QVERIFY(!tab->edt1->hasSelectedText());
-        QCOMPARE(tab->edt1->cursorPosition(), 2);
-        tab->btn1->click();
+        QVERIFY(!tab->inputBox->hasSelectedText());
+        QCOMPARE(tab->inputBox->cursorPosition(), 2);
+        tab->queryButton->click();
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
     }
 
     void selectionOfTwoShowsTheFirst()
     {
         type(QStringLiteral("一中国"));
-        tab->edt1->setSelection(1, 2);
-        tab->btn1->click();
+        tab->inputBox->setSelection(1, 2);
+        tab->queryButton->click();
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
-        QCOMPARE(tab->edt1->selectedText(), QStringLiteral("中"));
+        QCOMPARE(tab->inputBox->selectedText(), QStringLiteral("中"));
     }
 
     void previousAndNextWithTheMouseWalkBothWays()
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
         type(QStringLiteral("中国人"));
-        tab->edt1->setFocus();
-        tab->edt1->setSelection(0, 1);
-        QTest::keyClick(tab->edt1, Qt::Key_Return);
+        tab->inputBox->setFocus();
+        tab->inputBox->setSelection(0, 1);
+        QTest::keyClick(tab->inputBox, Qt::Key_Return);
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
         QStringList walked;
-        for (QAbstractButton *button : {tab->btn79, tab->btn79, tab->btn79, tab->btn78, tab->btn78, tab->btn78}) {
+        for (QAbstractButton *button : {tab->nextButton, tab->nextButton, tab->nextButton, tab->previousButton, tab->previousButton, tab->previousButton}) {
             clickWithMouse(button);
             walked << context->query.CurrentChar;
 
@@ -154,34 +154,34 @@ private slots:
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
         type(QStringLiteral("中国"));
-        tab->edt1->setFocus();
-        tab->edt1->setSelection(1, 1);
-        QTest::keyClick(tab->edt1, Qt::Key_Return);
+        tab->inputBox->setFocus();
+        tab->inputBox->setSelection(1, 1);
+        QTest::keyClick(tab->inputBox, Qt::Key_Return);
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        clickWithMouse(tab->rg1->button(TraceSplit));
+        clickWithMouse(tab->splitModeGroup->button(TraceSplit));
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
         // The radio button the user works with keeps the focus; the box keeps the selection.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->rg1->button(TraceSplit)));
-        QCOMPARE(tab->edt1->keptStart(), 1);
-        QCOMPARE(tab->edt1->keptLength(), 1);
-        clickWithMouse(tab->btn1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->splitModeGroup->button(TraceSplit)));
+        QCOMPARE(tab->inputBox->keptStart(), 1);
+        QCOMPARE(tab->inputBox->keptLength(), 1);
+        clickWithMouse(tab->queryButton);
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->edt1));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->inputBox));
     }
 
     void previousAndNextStepAndStopAtTheEnds()
     {
         type(QStringLiteral("一中国"));
-        tab->btn79->click(); // nothing selected: the first character
+        tab->nextButton->click(); // nothing selected: the first character
         QCOMPARE(context->query.CurrentChar, QStringLiteral("一"));
-        tab->btn78->click();
+        tab->previousButton->click();
         QCOMPARE(context->query.CurrentChar, QStringLiteral("一"));
-        tab->btn79->click();
-        tab->btn79->click();
+        tab->nextButton->click();
+        tab->nextButton->click();
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        tab->btn79->click();
+        tab->nextButton->click();
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        tab->btn78->click();
+        tab->previousButton->click();
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
     }
 
@@ -198,11 +198,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, current);
         type(QStringLiteral("中"));
-        tab->btn1->click();
+        tab->queryButton->click();
         const QImage before = shown();
         type(text);
         ModalWatcher watcher;
-        tab->btn1->click();
+        tab->queryButton->click();
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("这个汉字未被支持！")});
         QCOMPARE(context->query.CurrentChar, current);
         QVERIFY(shown() == before);
@@ -212,9 +212,9 @@ private slots:
     void emptyInputDoesNothing()
     {
         ModalWatcher watcher;
-        tab->btn1->click();
-        tab->btn78->click();
-        tab->btn79->click();
+        tab->queryButton->click();
+        tab->previousButton->click();
+        tab->nextButton->click();
         QVERIFY(watcher.texts.isEmpty());
         QVERIFY(context->query.CurrentChar.isEmpty());
     }
@@ -232,15 +232,15 @@ private slots:
     void typingIntoANumberBoxKeepsTheFocusAndRedrawsAsItGoes()
     {
         type(QStringLiteral("中国"));
-        tab->btn1->click();
+        tab->queryButton->click();
         const int cellsAt72 = countDarkColumns();
         ModalWatcher watcher;
-        typeInto(tab->cbb5, QStringLiteral("150"));
+        typeInto(tab->characterSizeBox, QStringLiteral("150"));
         QVERIFY(watcher.texts.isEmpty()); // "1" on the way to "150" is too small to draw, and says nothing
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->cbb5));
-        QCOMPARE(tab->cbb5->currentText(), QStringLiteral("150"));
-        QCOMPARE(tab->edt1->text(), QStringLiteral("中国"));
-        QCOMPARE(tab->cbb5->value(), 150);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->characterSizeBox));
+        QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("150"));
+        QCOMPARE(tab->inputBox->text(), QStringLiteral("中国"));
+        QCOMPARE(tab->characterSizeBox->value(), 150);
         QCOMPARE(tab->readChartSettings().size, 150);
         QVERIFY(countDarkColumns() > cellsAt72); // the chart was redrawn with larger cells
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
@@ -270,15 +270,15 @@ private slots:
         QFETCH(bool, leave);
         QFETCH(QString, message);
         QFETCH(QString, undoneTo);
-        NumberBox *numbers = box == 5 ? tab->cbb5 : tab->cbb6;
+        NumberBox *numbers = box == 5 ? tab->characterSizeBox : tab->cellsPerRowBox;
         type(QStringLiteral("中"));
-        tab->btn1->click();
+        tab->queryButton->click();
         ModalWatcher watcher;
         typeInto(numbers, value);
         QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join('|'))); // nothing while typing
         const QImage before = shown();
         if (leave)
-            tab->chk2->setFocus(Qt::TabFocusReason);
+            tab->outlineCheck->setFocus(Qt::TabFocusReason);
         else
             QTest::keyClick(numbers->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(watcher.texts, QStringList{message});
@@ -289,14 +289,14 @@ private slots:
     void numberBoxesTakeOnlyDigits()
     {
         ModalWatcher watcher;
-        typeInto(tab->cbb5, QStringLiteral("a1-b2"));
-        QCOMPARE(tab->cbb5->currentText(), QStringLiteral("12"));
+        typeInto(tab->characterSizeBox, QStringLiteral("a1-b2"));
+        QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("12"));
     }
 
     void numberListOpensOnTheCurrentValue()
     {
-        QCOMPARE(tab->cbb5->currentIndex(), tab->cbb5->findText(QStringLiteral("72")));
-        QCOMPARE(tab->cbb6->currentIndex(), tab->cbb6->findText(QStringLiteral("8")));
+        QCOMPARE(tab->characterSizeBox->currentIndex(), tab->characterSizeBox->findText(QStringLiteral("72")));
+        QCOMPARE(tab->cellsPerRowBox->currentIndex(), tab->cellsPerRowBox->findText(QStringLiteral("8")));
     }
 
     // The greeting is drawn by the paint that shows the display, once, at the
@@ -304,91 +304,91 @@ private slots:
     // is not painted over.
     void greetingIsDrawnByThePaintThatShowsIt()
     {
-        QTRY_COMPARE(shown().size(), tab->pnl10->size());
+        QTRY_COMPARE(shown().size(), tab->displayPanel->size());
         QVERIFY(countDarkColumns() > 0);
 
         tab->resize(900, 650);
         tab->resize(1100, 720);
-        QVERIFY(shown().size() != tab->pnl10->size()); // waits for the paint
-        QTRY_COMPARE(shown().size(), tab->pnl10->size());
+        QVERIFY(shown().size() != tab->displayPanel->size()); // waits for the paint
+        QTRY_COMPARE(shown().size(), tab->displayPanel->size());
         QVERIFY(countDarkColumns() > 0);
 
         tab->resize(1000, 700);
         type(QStringLiteral("一"));
-        tab->btn1->click();
+        tab->queryButton->click();
         const QImage chart = shown();
-        tab->img1->repaint();
+        tab->display->repaint();
         QCOMPARE(shown(), chart);
     }
 
     void chartFillsVisibleWidthAndGrowsWhenNeeded()
     {
         type(QStringLiteral("中"));
-        tab->btn1->click();
-        const QSize visible = tab->pnl10->size();
-        QCOMPARE(tab->img1->size(), visible);
-        QCOMPARE(tab->scrlbx1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        tab->queryButton->click();
+        const QSize visible = tab->displayPanel->size();
+        QCOMPARE(tab->display->size(), visible);
+        QCOMPARE(tab->displayScroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        choose(tab->cbb6, QStringLiteral("1")); // 4 rows of 64pt cells: taller than the panel
+        choose(tab->cellsPerRowBox, QStringLiteral("1")); // 4 rows of 64pt cells: taller than the panel
         const int rows4 = int((64 * 4 + 3 * 7 + 20) * 4.0 / 3.0);
-        QCOMPARE(tab->img1->height(), std::max(rows4, visible.height()));
+        QCOMPARE(tab->display->height(), std::max(rows4, visible.height()));
 
-        tab->scrlbx1->verticalScrollBar()->setValue(tab->scrlbx1->verticalScrollBar()->maximum());
-        choose(tab->cbb5, QStringLiteral("500"));
-        QVERIFY(tab->img1->height() > visible.height());
-        QCOMPARE(tab->scrlbx1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        tab->displayScroll->verticalScrollBar()->setValue(tab->displayScroll->verticalScrollBar()->maximum());
+        choose(tab->characterSizeBox, QStringLiteral("500"));
+        QVERIFY(tab->display->height() > visible.height());
+        QCOMPARE(tab->displayScroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         // A new chart is shown from its top left corner, and so are the bars.
-        QCOMPARE(tab->scrlbx1->verticalScrollBar()->value(), 0);
-        QCOMPARE(tab->scrlbx1->horizontalScrollBar()->value(), 0);
-        QCOMPARE(tab->img1->pos(), QPoint(0, 0));
+        QCOMPARE(tab->displayScroll->verticalScrollBar()->value(), 0);
+        QCOMPARE(tab->displayScroll->horizontalScrollBar()->value(), 0);
+        QCOMPARE(tab->display->pos(), QPoint(0, 0));
     }
 
     void everySettingRedraws()
     {
         type(QStringLiteral("中"));
-        tab->btn1->click();
+        tab->queryButton->click();
         QImage last = shown();
         const auto changed = [&] {
             const bool differs = shown() != last;
             last = shown();
             return differs;
         };
-        tab->cbb1->setCurrentIndex(RiceGrid);
+        tab->frameKindList->setCurrentIndex(RiceGrid);
         QVERIFY(changed());
-        tab->cbb2->setCurrentIndex(AllSolid);
+        tab->frameLineStyleList->setCurrentIndex(AllSolid);
         QVERIFY(changed());
-        tab->cbb3->setCurrentIndex(0);
+        tab->horizontalGapList->setCurrentIndex(0);
         QVERIFY(changed());
-        tab->chk2->click();
+        tab->outlineCheck->click();
         QVERIFY(changed());
-        tab->rg1->button(TraceSplit)->click();
+        tab->splitModeGroup->button(TraceSplit)->click();
         QVERIFY(changed());
     }
 
     void cancelledColourDialogStillRedraws()
     {
         type(QStringLiteral("中"));
-        tab->btn1->click();
+        tab->queryButton->click();
         const QImage chart = shown();
-        tab->img1->picture().fill(Qt::red);
+        tab->display->picture().fill(Qt::red);
         ModalWatcher watcher; // rejects the colour dialog
-        emit tab->pnl3->clicked();
+        emit tab->characterColourPanel->clicked();
         QCOMPARE(watcher.texts.size(), 1);
-        QCOMPARE(tab->pnl3->colour(), 0x000000u);
+        QCOMPARE(tab->characterColourPanel->colour(), 0x000000u);
         QVERIFY(shown() == chart);
     }
 
     void chosenColourIsUsed()
     {
         type(QStringLiteral("一"));
-        tab->cbb1->setCurrentIndex(NoFrame);
+        tab->frameKindList->setCurrentIndex(NoFrame);
         ModalWatcher watcher([](QWidget *dialog) {
             auto *colours = qobject_cast<QColorDialog *>(dialog);
             colours->setCurrentColor(QColor(255, 0, 0));
             colours->accept();
         });
-        emit tab->pnl3->clicked();
-        QCOMPARE(tab->pnl3->colour(), 0x0000FFu);
+        emit tab->characterColourPanel->clicked();
+        QCOMPARE(tab->characterColourPanel->colour(), 0x0000FFu);
         int red = 0;
         for (int y = 0; y < shown().height(); ++y)
             for (int x = 0; x < shown().width(); ++x)

@@ -81,8 +81,8 @@ void prepare(StrokeTab &tab, QSize size, const QString &text, int view)
 {
     tab.resize(size);
     tab.show();
-    tab.edt1->setText(text);
-    tab.rg11->setIndex(view);
+    tab.inputBox->setText(text);
+    tab.queryTypeGroup->setIndex(view);
 }
 
 } // namespace
@@ -178,10 +178,10 @@ private slots:
         QVERIFY(SweepStrokes(picture, TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), blueNoFrame(), host));
 
         const AnimationGeometry g = AnimationLayout(display);
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), ch, g.fsize, zx, zy);
-        QPainterPath glyph = CharacterPath(TestFonts(), StrokeFontName, ch, g.fsize, QPointF(g.left + zx, g.top + zy));
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), ch, g.fsize, offsetX, offsetY);
+        QPainterPath glyph = CharacterPath(TestFonts(), StrokeFontName, ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY));
         glyph.setFillRule(Qt::WindingFill);
         QImage coverage(picture.size(), QImage::Format_Alpha8);
         coverage.setDevicePixelRatio(ratio);
@@ -274,11 +274,11 @@ private slots:
         QCOMPARE(host.revealedAhead, 0);
         // Lines run across the piece's whole bounds in logical pixels, both
         // ends included, whatever the ratio.
-        int zx = 0;
-        int zy = 0;
-        bhs(TestFonts(), QStringLiteral("一"), 80, zx, zy);
+        int offsetX = 0;
+        int offsetY = 0;
+        CountStrokesAndCentre(TestFonts(), QStringLiteral("一"), 80, offsetX, offsetY);
         const QRect bounds = IntegerBounds(StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, QStringLiteral("一"), 80,
-                                                                            QPointF(20 + zx, 10 + zy))).next());
+                                                                            QPointF(20 + offsetX, 10 + offsetY))).next());
         QCOMPARE(host.lines.size(), (digit % 2 ? bounds.width() : bounds.height()) + 1);
         QCOMPARE(rising ? host.lines.first() : host.lines.last(), digit % 2 ? bounds.left() : bounds.top());
     }
@@ -344,22 +344,22 @@ private slots:
         int linesBeforeStop = -1;
         QTimer::singleShot(30, &tab, [&] {
             QVERIFY(!context.query.AnimationStopRequested && !context.query.QueryFinished);
-            tab.rg11->setIndex(0); // the retried query draws a chart, quickly
-            tab.btn79->click();    // "下一个" asks the animation to stop
+            tab.queryTypeGroup->setIndex(0); // the retried query draws a chart, quickly
+            tab.nextButton->click();    // "下一个" asks the animation to stop
             QVERIFY(context.query.AnimationStopRequested);
-            QVERIFY(tab.tmr2->isActive());
+            QVERIFY(tab.retryTimer->isActive());
             clock.start();
             linesBeforeStop = 0;
         });
-        tab.btn1->click(); // returns once the animation has stopped
+        tab.queryButton->click(); // returns once the animation has stopped
         QVERIFY(linesBeforeStop == 0);
         QVERIFY(clock.elapsed() < 200); // it stopped at its next line
         QVERIFY(context.query.QueryFinished);
         QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
         QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("中"), 2000);
         QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!tab.tmr2->isActive());
-        QCOMPARE(tab.edt1->selectedText(), QStringLiteral("中"));
+        QVERIFY(!tab.retryTimer->isActive());
+        QCOMPARE(tab.inputBox->selectedText(), QStringLiteral("中"));
     }
 
     void queriesWhileAStoppedAnimationUnwindsNeverNest()
@@ -368,14 +368,14 @@ private slots:
         StrokeTab tab(context);
         prepare(tab, QSize(600, 500), QStringLiteral("赢中国"), 1);
         QTimer::singleShot(30, &tab, [&] {
-            tab.btn79->click(); // asks the animation to stop...
-            tab.btn79->click(); // ...and this one must not start another inside it
+            tab.nextButton->click(); // asks the animation to stop...
+            tab.nextButton->click(); // ...and this one must not start another inside it
             QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
             QVERIFY(!context.query.QueryFinished);
         });
-        tab.btn1->click();
+        tab.queryButton->click();
         QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
-        tab.rg11->setIndex(0);
+        tab.queryTypeGroup->setIndex(0);
         QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("国"), 2000);
     }
 
@@ -384,17 +384,17 @@ private slots:
         AppContext context = makeContext();
         StrokeTab tab(context);
         prepare(tab, QSize(300, 300), QStringLiteral("一"), 1);
-        tab.btn1->click();
+        tab.queryButton->click();
         QVERIFY(!context.query.AnimationStopRequested); // finished, and still false
         QVERIFY(context.query.QueryFinished);
 
-        tab.rg11->setIndex(0);
-        tab.edt1->setText(QStringLiteral("中"));
+        tab.queryTypeGroup->setIndex(0);
+        tab.inputBox->setText(QStringLiteral("中"));
         QElapsedTimer clock;
         clock.start();
-        tab.btn1->click();
+        tab.queryButton->click();
         QCOMPARE(context.query.CurrentChar, QStringLiteral("一"));
-        QVERIFY(tab.tmr2->isActive());
+        QVERIFY(tab.retryTimer->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("中"), 2000);
         QVERIFY(clock.elapsed() >= 450);
     }
@@ -405,14 +405,14 @@ private slots:
         StrokeTab tab(context);
         prepare(tab, QSize(600, 500), QStringLiteral("赢"), 1);
         QTimer::singleShot(30, &tab, [&] {
-            tab.edt1->clear();
+            tab.inputBox->clear();
             tab.resize(300, 300); // the greeting must wait: the animation still writes into the picture
         });
-        tab.btn1->click();
+        tab.queryButton->click();
         QVERIFY(context.query.AnimationStopRequested);
-        QVERIFY(!tab.tmr2->isActive());
+        QVERIFY(!tab.retryTimer->isActive());
         tab.resize(400, 400); // once it has unwound, the greeting is drawn again
-        QTRY_COMPARE(tab.img1->picture().size(), tab.pnl10->size());
+        QTRY_COMPARE(tab.display->picture().size(), tab.displayPanel->size());
     }
 
     // Emptying the box during the stroke-by-stroke view and resizing brings
@@ -422,17 +422,17 @@ private slots:
         AppContext context = makeContext();
         StrokeTab tab(context);
         prepare(tab, QSize(900, 700), QStringLiteral("国"), 2);
-        tab.btn1->click();
-        QVERIFY(tab.tmr1->isActive());
-        tab.tmr1->setInterval(5);
+        tab.queryButton->click();
+        QVERIFY(tab.strokeStepTimer->isActive());
+        tab.strokeStepTimer->setInterval(5);
         QTest::qWait(20);
-        tab.edt1->clear();
+        tab.inputBox->clear();
         tab.resize(1000, 720);
-        QVERIFY(!tab.tmr1->isActive());
-        QTRY_COMPARE(tab.img1->picture().size(), tab.pnl10->size());
-        const QImage greeting = tab.img1->picture();
+        QVERIFY(!tab.strokeStepTimer->isActive());
+        QTRY_COMPARE(tab.display->picture().size(), tab.displayPanel->size());
+        const QImage greeting = tab.display->picture();
         QTest::qWait(50);
-        QCOMPARE(tab.img1->picture(), greeting);
+        QCOMPARE(tab.display->picture(), greeting);
     }
 
     void closingTheWindowEndsTheAnimation()
@@ -441,16 +441,16 @@ private slots:
         MainWindow window(context);
         window.resize(900, 700);
         window.show();
-        window.ts1->edt1->setText(QStringLiteral("赢"));
-        window.ts1->rg11->setIndex(1);
+        window.strokeTab->inputBox->setText(QStringLiteral("赢"));
+        window.strokeTab->queryTypeGroup->setIndex(1);
         QTimer::singleShot(30, &window, [&] { window.close(); });
-        window.ts1->btn1->click();
+        window.strokeTab->queryButton->click();
         QVERIFY(context.query.Closing);
         QVERIFY(context.query.AnimationStopRequested);
         QVERIFY(!window.isVisible());
         const QString before = context.query.CurrentChar;
-        window.ts1->edt1->setText(QStringLiteral("中"));
-        window.ts1->btn1->click(); // nothing runs once the window is closing
+        window.strokeTab->inputBox->setText(QStringLiteral("中"));
+        window.strokeTab->queryButton->click(); // nothing runs once the window is closing
         QCOMPARE(context.query.CurrentChar, before);
     }
 
@@ -469,27 +469,27 @@ private slots:
         StrokeTab tab(context);
         // Large enough for a display on which every stroke inks whole pixels.
         prepare(tab, QSize(900, 700), ch, 2);
-        int zx = 0;
-        int zy = 0;
-        const int n = bhs(TestFonts(), ch, 100, zx, zy);
+        int offsetX = 0;
+        int offsetY = 0;
+        const int n = CountStrokesAndCentre(TestFonts(), ch, 100, offsetX, offsetY);
 
         QList<int> steps;
         QList<int> inked;
-        connect(tab.tmr1, &QTimer::timeout, &tab, [&] {
+        connect(tab.strokeStepTimer, &QTimer::timeout, &tab, [&] {
             steps << context.query.StrokeCounter - 1; // the step this tick drew
             int count = 0;
-            const QImage &picture = tab.img1->picture();
+            const QImage &picture = tab.display->picture();
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     count += picture.pixel(x, y) == 0xFF000000;
             inked << count;
         });
-        tab.btn1->click();
+        tab.queryButton->click();
         QCOMPARE(context.query.StrokeCounter, -1);
-        QVERIFY(tab.tmr1->isActive());
-        QCOMPARE(tab.tmr1->interval(), 800);
-        tab.tmr1->setInterval(5); // the same sequence, faster
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.tmr1->isActive(), 5000);
+        QVERIFY(tab.strokeStepTimer->isActive());
+        QCOMPARE(tab.strokeStepTimer->interval(), 800);
+        tab.strokeStepTimer->setInterval(5); // the same sequence, faster
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.strokeStepTimer->isActive(), 5000);
 
         QList<int> expected{-1};
         for (int k = 0; k <= n; ++k)

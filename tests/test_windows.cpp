@@ -25,7 +25,7 @@ private slots:
         AboutBox box(TestFonts());
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
-        QCOMPARE(box.lbl1->text(),
+        QCOMPARE(box.purposeLabel->text(),
                  indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，"
                                          "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
@@ -33,9 +33,9 @@ private slots:
                                       "直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，"
                                       "多媒体教室可以使用全屏模式让笔顺以满屏方式显示，出版社可保存笔顺为"
                                       "高分辨率（300dpi或600dpi）图片方便排版印刷等。"));
-        QVERIFY(box.lbl1->wordWrap());
-        QVERIFY(!box.lbl3->text().isEmpty());
-        QCOMPARE(box.btn1->text(), QStringLiteral("确定"));
+        QVERIFY(box.purposeLabel->wordWrap());
+        QVERIFY(!box.pictureCaption->text().isEmpty());
+        QCOMPARE(box.okButton->text(), QStringLiteral("确定"));
     }
 
     // Everything is shown whole inside the fixed 634 × 452 box: the
@@ -47,11 +47,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.size(), QSize(634, 452));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        QCOMPARE(box.img1->size(), QSize(450, 271));
-        QCOMPARE(box.img1->pixmap().size(), QSize(450, 271));
-        QCOMPARE(box.lbl1->width(), 567);
-        QVERIFY(box.lbl1->height() >= box.lbl1->heightForWidth(567));
-        const QWidget *order[] = {box.lbl1, box.lbl3, box.img1, box.btn1};
+        QCOMPARE(box.picture->size(), QSize(450, 271));
+        QCOMPARE(box.picture->pixmap().size(), QSize(450, 271));
+        QCOMPARE(box.purposeLabel->width(), 567);
+        QVERIFY(box.purposeLabel->height() >= box.purposeLabel->heightForWidth(567));
+        const QWidget *order[] = {box.purposeLabel, box.pictureCaption, box.picture, box.okButton};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
@@ -71,7 +71,7 @@ private slots:
     void aboutBoxClosesWithOk()
     {
         AboutBox box(TestFonts());
-        QTimer::singleShot(0, box.btn1, &QPushButton::click);
+        QTimer::singleShot(0, box.okButton, &QPushButton::click);
         QCOMPARE(box.exec(), int(QDialog::Accepted));
         QVERIFY(!box.isVisible());
     }
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(window.img1->hasScaledContents());
+        QVERIFY(window.chart->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -111,8 +111,8 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = window.img1->pixmap().size();
-            picture = window.img1->geometry();
+            chart = window.chart->pixmap().size();
+            picture = window.chart->geometry();
             client = window.size();
             modal->close();
         });
@@ -130,15 +130,15 @@ private slots:
         AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
         MainWindow window(context);
         const QObjectList made = window.children();
-        const qsizetype fullScreen = made.indexOf(window.TForm2);
-        const qsizetype batch = made.indexOf(window.TForm5);
-        const qsizetype about = made.indexOf(window.TForm6);
-        const qsizetype chart = made.indexOf(window.TForm3);
+        const qsizetype fullScreen = made.indexOf(window.fullScreenWindow);
+        const qsizetype batch = made.indexOf(window.batchExportDialog);
+        const qsizetype about = made.indexOf(window.aboutBox);
+        const qsizetype chart = made.indexOf(window.letterChartWindow);
         QVERIFY(fullScreen >= 0);
         QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
-        QVERIFY(!window.TForm3->isVisible());
+        QVERIFY(!window.letterChartWindow->isVisible());
     }
 
     // The three tabs not shown at start are built when first opened, and are
@@ -151,9 +151,9 @@ private slots:
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {window.ts2, window.ts3, window.ts4}) {
+        for (TabPageOnFirstUse *page : {window.pinyinPage, window.copybookPage, window.letterCopybookPage}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
-            window.pgc1->setCurrentWidget(page);
+            window.tabs->setCurrentWidget(page);
             const QWidget *content = page->content();
             QVERIFY(content->isVisible());
             QCOMPARE(content->geometry(), page->rect());
@@ -162,10 +162,10 @@ private slots:
         // The letter tab's chart button still opens the chart window.
         bool chartOpened = false;
         ModalWatcher watcher([&](QWidget *modal) {
-            chartOpened = modal == window.TForm3;
+            chartOpened = modal == window.letterChartWindow;
             modal->close();
         });
-        window.letterCopybookTab()->btn3->click();
+        window.letterCopybookTab()->letterChartButton->click();
         QVERIFY(chartOpened);
     }
 };

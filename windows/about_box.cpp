@@ -43,23 +43,23 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     , m_fonts(fonts)
 {
     setWindowTitle(QStringLiteral("关于"));
-    lbl1 = new QLabel(Description);
-    lbl1->setWordWrap(true);
-    lbl1->setFixedWidth(567);
-    lbl3 = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
-    img1 = new QLabel;
-    img1->setFixedSize(450, 271);
-    btn1 = new QPushButton(QStringLiteral("确定"));
-    connect(btn1, &QPushButton::clicked, this, &QDialog::accept);
+    purposeLabel = new QLabel(Description);
+    purposeLabel->setWordWrap(true);
+    purposeLabel->setFixedWidth(567);
+    pictureCaption = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
+    picture = new QLabel;
+    picture->setFixedSize(450, 271);
+    okButton = new QPushButton(QStringLiteral("确定"));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     // Tight margins: the description, the picture and the button just fit the fixed box.
     layout->setContentsMargins(33, 14, 33, 10);
     layout->setSpacing(6);
-    layout->addWidget(lbl1);
-    layout->addWidget(lbl3);
-    layout->addWidget(img1, 0, Qt::AlignHCenter);
-    layout->addWidget(btn1, 0, Qt::AlignHCenter);
+    layout->addWidget(purposeLabel);
+    layout->addWidget(pictureCaption);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
     setFixedSize(634, 452);
 }
 
@@ -67,8 +67,8 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     // Drawn when first shown: the box is made with the main window, and the
     // picture would add a few milliseconds to every start.
-    if (img1->pixmap().isNull())
-        img1->setPixmap(yongChart(m_fonts));
+    if (picture->pixmap().isNull())
+        picture->setPixmap(yongChart(m_fonts));
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());

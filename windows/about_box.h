@@ -13,10 +13,10 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(const StrokeFontSet &fonts, QWidget *parent = nullptr);
 
-    QLabel *lbl1;  // what the program is for
-    QLabel *lbl3;  // the caption of the picture
-    QLabel *img1;
-    QPushButton *btn1;
+    QLabel *purposeLabel;  // what the program is for
+    QLabel *pictureCaption;  // the caption of the picture
+    QLabel *picture;
+    QPushButton *okButton;
 
 protected:
     // Centred on the screen rather than over the main window.
