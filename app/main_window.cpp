@@ -7,7 +7,6 @@
 #include "lettercopybook/letter_tab.h"
 #include "fullscreen/full_screen_window.h"
 #include "output/batch_export_dialog.h"
-#include "output/save_command.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
 #include "windows/about_box.h"
@@ -56,8 +55,6 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     aboutBox = new AboutBox(context.fonts, this);
     connect(strokeTab, &StrokeTab::aboutRequested, aboutBox, &QDialog::exec);
     letterChartWindow = new LetterChartWindow(this);
-    connect(strokeTab, &StrokeTab::saveRequested, this, [this] { SavePictureClick(*strokeTab, m_context); });
-    connect(strokeTab, &StrokeTab::saveAnimationRequested, this, [this] { SaveAnimationClick(*strokeTab, m_context); });
     // Typing straight after start-up goes into the input box.
     strokeTab->inputBox->setFocus();
 }

@@ -12,6 +12,7 @@
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_query_controller.h"
+#include "output/save_command.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 
@@ -161,8 +162,8 @@ void StrokeTab::connectControls()
     connect(fullScreenButton, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
     connect(batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
     connect(aboutButton, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
-    connect(savePictureButton, &QPushButton::clicked, this, &StrokeTab::saveRequested);
-    connect(saveAnimationButton, &QPushButton::clicked, this, &StrokeTab::saveAnimationRequested);
+    connect(savePictureButton, &QPushButton::clicked, this, &StrokeTab::savePicture);
+    connect(saveAnimationButton, &QPushButton::clicked, this, &StrokeTab::saveAnimation);
 }
 
 StrokeChartSettings StrokeTab::readChartSettings() const
@@ -170,8 +171,6 @@ StrokeChartSettings StrokeTab::readChartSettings() const
     StrokeChartSettings s = lookSettings();
     s.size = characterSizeBox->value();
     s.cols = cellsPerRowBox->value();
-    s.hgapIndex = horizontalGapList->currentIndex();
-    s.vgapIndex = verticalGapList->currentIndex();
     return s;
 }
 
@@ -281,7 +280,47 @@ StrokeChartSettings StrokeTab::lookSettings() const
     s.mainColour = characterColourPanel->colour();
     s.tracingColour = tracingColourPanel->colour();
     s.frameColour = frameColourPanel->colour();
+    s.hgapIndex = horizontalGapList->currentIndex();
+    s.vgapIndex = verticalGapList->currentIndex();
     return s;
+}
+
+QString StrokeTab::characterToSave()
+{
+    if (inputBox->text().isEmpty()) {
+        ShowMessage(this, QStringLiteral("请先输入汉字！"));
+        return {};
+    }
+    if (!inputBox->hasKeptSelection()) {
+        inputBox->setFocus();
+        inputBox->select(0, 1);
+    }
+    const QString ch = selectedCharacter();
+    if (ch != m_context.query.CurrentChar) {
+        queryButton->click();
+        QCoreApplication::processEvents();
+    }
+    if (!m_context.data.tables.isSupported(ch)) {
+        ShowMessage(this, QStringLiteral("该汉字不在标准字库中！"));
+        return {};
+    }
+    return ch;
+}
+
+void StrokeTab::savePicture()
+{
+    const QString ch = characterToSave();
+    if (!ch.isEmpty())
+        SaveChartPicture(*this, m_context, ch, readPictureRequest());
+}
+
+void StrokeTab::saveAnimation()
+{
+    const QString ch = characterToSave();
+    if (!ch.isEmpty())
+        SaveAnimation(*this, m_context, ch,
+                      AnimationSaveRequest{lookSettings(), sweepSpeed(), queryTypeGroup->index() == 2,
+                                           displayScroll->viewport()->size()});
 }
 
 void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)

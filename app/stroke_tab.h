@@ -4,6 +4,7 @@
 #include "app/display_sweep_host.h"
 #include "app/number_box.h"
 #include "app/selection_keeping_edit.h"
+#include "app/stroke_look_source.h"
 #include "app/stroke_query_controller.h"
 #include "output/stroke_picture.h"
 #include "strokes/stroke_chart.h"
@@ -21,7 +22,7 @@ class RadioGroup;
 
 // "学汉字笔顺": the input box, the settings and the display, and the
 // controller that picks a character and hands it to one of the three views.
-class StrokeTab : public QWidget, private StrokeViews {
+class StrokeTab : public QWidget, public StrokeLookSource, private StrokeViews {
     Q_OBJECT
 public:
     StrokeTab(AppContext &context, QWidget *parent = nullptr);
@@ -31,9 +32,9 @@ public:
     StrokeChartSettings readChartSettings() const;
     // The chart settings with "图片类型" and "分辨率dpi", for a picture file.
     PictureRequest readPictureRequest() const;
-    SweepSpeed sweepSpeed() const;
-    // Grid, colours, split mode and outline: what the single-cell views use.
-    StrokeChartSettings lookSettings() const;
+    SweepSpeed sweepSpeed() const override;
+    // Grid, gaps, colours, split mode and outline: the look every view shares.
+    StrokeChartSettings lookSettings() const override;
     // The first character of the selection; a character outside the Basic
     // Multilingual Plane is taken whole, never split into half a pair.
     QString selectedCharacter() const;
@@ -45,6 +46,10 @@ public:
     // Stops the stroke-by-stroke timer and any running animation; used when
     // the window closes or another view takes over.
     void stopViews();
+    // "保存" and "保存动画": the selected character, queried first when it is
+    // not the one shown, saved as a picture or an animated GIF.
+    void savePicture();
+    void saveAnimation();
 
     // The controls, named as the rest of the program and the tests know them.
     SelectionKeepingEdit *inputBox;
@@ -81,8 +86,6 @@ signals:
     void fullScreenRequested();
     void batchExportRequested();
     void aboutRequested();
-    void saveRequested();
-    void saveAnimationRequested();
 
 protected:
     // A new size redraws what is shown: the greeting while the input box is
@@ -107,6 +110,10 @@ private:
     bool greetingWanted() const;
     // The display at the panel's size and origin, without scroll bars.
     void fitDisplayToPanel();
+    // The character to save: the selection's first (the first of the box when
+    // nothing is selected), shown on screen first; empty after telling the
+    // user why there is none.
+    QString characterToSave();
 
     AppContext &m_context;
     StrokeQueryController *m_controller = nullptr;

@@ -5,12 +5,10 @@
 #include "app/message_box.h"
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
-#include "app/stroke_tab.h"
 #include "fullscreen/full_screen_chart.h"
 #include "strokes/stroke_step.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,7 +25,7 @@ constexpr int BarHeight = 40;
 
 } // namespace
 
-FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeTab &look, QWidget *parent)
+FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &look, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_look(look)
@@ -94,8 +92,6 @@ void FullScreenWindow::buildControls()
 StrokeChartSettings FullScreenWindow::lookSettings() const
 {
     StrokeChartSettings settings = m_look.lookSettings();
-    settings.hgapIndex = m_look.horizontalGapList->currentIndex();
-    settings.vgapIndex = m_look.verticalGapList->currentIndex();
     settings.strokeNumbers = strokeNumbersCheck->isChecked();
     return settings;
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/display_sweep_host.h"
+#include "app/stroke_look_source.h"
 #include "app/stroke_query_controller.h"
 
 #include <QDialog>
@@ -13,7 +14,6 @@ class QPushButton;
 class QTimer;
 class RadioGroup;
 class SelectionKeepingEdit;
-class StrokeTab;
 
 // "全屏模式": the stroke views on the whole screen for a projector, white and
 // without a frame, with a bar of its own controls at the bottom. The look
@@ -22,7 +22,7 @@ class StrokeTab;
 class FullScreenWindow : public QDialog, private StrokeViews {
     Q_OBJECT
 public:
-    FullScreenWindow(AppContext &context, const StrokeTab &look, QWidget *parent = nullptr);
+    FullScreenWindow(AppContext &context, const StrokeLookSource &look, QWidget *parent = nullptr);
 
     // Screen width × screen height in pixels when the window was last shown.
     qint64 ScreenArea = 0;
@@ -65,7 +65,7 @@ private:
     void strokeStep(const QString &ch, int k) override;
 
     AppContext &m_context;
-    const StrokeTab &m_look;
+    const StrokeLookSource &m_look;
     StrokeQueryController *m_controller = nullptr;
     SystemSweepClock m_sweepClock;
     // Esc pressed while an animation runs: the window closes when it returns.

@@ -6,7 +6,6 @@
 #include "app/stroke_tab.h"
 #include "fullscreen/full_screen_chart.h"
 #include "fullscreen/full_screen_window.h"
-#include "output/save_command.h"
 #include "strokes/stroke_step.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -273,14 +272,14 @@ private slots:
         const QImage tabPicture = main.strokeTab->display->picture();
         {
             ModalWatcher watcher; // cancels the file dialog
-            SavePictureClick(*main.strokeTab, *context);
+            main.strokeTab->savePicture();
         }
         QCOMPARE(main.strokeTab->display->picture(), tabPicture);
         // Another character would have been queried first.
         context->query.CurrentChar = QStringLiteral("中");
         {
             ModalWatcher watcher;
-            SavePictureClick(*main.strokeTab, *context);
+            main.strokeTab->savePicture();
         }
         QVERIFY(main.strokeTab->display->picture() != tabPicture);
     }

@@ -4,7 +4,6 @@
 #include "output/batch_export_dialog.h"
 #include "output/folder_chooser.h"
 #include "output/picture_file.h"
-#include "output/save_command.h"
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -62,7 +61,7 @@ class TestPictureCommands : public QObject {
     QStringList save(const QString &chosen, QMessageBox::StandardButton question = QMessageBox::Ok)
     {
         ModalWatcher watcher(answer(chosen, question));
-        SavePictureClick(*tab, *context);
+        tab->savePicture();
         return watcher.texts;
     }
 
@@ -135,7 +134,7 @@ private slots:
                 }
                 answer(old, QMessageBox::Cancel)(modal);
             });
-            SavePictureClick(*tab, *context);
+            tab->savePicture();
             QCOMPARE(watcher.texts.last(), QStringLiteral("该文件名已存在，你确定要覆盖吗？"));
         }
         QCOMPARE(defaultButton, QMessageBox::Cancel);
@@ -168,7 +167,7 @@ private slots:
         // the picture is made with the last good one.
         ModalWatcher watcher(answer(path("ta")));
         tab->savePictureButton->setFocus(Qt::MouseFocusReason);
-        SavePictureClick(*tab, *context);
+        tab->savePicture();
         QCOMPARE(watcher.texts.first(), tab->characterSizeBox->rangeMessage());
         QCOMPARE(watcher.texts.last(), QStringLiteral("图片已保存！"));
         QCOMPARE(QImageReader(path("ta.jpg")).size(), QSize(1512, 329)); // 字号 72 at 300 dpi
@@ -188,7 +187,7 @@ private slots:
         QStringList texts;
         {
             ModalWatcher watcher(answer(path("ding.png")));
-            SaveAnimationClick(*tab, *context);
+            tab->saveAnimation();
             texts = watcher.texts;
         }
         QCOMPARE(texts.last(), QStringLiteral("动画已保存！"));
@@ -243,9 +242,9 @@ private slots:
             } else {
                 ModalWatcher watcher(answer(path(target), QMessageBox::Ok));
                 if (command == QLatin1String("picture"))
-                    SavePictureClick(*tab, *context);
+                    tab->savePicture();
                 else
-                    SaveAnimationClick(*tab, *context);
+                    tab->saveAnimation();
                 texts = watcher.texts;
             }
         }
@@ -279,7 +278,7 @@ private slots:
         tab->displayScroll->setFixedHeight(0);
         QTRY_COMPARE(tab->displayScroll->viewport()->height(), 0);
         ModalWatcher watcher(answer(path("ding.gif")));
-        SaveAnimationClick(*tab, *context);
+        tab->saveAnimation();
         QVERIFY2(watcher.texts.last().startsWith(QStringLiteral("显示区域太小")), qPrintable(watcher.texts.join('|')));
         QVERIFY(!watcher.texts.contains(QStringLiteral("QFileDialog")));
         QCOMPARE(EveryEntry(folder->path()), QStringList());

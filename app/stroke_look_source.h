@@ -1,0 +1,19 @@
+#pragma once
+
+#include "strokes/stroke_animation.h"
+#include "strokes/stroke_chart.h"
+
+// The stroke-order tab's look as plain values, for the windows that draw
+// with it (the full-screen window reads it at every drawing) without knowing
+// the tab's controls.
+class StrokeLookSource {
+public:
+    // Grid, its line style and colour, the gaps between cells, split mode,
+    // outline and colours.
+    virtual StrokeChartSettings lookSettings() const = 0;
+    // "速度" of the animation.
+    virtual SweepSpeed sweepSpeed() const = 0;
+
+protected:
+    ~StrokeLookSource() = default;
+};
