@@ -3,9 +3,9 @@
 // the work per line (a repaint and an event pass) and a pause until the next
 // tick on every third line, so this shows what a user sees on this machine. Uses the real display when
 // there is one, otherwise the offscreen platform.
-#include "app/display_image.h"
 #include "app/display_sweep_host.h"
 #include "bench/bench_data.h"
+#include "widgets/display_image.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/program_data.h"
+#include "embedded/program_data.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // How long one redraw of the stroke chart takes: every setting change redraws
 // the whole chart, so this must stay far below a screen frame.
 #include "app/app_context.h"
-#include "bench/bench_data.h"
-#include "app/display_image.h"
 #include "app/stroke_tab.h"
+#include "bench/bench_data.h"
+#include "widgets/display_image.h"
 
 #include <QApplication>
 #include <QComboBox>

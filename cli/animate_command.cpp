@@ -1,9 +1,9 @@
 #include "cli/animate_command.h"
 
-#include "output/animation_frames.h"
 #include "cli/cli_platform.h"
-#include "output/gif_writer.h"
 #include "cli/picture_options.h"
+#include "output/animation_frames.h"
+#include "output/gif_writer.h"
 
 #include <QCommandLineParser>
 

@@ -2,9 +2,9 @@
 #include "cli/chart_command.h"
 #include "cli/cli_platform.h"
 #include "cli/copybook_command.h"
-#include "cli/letters_command.h"
 #include "cli/export_command.h"
 #include "cli/info_command.h"
+#include "cli/letters_command.h"
 #include "output/file_error.h"
 
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #include "app/app_context.h"
-#include "app/colour_panel.h"
-#include "app/display_image.h"
-#include "app/radio_group.h"
 #include "app/stroke_tab.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_fonts.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
+#include "widgets/colour_panel.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
 
 #include <QCheckBox>
 #include <QComboBox>

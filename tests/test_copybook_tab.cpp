@@ -1,9 +1,4 @@
 #include "app/app_context.h"
-#include "app/display_image.h"
-#include "app/font_list.h"
-#include "app/number_box.h"
-#include "app/radio_group.h"
-#include "app/up_down.h"
 #include "copybook/copybook_tab.h"
 #include "copybook/page_files.h"
 #include "copybook/page_preview_area.h"
@@ -11,6 +6,11 @@
 #include "output/folder_chooser.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/display_image.h"
+#include "widgets/font_list.h"
+#include "widgets/number_box.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QComboBox>

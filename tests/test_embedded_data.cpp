@@ -1,5 +1,5 @@
-#include "app/embedded_data.h"
-#include "app/joined_font.h"
+#include "embedded/embedded_data.h"
+#include "embedded/joined_font.h"
 #include "output/file_error.h"
 #include "strokes/font_checksums.h"
 #include "strokes/glyph_model.h"

@@ -1,14 +1,14 @@
 #include "app/app_context.h"
-#include "app/display_image.h"
 #include "app/main_window.h"
-#include "app/radio_group.h"
-#include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
 #include "fullscreen/full_screen_chart.h"
 #include "fullscreen/full_screen_window.h"
 #include "strokes/stroke_step.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
+#include "widgets/selection_keeping_edit.h"
 
 #include <QCheckBox>
 #include <QPainter>

@@ -4,10 +4,8 @@
 // ratio.
 
 #include "app/app_context.h"
-#include "app/display_image.h"
 #include "app/display_sweep_host.h"
 #include "app/display_views.h"
-#include "app/radio_group.h"
 #include "app/stroke_tab.h"
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_tab.h"
@@ -16,6 +14,8 @@
 #include "strokes/device_pixels.h"
 #include "strokes/stroke_animation.h"
 #include "tests/test_support.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "app/app_context.h"
-#include "app/display_image.h"
-#include "app/radio_group.h"
-#include "app/up_down.h"
 #include "copybook/page_preview_area.h"
-#include "output/folder_chooser.h"
 #include "lettercopybook/letter_tab.h"
+#include "output/folder_chooser.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 #include "app/app_context.h"
 #include "app/application_setup.h"
-#include "app/display_image.h"
-#include "windows/about_box.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/display_image.h"
+#include "windows/about_box.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

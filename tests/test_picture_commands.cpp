@@ -1,5 +1,4 @@
 #include "app/app_context.h"
-#include "app/radio_group.h"
 #include "app/stroke_tab.h"
 #include "output/batch_export_dialog.h"
 #include "output/folder_chooser.h"
@@ -7,6 +6,7 @@
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/radio_group.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
 #include "app/app_context.h"
-#include "app/embedded_data.h"
 #include "app/main_window.h"
-#include "app/tab_page_on_first_use.h"
+#include "embedded/embedded_data.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
 #include "tests/test_support.h"
+#include "widgets/tab_page_on_first_use.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,13 +1,13 @@
 #include "app/app_context.h"
-#include "app/display_image.h"
 #include "app/display_sweep_host.h"
 #include "app/main_window.h"
-#include "app/radio_group.h"
 #include "app/stroke_tab.h"
 #include "strokes/device_pixels.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 #include "tests/test_support.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

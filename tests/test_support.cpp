@@ -1,6 +1,6 @@
 #include "tests/test_support.h"
 
-#include "app/program_data.h"
+#include "embedded/program_data.h"
 
 #include <QtTest>
 

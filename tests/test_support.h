@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/embedded_data.h"
+#include "embedded/embedded_data.h"
 #include "strokes/stroke_fonts.h"
 
 // The embedded tables and fonts, loaded once per test program.

@@ -1,4 +1,4 @@
-#include "app/work_folder.h"
+#include "embedded/work_folder.h"
 #include "tests/fault_injection.h"
 
 #include <QFile>

@@ -1,0 +1,180 @@
+#include "embedded/embedded_data.h"
+
+#include "embedded/joined_font.h"
+#include "output/file_error.h"
+#include "strokes/font_checksums.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QResource>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace {
+
+constexpr int SupportedCount = 6763;
+
+QString decodeGbk(const QByteArray &bytes, bool *ok)
+{
+    QStringDecoder decoder("GBK");
+    QString text = decoder(bytes);
+    *ok = decoder.isValid() && !decoder.hasError();
+    return text;
+}
+
+QString damaged(const QString &name, const QString &why)
+{
+    return InMessageLanguage(QStringLiteral("内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
+}
+
+QString missing(const QString &name)
+{
+    return InMessageLanguage(QStringLiteral("找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
+}
+
+bool loadCharacterList(const QString &name, CharacterTables &tables, QString *error)
+{
+    bool found = false;
+    const QByteArray bytes = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    bool ok = false;
+    const QString text = decodeGbk(bytes, &ok);
+    if (!ok || text.size() != SupportedCount) {
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
+        return false;
+    }
+    if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
+        *error = damaged(name, InMessageLanguage(QStringLiteral("汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
+        return false;
+    }
+    tables.SupportedCharacters = text;
+    return true;
+}
+
+bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *error)
+{
+    bool found = false;
+    const QByteArray bytes = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    bool ok = false;
+    const QString text = decodeGbk(bytes, &ok);
+    QList<QStringView> lines = QStringView(text).split(u"\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (!ok || lines.size() != SupportedCount) {
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
+        return false;
+    }
+    tables.StrokeTable.reserve(SupportedCount);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        const QChar ch = tables.SupportedCharacters.at(i);
+        const bool wellFormed = line.size() >= 3 && line.at(0) == ch && line.at(1) == QLatin1Char('|')
+                                && std::all_of(line.begin() + 2, line.end(), [](QChar d) {
+                                       return d >= QLatin1Char('1') && d <= QLatin1Char('4');
+                                   });
+        if (!wellFormed) {
+            *error = damaged(name, InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(i + 1).arg(line));
+            return false;
+        }
+        tables.StrokeTable.insert(ch, line.mid(2).toString());
+    }
+    return true;
+}
+
+bool checkedFont(const QString &name, const QByteArray &font, QString *error)
+{
+    QString why;
+    if (FontChecksumsHold(font, &why))
+        return true;
+    *error = damaged(name, why);
+    return false;
+}
+
+bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray &font,
+                    std::shared_ptr<const void> &storage, QString *error)
+{
+    bool headFound = false;
+    bool bodyFound = false;
+    const QByteArray head = EmbeddedResource(headName, &headFound);
+    const QByteArray body = EmbeddedResource(bodyName, &bodyFound);
+    if (!headFound || !bodyFound) {
+        *error = missing(headFound ? bodyName : headName);
+        return false;
+    }
+    JoinedFont joined = JoinFontParts(head, body);
+    font = joined.bytes;
+    storage = std::move(joined.storage);
+    return checkedFont(bodyName, font, error);
+}
+
+bool loadPlainFont(const QString &name, QByteArray &font, QString *error)
+{
+    bool found = false;
+    font = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    return checkedFont(name, font, error);
+}
+
+} // namespace
+
+bool CharacterTables::isSupported(QChar ch) const
+{
+    return std::binary_search(SupportedCharacters.begin(), SupportedCharacters.end(), ch);
+}
+
+bool CharacterTables::isSupported(const QString &text) const
+{
+    return text.size() == 1 && isSupported(text.at(0));
+}
+
+QString EmbeddedResourcePath(const QString &name)
+{
+    // Names are matched without regard to case; the exact name, by far the
+    // usual case, is tried first, as listing the folder costs milliseconds.
+    const QString exact = QStringLiteral(":/embedded/") + name;
+    if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && QFileInfo(exact).isFile())
+        return exact;
+    const QDir dir(QStringLiteral(":/embedded"));
+    for (const QString &entry : dir.entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+QByteArray EmbeddedResource(const QString &name, bool *found)
+{
+    const QString path = EmbeddedResourcePath(name);
+    const QResource resource(path);
+    const bool valid = !path.isEmpty() && resource.isValid();
+    if (found)
+        *found = valid;
+    // A resource stored plain comes back without a copy: the bytes stay
+    // where they are, inside the program.
+    return valid ? resource.uncompressedData() : QByteArray();
+}
+
+std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)
+{
+    EmbeddedData data;
+    if (!loadCharacterList(characterListName, data.tables, error)
+        || !loadStrokeTable(QStringLiteral("dh6763"), data.tables, error)
+        || !loadJoinedFont(QStringLiteral("kesucode"), QStringLiteral("kesuall"), data.fonts.strokeFont,
+                           data.fonts.strokeStorage, error)
+        || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont,
+                           data.fonts.animationStorage, error)
+        || !loadPlainFont(QStringLiteral("ywsx"), data.fonts.manuscriptFont, error)
+        || !loadPlainFont(QStringLiteral("PingYinOK"), data.fonts.pinyinFont, error))
+        return std::nullopt;
+    return data;
+}

@@ -1,0 +1,54 @@
+#include "embedded/work_folder.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Sets the folder behind an O_PATH descriptor to 0700. Such a descriptor can
+// be had with no permission on the folder itself, which is how a folder left
+// at 000 or 300 is opened at all; fchmod() does not take it, but the
+// descriptor's entry in /proc stands for the very same folder.
+bool restrictToOwner(int fd)
+{
+    const QByteArray viaDescriptor = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::chmod(viaDescriptor.constData(), 0700) == 0;
+}
+
+} // namespace
+
+QString PrepareWorkFolder(const QString &base, QString *error)
+{
+    if (!QDir().mkpath(base)) {
+        *error = QStringLiteral("无法创建文件夹 %1").arg(base);
+        return {};
+    }
+    const QString folder = QDir(base).filePath(QStringLiteral("kesupic"));
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("无法创建文件夹 %1：%2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    // Checked and tightened through one descriptor opened without following
+    // links, so nothing can be swapped in between the check and the change.
+    const int fd = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
+    const bool opened = fd >= 0 && ::fstat(fd, &info) == 0;
+    const bool ours = opened && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    const bool restricted = ours && ((info.st_mode & 0777) == 0700 || restrictToOwner(fd));
+    if (fd >= 0)
+        ::close(fd);
+    if (restricted)
+        return folder + QLatin1Char('/');
+    if (opened && S_ISREG(info.st_mode))
+        *error = QStringLiteral("%1 是一个文件，不是文件夹，无法存放打印用的页面图片。请移走或改名这个文件。").arg(folder);
+    else
+        *error = ours ? QStringLiteral("无法限制文件夹 %1 的访问权限。").arg(folder)
+                      : QStringLiteral("%1 不是本用户自己的文件夹，拒绝使用。").arg(folder);
+    return {};
+}

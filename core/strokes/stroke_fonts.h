@@ -1,0 +1,41 @@
+#pragma once
+
+#include "embedded/embedded_data.h"
+
+#include <QPainterPath>
+#include <QRawFont>
+#include <QString>
+#include <optional>
+
+inline const QString StrokeFontName = QStringLiteral("KESU_KaiTi_GB2312");
+inline const QString AnimationFontName = QStringLiteral("KESU_KaiTi_DH");
+inline const QString ManuscriptFontName = QStringLiteral("AbcManuscript");
+
+// The private fonts every drawing builds its paths from. A raw font is bound
+// to the thread that made it, so each drawing thread makes its own set from
+// the shared bytes.
+class StrokeFontSet {
+public:
+    static std::optional<StrokeFontSet> create(const FontBytes &bytes, QString *error);
+
+    // nullptr when the family is not part of the set.
+    const QRawFont *family(const QString &name) const;
+
+private:
+    // The raw fonts read these bytes where they lie, so the set keeps them.
+    FontBytes m_bytes;
+    QRawFont m_strokes;
+    QRawFont m_pieces;
+    QRawFont m_manuscript;
+};
+
+// Whether both stroke fonts have a glyph for every one of the characters;
+// false with the reason naming the font and the first character missing.
+bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters, QString *error);
+
+// The outline of a text as a path: one closed subpath per glyph contour, in the
+// font's contour order. The em square is emSize units high and the origin is
+// the top left of the text line, so the baseline lies at origin.y + ascent.
+// A missing family or glyph contributes no subpath.
+QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
+                           qreal emSize, QPointF origin);

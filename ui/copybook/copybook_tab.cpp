@@ -1,0 +1,344 @@
+#include "copybook/copybook_tab.h"
+
+#include "copybook/copybook_pages.h"
+#include "copybook/page_commands.h"
+#include "copybook/page_preview_area.h"
+#include "widgets/colour_panel.h"
+#include "widgets/control_building.h"
+#include "widgets/display_image.h"
+#include "widgets/font_list.h"
+#include "widgets/message_box.h"
+#include "widgets/number_box.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString JobName = QStringLiteral("语文汉字字帖");
+constexpr double OffsetLimit = 30;
+// The preview is an A4 sheet at 96 pixels per inch, whatever the screen.
+const QSize PreviewPixels(794, 1123);
+// The page field's list; more pages can still be typed or stepped to.
+constexpr int PagesListed = 500;
+
+// An offset field's text as a number; a lone "-", "." or "-." is none.
+std::optional<double> offsetValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QLineEdit *offsetField()
+{
+    auto *field = new QLineEdit(QStringLiteral("0"));
+    // Digits, one "." and a "-" only at the start: typed or pasted.
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), field));
+    field->setMaximumWidth(60);
+    return field;
+}
+
+} // namespace
+
+CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    buildControls();
+    connectControls();
+}
+
+void CopybookTab::buildControls()
+{
+    textBox = new QLineEdit(CopybookSampleText);
+    textBox->setMinimumWidth(200);
+    modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
+    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
+    frameKindList = FixedList(FrameKindItems(), FieldGrid);
+    frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
+    frameColourPanel = new ColourPanel(0x008080, QString());
+    rowsPerCharacterList = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
+    tracingRowsList = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
+    modelCheck = new QCheckBox(QStringLiteral("首字范"));
+    modelCheck->setChecked(true);
+    pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
+    pageNumbersCheck->setChecked(true);
+    pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
+                         {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
+    pageLayoutGroup->setEnabled(false);
+    sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
+    fontList = new FontList;
+    fontList->setMaximumWidth(180);
+    horizontalOffsetField = offsetField();
+    verticalOffsetField = offsetField();
+    offsetGroup = new QGroupBox(QStringLiteral("汉字位置微调"));
+    auto *offsets = new QHBoxLayout(offsetGroup);
+    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), horizontalOffsetField));
+    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), verticalOffsetField));
+    offsetGroup->setVisible(false);
+    pageCountLabel = new QLabel;
+    // Any page may be typed, also one beyond the count (it shows only its number).
+    pageField = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
+    pageArrows = new UpDown;
+    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    saveButton = new QPushButton(QStringLiteral("保存"));
+    saveButton->setToolTip(QStringLiteral("把每一页保存为图片"));
+    btnPdf = new QPushButton(QStringLiteral("导出PDF"));
+    btnPdf->setToolTip(QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰"));
+    printButton = new QPushButton(QStringLiteral("打印"));
+    previewButton = new QPushButton(QStringLiteral("预览"));
+    previewButton->setVisible(false);
+    preview = new DisplayImage;
+    // White until the first preview is drawn; the picture is made then.
+    preview->resize(PreviewPixels);
+    previewScroll = new PagePreviewArea(preview);
+
+    // The text with its font and page on top, the look below, then the output.
+    auto *textRow = new QHBoxLayout;
+    textRow->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
+    textRow->addWidget(textBox, 1);
+    textRow->addWidget(previewButton);
+    textRow->addWidget(fontList);
+    textRow->addWidget(offsetGroup);
+    textRow->addWidget(pageCountLabel);
+    textRow->addWidget(new QLabel(QStringLiteral("第")));
+    textRow->addWidget(pageField);
+    textRow->addWidget(pageArrows);
+    textRow->addWidget(new QLabel(QStringLiteral("页")));
+
+    frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
+    auto *frame = new QHBoxLayout(frameGroup);
+    frame->addWidget(frameKindList);
+    frame->addWidget(frameLineStyleList);
+    frame->addWidget(Labelled(QStringLiteral("框颜色："), frameColourPanel));
+
+    auto *lookRow = new QHBoxLayout;
+    lookRow->addWidget(Labelled(QStringLiteral("字颜色："), modelColourPanel));
+    lookRow->addWidget(Labelled(QStringLiteral("描红色："), tracingColourPanel));
+    lookRow->addWidget(frameGroup);
+    lookRow->addWidget(Labelled(QStringLiteral("每个字："), rowsPerCharacterList));
+    lookRow->addWidget(Labelled(QStringLiteral("描红："), tracingRowsList));
+    lookRow->addWidget(modelCheck);
+    lookRow->addWidget(pageNumbersCheck);
+    lookRow->addWidget(sidesGroup);
+    lookRow->addStretch();
+
+    saveGroup = new QGroupBox(QStringLiteral("保存"));
+    auto *save = new QHBoxLayout(saveGroup);
+    save->addWidget(pictureTypeGroup);
+    save->addWidget(resolutionGroup);
+    save->addWidget(saveButton);
+    save->addWidget(btnPdf);
+
+    auto *outputRow = new QHBoxLayout;
+    outputRow->addWidget(pageLayoutGroup);
+    outputRow->addWidget(saveGroup);
+    outputRow->addWidget(printButton);
+    outputRow->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(textRow);
+    layout->addLayout(lookRow);
+    layout->addLayout(outputRow);
+    layout->addWidget(previewScroll, 1);
+}
+
+void CopybookTab::connectControls()
+{
+    connect(previewButton, &QPushButton::clicked, this, &CopybookTab::DrawCopybookPreview);
+    connect(textBox, &QLineEdit::textChanged, this, &CopybookTab::refreshPagesAndPreview);
+    textBox->installEventFilter(this);
+    connect(rowsPerCharacterList, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
+    for (QComboBox *list : {frameKindList, frameLineStyleList, tracingRowsList})
+        connect(list, &QComboBox::currentIndexChanged, previewButton, &QPushButton::click);
+    for (QCheckBox *box : {modelCheck, pageNumbersCheck})
+        connect(box, &QCheckBox::toggled, previewButton, &QPushButton::click);
+    for (ColourPanel *panel : {modelColourPanel, frameColourPanel, tracingColourPanel})
+        connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
+    connect(pageLayoutGroup, &RadioGroup::clicked, previewButton, &QPushButton::click);
+    connect(sidesGroup, &RadioGroup::clicked, this, [this] {
+        RefreshCopybookPages();
+        previewButton->click();
+    });
+    connect(fontList, &QComboBox::currentIndexChanged, this, &CopybookTab::fontChosen);
+    connect(pageField, &NumberBox::valueChanged, this, &CopybookTab::showPage);
+    connect(pageArrows, &UpDown::stepped, this, [this](int page) {
+        pageField->setValue(page);
+        showPage(page);
+    });
+    for (QLineEdit *field : {horizontalOffsetField, verticalOffsetField})
+        connect(field, &QLineEdit::textChanged, this, &CopybookTab::offsetEdited);
+    connect(saveButton, &QPushButton::clicked, this, &CopybookTab::savePages);
+    connect(btnPdf, &QPushButton::clicked, this, &CopybookTab::exportPdfClick);
+    connect(printButton, &QPushButton::clicked, this, &CopybookTab::printPages);
+}
+
+bool CopybookTab::eventFilter(QObject *watched, QEvent *event)
+{
+    // A right click selects the whole text, ready to be typed over.
+    if (watched == textBox && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        textBox->selectAll();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CopybookTab::wheelEvent(QWheelEvent *event)
+{
+    previewScroll->scrollByWheel(*event);
+    event->accept();
+}
+
+CopybookSettings CopybookTab::readSettings() const
+{
+    CopybookSettings settings;
+    settings.text = textBox->text();
+    settings.rowsPerCharacter = rowsPerCharacterList->currentIndex() + 1;
+    settings.tracingRows = tracingRowsList->currentIndex();
+    settings.frameKind = frameKindList->currentIndex();
+    settings.frameLineStyle = frameLineStyleList->currentIndex();
+    if (fontList->currentIndex() > 0) {
+        settings.systemFamily = fontList->currentText();
+        settings.offsetX = offsetValue(horizontalOffsetField->text()).value_or(0);
+        settings.offsetY = offsetValue(verticalOffsetField->text()).value_or(0);
+    }
+    settings.modelColour = modelColourPanel->colour();
+    settings.tracingColour = tracingColourPanel->colour();
+    settings.frameColour = frameColourPanel->colour();
+    settings.model = modelCheck->isChecked();
+    settings.pageNumbers = pageNumbersCheck->isChecked();
+    settings.doubleSided = sidesGroup->index() == 1;
+    settings.scale = m_context.scale;
+    return settings;
+}
+
+PictureType CopybookTab::pictureType() const
+{
+    return PictureType(pictureTypeGroup->index());
+}
+
+Resolution CopybookTab::resolution() const
+{
+    return Resolution(resolutionGroup->index());
+}
+
+void CopybookTab::RefreshCopybookPages()
+{
+    if (textBox->text().isEmpty())
+        return;
+    const int count = CopybookPageCount(textBox->text().size(), rowsPerCharacterList->currentIndex() + 1);
+    pageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(count));
+    m_page = 1;
+    m_pageCountKnown = true;
+    pageArrows->setMaximum(count);
+    pageArrows->setPosition(1);
+    QStringList pages;
+    for (int page = 1; page <= std::min(count, PagesListed); ++page)
+        pages << QString::number(page);
+    pageField->clear();
+    pageField->addItems(pages);
+    pageField->setValue(1);
+}
+
+void CopybookTab::DrawCopybookPreview()
+{
+    if (textBox->text().isEmpty())
+        return;
+    preview->clearPicture();
+    QPainter painter(&preview->picture());
+    const ScreenScale &scale = m_context.scale;
+    painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
+    const CopybookPageOutcome outcome =
+        CopybookPageLayout(painter, m_context.fonts, readSettings(), PreviewPixels.width() * scale.PointsPerPixel,
+                           PreviewPixels.height() * scale.PointsPerPixel, m_page);
+    painter.end();
+    preview->update();
+    if (!outcome.complete)
+        ShowMessage(this, NoStrokeDataMessage);
+}
+
+void CopybookTab::refreshPagesAndPreview()
+{
+    RefreshCopybookPages();
+    previewButton->click();
+}
+
+void CopybookTab::fontChosen()
+{
+    offsetGroup->setVisible(fontList->currentIndex() != 0);
+    horizontalOffsetField->setText(QStringLiteral("0"));
+    verticalOffsetField->setText(QStringLiteral("0"));
+    refreshPagesAndPreview();
+}
+
+void CopybookTab::showPage(int page)
+{
+    m_page = page;
+    pageArrows->setPosition(page);
+    if (!m_pageCountKnown)
+        RefreshCopybookPages();
+    previewButton->click();
+}
+
+void CopybookTab::offsetEdited(const QString &text)
+{
+    const std::optional<double> value = offsetValue(text);
+    if (value && *value >= -OffsetLimit && *value <= OffsetLimit)
+        previewButton->click();
+}
+
+void CopybookTab::chooseColour(ColourPanel *panel)
+{
+    AskColour(this, panel);
+    previewButton->click();
+}
+
+void CopybookTab::savePages()
+{
+    if (!textBox->text().isEmpty())
+        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
+}
+
+void CopybookTab::exportPdfClick()
+{
+    if (!textBox->text().isEmpty())
+        ExportPagesAsPdf(this, m_context.fonts, pageJob(), JobName);
+}
+
+void CopybookTab::printPages()
+{
+    if (textBox->text().isEmpty())
+        return;
+    printButton->setEnabled(false);
+    saveGroup->setEnabled(false);
+    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), JobName);
+    printButton->setEnabled(true);
+    saveGroup->setEnabled(true);
+}
+
+PageFileJob CopybookTab::pageJob() const
+{
+    const CopybookSettings settings = readSettings();
+    PageFileJob job;
+    job.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    job.type = pictureType();
+    job.resolution = resolution();
+    job.drawPage = CopybookPageDrawer(settings);
+    return job;
+}

@@ -1,0 +1,162 @@
+#include "output/batch_export_dialog.h"
+
+#include "output/folder_chooser.h"
+#include "widgets/message_box.h"
+#include "widgets/radio_group.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource currentRequest, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_currentRequest(std::move(currentRequest))
+{
+    setWindowTitle(QStringLiteral("批量导出汉字笔顺"));
+
+    customCharactersButton = new QRadioButton(QStringLiteral("自定义汉字"));
+    customCharactersButton->setChecked(true);
+    allCharactersButton = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
+    charactersBox = new QPlainTextEdit;
+    charactersBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    charactersBox->setFixedHeight(50);
+    charactersBox->setMinimumWidth(412);
+    folderField = new QLineEdit;
+    folderField->setReadOnly(true);
+    browseButton = new QPushButton(QStringLiteral("浏览"));
+    fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
+    hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
+    progressBar = new QProgressBar;
+    progressBar->hide();
+    exportButton = new QPushButton(QStringLiteral("导出"));
+    stopButton = new QPushButton(QStringLiteral("停止"));
+    stopButton->setEnabled(false);
+
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(customCharactersButton);
+    choice->addWidget(allCharactersButton);
+    choice->addStretch();
+    auto *folder = new QHBoxLayout;
+    folder->addWidget(new QLabel(QStringLiteral("保存目录：")));
+    folder->addWidget(folderField, 1);
+    folder->addWidget(browseButton);
+    auto *status = new QHBoxLayout;
+    status->addWidget(hintLabel, 1);
+    status->addWidget(progressBar, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exportButton);
+    buttons->addWidget(stopButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(charactersBox);
+    layout->addLayout(folder);
+    layout->addWidget(fileNamingGroup);
+    layout->addLayout(status);
+    layout->addLayout(buttons);
+    resize(428, 275);
+
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(50);
+    connect(m_progressTimer, &QTimer::timeout, this, &BatchExportDialog::showProgress);
+    connect(customCharactersButton, &QRadioButton::toggled, charactersBox, &QPlainTextEdit::setEnabled);
+    connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::chooseFolder);
+    connect(exportButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
+    connect(stopButton, &QPushButton::clicked, this, [this] {
+        if (m_engine)
+            m_engine->requestStop();
+    });
+}
+
+BatchExportDialog::~BatchExportDialog() = default;
+
+void BatchExportDialog::chooseFolder()
+{
+    const QString folder = ChooseFolder(this, LastFolder());
+    if (folder.isEmpty())
+        return;
+    LastFolder() = folder;
+    folderField->setText(folder);
+}
+
+void BatchExportDialog::startExport()
+{
+    if (folderField->text().isEmpty()) {
+        ShowMessage(this, QStringLiteral("请选择保存目录！"));
+        return;
+    }
+    const CharacterTables &tables = m_context.data.tables;
+    QStringList characters;
+    if (customCharactersButton->isChecked()) {
+        characters = ExportableCharacters(charactersBox->toPlainText(), tables);
+    } else {
+        for (QChar ch : tables.SupportedCharacters)
+            characters << QString(ch);
+    }
+    if (characters.isEmpty()) {
+        ShowMessage(this, QStringLiteral("没有可导出的汉字。"));
+        return;
+    }
+    const PictureRequest request = m_currentRequest();
+
+    // Pictures are drawn and written on worker threads while this dialog
+    // stays responsive; the bar follows them.
+    m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, folderField->text(),
+                                              ExportNaming(fileNamingGroup->index()), request, QThread::idealThreadCount());
+    progressBar->setRange(0, int(characters.size()));
+    progressBar->setValue(0);
+    setRunning(true);
+    m_engine->start();
+    m_progressTimer->start();
+}
+
+void BatchExportDialog::showProgress()
+{
+    progressBar->setValue(m_engine->finished());
+    if (m_engine->isDone())
+        finishExport();
+}
+
+void BatchExportDialog::finishExport()
+{
+    m_progressTimer->stop();
+    const ExportEngine::Result result = m_engine->wait();
+    const int total = m_engine->total();
+    m_engine.reset();
+    setRunning(false);
+    QString summary = result.stopped ? QStringLiteral("已停止：已导出%1个，共%2个。").arg(result.written).arg(total)
+                      : result.failed == 0 ? QStringLiteral("导出完毕！")
+                                           : QStringLiteral("导出完毕，但有%1个文件没有写入。").arg(result.failed);
+    if (result.failed > 0)
+        summary += (result.stopped ? QStringLiteral("\n有%1个文件没有写入。").arg(result.failed) : QString())
+                   + QStringLiteral("\n第一个：%1").arg(result.firstFailure);
+    ShowMessage(this, summary);
+    emit exportFinished();
+}
+
+void BatchExportDialog::setRunning(bool running)
+{
+    hintLabel->setVisible(!running);
+    progressBar->setVisible(running);
+    stopButton->setEnabled(running);
+    exportButton->setEnabled(!running);
+}
+
+void BatchExportDialog::reject()
+{
+    // Closing during an export stops it; what has started is finished first.
+    if (m_engine) {
+        m_engine->requestStop();
+        finishExport();
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,63 @@
+#include "widgets/control_building.h"
+
+#include "widgets/colour_panel.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+QComboBox *FixedList(const QStringList &items, int current)
+{
+    auto *list = new QComboBox;
+    list->addItems(items);
+    list->setCurrentIndex(current);
+    return list;
+}
+
+QStringList NumberItems(int from, int to, const QString &pattern)
+{
+    QStringList items;
+    for (int n = from; n <= to; ++n)
+        items << pattern.arg(n);
+    return items;
+}
+
+QStringList FrameKindItems()
+{
+    return {QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")};
+}
+
+QStringList FrameLineStyleItems()
+{
+    return {QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")};
+}
+
+QWidget *Labelled(const QString &label, QWidget *control)
+{
+    auto *box = new QWidget;
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(control);
+    return box;
+}
+
+QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls)
+{
+    auto *box = new QGroupBox(title);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(6, 2, 6, 2);
+    for (QWidget *control : controls)
+        layout->addWidget(control);
+    return box;
+}
+
+void AskColour(QWidget *parent, ColourPanel *panel)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), parent);
+    if (chosen.isValid())
+        panel->setColour(UserColourFromRgb(chosen.rgb()));
+}

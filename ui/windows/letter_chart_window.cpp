@@ -1,0 +1,37 @@
+#include "windows/letter_chart_window.h"
+
+#include "embedded/embedded_data.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+LetterChartWindow::LetterChartWindow(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("英文字母书写顺序图"));
+    chart = new QLabel;
+    // Filled edge to edge, shape not kept: the chart is meant to be read from
+    // the back of a classroom on whatever screen there is.
+    chart->setScaledContents(true);
+    // Without this the picture's own size would be the window's smallest size.
+    chart->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(chart);
+    resize(784, 562);
+}
+
+void LetterChartWindow::showChart()
+{
+    // Decoded when first asked for: the window is made with the main window,
+    // and the picture would cost its start-up a tenth of a second.
+    if (chart->pixmap().isNull()) {
+        QPixmap chart;
+        chart.loadFromData(EmbeddedResource(QStringLiteral("letter_chart.png")), "PNG");
+        chart->setPixmap(chart);
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+}
