@@ -94,8 +94,8 @@ void LetterCopybookTab::buildControls()
     textRow->addWidget(letterChartButton);
     textRow->addWidget(previewButton);
 
-    auto *pageField = new QWidget;
-    auto *pageLayout = new QHBoxLayout(pageField);
+    auto *pageRow = new QWidget;
+    auto *pageLayout = new QHBoxLayout(pageRow);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(2);
     pageLayout->addWidget(new QLabel(QStringLiteral("第")));
@@ -113,7 +113,7 @@ void LetterCopybookTab::buildControls()
     settingsRow->addWidget(Labelled(QStringLiteral("字颜色："), modelColourPanel));
     settingsRow->addWidget(Labelled(QStringLiteral("描红色："), tracingColourPanel));
     settingsRow->addWidget(Labelled(QStringLiteral("线颜色："), frameColourPanel));
-    settingsRow->addWidget(pageField);
+    settingsRow->addWidget(pageRow);
     settingsRow->addStretch();
 
     saveGroup = new QGroupBox(QStringLiteral("保存"));
