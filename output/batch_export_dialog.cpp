@@ -26,6 +26,9 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     rb1 = new QRadioButton(QStringLiteral("自定义汉字"));
     rb1->setChecked(true);
     rb2 = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
+    rbLevel1 = new QRadioButton(QStringLiteral("通用规范一级字（3500个）"));
+    // The count comes from the tables, read only once the dialog is shown.
+    rbTongyong = new QRadioButton(QStringLiteral("通用规范汉字"));
     mmo1 = new QPlainTextEdit;
     mmo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mmo1->setFixedHeight(50);
@@ -41,10 +44,12 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     btn3 = new QPushButton(QStringLiteral("停止"));
     btn3->setEnabled(false);
 
-    auto *choice = new QHBoxLayout;
-    choice->addWidget(rb1);
-    choice->addWidget(rb2);
-    choice->addStretch();
+    auto *choice = new QGridLayout;
+    choice->addWidget(rb1, 0, 0);
+    choice->addWidget(rb2, 0, 1);
+    choice->addWidget(rbLevel1, 1, 0);
+    choice->addWidget(rbTongyong, 1, 1);
+    choice->setColumnStretch(2, 1);
     auto *folder = new QHBoxLayout;
     folder->addWidget(new QLabel(QStringLiteral("保存目录：")));
     folder->addWidget(edt1, 1);
@@ -99,7 +104,10 @@ void BatchExportDialog::btn2Click()
     if (rb1->isChecked()) {
         characters = ExportableCharacters(mmo1->toPlainText(), tables);
     } else {
-        for (QChar ch : tables.SupportedCharacters)
+        const QString set = rb2->isChecked()        ? tables.Gb2312Characters
+                            : rbLevel1->isChecked() ? tables.tongyongCharacters(1)
+                                                    : tables.tongyongCharacters(3);
+        for (QChar ch : set)
             characters << QString(ch);
     }
     if (characters.isEmpty()) {
@@ -149,6 +157,12 @@ void BatchExportDialog::setRunning(bool running)
     pb1->setVisible(running);
     btn3->setEnabled(running);
     btn2->setEnabled(!running);
+}
+
+void BatchExportDialog::showEvent(QShowEvent *event)
+{
+    rbTongyong->setText(QStringLiteral("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
+    QDialog::showEvent(event);
 }
 
 void BatchExportDialog::reject()

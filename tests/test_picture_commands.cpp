@@ -373,6 +373,25 @@ private slots:
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
         QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
         QCOMPARE(dialog.mmo1->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+
+        // The sets of 通用规范汉字表: its 3500 school characters, and all of it
+        // that has stroke data; stopped at once, the message counts the set.
+        QCOMPARE(dialog.rb2->text(), QStringLiteral("全部汉字（6763个）"));
+        QCOMPARE(dialog.rbLevel1->text(), QStringLiteral("通用规范一级字（3500个）"));
+        QCOMPARE(dialog.rbTongyong->text(), QStringLiteral("通用规范汉字（6866个）"));
+        for (QRadioButton *set : {dialog.rbLevel1, dialog.rbTongyong}) {
+            set->setChecked(true);
+            QVERIFY(!dialog.mmo1->isEnabled() && !dialog.rb2->isChecked());
+            ModalWatcher watcher;
+            dialog.btn2->click();
+            dialog.btn3->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
+            QTRY_COMPARE(watcher.texts.size(), 1);
+            QVERIFY2(watcher.texts.first().endsWith(set == dialog.rbLevel1 ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+                     qPrintable(watcher.texts.first()));
+        }
+        dialog.rb1->setChecked(true);
+        QVERIFY(dialog.mmo1->isEnabled());
     }
 
     void batchExportReportsFailedFiles()
