@@ -576,7 +576,7 @@ private slots:
     void exportSetsOfTheGeneralTable()
     {
         const QString out = at("level1");
-        const Run level1 = runCli({"export", "--level1", "-o", out, "--size", "1", "--dpi", "96", "--type", "bmp",
+        const Run level1 = runCli({"export", "--level1", "-o", out, "--size", "4", "--dpi", "96", "--type", "bmp",
                                    "--frame", "none", "--name", "unicode"});
         QCOMPARE(level1.status, 0);
         QCOMPARE(level1.out, QStringLiteral("written 3500, failed 0, skipped 0\n"));
