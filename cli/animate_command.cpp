@@ -53,7 +53,7 @@ int RunAnimateCommand(const QStringList &arguments)
         "margin; with --width or --height the GIF is the whole display of that size. The last frame is\n"
         "what the window shows when it has finished. --outline, --trace-color and --ppi apply to steps only.");
     parser.addHelpOption();
-    parser.addPositionalArgument("CHAR", "one of the 6763 characters");
+    parser.addPositionalArgument("CHAR", "one supported character");
     parser.addOptions({
         {{"o", "output"}, "The GIF file to write.", "FILE"},
         {"mode", "sweep or steps (default sweep).", "MODE"},

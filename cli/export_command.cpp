@@ -82,7 +82,9 @@ int RunExportCommand(const QStringList &arguments)
         "exported, in order and with repeats; the others are counted as skipped.");
     parser.addHelpOption();
     parser.addOptions({
-        {"all", "Export all 6763 characters."},
+        {"all", "Export all 6763 characters of GB2312."},
+        {"level1", "Export the 3500 characters of level 1 of 通用规范汉字表 (the school characters)."},
+        {"tongyong", "Export every character of 通用规范汉字表 that has stroke data."},
         {"chars", "Export the characters of TEXT.", "TEXT"},
         {"chars-file", "Export the characters of FILE (UTF-8; line breaks are ignored; - for standard input), "
                        "for texts too long for one argument.", "FILE"},
@@ -93,10 +95,11 @@ int RunExportCommand(const QStringList &arguments)
     AddPictureOptions(parser, PictureOptionSet::File);
     if (const std::optional<int> status = ParseVerb(parser, "export", arguments))
         return *status;
-    const int sources = int(parser.isSet("all")) + int(parser.isSet("chars")) + int(parser.isSet("chars-file"));
+    const int sources = int(parser.isSet("all")) + int(parser.isSet("level1")) + int(parser.isSet("tongyong"))
+                        + int(parser.isSet("chars")) + int(parser.isSet("chars-file"));
     if (sources != 1 || !parser.isSet("output") || parser.value("output").isEmpty()
         || !parser.positionalArguments().isEmpty()) {
-        Err() << "qinghe-cli export: expected one of --all, --chars TEXT or --chars-file FILE, and -o DIR (see qinghe-cli export --help)"
+        Err() << "qinghe-cli export: expected one of --all, --level1, --tongyong, --chars TEXT or --chars-file FILE, and -o DIR (see qinghe-cli export --help)"
               << Qt::endl;
         return ExitUsage;
     }
@@ -138,7 +141,11 @@ int RunExportCommand(const QStringList &arguments)
         return ExitFailure;
     const CharacterTables &tables = loaded->data.tables;
     if (parser.isSet("all"))
-        text = tables.SupportedCharacters;
+        text = tables.Gb2312Characters;
+    else if (parser.isSet("level1"))
+        text = tables.tongyongCharacters(1);
+    else if (parser.isSet("tongyong"))
+        text = tables.tongyongCharacters(3);
     const QStringList characters = ExportableCharacters(text, tables);
     const int skipped = int(text.toUcs4().size()) - int(characters.size());
     if (characters.isEmpty()) {

@@ -524,6 +524,69 @@ private slots:
         QVERIFY(covered > 1000);
     }
 
+    // 啰 and 瞭, level 1 of 通用规范汉字表 but not in GB2312, chart, animate and
+    // export like any character of the first set.
+    void schoolCharactersBeyondGb2312()
+    {
+        const Run info = runCli({"info", "啰瞭"});
+        QCOMPARE(info.status, 0);
+        QCOMPARE(info.out.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\t'), 0, 2), QStringLiteral("啰\tU+5570\t11"));
+        QCOMPARE(info.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char('\t'), 0, 2), QStringLiteral("瞭\tU+77AD\t17"));
+
+        // A chart as large as one of a GB2312 character with as many strokes, and as dark.
+        const QList<QStringList> pairs{{QStringLiteral("啰"), QStringLiteral("菜")}, {QStringLiteral("瞭"), QStringLiteral("翼")}};
+        for (const QStringList &pair : pairs) {
+            const QString &added = pair[0];
+            const QString &known = pair[1];
+            const QString path = at(QStringLiteral("school-%1.png").arg(added));
+            const QString knownPath = at(QStringLiteral("school-known-%1.png").arg(known));
+            QCOMPARE(runCli({"chart", added, "-o", path, "--dpi", "96", "--frame", "none"}).status, 0);
+            QCOMPARE(runCli({"chart", known, "-o", knownPath, "--dpi", "96", "--frame", "none"}).status, 0);
+            const QImage chart(path);
+            QCOMPARE(chart.size(), QImage(knownPath).size());
+            int inked = 0;
+            for (int y = 0; y < chart.height(); ++y)
+                for (int x = 0; x < chart.width(); ++x)
+                    inked += qAlpha(chart.pixel(x, y)) > 128;
+            QVERIFY2(inked > 2000, qPrintable(added));
+
+            const QString gif = at(QStringLiteral("school-%1.gif").arg(added));
+            QCOMPARE(runCli({"animate", added, "-o", gif, "--mode", "steps", "--frame", "none"}).status, 0);
+            const Animation animation = readAnimation(gif);
+            QVERIFY2(animation.frames.size() >= 11, qPrintable(added));
+            const QImage last = animation.frames.last();
+            int dark = 0;
+            for (int y = 0; y < last.height(); ++y)
+                for (int x = 0; x < last.width(); ++x)
+                    dark += qGray(last.pixel(x, y)) < 64;
+            QVERIFY2(dark > 2000, qPrintable(added));
+        }
+
+        const QString out = at("school-export");
+        const Run exported = runCli({"export", "--chars", "啰瞭龘", "-o", out, "--name", "unicode", "--size", "20"});
+        QCOMPARE(exported.status, 0);
+        QCOMPARE(exported.out, QStringLiteral("written 2, failed 0, skipped 1\n"));
+        QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"5570.jpg", "77AD.jpg"}));
+        const Run unsupported = runCli({"chart", "龘", "-o", at("none.png")});
+        QCOMPARE(unsupported.status, 1);
+    }
+
+    // --level1 is the 3500 school characters, --tongyong every character of
+    // the table that has stroke data; --all stays the 6763 of GB2312.
+    void exportSetsOfTheGeneralTable()
+    {
+        const QString out = at("level1");
+        const Run level1 = runCli({"export", "--level1", "-o", out, "--size", "4", "--dpi", "96", "--type", "bmp",
+                                   "--frame", "none", "--name", "unicode"});
+        QCOMPARE(level1.status, 0);
+        QCOMPARE(level1.out, QStringLiteral("written 3500, failed 0, skipped 0\n"));
+        const QStringList files = QDir(out).entryList(QDir::Files);
+        QCOMPARE(files.size(), 3500);
+        QVERIFY(files.contains("5570.bmp") && files.contains("77AD.bmp") && !files.contains("4E28.bmp"));
+        const Run both = runCli({"export", "--level1", "--tongyong", "-o", out});
+        QCOMPARE(both.status, 2);
+    }
+
     void lettersPagesAndPdf()
     {
         const Run pictures = runCli({"letters", "12345", "-o", at("letters"), "--digits", "--pairs", "--rows", "15",
