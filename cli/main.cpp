@@ -25,7 +25,7 @@ const char *const Usage =
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "\n"
-    "Run 'qinghe-cli VERB --help' for the options of a verb.\n";
+    "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
 } // namespace
 
@@ -44,6 +44,10 @@ int main(int argc, char *argv[])
     const QString verb = arguments.at(1);
     if (verb == QLatin1String("--help") || verb == QLatin1String("-h") || verb == QLatin1String("help")) {
         Out() << Usage;
+        return ExitOk;
+    }
+    if (verb == QLatin1String("--version")) {
+        Out() << "qinghe-cli " << QINGHE_VERSION << "\n";
         return ExitOk;
     }
     arguments.removeAt(1);  // the verb's parser sees the program name and the verb's own options

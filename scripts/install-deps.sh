@@ -11,6 +11,8 @@ packages=(
     fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
     time                    # peak memory in bench/export_bench.sh
     python3-fonttools       # tools/make_hanzi_fonts.py and tools/compare_stroke_data.py
+    # The Debian package (scripts/package.sh) and its checks (tests/package_checks.sh)
+    dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -9,11 +9,13 @@ scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+(cd build && cpack -G DEB > cpack.log) || { cat build/cpack.log; exit 1; }
+tests/package_checks.sh build/qinghe_*.deb
 
 if [ "${QINGHE_SANITIZERS:-1}" = 0 ]; then exit 0; fi
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DQINGHE_BENCHMARKS_AND_TOOLS=OFF -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+    -DQINGHE_BENCHMARKS_AND_TOOLS=OFF -DQINGHE_PACKAGING=OFF -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 cmake --build build-asan --parallel "$(nproc)"
 # Leaks are reported too; the system's font configuration library keeps
 # caches for the life of the process, which are not ours to free.
