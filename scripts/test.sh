@@ -5,7 +5,8 @@
 # the first report. QINGHE_SANITIZERS=0 skips that second pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Each step says how long it took, so a slow one shows where the time goes.
+# Each step says how long it took, so a slow one shows where the time goes
+# (the last one, the sanitizer pass's tests, ends with CTest's own total).
 step_start=$SECONDS
 took() { echo "== $1 took $((SECONDS - step_start)) s"; step_start=$SECONDS; }
 
@@ -32,4 +33,3 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_strin
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
-took "the tests under the sanitizers"
