@@ -103,7 +103,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(window.chart->hasScaledContents());
+        QVERIFY(window.chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -111,8 +111,8 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = window.chart->pixmap().size();
-            picture = window.chart->geometry();
+            chart = window.chartLabel->pixmap().size();
+            picture = window.chartLabel->geometry();
             client = window.size();
             modal->close();
         });

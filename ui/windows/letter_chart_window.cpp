@@ -11,15 +11,15 @@ LetterChartWindow::LetterChartWindow(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("英文字母书写顺序图"));
-    chart = new QLabel;
+    chartLabel = new QLabel;
     // Filled edge to edge, shape not kept: the chart is meant to be read from
     // the back of a classroom on whatever screen there is.
-    chart->setScaledContents(true);
+    chartLabel->setScaledContents(true);
     // Without this the picture's own size would be the window's smallest size.
-    chart->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    chartLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(chart);
+    layout->addWidget(chartLabel);
     resize(784, 562);
 }
 
@@ -27,10 +27,10 @@ void LetterChartWindow::showChart()
 {
     // Decoded when first asked for: the window is made with the main window,
     // and the picture would cost its start-up a tenth of a second.
-    if (chart->pixmap().isNull()) {
+    if (chartLabel->pixmap().isNull()) {
         QPixmap chart;
         chart.loadFromData(EmbeddedResource(QStringLiteral("letter_chart.png")), "PNG");
-        chart->setPixmap(chart);
+        chartLabel->setPixmap(chart);
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();

@@ -11,7 +11,7 @@ class LetterChartWindow : public QDialog {
 public:
     explicit LetterChartWindow(QWidget *parent = nullptr);
 
-    QLabel *chart;
+    QLabel *chartLabel;
 
 public slots:
     // Opens the chart maximised and waits until it is closed.
