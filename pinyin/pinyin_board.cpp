@@ -4,13 +4,14 @@
 #include "pinyin/pinyin_table.h"
 #include "pinyin/sound_player.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-constexpr int ButtonWidth = 65;
 constexpr int ButtonHeight = 40;
 constexpr int ButtonPitch = 82;  // from one button's left edge to the next
 constexpr int RowPitch = 60;
@@ -23,14 +24,6 @@ QFont groupLabelFont()
     // A heavy sans serif like 黑体; Debian's Noto CJK stands in where SimHei is missing.
     font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setBold(true);
-    font.setPixelSize(LetterPixels);
-    return font;
-}
-
-QFont captionFont()
-{
-    // The pinyin font draws v as ü, so "v", "ve" and "vn" show ü, üe and ün.
-    QFont font(QStringLiteral("PinYinok"));
     font.setPixelSize(LetterPixels);
     return font;
 }
@@ -64,6 +57,10 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
     bands->addWidget(pnl1);
     bands->addWidget(pnl6);
     bands->addWidget(pnl7, 1);
+    silentLine = new QLabel(QStringLiteral("这台电脑没有可用的声音输出设备，按下按钮听不到读音。"));
+    silentLine->setAlignment(Qt::AlignCenter);
+    silentLine->setVisible(false);
+    bands->addWidget(silentLine);
 
     // The whole-read band is wider so that its four-character label fits;
     // its buttons start further in and line up with those above.
@@ -100,13 +97,27 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
 
         for (int i = 0; i < group.captions.size(); ++i) {
             auto *button = new QPushButton(group.captions[i], inner);
-            button->setFont(captionFont());
+            button->setFont(CaptionFont(group.captions[i]));
             button->setGeometry(band.firstButtonLeft + (i % PinyinRowLength) * ButtonPitch,
                                 firstRowTop + (i / PinyinRowLength) * RowPitch, ButtonWidth, ButtonHeight);
             connect(button, &QPushButton::clicked, this, &PinyinBoard::btn5Click);
             buttons << button;
         }
     }
+}
+
+QFont PinyinBoard::CaptionFont(const QString &caption)
+{
+    // The pinyin font draws v as ü, so "v", "ve" and "vn" show ü, üe and ün.
+    QFont font(QStringLiteral("PinYinok"));
+    for (int pixels = LetterPixels; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const int width = std::max(metrics.horizontalAdvance(caption), metrics.boundingRect(caption).width());
+        if (width <= ButtonWidth - 2 * CaptionMargin)
+            break;
+    }
+    return font;
 }
 
 void PinyinBoard::layOutBands()
@@ -130,6 +141,8 @@ void PinyinBoard::btn5Click()
     if (!button)
         return;
     const QString sound = EmbeddedResourcePath(button->text());
-    if (!sound.isEmpty())
-        m_player.play(sound);
+    // A machine without sound output says so on the board, not in a box
+    // that every press would bring up again.
+    if (!sound.isEmpty() && !m_player.play(sound))
+        silentLine->setVisible(true);
 }

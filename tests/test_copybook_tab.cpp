@@ -1,8 +1,10 @@
 #include "app/app_context.h"
+#include "app/colour_panel.h"
 #include "app/display_image.h"
 #include "app/font_list.h"
 #include "app/number_box.h"
 #include "app/radio_group.h"
+#include "app/simplified_chinese_fonts.h"
 #include "app/up_down.h"
 #include "copybook/copybook_tab.h"
 #include "copybook/page_files.h"
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QAbstractItemView>
 #include <QToolButton>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -61,6 +66,14 @@ int pdfPageCount(const QString &path)
     return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
+// Types text into a box key by key, each key with its character, as a
+// keyboard or an input method sends it.
+void typeKeys(QWidget *box, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
 // Types a page number over the page field's text, as a person does.
 void typePage(CopybookTab &tab, const QString &page)
 {
@@ -74,6 +87,7 @@ class TestCopybookTab : public QObject {
     Q_OBJECT
 private slots:
     void startsWithItsDefaultsAndDrawsNothing();
+    void showingTheTabDrawsTheFirstPageAtOnce();
     void textAndRowsWorkOutThePageCount();
     void pageFieldAndArrowsMoveThePage();
     void pageFieldRefusesZeroAndHugeNumbersOnce_data();
@@ -82,13 +96,19 @@ private slots:
     void offsetsRedrawOnlyForUsableValues();
     void offsetKeyFilter();
     void systemFontShowsTheOffsets();
-    void spaceInTheTextIsReported();
+    void lessonTextLeavesOutWhatHasNoStrokes();
+    void textOfNothingButPunctuationHasNoPages();
+    void rightClickSelectsAllWithoutAMenu();
+    void swatchesAndPageArrowsHaveNames();
+    void pdfOffersTheCopybooksTitle();
     void previewStaysCentredAndTheWheelTurnsAPage();
     void saveWritesEveryPageAndKeepsThePage();
     void cancelledFolderChoiceWritesNothing();
     void printWritesTheJobAfterClearingTheLastOne();
     void printingToPdfGivesOneSheetPerPage();
     void fontListWritesEachNameInItsFont();
+    void fontListOffersOnlySimplifiedChineseFaces();
+    void fontChoiceKeepsTheSimplifiedVariantByItsChineseName();
 };
 
 void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
@@ -117,6 +137,22 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
     QCOMPARE(settings.modelColour, UserColour(0x000000));
     QCOMPARE(settings.tracingColour, UserColour(0xC0C0C0));
     QCOMPARE(settings.frameColour, UserColour(0x008080));
+}
+
+// Opened, the tab shows the sample's first page and its page count at once,
+// before any setting is touched.
+void TestCopybookTab::showingTheTabDrawsTheFirstPageAtOnce()
+{
+    CopybookTab tab(context());
+    tab.resize(1000, 650);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(previewHasInk(tab));
+    QCOMPARE(tab.CopybookPage(), 1);
+    QCOMPARE(tab.edt4->maximum(), 7);
+    QCOMPARE(tab.ud1->maximum(), 7);
+    QVERIFY(tab.skippedLine->isHidden());
 }
 
 void TestCopybookTab::textAndRowsWorkOutThePageCount()
@@ -160,9 +196,9 @@ void TestCopybookTab::pageFieldAndArrowsMoveThePage()
     for (int i = 0; i < 10; ++i)
         tab.ud1->upButton()->click();
     QCOMPARE(tab.CopybookPage(), 7);
-    // A page beyond the count may be typed; it shows only its number.
+    // The field takes the pages there are: "20" stops at its usable "2".
     typePage(tab, QStringLiteral("20"));
-    QCOMPARE(tab.CopybookPage(), 20);
+    QCOMPARE(tab.CopybookPage(), 2);
     // Letters never get in; the list offers every page.
     typePage(tab, QStringLiteral("a5"));
     QCOMPARE(tab.edt4->currentText(), QStringLiteral("5"));
@@ -175,7 +211,8 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("kept"); // the last good page typed on the way
     QTest::newRow("zero") << QStringLiteral("0") << 2;
-    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 999999999;
+    QTest::newRow("past the last page") << QStringLiteral("8") << 2;
+    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 2;
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
@@ -193,8 +230,8 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     QCOMPARE(tab.CopybookPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
     QTest::keyClick(tab.edt4->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(watcher.texts, QStringList{tab.edt4->rangeMessage()});
-    QVERIFY(watcher.texts.first().contains(QStringLiteral("2147483647")));
+    // One wording on both copybook tabs, with the pages there are.
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到7之间的整数，请重新输入。")});
     QCOMPARE(tab.edt4->currentText(), QString::number(kept));
     QCOMPARE(tab.CopybookPage(), kept);
     tab.edt2->setFocus();
@@ -256,7 +293,7 @@ void TestCopybookTab::systemFontShowsTheOffsets()
     tab.edt6->setText(QStringLiteral("5"));
     tab.edt7->setText(QStringLiteral("-2"));
     CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.systemFamily, tab.cbb13->itemText(1));
+    QCOMPARE(settings.systemFamily, tab.cbb13->family(1));
     QCOMPARE(settings.offsetX, 5.0);
     QCOMPARE(settings.offsetY, -2.0);
     tab.cbb13->setCurrentIndex(0);
@@ -267,13 +304,90 @@ void TestCopybookTab::systemFontShowsTheOffsets()
     QVERIFY(settings.systemFamily.isEmpty());
 }
 
-void TestCopybookTab::spaceInTheTextIsReported()
+// A lesson sentence typed key by key: the punctuation is left out of the
+// blocks and the page count and named on one line; no box interrupts the typing.
+void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 {
     CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
     ModalWatcher watcher;
-    tab.edt2->setText(QStringLiteral("天 地"));
-    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("暂时不能读取笔画数据！")});
-    QVERIFY(previewHasInk(tab)); // the cells before the space stay
+    tab.edt2->clear();
+    tab.edt2->setFocus();
+    typeKeys(tab.edt2, QStringLiteral("春天来了，小草绿了。"));
+    QTest::qWait(50);
+    QCOMPARE(watcher.texts, QStringList());
+    QCOMPARE(tab.edt2->text(), QStringLiteral("春天来了，小草绿了。"));
+    QCOMPARE(tab.readSettings().text, QStringLiteral("春天来了小草绿了"));
+    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：2 页A4纸")); // 8 characters × 3 rows
+    QVERIFY(!tab.skippedLine->isHidden());
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(previewHasInk(tab));
+
+    // Spaces, letters, digits and characters outside the set go the same way.
+    tab.edt2->setText(QStringLiteral("天 地a1龘"));
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
+    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：1 页A4纸"));
+    tab.edt2->setText(QStringLiteral("天地"));
+    QVERIFY(tab.skippedLine->isHidden());
+    QCOMPARE(watcher.texts, QStringList());
+}
+
+void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.edt2->setText(QStringLiteral("，。"));
+    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：0 页A4纸"));
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(!previewHasInk(tab));
+    for (QPushButton *button : {tab.btn72, tab.btnPdf, tab.btn76}) {
+        ModalWatcher watcher;
+        button->click();
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可练习的汉字。")});
+    }
+}
+
+// The right click selects the text to be typed over; no menu opens on top,
+// which would take the next typed letter as its accelerator.
+void TestCopybookTab::rightClickSelectsAllWithoutAMenu()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.edt2->deselect();
+    QTest::mouseClick(tab.edt2, Qt::RightButton);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(tab.edt2, &menuAsked);
+    QTest::qWait(20);
+    QCOMPARE(tab.edt2->selectedText(), tab.edt2->text());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestCopybookTab::swatchesAndPageArrowsHaveNames()
+{
+    CopybookTab tab(context());
+    auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    QCOMPARE(name(tab.pnl14), QStringLiteral("字颜色"));
+    QCOMPARE(name(tab.pnl16), QStringLiteral("描红色"));
+    QCOMPARE(name(tab.pnl15), QStringLiteral("框颜色"));
+    QCOMPARE(name(tab.ud1->upButton()), QStringLiteral("下一页"));
+    QCOMPARE(name(tab.ud1->downButton()), QStringLiteral("上一页"));
+}
+
+void TestCopybookTab::pdfOffersTheCopybooksTitle()
+{
+    CopybookTab tab(context());
+    QString offered;
+    ModalWatcher watcher([&](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+            static_cast<QDialog *>(files)->reject();
+        }
+    });
+    tab.btnPdf->click();
+    QCOMPARE(offered, QStringLiteral("语文汉字字帖.pdf"));
 }
 
 void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
@@ -351,7 +465,7 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     c.WorkFolder = work.path() + QLatin1Char('/');
     CopybookTab tab(c);
     tab.rg7->setIndex(0);
-    tab.cbb9->setCurrentIndex(14); // one character per page: page 3 is the space
+    tab.cbb9->setCurrentIndex(14); // one character per page; the space is left out
     tab.edt2->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
     {
@@ -368,13 +482,13 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
             dialog->reject(); // the print dialog: nothing is printed
     });
     tab.btn76->click();
-    QCOMPARE(watcher.texts.size(), 2);
-    QVERIFY(watcher.texts.first().contains(QStringLiteral("第3页")));
+    QCOMPARE(watcher.texts, QStringList{QStringLiteral("QPrintDialog")});
     QVERIFY(disabledDuringJob);
     QVERIFY(tab.btn76->isEnabled() && tab.grp4->isEnabled());
     QVERIFY(QFile::exists(work.filePath(QStringLiteral("1.jpg"))));
-    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("3.jpg"))));
-    QCOMPARE(QImage(work.filePath(QStringLiteral("4.jpg"))).size(), QSize(794, 1123));
+    // The earlier job's file gave way to this job's third page, 人.
+    QCOMPARE(QImage(work.filePath(QStringLiteral("3.jpg"))).size(), QSize(794, 1123));
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("4.jpg"))));
     QCOMPARE(tab.CopybookPage(), 2);
     c.WorkFolder = keptWorkFolder;
 }
@@ -423,24 +537,75 @@ void TestCopybookTab::fontListWritesEachNameInItsFont()
     QCOMPARE(list.itemText(0), QStringLiteral("楷体（默认）"));
     QCOMPARE(list.maxVisibleItems(), 26);
     QCOMPARE(list.font().pointSize(), FontList::ChosenPointSize);
-    QCOMPARE(FontList::DisplayFamily(0, list.itemText(0)), QStringLiteral("楷体"));
+    QCOMPARE(list.displayFamily(0), QStringLiteral("楷体"));
     QStyleOptionViewItem option;
     option.initFrom(list.view());
     QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(0, 0)).height(), FontList::ItemHeight);
     for (int i = 1; i < list.count(); ++i) {
         QVERIFY(!list.itemText(i).startsWith(QLatin1Char('@')));
-        QCOMPARE(FontList::DisplayFamily(i, list.itemText(i)), list.itemText(i));
+        QCOMPARE(list.displayFamily(i), list.family(i));
     }
 
     // Opened, the list is wide enough for every name in its own family.
     list.show();
     list.showPopup();
     for (int i = 0; i < list.count(); ++i) {
-        const QFontMetrics metrics(QFont(FontList::DisplayFamily(i, list.itemText(i)), FontList::ListPointSize));
+        const QFontMetrics metrics(QFont(list.displayFamily(i), FontList::ListPointSize));
         QVERIFY2(list.view()->viewport()->width() >= metrics.horizontalAdvance(list.itemText(i)),
                  qPrintable(list.itemText(i)));
     }
     list.hidePopup();
+}
+
+// On this machine: Noto's collections offer their SC faces only, never the
+// Japanese, Korean, traditional or monospaced ones.
+void TestCopybookTab::fontListOffersOnlySimplifiedChineseFaces()
+{
+    FontList list;
+    QStringList families;
+    for (int i = 1; i < list.count(); ++i)
+        families << list.family(i);
+    static const QRegularExpression otherForms(QStringLiteral("\\b(JP|KR|TC|HK|TW|Mono)\\b"));
+    for (const QString &family : families)
+        QVERIFY2(!otherForms.match(family).hasMatch(), qPrintable(family));
+    for (const QString &expected : {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")})
+        if (QFontDatabase::hasFamily(expected))
+            QVERIFY2(families.contains(expected), qPrintable(families.join(u',')));
+}
+
+void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
+{
+    const QString noto = QStringLiteral("/fonts/NotoSansCJK-Regular.ttc");
+    const QString notoBold = QStringLiteral("/fonts/NotoSansCJK-Bold.ttc");
+    const QString wqy = QStringLiteral("/fonts/wqy-zenhei.ttc");
+    const QString ukai = QStringLiteral("/fonts/ukai.ttc");
+    auto face = [](const QString &family, const QString &file, const QString &chinese = {}) {
+        InstalledFace f{family, {{family, QStringLiteral("en")}}, file};
+        if (!chinese.isEmpty())
+            f.names.append({chinese, QStringLiteral("zh-cn")});
+        return f;
+    };
+    QList<InstalledFace> faces;
+    for (const QString &file : {noto, notoBold})
+        for (const QString &region : {"JP", "KR", "SC", "TC", "HK"}) {
+            faces << face(QStringLiteral("Noto Sans CJK ") + region, file);
+            faces << face(QStringLiteral("Noto Sans Mono CJK ") + region, file);
+        }
+    faces << face(QStringLiteral("WenQuanYi Zen Hei"), wqy, QStringLiteral("文泉驿正黑"))
+          << face(QStringLiteral("WenQuanYi Zen Hei Mono"), wqy, QStringLiteral("文泉驿等宽正黑"))
+          << face(QStringLiteral("WenQuanYi Zen Hei Sharp"), wqy, QStringLiteral("文泉驿点阵正黑"));
+    faces << face(QStringLiteral("AR PL UKai TW"), ukai) << face(QStringLiteral("AR PL UKai CN"), ukai, QStringLiteral("文鼎PL中楷"))
+          << face(QStringLiteral("AR PL UKai HK"), ukai) << face(QStringLiteral("AR PL UKai TW MBE"), ukai);
+    faces << face(QStringLiteral("Source Han Serif JP"), QStringLiteral("/fonts/SourceHanSerifJP.otf"))
+          << face(QStringLiteral("LXGW WenKai"), QStringLiteral("/fonts/LXGWWenKai.ttf"), QStringLiteral("霞鹜文楷"))
+          << face(QStringLiteral("@SimSun"), QStringLiteral("/fonts/simsun-vertical.ttf"));
+    QStringList chosen; // family = name shown, in the list's order
+    for (const FontChoice &choice : ChooseSimplifiedChineseFonts(faces))
+        chosen << choice.family + QStringLiteral(" = ") + choice.displayName;
+    QCOMPARE(chosen, (QStringList{QStringLiteral("Noto Sans CJK SC = Noto Sans CJK SC"),
+                                  QStringLiteral("WenQuanYi Zen Hei = 文泉驿正黑"),
+                                  QStringLiteral("AR PL UKai CN = 文鼎PL中楷"),
+                                  QStringLiteral("LXGW WenKai = 霞鹜文楷")}));
 }
 
 QTEST_MAIN(TestCopybookTab)

@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/colour_panel.h"
 #include "app/display_image.h"
 #include "app/radio_group.h"
 #include "app/up_down.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -82,11 +85,20 @@ private slots:
         QCOMPARE(tab->rg9->index(), 1);
         QCOMPARE(tab->rg10->index(), 1);
         QCOMPARE(tab->edt5->text(), QStringLiteral("1"));
-        QVERIFY(!tab->pageCount());
-        QVERIFY(tab->lbl27->text().isEmpty());
-        // Start-up and activating the tab draw nothing.
-        QVERIFY(!rulesShown(tab->img3->picture()));
         QCOMPARE(tab->SavedLetterText, tab->edt3->text());
+    }
+
+    // Shown, the tab counts the sample's pages and draws the first at once.
+    void showingTheTabDrawsTheFirstPage()
+    {
+        QCOMPARE(tab->pageCount(), std::optional<int>(11));
+        QCOMPARE(tab->lbl27->text(), QStringLiteral("共：11 页"));
+        QCOMPARE(tab->ud2->maximum(), 11);
+        QVERIFY(rulesShown(tab->img3->picture()));
+
+        LetterCopybookTab hidden(*context);
+        QVERIFY(!hidden.pageCount()); // built but never shown: nothing is read or drawn
+        QVERIFY(!rulesShown(hidden.img3->picture()));
     }
 
     // The window fits a 1024 × 600 screen: the tab's controls too, in both kinds.
@@ -110,8 +122,6 @@ private slots:
     {
         QFETCH(int, rowsIndex);
         QFETCH(QString, count);
-        tab->edt5->setText(QStringLiteral("3"));
-        QCOMPARE(tab->LetterCopybookPage(), 1); // no count yet: the first page number works it out and starts at 1
         tab->edt5->setText(QStringLiteral("3"));
         QCOMPARE(tab->LetterCopybookPage(), 3);
         tab->cbb11->setCurrentIndex(rowsIndex);
@@ -173,26 +183,113 @@ private slots:
         QCOMPARE(tab->edt3->text(), typed.chopped(1));
     }
 
-    void clipboardShortcutsAreRefused()
+    // The editing shortcuts pass the key filter; a paste brings in only the
+    // letters (or digits) of what was copied.
+    void editingShortcutsWork_data()
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-        tab->edt3->setText(QStringLiteral("Ab"));
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("letters") << 0 << QStringLiteral("Ab") << QStringLiteral("x1y z。") << QStringLiteral("Abxyz");
+        QTest::newRow("digits") << 1 << QStringLiteral("12") << QStringLiteral("3a4 5") << QStringLiteral("12345");
+    }
+    void editingShortcutsWork()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, copied);
+        QFETCH(QString, pasted);
+        clickKind(kind);
+        QGuiApplication::clipboard()->setText(copied);
+        tab->edt3->setText(start);
         tab->edt3->setFocus();
-        tab->edt3->setCursorPosition(2);
+        tab->edt3->setCursorPosition(int(start.size()));
         QTest::keyClick(tab->edt3, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tab->edt3->text(), pasted);
+        QTest::keyClick(tab->edt3, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tab->edt3->text(), start);
         QTest::keyClick(tab->edt3, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(tab->edt3->text(), QStringLiteral("Ab"));
-        QVERIFY(!tab->edt3->hasSelectedText());
+        QCOMPARE(tab->edt3->selectedText(), start);
+        QTest::keyClick(tab->edt3, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), start);
+        QCOMPARE(tab->edt3->text(), start);
     }
 
-    void rightButtonSelectsAll()
+    // The right click selects the whole text, and no menu opens on top of it
+    // (its accelerators would take the next typed letter: "t" cut the text).
+    void rightButtonSelectsAllWithoutAMenu()
     {
         tab->edt3->deselect();
-        QTest::mousePress(tab->edt3, Qt::RightButton);
+        QTest::mouseClick(tab->edt3, Qt::RightButton);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(tab->edt3, &menuAsked);
+        QTest::qWait(20);
         QCOMPARE(tab->edt3->selectedText(), tab->edt3->text());
-        QTest::mouseRelease(tab->edt3, Qt::RightButton);
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::sendKeyEvent(QTest::Click, tab->edt3, Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
+        QCOMPARE(tab->edt3->text(), QStringLiteral("t"));
+    }
+
+    // "第" and "页" stay beside the page field however wide the window is.
+    void pageLabelsStayNextToTheField()
+    {
+        for (int width : {1000, 1366, 1920}) {
+            tab->resize(width, 700);
+            QApplication::processEvents();
+            QLabel *before = nullptr;
+            QLabel *after = nullptr;
+            for (QLabel *label : tab->findChildren<QLabel *>()) {
+                if (label->text() == QStringLiteral("第"))
+                    before = label;
+                if (label->text() == QStringLiteral("页"))
+                    after = label;
+            }
+            QVERIFY(before && after);
+            const auto left = [&](QWidget *w) { return w->mapTo(tab.get(), QPoint()).x(); };
+            const auto right = [&](QWidget *w) { return left(w) + w->width(); };
+            const int gapBefore = left(tab->edt5) - right(before);
+            const int gapAfter = left(after) - right(tab->ud2);
+            QVERIFY2(gapBefore <= 6 && gapAfter <= 6, qPrintable(QStringLiteral("%1: %2 and %3 px")
+                                                                      .arg(width)
+                                                                      .arg(gapBefore)
+                                                                      .arg(gapAfter)));
+            // The label's text itself sits at its right edge, not in a stretched box.
+            QVERIFY(before->width() <= before->sizeHint().width() + 2);
+        }
+    }
+
+    void swatchesAndPageArrowsHaveNames()
+    {
+        auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+        QCOMPARE(name(tab->pnl18), QStringLiteral("字颜色"));
+        QCOMPARE(name(tab->pnl19), QStringLiteral("描红色"));
+        QCOMPARE(name(tab->pnl20), QStringLiteral("线颜色"));
+        QCOMPARE(name(tab->ud2->upButton()), QStringLiteral("下一页"));
+        QCOMPARE(name(tab->ud2->downButton()), QStringLiteral("上一页"));
+    }
+
+    void pdfOffersTheCopybooksTitle_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("letters") << 0 << QStringLiteral("英文字母字帖.pdf");
+        QTest::newRow("digits") << 1 << QStringLiteral("数学数字字帖.pdf");
+    }
+    void pdfOffersTheCopybooksTitle()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        clickKind(kind);
+        QString offered;
+        ModalWatcher watcher([&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+                static_cast<QDialog *>(files)->reject();
+            }
+        });
+        tab->btnPdf->click();
+        QCOMPARE(offered, name);
     }
 
     void pageField()
@@ -209,22 +306,24 @@ private slots:
         tab->ud2->upButton()->click();
         QCOMPARE(tab->LetterCopybookPage(), 11);
 
-        // A page past the text shows just its number.
+        // The field takes the pages there are; a page past them is not taken.
         tab->edt5->setText(QStringLiteral("40"));
-        QCOMPARE(tab->LetterCopybookPage(), 40);
-        QVERIFY(!rulesShown(tab->img3->picture()));
+        QCOMPARE(tab->LetterCopybookPage(), 11);
         tab->edt5->setText(QStringLiteral("2"));
+        QCOMPARE(tab->LetterCopybookPage(), 2);
         QVERIFY(rulesShown(tab->img3->picture()));
     }
 
-    // 0 and numbers past the integers are reported once, when the field is
-    // left, and the last good page comes back; typing keeps the focus.
+    // 0 and pages past the last are reported once, when the field is left,
+    // with the pages there are, and the last good page comes back; typing
+    // keeps the focus.
     void badPageNumbers_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("lastGood"); // the page of the longest usable start of what was typed
         QTest::newRow("zero") << QStringLiteral("0") << 3;
-        QTest::newRow("too large") << QStringLiteral("99999999999") << 999999999;
+        QTest::newRow("past the last page") << QStringLiteral("12") << 1;
+        QTest::newRow("too large") << QStringLiteral("99999999999") << 9;
     }
     void badPageNumbers()
     {
@@ -241,8 +340,8 @@ private slots:
         QVERIFY(watcher.texts.isEmpty());
         QCOMPARE(tab->LetterCopybookPage(), lastGood);
         QTest::keyClick(tab->edt5, Qt::Key_Return);
-        QTRY_COMPARE(watcher.texts.size(), 1);
-        QVERIFY(watcher.texts.first().contains(QStringLiteral("页码")));
+        // One wording on both copybook tabs.
+        QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到11之间的整数，请重新输入。")});
         QCOMPARE(tab->edt5->text(), QString::number(lastGood));
         QCOMPARE(tab->LetterCopybookPage(), lastGood);
     }
