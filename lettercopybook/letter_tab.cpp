@@ -342,8 +342,16 @@ void LetterCopybookTab::pasteFiltered()
     for (const QChar ch : QGuiApplication::clipboard()->text())
         if (IsLetterCopybookCharacter(ch, kind()))
             wanted += ch;
-    if (!wanted.isEmpty())
-        edt3->insert(wanted);
+    if (wanted.isEmpty())
+        return;
+    if (!edt3->hasSelectedText()) {
+        // A cursor that has moved keeps the paste apart from the typing before
+        // it, so that Ctrl+Z takes back the paste alone, as after any paste.
+        const int at = edt3->cursorPosition();
+        edt3->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        edt3->setCursorPosition(at);
+    }
+    edt3->insert(wanted);
 }
 
 bool LetterCopybookTab::eventFilter(QObject *watched, QEvent *event)

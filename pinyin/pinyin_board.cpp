@@ -4,11 +4,10 @@
 #include "pinyin/pinyin_table.h"
 #include "pinyin/sound_player.h"
 
-#include <QFontMetrics>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -112,9 +111,10 @@ QFont PinyinBoard::CaptionFont(const QString &caption)
     QFont font(QStringLiteral("PinYinok"));
     for (int pixels = LetterPixels; pixels > 8; --pixels) {
         font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        const int width = std::max(metrics.horizontalAdvance(caption), metrics.boundingRect(caption).width());
-        if (width <= ButtonWidth - 2 * CaptionMargin)
+        // The ink, not the advance: the letters' own side bearings count as clear space.
+        QPainterPath ink;
+        ink.addText(QPointF(), font, caption);
+        if (ink.boundingRect().width() <= ButtonWidth - 2 * CaptionMargin)
             break;
     }
     return font;

@@ -18,7 +18,7 @@ public:
     // board's size is written smaller, so that it keeps clear of the edges.
     static QFont CaptionFont(const QString &caption);
     static constexpr int ButtonWidth = 65;
-    static constexpr int CaptionMargin = 6; // clear space on each side of a caption
+    static constexpr int CaptionMargin = 6; // clear space on each side of a caption's ink
 
     // Centres the button blocks in their bands for the tab's present size.
     // Done each time the tab is brought up, not on every resize.

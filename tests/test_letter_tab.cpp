@@ -202,9 +202,10 @@ private slots:
         QFETCH(QString, pasted);
         clickKind(kind);
         QGuiApplication::clipboard()->setText(copied);
-        tab->edt3->setText(start);
+        tab->edt3->clear();
         tab->edt3->setFocus();
-        tab->edt3->setCursorPosition(int(start.size()));
+        for (QChar ch : start) // typed: Ctrl+Z must take back the paste alone
+            QTest::sendKeyEvent(QTest::Click, tab->edt3, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         QTest::keyClick(tab->edt3, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(tab->edt3->text(), pasted);
         QTest::keyClick(tab->edt3, Qt::Key_Z, Qt::ControlModifier);

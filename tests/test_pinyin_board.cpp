@@ -224,6 +224,9 @@ private slots:
             QVERIFY2(first >= 5 && last <= b->width() - 6,
                      qPrintable(QStringLiteral("%1: ink from %2 to %3 of %4").arg(b->text()).arg(first).arg(last).arg(b->width())));
         }
+        const QPair<int, int> yuan = captionColumns(button(QStringLiteral("yuan")));
+        qInfo("yuan: %d pixels, ink from %d to %d", button(QStringLiteral("yuan"))->font().pixelSize(), yuan.first,
+              yuan.second);
         QVERIFY(button(QStringLiteral("yuan"))->font().pixelSize() >= 24);
     }
 
