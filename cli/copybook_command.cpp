@@ -4,6 +4,7 @@
 #include "cli/option_reader.h"
 #include "cli/picture_options.h"
 #include "copybook/copybook_pages.h"
+#include "copybook/copybook_text.h"
 #include "copybook/page_pdf.h"
 
 #include <QDir>
@@ -118,13 +119,22 @@ int RunCopybookCommand(const QStringList &arguments)
         Err() << "qinghe-cli copybook: " << error << Qt::endl;
         return ExitUsage;
     }
-    CopybookSettings &settings = request->settings;
-    settings.text = positional.first();
-    const int pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
-
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
+    // Lesson texts come with punctuation, spaces, letters and digits: those
+    // have no strokes to practise, so they are left out and named.
+    const CopybookText text = SplitCopybookText(positional.first(), loaded->data.tables);
+    if (!text.skipped.isEmpty())
+        Err() << "qinghe-cli copybook: skipped, no stroke data: " << SkippedCharacterNames(text.skipped).join(u' ')
+              << Qt::endl;
+    if (text.practised.isEmpty()) {
+        Err() << "qinghe-cli copybook: TEXT has no character to practise" << Qt::endl;
+        return ExitFailure;
+    }
+    CopybookSettings &settings = request->settings;
+    settings.text = text.practised;
+    const int pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
     const QString output = parser.value("output");
     QList<PageFailure> failures;
     if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {

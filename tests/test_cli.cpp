@@ -166,8 +166,8 @@ private slots:
                                                   << "--font";
         QTest::newRow("copybook unknown font") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"}
                                                << 2 << "No Such Font";
-        QTest::newRow("copybook space") << QStringList{"copybook", "天 地", "-o", at("c"), "--dpi", "96"} << 1
-                                        << "page 1";
+        QTest::newRow("copybook of punctuation only") << QStringList{"copybook", "，。 ", "-o", at("c")} << 1
+                                                      << "no character to practise";
         QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
                                                  << at("blocker/c.pdf");
         QTest::newRow("letters without -o") << QStringList{"letters", "Ab"} << 2 << "-o DIR";
@@ -625,6 +625,19 @@ private slots:
         const QString bytes = QString::fromLatin1(file.readAll());
         QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
         QVERIFY(!bytes.contains(QStringLiteral("/Subtype /Image")));
+    }
+
+    // A lesson sentence as teachers paste it: the characters without stroke
+    // data are left out of the pages and named on standard error; the
+    // copybook is made all the same.
+    void copybookOfALessonSentenceSkipsWhatHasNoStrokes()
+    {
+        const Run run = runCli({"copybook", "春天来了，小草绿了。 Spring 1", "-o", at("lesson"), "--dpi", "96"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("2")); // 8 characters × 3 rows
+        QCOMPARE(run.err.trimmed(),
+                 QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 space S p r i n g 1"));
+        QCOMPARE(QDir(at("lesson")).entryList(QDir::Files, QDir::Name), (QStringList{"1.jpg", "2.jpg"}));
     }
 };
 

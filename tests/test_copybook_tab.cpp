@@ -1,200 +1,7 @@
 #include "app/app_context.h"
-#include "copybook/copybook_tab.h"
-#include "copybook/page_files.h"
-#include "copybook/page_preview_area.h"
-#include "copybook/page_print_dialog.h"
-#include "output/folder_chooser.h"
-#include "tests/modal_watcher.h"
-#include "tests/test_support.h"
-#include "widgets/display_image.h"
-#include "widgets/font_list.h"
-#include "widgets/number_box.h"
-#include "widgets/radio_group.h"
-#include "widgets/up_down.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPrinter>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QAbstractItemView>
-#include <QToolButton>
-#include <QtTest>
-
-namespace {
-
-AppContext &context()
-{
-    static AppContext app = [] {
-        AppContext c;
-        c.data = TestData();
-        QString error;
-        c.fonts = *StrokeFontSet::create(TestData().fonts, &error);
-        c.scale = ScreenScale::fromPixelsPerInch(96);
-        return c;
-    }();
-    return app;
-}
-
-bool previewHasInk(const CopybookTab &tab)
-{
-    const QImage &picture = tab.preview->picture();
-    for (int y = 0; y < picture.height(); y += 3)
-        for (int x = 0; x < picture.width(); x += 3)
-            if (picture.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-    return false;
-}
-
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
-
-// Types a page number over the page field's text, as a person does.
-void typePage(CopybookTab &tab, const QString &page)
-{
-    tab.pageField->lineEdit()->selectAll();
-    QTest::keyClicks(tab.pageField->lineEdit(), page);
-}
-
-} // namespace
-
-class TestCopybookTab : public QObject {
-    Q_OBJECT
-private slots:
-    void startsWithItsDefaultsAndDrawsNothing();
-    void textAndRowsWorkOutThePageCount();
-    void pageFieldAndArrowsMoveThePage();
-    void pageFieldRefusesZeroAndHugeNumbersOnce_data();
-    void pageFieldRefusesZeroAndHugeNumbersOnce();
-    void offsetsRedrawOnlyForUsableValues_data();
-    void offsetsRedrawOnlyForUsableValues();
-    void offsetKeyFilter();
-    void systemFontShowsTheOffsets();
-    void spaceInTheTextIsReported();
-    void previewStaysCentredAndTheWheelTurnsAPage();
-    void saveWritesEveryPageAndKeepsThePage();
-    void cancelledFolderChoiceWritesNothing();
-    void printWritesTheJobAfterClearingTheLastOne();
-    void printingToPdfGivesOneSheetPerPage();
-    void fontListWritesEachNameInItsFont();
-};
-
-void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
-{
-    CopybookTab tab(context());
-    QCOMPARE(tab.textBox->text(), CopybookSampleText);
-    QCOMPARE(tab.rowsPerCharacterList->currentText(), QStringLiteral("3行"));
-    QCOMPARE(tab.rowsPerCharacterList->count(), 15);
-    QCOMPARE(tab.tracingRowsList->currentText(), QStringLiteral("1行"));
-    QCOMPARE(tab.tracingRowsList->count(), 16);
-    QCOMPARE(tab.frameKindList->currentText(), QStringLiteral("田字格"));
-    QCOMPARE(tab.frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
-    QVERIFY(tab.modelCheck->isChecked() && tab.pageNumbersCheck->isChecked());
-    QVERIFY(!tab.pageLayoutGroup->isEnabled());
-    QCOMPARE(tab.sidesGroup->index(), 0);
-    QCOMPARE(tab.pictureTypeGroup->index(), 1);
-    QCOMPARE(tab.resolutionGroup->index(), 1);
-    QCOMPARE(tab.fontList->currentText(), QStringLiteral("楷体（默认）"));
-    QVERIFY(tab.offsetGroup->isHidden());
-    QVERIFY(tab.previewButton->isHidden());
-    QCOMPARE(tab.pageCountLabel->text(), QString());
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.preview->size(), QSize(794, 1123));
-    QVERIFY(!previewHasInk(tab));
-    const CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.modelColour, UserColour(0x000000));
-    QCOMPARE(settings.tracingColour, UserColour(0xC0C0C0));
-    QCOMPARE(settings.frameColour, UserColour(0x008080));
-}
-
-void TestCopybookTab::textAndRowsWorkOutThePageCount()
-{
-    CopybookTab tab(context());
-    tab.textBox->setText(CopybookSampleText + QStringLiteral("天"));
-    tab.textBox->setText(CopybookSampleText);
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
-    QVERIFY(previewHasInk(tab));
-    typePage(tab, QStringLiteral("4"));
-    QCOMPARE(tab.CopybookPage(), 4);
-    tab.rowsPerCharacterList->setCurrentIndex(4); // "5行"
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
-    QCOMPARE(tab.CopybookPage(), 1);
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.pageArrows->maximum(), 11);
-
-    // An emptied text keeps what the page count and the preview showed.
-    tab.textBox->clear();
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
-    QVERIFY(previewHasInk(tab));
-}
-
-void TestCopybookTab::pageFieldAndArrowsMoveThePage()
-{
-    CopybookTab tab(context());
-    QSignalSpy redraws(tab.previewButton, &QPushButton::clicked);
-    // The first page typed works out the page count first.
-    typePage(tab, QStringLiteral("3"));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
-    QCOMPARE(tab.CopybookPage(), 1);
-    typePage(tab, QStringLiteral("3"));
-    QCOMPARE(tab.CopybookPage(), 3);
-    QVERIFY(redraws.count() > 0);
-    tab.pageArrows->upButton()->click();
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("4"));
-    QCOMPARE(tab.CopybookPage(), 4);
-    tab.pageArrows->downButton()->click();
-    tab.pageArrows->downButton()->click();
-    QCOMPARE(tab.CopybookPage(), 2);
-    for (int i = 0; i < 10; ++i)
-        tab.pageArrows->upButton()->click();
-    QCOMPARE(tab.CopybookPage(), 7);
-    // A page beyond the count may be typed; it shows only its number.
-    typePage(tab, QStringLiteral("20"));
-    QCOMPARE(tab.CopybookPage(), 20);
-    // Letters never get in; the list offers every page.
-    typePage(tab, QStringLiteral("a5"));
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("5"));
-    QCOMPARE(tab.CopybookPage(), 5);
-    QCOMPARE(tab.pageField->count(), 7);
-}
-
-void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("kept"); // the last good page typed on the way
-    QTest::newRow("zero") << QStringLiteral("0") << 2;
-    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 999999999;
-}
-
-void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
-{
-    QFETCH(QString, typed);
-    QFETCH(int, kept);
-    CopybookTab tab(context());
-    tab.show();
-    tab.RefreshCopybookPages();
-    typePage(tab, QStringLiteral("2"));
-    tab.pageField->setFocus();
-    tab.pageField->lineEdit()->selectAll();
-    ModalWatcher watcher;
-    QTest::keyClicks(tab.pageField->lineEdit(), typed);
-    QCOMPARE(tab.CopybookPage(), kept);
-    QVERIFY(watcher.texts.isEmpty()); // nothing while typing
     QTest::keyClick(tab.pageField->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(watcher.texts, QStringList{tab.pageField->rangeMessage()});
-    QVERIFY(watcher.texts.first().contains(QStringLiteral("2147483647")));
+    // One wording on both copybook tabs, with the pages there are.
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到7之间的整数，请重新输入。")});
     QCOMPARE(tab.pageField->currentText(), QString::number(kept));
     QCOMPARE(tab.CopybookPage(), kept);
     tab.textBox->setFocus();
@@ -256,7 +63,7 @@ void TestCopybookTab::systemFontShowsTheOffsets()
     tab.horizontalOffsetField->setText(QStringLiteral("5"));
     tab.verticalOffsetField->setText(QStringLiteral("-2"));
     CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.systemFamily, tab.fontList->itemText(1));
+    QCOMPARE(settings.systemFamily, tab.fontList->family(1));
     QCOMPARE(settings.offsetX, 5.0);
     QCOMPARE(settings.offsetY, -2.0);
     tab.fontList->setCurrentIndex(0);
@@ -267,13 +74,90 @@ void TestCopybookTab::systemFontShowsTheOffsets()
     QVERIFY(settings.systemFamily.isEmpty());
 }
 
-void TestCopybookTab::spaceInTheTextIsReported()
+// A lesson sentence typed key by key: the punctuation is left out of the
+// blocks and the page count and named on one line; no box interrupts the typing.
+void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 {
     CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
     ModalWatcher watcher;
-    tab.textBox->setText(QStringLiteral("天 地"));
-    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("暂时不能读取笔画数据！")});
-    QVERIFY(previewHasInk(tab)); // the cells before the space stay
+    tab.textBox->clear();
+    tab.textBox->setFocus();
+    typeKeys(tab.textBox, QStringLiteral("春天来了，小草绿了。"));
+    QTest::qWait(50);
+    QCOMPARE(watcher.texts, QStringList());
+    QCOMPARE(tab.textBox->text(), QStringLiteral("春天来了，小草绿了。"));
+    QCOMPARE(tab.readSettings().text, QStringLiteral("春天来了小草绿了"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：2 页A4纸")); // 8 characters × 3 rows
+    QVERIFY(!tab.skippedLine->isHidden());
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(previewHasInk(tab));
+
+    // Spaces, letters, digits and characters outside the set go the same way.
+    tab.textBox->setText(QStringLiteral("天 地a1龘"));
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：1 页A4纸"));
+    tab.textBox->setText(QStringLiteral("天地"));
+    QVERIFY(tab.skippedLine->isHidden());
+    QCOMPARE(watcher.texts, QStringList());
+}
+
+void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.textBox->setText(QStringLiteral("，。"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：0 页A4纸"));
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(!previewHasInk(tab));
+    for (QPushButton *button : {tab.saveButton, tab.btnPdf, tab.printButton}) {
+        ModalWatcher watcher;
+        button->click();
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可练习的汉字。")});
+    }
+}
+
+// The right click selects the text to be typed over; no menu opens on top,
+// which would take the next typed letter as its accelerator.
+void TestCopybookTab::rightClickSelectsAllWithoutAMenu()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.textBox->deselect();
+    QTest::mouseClick(tab.textBox, Qt::RightButton);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(tab.textBox, &menuAsked);
+    QTest::qWait(20);
+    QCOMPARE(tab.textBox->selectedText(), tab.textBox->text());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestCopybookTab::swatchesAndPageArrowsHaveNames()
+{
+    CopybookTab tab(context());
+    auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    QCOMPARE(name(tab.modelColourPanel), QStringLiteral("字颜色"));
+    QCOMPARE(name(tab.tracingColourPanel), QStringLiteral("描红色"));
+    QCOMPARE(name(tab.frameColourPanel), QStringLiteral("框颜色"));
+    QCOMPARE(name(tab.pageArrows->upButton()), QStringLiteral("下一页"));
+    QCOMPARE(name(tab.pageArrows->downButton()), QStringLiteral("上一页"));
+}
+
+void TestCopybookTab::pdfOffersTheCopybooksTitle()
+{
+    CopybookTab tab(context());
+    QString offered;
+    ModalWatcher watcher([&](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+            static_cast<QDialog *>(files)->reject();
+        }
+    });
+    tab.btnPdf->click();
+    QCOMPARE(offered, QStringLiteral("语文汉字字帖.pdf"));
 }
 
 void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
@@ -351,7 +235,7 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     c.WorkFolder = work.path() + QLatin1Char('/');
     CopybookTab tab(c);
     tab.resolutionGroup->setIndex(0);
-    tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page: page 3 is the space
+    tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page; the space is left out
     tab.textBox->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
     {
@@ -368,13 +252,13 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
             dialog->reject(); // the print dialog: nothing is printed
     });
     tab.printButton->click();
-    QCOMPARE(watcher.texts.size(), 2);
-    QVERIFY(watcher.texts.first().contains(QStringLiteral("第3页")));
+    QCOMPARE(watcher.texts, QStringList{QStringLiteral("QPrintDialog")});
     QVERIFY(disabledDuringJob);
     QVERIFY(tab.printButton->isEnabled() && tab.saveGroup->isEnabled());
     QVERIFY(QFile::exists(work.filePath(QStringLiteral("1.jpg"))));
-    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("3.jpg"))));
-    QCOMPARE(QImage(work.filePath(QStringLiteral("4.jpg"))).size(), QSize(794, 1123));
+    // The earlier job's file gave way to this job's third page, 人.
+    QCOMPARE(QImage(work.filePath(QStringLiteral("3.jpg"))).size(), QSize(794, 1123));
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("4.jpg"))));
     QCOMPARE(tab.CopybookPage(), 2);
     c.WorkFolder = keptWorkFolder;
 }
@@ -423,24 +307,75 @@ void TestCopybookTab::fontListWritesEachNameInItsFont()
     QCOMPARE(list.itemText(0), QStringLiteral("楷体（默认）"));
     QCOMPARE(list.maxVisibleItems(), 26);
     QCOMPARE(list.font().pointSize(), FontList::ChosenPointSize);
-    QCOMPARE(FontList::DisplayFamily(0, list.itemText(0)), QStringLiteral("楷体"));
+    QCOMPARE(list.displayFamily(0), QStringLiteral("楷体"));
     QStyleOptionViewItem option;
     option.initFrom(list.view());
     QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(0, 0)).height(), FontList::ItemHeight);
     for (int i = 1; i < list.count(); ++i) {
         QVERIFY(!list.itemText(i).startsWith(QLatin1Char('@')));
-        QCOMPARE(FontList::DisplayFamily(i, list.itemText(i)), list.itemText(i));
+        QCOMPARE(list.displayFamily(i), list.family(i));
     }
 
     // Opened, the list is wide enough for every name in its own family.
     list.show();
     list.showPopup();
     for (int i = 0; i < list.count(); ++i) {
-        const QFontMetrics metrics(QFont(FontList::DisplayFamily(i, list.itemText(i)), FontList::ListPointSize));
+        const QFontMetrics metrics(QFont(list.displayFamily(i), FontList::ListPointSize));
         QVERIFY2(list.view()->viewport()->width() >= metrics.horizontalAdvance(list.itemText(i)),
                  qPrintable(list.itemText(i)));
     }
     list.hidePopup();
+}
+
+// On this machine: Noto's collections offer their SC faces only, never the
+// Japanese, Korean, traditional or monospaced ones.
+void TestCopybookTab::fontListOffersOnlySimplifiedChineseFaces()
+{
+    FontList list;
+    QStringList families;
+    for (int i = 1; i < list.count(); ++i)
+        families << list.family(i);
+    static const QRegularExpression otherForms(QStringLiteral("\\b(JP|KR|TC|HK|TW|Mono)\\b"));
+    for (const QString &family : families)
+        QVERIFY2(!otherForms.match(family).hasMatch(), qPrintable(family));
+    for (const QString &expected : {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")})
+        if (QFontDatabase::hasFamily(expected))
+            QVERIFY2(families.contains(expected), qPrintable(families.join(u',')));
+}
+
+void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
+{
+    const QString noto = QStringLiteral("/fonts/NotoSansCJK-Regular.ttc");
+    const QString notoBold = QStringLiteral("/fonts/NotoSansCJK-Bold.ttc");
+    const QString wqy = QStringLiteral("/fonts/wqy-zenhei.ttc");
+    const QString ukai = QStringLiteral("/fonts/ukai.ttc");
+    auto face = [](const QString &family, const QString &file, const QString &chinese = {}) {
+        InstalledFace f{family, {{family, QStringLiteral("en")}}, file};
+        if (!chinese.isEmpty())
+            f.names.append({chinese, QStringLiteral("zh-cn")});
+        return f;
+    };
+    QList<InstalledFace> faces;
+    for (const QString &file : {noto, notoBold})
+        for (const QString &region : {"JP", "KR", "SC", "TC", "HK"}) {
+            faces << face(QStringLiteral("Noto Sans CJK ") + region, file);
+            faces << face(QStringLiteral("Noto Sans Mono CJK ") + region, file);
+        }
+    faces << face(QStringLiteral("WenQuanYi Zen Hei"), wqy, QStringLiteral("文泉驿正黑"))
+          << face(QStringLiteral("WenQuanYi Zen Hei Mono"), wqy, QStringLiteral("文泉驿等宽正黑"))
+          << face(QStringLiteral("WenQuanYi Zen Hei Sharp"), wqy, QStringLiteral("文泉驿点阵正黑"));
+    faces << face(QStringLiteral("AR PL UKai TW"), ukai) << face(QStringLiteral("AR PL UKai CN"), ukai, QStringLiteral("文鼎PL中楷"))
+          << face(QStringLiteral("AR PL UKai HK"), ukai) << face(QStringLiteral("AR PL UKai TW MBE"), ukai);
+    faces << face(QStringLiteral("Source Han Serif JP"), QStringLiteral("/fonts/SourceHanSerifJP.otf"))
+          << face(QStringLiteral("LXGW WenKai"), QStringLiteral("/fonts/LXGWWenKai.ttf"), QStringLiteral("霞鹜文楷"))
+          << face(QStringLiteral("@SimSun"), QStringLiteral("/fonts/simsun-vertical.ttf"));
+    QStringList chosen; // family = name shown, in the list's order
+    for (const FontChoice &choice : ChooseSimplifiedChineseFonts(faces))
+        chosen << choice.family + QStringLiteral(" = ") + choice.displayName;
+    QCOMPARE(chosen, (QStringList{QStringLiteral("Noto Sans CJK SC = Noto Sans CJK SC"),
+                                  QStringLiteral("WenQuanYi Zen Hei = 文泉驿正黑"),
+                                  QStringLiteral("AR PL UKai CN = 文鼎PL中楷"),
+                                  QStringLiteral("LXGW WenKai = 霞鹜文楷")}));
 }
 
 QTEST_MAIN(TestCopybookTab)

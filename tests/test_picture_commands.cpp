@@ -203,6 +203,22 @@ private slots:
             QVERIFY(reader.imageCount() > 10);
     }
 
+    // "保存动画" offers the character as the file name.
+    void theAnimationIsOfferedUnderItsCharacter()
+    {
+        tab->inputBox->setText(QStringLiteral("永"));
+        tab->queryTypeGroup->setIndex(1);
+        QString offered;
+        ModalWatcher watcher([&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+                static_cast<QDialog *>(files)->reject();
+            }
+        });
+        SaveAnimationClick(*tab, *context);
+        QCOMPARE(offered, QStringLiteral("永.gif"));
+    }
+
     // The window's writers, cut off part-way by a real fault (no file may grow
     // beyond 2 KB): an old file of that name stays whole, no temporary file is
     // left, and the message gives the file's own reason.

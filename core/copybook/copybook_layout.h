@@ -3,6 +3,7 @@
 #include "strokes/glyph_model.h"
 #include "strokes/practice_grid.h"
 
+#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -58,6 +59,13 @@ CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qr
 
 // Where the page number's box starts, in points.
 QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided);
+
+// The font a system family draws the copybook's characters in, em size in points.
+QFont CopybookSystemFont(const QString &family, int emSize);
+// Where a system font's characters start their baseline in a cell of the
+// given side, from its top-left corner, so that the font's ideographic em
+// box is centred in the cell; the offsets of "汉字位置微调" only fine-tune.
+QPointF SystemFontBaselineInCell(const QFont &font, int cellSide);
 
 // How a page drawing ended. A character without strokes stops the page: what
 // is drawn stays and no page number follows.

@@ -43,9 +43,9 @@ void SavePagesToChosenFolder(QWidget *tab, const FontBytes &fonts, PageFileJob j
 
 void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJob &job, const QString &title)
 {
-    const QString path = AskSaveFileName(*tab, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
-        return WithExtension(name, QStringLiteral(".pdf"));
-    });
+    const QString path = AskSaveFileName(
+        *tab, QStringLiteral("PDF文件(*.pdf) (*.pdf)"),
+        [](const QString &name) { return WithExtension(name, QStringLiteral(".pdf")); }, title + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     QList<PageFailure> failures;

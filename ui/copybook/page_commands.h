@@ -12,7 +12,8 @@ class QWidget;
 // "保存": every page as a picture in a folder the user chooses.
 void SavePagesToChosenFolder(QWidget *tab, const FontBytes &fonts, PageFileJob job);
 
-// "导出PDF": the whole copybook as one PDF file the user names.
+// "导出PDF": the whole copybook as one PDF file the user names; the title
+// is the name offered.
 void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJob &job, const QString &title);
 
 // "打印": the pages as pictures in the work folder (prepared here when it is
