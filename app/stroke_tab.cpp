@@ -12,6 +12,7 @@
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_query_controller.h"
+#include "app/text_length_limit.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 
@@ -48,6 +49,7 @@ StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
 void StrokeTab::buildControls()
 {
     edt1 = new SelectionKeepingEdit;
+    LimitTextLength(edt1);
     edt1->setMinimumWidth(160);
     btn1 = new QPushButton(QStringLiteral("查笔顺"));
     btn1->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));

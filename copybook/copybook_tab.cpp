@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/number_box.h"
 #include "app/radio_group.h"
+#include "app/text_length_limit.h"
 #include "app/up_down.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/page_commands.h"
@@ -67,6 +68,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 void CopybookTab::buildControls()
 {
     edt2 = new QLineEdit(CopybookSampleText);
+    LimitTextLength(edt2);
     edt2->setMinimumWidth(200);
     pnl14 = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     pnl16 = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));

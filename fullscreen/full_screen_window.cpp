@@ -6,6 +6,7 @@
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
+#include "app/text_length_limit.h"
 #include "fullscreen/full_screen_chart.h"
 #include "strokes/stroke_step.h"
 
@@ -55,6 +56,7 @@ void FullScreenWindow::buildControls()
     img1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lbl1 = new QLabel(QStringLiteral("请输入汉字："));
     edt1 = new SelectionKeepingEdit;
+    LimitTextLength(edt1);
     btn1 = new QPushButton(QStringLiteral("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.

@@ -5,6 +5,7 @@
 #include "app/display_image.h"
 #include "app/message_box.h"
 #include "app/radio_group.h"
+#include "app/text_length_limit.h"
 #include "app/up_down.h"
 #include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
@@ -61,6 +62,7 @@ void LetterCopybookTab::buildControls()
     rg12 = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")}, 0);
     rg12->setVisible(false);
     edt3 = new QLineEdit(LetterCopybookSettings{}.text);
+    LimitTextLength(edt3);
     edt3->setMinimumWidth(300);
     cbb11 = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
     cbb12 = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);

@@ -2,6 +2,7 @@
 
 #include "app/message_box.h"
 #include "app/radio_group.h"
+#include "app/text_length_limit.h"
 #include "output/folder_chooser.h"
 
 #include <QGridLayout>
@@ -31,6 +32,7 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     mmo1->setFixedHeight(50);
     mmo1->setMinimumWidth(412);
     edt1 = new QLineEdit;
+    LimitTextLength(edt1);
     edt1->setReadOnly(true);
     btn1 = new QPushButton(QStringLiteral("浏览"));
     rg1 = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);

@@ -3,21 +3,26 @@
 #include "app/font_list.h"
 #include "app/number_box.h"
 #include "app/radio_group.h"
+#include "app/text_length_limit.h"
 #include "app/up_down.h"
+#include "copybook/copybook_pages.h"
 #include "copybook/copybook_tab.h"
 #include "copybook/page_files.h"
 #include "copybook/page_preview_area.h"
 #include "copybook/page_print_dialog.h"
 #include "output/folder_chooser.h"
+#include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,8 +90,11 @@ private slots:
     void spaceInTheTextIsReported();
     void previewStaysCentredAndTheWheelTurnsAPage();
     void saveWritesEveryPageAndKeepsThePage();
+    void saveNamesThePagesItDidNotWrite();
     void cancelledFolderChoiceWritesNothing();
-    void printWritesTheJobAfterClearingTheLastOne();
+    void longTextsAreTakenWholeAndACutIsSaid();
+    void printUsesAFolderOfItsOwnAndReadsThePagesFirst();
+    void printingToAFileKeepsTheOldFileOnAFault();
     void printingToPdfGivesOneSheetPerPage();
     void fontListWritesEachNameInItsFont();
 };
@@ -335,6 +343,24 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     QCOMPARE(tab.edt4->currentText(), QStringLiteral("3"));
 }
 
+// A shorter job saved over a longer one leaves the longer one's last pages:
+// they stay (nothing of the user's is deleted) and are named.
+void TestCopybookTab::saveNamesThePagesItDidNotWrite()
+{
+    CopybookTab tab(context());
+    tab.rg7->setIndex(0);
+    QTemporaryDir folder;
+    for (const char *name : {"8.jpg", "9.jpg", "10.jpg", "12.jpg", "3.png"}) {
+        QFile earlier(folder.filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    ModalWatcher watcher(ChoosingPath(folder.path()));
+    tab.btn72->click();
+    QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"),
+                                         QStringLiteral("保存完毕！\n文件夹里还有不是这次保存的第3、8–10、12页。")}));
+    QCOMPARE(EveryEntry(folder.path()).size(), 7 + 5);
+}
+
 void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 {
     CopybookTab tab(context());
@@ -343,9 +369,37 @@ void TestCopybookTab::cancelledFolderChoiceWritesNothing()
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
 }
 
-void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
+// A lesson of 100,000 characters is all practised (Qt's own limit of
+// 32,767 cut it to a third without a word); a paste beyond what the box
+// takes is cut at the limit and said so.
+void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
+{
+    CopybookTab tab(context());
+    tab.edt2->setText(QString(100'000, QChar(0x5929)));
+    QCOMPARE(tab.edt2->text().size(), 100'000);
+    QCOMPARE(tab.lbl24->text(), QStringLiteral("共：20000 页A4纸"));
+
+    tab.edt2->setText(QStringLiteral("天地"));
+    tab.edt2->setCursorPosition(1);
+    QApplication::clipboard()->setText(QString(MaxTextLength, QChar(0x4EBA)));
+    ModalWatcher watcher;
+    tab.edt2->paste();
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前1000000个字。")});
+    const QString text = tab.edt2->text();
+    QCOMPARE(text.size(), MaxTextLength);
+    QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes
+    QCOMPARE(text.back(), QChar(0x5730));
+    QCOMPARE(text.count(QChar(0x4EBA)), MaxTextLength - 2);
+}
+
+// Each job writes its pages into a private folder of its own inside the work
+// folder and reads them all before the print dialog opens: whatever happens
+// to the files meanwhile (another copy of the program printing) changes
+// nothing that is printed. The folder goes when the job ends.
+void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
 {
     QTemporaryDir work;
+    QTemporaryDir out;
     AppContext &c = context();
     const QString keptWorkFolder = c.WorkFolder;
     c.WorkFolder = work.path() + QLatin1Char('/');
@@ -354,29 +408,97 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     tab.cbb9->setCurrentIndex(14); // one character per page: page 3 is the space
     tab.edt2->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
-    {
-        QFile stale(work.filePath(QStringLiteral("3.jpg")));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("an earlier job's page");
-    }
+    QFile other(work.filePath(QStringLiteral("1.jpg"))); // an older version's, never touched
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another job's page") > 0);
+    other.close();
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
     bool disabledDuringJob = false;
+    QStringList jobFolders;
+    QFileDevice::Permissions jobPermissions;
     ModalWatcher watcher([&](QWidget *modal) {
         disabledDuringJob = !tab.btn76->isEnabled() && !tab.grp4->isEnabled();
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             box->accept();
-        else if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject(); // the print dialog: nothing is printed
+            return;
+        }
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog)
+            return;
+        jobFolders = QDir(work.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (jobFolders.size() == 1) {
+            const QString job = work.filePath(jobFolders.first());
+            jobPermissions = QFile::permissions(job);
+            // Another program empties the folder while the dialog is open.
+            for (const QString &name : QDir(job).entryList(QDir::Files))
+                QFile::remove(QDir(job).filePath(name));
+        }
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (printers && fileName) {
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            fileName->setText(printed);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
     });
     tab.btn76->click();
     QCOMPARE(watcher.texts.size(), 2);
     QVERIFY(watcher.texts.first().contains(QStringLiteral("第3页")));
     QVERIFY(disabledDuringJob);
     QVERIFY(tab.btn76->isEnabled() && tab.grp4->isEnabled());
-    QVERIFY(QFile::exists(work.filePath(QStringLiteral("1.jpg"))));
-    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("3.jpg"))));
-    QCOMPARE(QImage(work.filePath(QStringLiteral("4.jpg"))).size(), QSize(794, 1123));
+    QCOMPARE(jobFolders.size(), 1);
+    QVERIFY(jobFolders.first().startsWith(QStringLiteral("job-")));
+    QCOMPARE(jobPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
+    QCOMPARE(pdfPageCount(printed), 4);
+    QFile pdf(printed);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll().count("/Subtype /Image"), 3); // the space's page is an empty sheet
     QCOMPARE(tab.CopybookPage(), 2);
     c.WorkFolder = keptWorkFolder;
+}
+
+// Printing to a file writes like every other writer: on a full disk the
+// old PDF stays byte for byte and the reason is given; a pipe standing at
+// the name is not replaced.
+void TestCopybookTab::printingToAFileKeepsTheOldFileOnAFault()
+{
+    QTemporaryDir pages;
+    const QString folder = pages.path() + QLatin1Char('/');
+    CopybookSettings settings;
+    settings.text = CopybookSampleText;
+    PageFileJob job{7, folder, PictureType::Jpg, Resolution::Dpi96, CopybookPageDrawer(settings)};
+    QCOMPARE(WritePageFiles(TestData().fonts, job, 2).written, 7);
+    const QList<QByteArray> pictures = ReadPagePictureFiles(PageFilePaths(folder, 7, PictureType::Jpg));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("字帖.pdf"));
+    const QByteArray old("%PDF-1.4 last week's copybook");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(MakeSpecialFile(SpecialFile::Fifo, pipe));
+
+    QString error;
+    for (const QString &target : {path, pipe}) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPagePrinter(printer, QStringLiteral("语文汉字字帖"), 7);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(!PrintPagePicturesOn(printer, pictures, &error));
+        QVERIFY2(error.endsWith(target == path ? QStringLiteral("文件太大，超出了允许的大小")
+                                               : QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖")),
+                 qPrintable(error));
+        QVERIFY(error.contains(target));
+    }
+    QCOMPARE(EveryEntry(dir.path()), (QStringList{QStringLiteral("pipe.pdf"), QStringLiteral("字帖.pdf")}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FileTypeAt(pipe), mode_t(S_IFIFO));
 }
 
 void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
@@ -393,6 +515,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
     };
     QCOMPARE(WritePageFiles(TestData().fonts, job, 2).written, 7);
     const QStringList files = PageFilePaths(folder, 7, PictureType::Jpg);
+    QString error;
 
     const QString all = dir.filePath(QStringLiteral("all.pdf"));
     {
@@ -400,7 +523,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         SetUpPagePrinter(printer, QStringLiteral("语文汉字字帖"), 7);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(all);
-        QVERIFY(PrintPageFilesOn(printer, files));
+        QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
     QCOMPARE(pdfPageCount(all), 7);
 
@@ -412,7 +535,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         printer.setOutputFileName(range);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 4);
-        QVERIFY(PrintPageFilesOn(printer, files));
+        QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
     QCOMPARE(pdfPageCount(range), 3);
 }

@@ -5,6 +5,7 @@
 #include "copybook/page_preview_area.h"
 #include "output/folder_chooser.h"
 #include "lettercopybook/letter_tab.h"
+#include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 
@@ -319,8 +320,9 @@ private slots:
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
     }
 
-    // The job's pages replace the last job's in the work folder, under the
-    // report name of the kind; the buttons are off while it runs.
+    // The job's pages go into a folder of the job's own inside the work
+    // folder, under the report name of the kind, and go with it when the job
+    // ends; the buttons are off while it runs.
     void printWritesTheJobUnderItsName_data()
     {
         QTest::addColumn<int>("kind");
@@ -339,19 +341,23 @@ private slots:
         clickKind(kind);
         tab->rg10->setIndex(0);
         tab->edt5->setText(QStringLiteral("2"));
-        {
-            QFile stale(work.filePath(QStringLiteral("%1.jpg").arg(pages + 1)));
-            QVERIFY(stale.open(QIODevice::WriteOnly));
-        }
-        QFile older(work.filePath(QStringLiteral("1.jpg")));
+        QFile older(work.filePath(QStringLiteral("1.jpg"))); // another copy's, or an older version's
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.close();
         bool disabledDuringJob = false;
         QString printedAs;
+        QStringList jobPages;
         ModalWatcher watcher([&](QWidget *modal) {
             disabledDuringJob = !tab->btn75->isEnabled() && !tab->grp5->isEnabled();
             if (auto *print = qobject_cast<QPrintDialog *>(modal))
                 printedAs = print->printer()->docName();
+            const QStringList jobs = QDir(work.path()).entryList({QStringLiteral("job-*")}, QDir::Dirs);
+            if (jobs.size() == 1) {
+                const QDir job(work.filePath(jobs.first()));
+                for (const QString &name : job.entryList(QDir::Files))
+                    if (QImage(job.filePath(name)).size() == QSize(794, 1123))
+                        jobPages << name;
+            }
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject(); // nothing is printed
         });
@@ -360,8 +366,8 @@ private slots:
         QVERIFY(disabledDuringJob);
         QCOMPARE(printedAs, jobName);
         QVERIFY(tab->btn75->isEnabled() && tab->grp5->isEnabled());
-        for (int page = 1; page <= pages; ++page)
-            QCOMPARE(QImage(work.filePath(QStringLiteral("%1.jpg").arg(page))).size(), QSize(794, 1123));
+        QCOMPARE(jobPages.size(), pages);
+        QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
         QCOMPARE(tab->LetterCopybookPage(), 2);
     }
 
