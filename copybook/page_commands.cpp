@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 
@@ -81,16 +80,16 @@ void PrintPages(QWidget *tab, const FontBytes &fonts, QString &workFolder, PageF
         ShowMessage(tab, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
         return;
     }
-    // The job's own folder, private and under a fresh name: another copy of
-    // the program printing meanwhile writes into its own and can neither
-    // replace these pages nor have its pages printed here. It goes with
-    // everything in it when the job ends.
-    QTemporaryDir jobFolder(workFolder + QStringLiteral("job-XXXXXX"));
+    RemoveAbandonedPrintJobs(workFolder);
+    // Another copy of the program printing meanwhile writes into a folder of
+    // its own and can neither replace these pages nor have its pages printed
+    // here. This one goes with everything in it when the job ends.
+    const PrintJobFolder jobFolder(workFolder);
     if (!jobFolder.isValid()) {
         ShowMessage(tab, QStringLiteral("无法准备打印用的文件夹：%1").arg(jobFolder.errorString()));
         return;
     }
-    job.folder = jobFolder.path() + QLatin1Char('/');
+    job.folder = jobFolder.path();
     const PageFilesResult result = writeWithWaitCursor(fonts, job);
     // Read before the dialog opens: what is printed is what was drawn now.
     const QList<QByteArray> pictures = ReadPagePictureFiles(PageFilePaths(job.folder, job.pageCount, job.type));
