@@ -18,7 +18,8 @@ int RunChartCommand(const QStringList &arguments)
     if (const std::optional<int> status = ParseVerb(parser, "chart", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
+    if (positional.size() != 1 || positional.first().isEmpty() || !parser.isSet("output")
+        || parser.value("output").isEmpty()) {
         Err() << "qinghe-cli chart: expected one CHAR and -o FILE (see qinghe-cli chart --help)" << Qt::endl;
         return ExitUsage;
     }

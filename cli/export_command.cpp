@@ -1,21 +1,15 @@
 #include "cli/export_command.h"
 
 #include "cli/cli_platform.h"
+#include "cli/chars_file.h"
 #include "cli/export_progress.h"
+#include "cli/output_folder.h"
 #include "cli/picture_options.h"
 #include "output/export_engine.h"
 
-#include "output/file_error.h"
-
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
 #include <QThread>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -34,41 +28,6 @@ ExportEngine::Result runShowingProgress(ExportEngine &engine)
     ExportEngine::Result result = engine.wait();
     progress.finish(engine.finished());
     return result;
-}
-
-// The text of --chars-file: UTF-8, from standard input for "-", line breaks
-// dropped so a long list can be kept one line at a time.
-std::optional<QString> charactersFromFile(const QString &name, QString *error)
-{
-    const bool fromInput = name == QLatin1String("-");
-    QFile file(fromInput ? QString() : name);
-    const bool opened = fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        *error = QStringLiteral("--chars-file: cannot read %1: %2").arg(name, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        *error = QStringLiteral("--chars-file: %1 is not UTF-8 text").arg(name);
-        return std::nullopt;
-    }
-    text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    return text;
-}
-
-// Makes the folder and any missing parents; the reason when it cannot.
-std::optional<QString> folderProblem(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir())
-        return QStringLiteral("it is a file, not a folder");
-    std::error_code failure;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
-    if (failure)
-        return FileErrorReason(failure.value(), MessageLanguage::English);
-    return std::nullopt;
 }
 
 } // namespace
@@ -128,7 +87,7 @@ int RunExportCommand(const QStringList &arguments)
 
     QString text = parser.value("chars");
     if (parser.isSet("chars-file")) {
-        const std::optional<QString> fromFile = charactersFromFile(parser.value("chars-file"), &error);
+        const std::optional<QString> fromFile = ReadCharsFile(parser.value("chars-file"), &error);
         if (!fromFile) {
             Err() << "qinghe-cli export: " << error << Qt::endl;
             return ExitUsage;
@@ -154,7 +113,7 @@ int RunExportCommand(const QStringList &arguments)
         return ExitFailure;
     }
     const QString folder = parser.value("output");
-    if (const std::optional<QString> problem = folderProblem(folder)) {
+    if (const std::optional<QString> problem = MakeOutputFolder(folder)) {
         Err() << "qinghe-cli export: cannot create the folder " << folder << ": " << *problem << Qt::endl;
         return ExitFailure;
     }

@@ -19,7 +19,7 @@ const char *const Usage =
     "Verbs:\n"
     "  info TEXT                       stroke count, animation pieces and sweep directions of each character\n"
     "  chart CHAR -o FILE              the stroke chart of one character as a picture file\n"
-    "  export (--all|--level1|--tongyong|--chars TEXT) -o DIR\n"
+    "  export (--all|--level1|--tongyong|--chars TEXT|--chars-file FILE) -o DIR\n"
     "                                  one stroke-chart picture per character into a folder\n"
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"

@@ -1,4 +1,242 @@
 #include "app/app_context.h"
+#include "copybook/copybook_pages.h"
+#include "copybook/copybook_tab.h"
+#include "copybook/page_files.h"
+#include "copybook/page_preview_area.h"
+#include "copybook/page_print_dialog.h"
+#include "output/folder_chooser.h"
+#include "tests/fault_injection.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_support.h"
+#include "widgets/colour_panel.h"
+#include "widgets/display_image.h"
+#include "widgets/font_list.h"
+#include "widgets/number_box.h"
+#include "widgets/radio_group.h"
+#include "widgets/simplified_chinese_fonts.h"
+#include "widgets/text_length_limit.h"
+#include "widgets/up_down.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QAbstractItemView>
+#include <QToolButton>
+#include <QAccessible>
+#include <QtTest>
+
+namespace {
+
+AppContext &context()
+{
+    static AppContext app = [] {
+        AppContext c;
+        c.data = TestData();
+        QString error;
+        c.fonts = *StrokeFontSet::create(TestData().fonts, &error);
+        c.scale = ScreenScale::fromPixelsPerInch(96);
+        return c;
+    }();
+    return app;
+}
+
+bool previewHasInk(const CopybookTab &tab)
+{
+    const QImage &picture = tab.preview->picture();
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3)
+            if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+// Types text into a box key by key, each key with its character, as a
+// keyboard or an input method sends it.
+void typeKeys(QWidget *box, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Types a page number over the page field's text, as a person does.
+void typePage(CopybookTab &tab, const QString &page)
+{
+    tab.pageField->lineEdit()->selectAll();
+    QTest::keyClicks(tab.pageField->lineEdit(), page);
+}
+
+} // namespace
+
+class TestCopybookTab : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithItsDefaultsAndDrawsNothing();
+    void showingTheTabDrawsTheFirstPageAtOnce();
+    void textAndRowsWorkOutThePageCount();
+    void pageFieldAndArrowsMoveThePage();
+    void pageFieldRefusesZeroAndHugeNumbersOnce_data();
+    void pageFieldRefusesZeroAndHugeNumbersOnce();
+    void offsetsRedrawOnlyForUsableValues_data();
+    void offsetsRedrawOnlyForUsableValues();
+    void offsetKeyFilter();
+    void systemFontShowsTheOffsets();
+    void lessonTextLeavesOutWhatHasNoStrokes();
+    void textOfNothingButPunctuationHasNoPages();
+    void rightClickSelectsAllWithoutAMenu();
+    void swatchesAndPageArrowsHaveNames();
+    void pdfOffersTheCopybooksTitle();
+    void previewStaysCentredAndTheWheelTurnsAPage();
+    void saveWritesEveryPageAndKeepsThePage();
+    void saveNamesThePagesItDidNotWrite();
+    void cancelledFolderChoiceWritesNothing();
+    void longTextsAreTakenWholeAndACutIsSaid();
+    void printUsesAFolderOfItsOwnAndReadsThePagesFirst();
+    void printingToAFileKeepsTheOldFileOnAFault();
+    void printingToPdfGivesOneSheetPerPage();
+    void fontListWritesEachNameInItsFont();
+    void fontListOffersOnlySimplifiedChineseFaces();
+    void fontChoiceKeepsTheSimplifiedVariantByItsChineseName();
+};
+
+void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
+{
+    CopybookTab tab(context());
+    QCOMPARE(tab.textBox->text(), CopybookSampleText);
+    QCOMPARE(tab.rowsPerCharacterList->currentText(), QStringLiteral("3行"));
+    QCOMPARE(tab.rowsPerCharacterList->count(), 15);
+    QCOMPARE(tab.tracingRowsList->currentText(), QStringLiteral("1行"));
+    QCOMPARE(tab.tracingRowsList->count(), 16);
+    QCOMPARE(tab.frameKindList->currentText(), QStringLiteral("田字格"));
+    QCOMPARE(tab.frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
+    QVERIFY(tab.modelCheck->isChecked() && tab.pageNumbersCheck->isChecked());
+    QVERIFY(!tab.pageLayoutGroup->isEnabled());
+    QCOMPARE(tab.sidesGroup->index(), 0);
+    QCOMPARE(tab.pictureTypeGroup->index(), 1);
+    QCOMPARE(tab.resolutionGroup->index(), 1);
+    QCOMPARE(tab.fontList->currentText(), QStringLiteral("楷体（默认）"));
+    QVERIFY(tab.offsetGroup->isHidden());
+    QVERIFY(tab.previewButton->isHidden());
+    QCOMPARE(tab.pageCountLabel->text(), QString());
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
+    QCOMPARE(tab.preview->size(), QSize(794, 1123));
+    QVERIFY(!previewHasInk(tab));
+    const CopybookSettings settings = tab.readSettings();
+    QCOMPARE(settings.modelColour, UserColour(0x000000));
+    QCOMPARE(settings.tracingColour, UserColour(0xC0C0C0));
+    QCOMPARE(settings.frameColour, UserColour(0x008080));
+}
+
+// Opened, the tab shows the sample's first page and its page count at once,
+// before any setting is touched.
+void TestCopybookTab::showingTheTabDrawsTheFirstPageAtOnce()
+{
+    CopybookTab tab(context());
+    tab.resize(1000, 650);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(previewHasInk(tab));
+    QCOMPARE(tab.CopybookPage(), 1);
+    QCOMPARE(tab.pageField->maximum(), 7);
+    QCOMPARE(tab.pageArrows->maximum(), 7);
+    QVERIFY(tab.skippedLine->isHidden());
+}
+
+void TestCopybookTab::textAndRowsWorkOutThePageCount()
+{
+    CopybookTab tab(context());
+    tab.textBox->setText(CopybookSampleText + QStringLiteral("天"));
+    tab.textBox->setText(CopybookSampleText);
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(previewHasInk(tab));
+    typePage(tab, QStringLiteral("4"));
+    QCOMPARE(tab.CopybookPage(), 4);
+    tab.rowsPerCharacterList->setCurrentIndex(4); // "5行"
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
+    QCOMPARE(tab.CopybookPage(), 1);
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
+    QCOMPARE(tab.pageArrows->maximum(), 11);
+
+    // An emptied text keeps what the page count and the preview showed.
+    tab.textBox->clear();
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
+    QVERIFY(previewHasInk(tab));
+}
+
+void TestCopybookTab::pageFieldAndArrowsMoveThePage()
+{
+    CopybookTab tab(context());
+    QSignalSpy redraws(tab.previewButton, &QPushButton::clicked);
+    // The first page typed works out the page count first.
+    typePage(tab, QStringLiteral("3"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QCOMPARE(tab.CopybookPage(), 1);
+    typePage(tab, QStringLiteral("3"));
+    QCOMPARE(tab.CopybookPage(), 3);
+    QVERIFY(redraws.count() > 0);
+    tab.pageArrows->upButton()->click();
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("4"));
+    QCOMPARE(tab.CopybookPage(), 4);
+    tab.pageArrows->downButton()->click();
+    tab.pageArrows->downButton()->click();
+    QCOMPARE(tab.CopybookPage(), 2);
+    for (int i = 0; i < 10; ++i)
+        tab.pageArrows->upButton()->click();
+    QCOMPARE(tab.CopybookPage(), 7);
+    // The field takes the pages there are: "20" stops at its usable "2".
+    typePage(tab, QStringLiteral("20"));
+    QCOMPARE(tab.CopybookPage(), 2);
+    // Letters never get in; the list offers every page.
+    typePage(tab, QStringLiteral("a5"));
+    QCOMPARE(tab.pageField->currentText(), QStringLiteral("5"));
+    QCOMPARE(tab.CopybookPage(), 5);
+    QCOMPARE(tab.pageField->count(), 7);
+}
+
+void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kept"); // the last good page typed on the way
+    QTest::newRow("zero") << QStringLiteral("0") << 2;
+    QTest::newRow("past the last page") << QStringLiteral("8") << 2;
+    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 2;
+}
+
+void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kept);
+    CopybookTab tab(context());
+    tab.show();
+    tab.RefreshCopybookPages();
+    typePage(tab, QStringLiteral("2"));
+    tab.pageField->setFocus();
+    tab.pageField->lineEdit()->selectAll();
+    ModalWatcher watcher;
+    QTest::keyClicks(tab.pageField->lineEdit(), typed);
+    QCOMPARE(tab.CopybookPage(), kept);
+    QVERIFY(watcher.texts.isEmpty()); // nothing while typing
     QTest::keyClick(tab.pageField->lineEdit(), Qt::Key_Return);
     // One wording on both copybook tabs, with the pages there are.
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到7之间的整数，请重新输入。")});
@@ -219,6 +457,24 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     QCOMPARE(tab.pageField->currentText(), QStringLiteral("3"));
 }
 
+// A shorter job saved over a longer one leaves the longer one's last pages:
+// they stay (nothing of the user's is deleted) and are named.
+void TestCopybookTab::saveNamesThePagesItDidNotWrite()
+{
+    CopybookTab tab(context());
+    tab.resolutionGroup->setIndex(0);
+    QTemporaryDir folder;
+    for (const char *name : {"8.jpg", "9.jpg", "10.jpg", "12.jpg", "3.png"}) {
+        QFile earlier(folder.filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    ModalWatcher watcher(ChoosingPath(folder.path()));
+    tab.saveButton->click();
+    QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"),
+                                         QStringLiteral("保存完毕！\n文件夹里还有不是这次保存的第3、8–10、12页。")}));
+    QCOMPARE(EveryEntry(folder.path()).size(), 7 + 5);
+}
+
 void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 {
     CopybookTab tab(context());
@@ -227,9 +483,37 @@ void TestCopybookTab::cancelledFolderChoiceWritesNothing()
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
 }
 
-void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
+// A lesson of 100,000 characters is all practised (Qt's own limit of
+// 32,767 cut it to a third without a word); a paste beyond what the box
+// takes is cut at the limit and said so.
+void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
+{
+    CopybookTab tab(context());
+    tab.textBox->setText(QString(100'000, QChar(0x5929)));
+    QCOMPARE(tab.textBox->text().size(), 100'000);
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：20000 页A4纸"));
+
+    tab.textBox->setText(QStringLiteral("天地"));
+    tab.textBox->setCursorPosition(1);
+    QApplication::clipboard()->setText(QString(MaxTextLength, QChar(0x4EBA)));
+    ModalWatcher watcher;
+    tab.textBox->paste();
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前1000000个字。")});
+    const QString text = tab.textBox->text();
+    QCOMPARE(text.size(), MaxTextLength);
+    QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes
+    QCOMPARE(text.back(), QChar(0x5730));
+    QCOMPARE(text.count(QChar(0x4EBA)), MaxTextLength - 2);
+}
+
+// Each job writes its pages into a private folder of its own inside the work
+// folder and reads them all before the print dialog opens: whatever happens
+// to the files meanwhile (another copy of the program printing) changes
+// nothing that is printed. The folder goes when the job ends.
+void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
 {
     QTemporaryDir work;
+    QTemporaryDir out;
     AppContext &c = context();
     const QString keptWorkFolder = c.WorkFolder;
     c.WorkFolder = work.path() + QLatin1Char('/');
@@ -238,29 +522,96 @@ void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
     tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page; the space is left out
     tab.textBox->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
-    {
-        QFile stale(work.filePath(QStringLiteral("3.jpg")));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("an earlier job's page");
-    }
+    QFile other(work.filePath(QStringLiteral("1.jpg"))); // an older version's, never touched
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another job's page") > 0);
+    other.close();
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
     bool disabledDuringJob = false;
+    QStringList jobFolders;
+    QFileDevice::Permissions jobPermissions;
     ModalWatcher watcher([&](QWidget *modal) {
         disabledDuringJob = !tab.printButton->isEnabled() && !tab.saveGroup->isEnabled();
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             box->accept();
-        else if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject(); // the print dialog: nothing is printed
+            return;
+        }
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog)
+            return;
+        jobFolders = QDir(work.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (jobFolders.size() == 1) {
+            const QString job = work.filePath(jobFolders.first());
+            jobPermissions = QFile::permissions(job);
+            // Another program empties the folder while the dialog is open.
+            for (const QString &name : QDir(job).entryList(QDir::Files))
+                QFile::remove(QDir(job).filePath(name));
+        }
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (printers && fileName) {
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            fileName->setText(printed);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
     });
     tab.printButton->click();
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QPrintDialog")});
     QVERIFY(disabledDuringJob);
     QVERIFY(tab.printButton->isEnabled() && tab.saveGroup->isEnabled());
-    QVERIFY(QFile::exists(work.filePath(QStringLiteral("1.jpg"))));
-    // The earlier job's file gave way to this job's third page, 人.
-    QCOMPARE(QImage(work.filePath(QStringLiteral("3.jpg"))).size(), QSize(794, 1123));
-    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("4.jpg"))));
+    QCOMPARE(jobFolders.size(), 1);
+    QVERIFY(jobFolders.first().startsWith(QStringLiteral("job-")));
+    QCOMPARE(jobPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
+    QCOMPARE(pdfPageCount(printed), 3);
+    QFile pdf(printed);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll().count("/Subtype /Image"), 3); // one picture per sheet
     QCOMPARE(tab.CopybookPage(), 2);
     c.WorkFolder = keptWorkFolder;
+}
+
+// Printing to a file writes like every other writer: on a full disk the
+// old PDF stays byte for byte and the reason is given; a pipe standing at
+// the name is not replaced.
+void TestCopybookTab::printingToAFileKeepsTheOldFileOnAFault()
+{
+    QTemporaryDir pages;
+    const QString folder = pages.path() + QLatin1Char('/');
+    CopybookSettings settings;
+    settings.text = CopybookSampleText;
+    PageFileJob job{7, folder, PictureType::Jpg, Resolution::Dpi96, CopybookPageDrawer(settings)};
+    QCOMPARE(WritePageFiles(TestData().fonts, job, 2).written, 7);
+    const QList<QByteArray> pictures = ReadPagePictureFiles(PageFilePaths(folder, 7, PictureType::Jpg));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("字帖.pdf"));
+    const QByteArray old("%PDF-1.4 last week's copybook");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(MakeSpecialFile(SpecialFile::Fifo, pipe));
+
+    QString error;
+    for (const QString &target : {path, pipe}) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPagePrinter(printer, QStringLiteral("语文汉字字帖"), 7);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(!PrintPagePicturesOn(printer, pictures, &error));
+        QVERIFY2(error.endsWith(target == path ? QStringLiteral("文件太大，超出了允许的大小")
+                                               : QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖")),
+                 qPrintable(error));
+        QVERIFY(error.contains(target));
+    }
+    QCOMPARE(EveryEntry(dir.path()), (QStringList{QStringLiteral("pipe.pdf"), QStringLiteral("字帖.pdf")}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FileTypeAt(pipe), mode_t(S_IFIFO));
 }
 
 void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
@@ -277,6 +628,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
     };
     QCOMPARE(WritePageFiles(TestData().fonts, job, 2).written, 7);
     const QStringList files = PageFilePaths(folder, 7, PictureType::Jpg);
+    QString error;
 
     const QString all = dir.filePath(QStringLiteral("all.pdf"));
     {
@@ -284,7 +636,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         SetUpPagePrinter(printer, QStringLiteral("语文汉字字帖"), 7);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(all);
-        QVERIFY(PrintPageFilesOn(printer, files));
+        QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
     QCOMPARE(pdfPageCount(all), 7);
 
@@ -296,7 +648,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         printer.setOutputFileName(range);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 4);
-        QVERIFY(PrintPageFilesOn(printer, files));
+        QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
     QCOMPARE(pdfPageCount(range), 3);
 }

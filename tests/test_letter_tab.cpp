@@ -1,4 +1,80 @@
 #include "app/app_context.h"
+#include "copybook/page_preview_area.h"
+#include "lettercopybook/letter_tab.h"
+#include "output/folder_chooser.h"
+#include "tests/fault_injection.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_support.h"
+#include "widgets/colour_panel.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
+#include "widgets/up_down.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QAccessible>
+#include <QtTest>
+
+namespace {
+
+AppContext makeContext()
+{
+    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+}
+
+// Olive, the default line colour, on the preview: the first rule of row 1 lies at 33 points (pixel 44).
+bool rulesShown(const QImage &preview)
+{
+    return !preview.isNull() && preview.pixel(600, 44) != 0xFFFFFFFF;
+}
+
+} // namespace
+
+class TestLetterTab : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<LetterCopybookTab> tab;
+
+    void clickKind(int index)
+    {
+        tab->kindGroup->button(index)->click();
+    }
+
+private slots:
+    void init()
+    {
+        context = std::make_unique<AppContext>(makeContext());
+        tab = std::make_unique<LetterCopybookTab>(*context);
+        tab->resize(1000, 700);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+        tab->tabOpened();
+    }
+
+    void cleanup()
+    {
+        tab.reset();
+        context.reset();
+    }
+
+    void defaults()
+    {
         QCOMPARE(tab->textBox->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
         QCOMPARE(tab->rowsPerUnitList->currentText(), QStringLiteral("3行"));
         QCOMPARE(tab->rowsPerUnitList->count(), 15);
@@ -344,8 +420,9 @@
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
     }
 
-    // The job's pages replace the last job's in the work folder, under the
-    // report name of the kind; the buttons are off while it runs.
+    // The job's pages go into a folder of the job's own inside the work
+    // folder, under the report name of the kind, and go with it when the job
+    // ends; the buttons are off while it runs.
     void printWritesTheJobUnderItsName_data()
     {
         QTest::addColumn<int>("kind");
@@ -364,19 +441,23 @@
         clickKind(kind);
         tab->resolutionGroup->setIndex(0);
         tab->pageField->setText(QStringLiteral("2"));
-        {
-            QFile stale(work.filePath(QStringLiteral("%1.jpg").arg(pages + 1)));
-            QVERIFY(stale.open(QIODevice::WriteOnly));
-        }
-        QFile older(work.filePath(QStringLiteral("1.jpg")));
+        QFile older(work.filePath(QStringLiteral("1.jpg"))); // another copy's, or an older version's
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.close();
         bool disabledDuringJob = false;
         QString printedAs;
+        QStringList jobPages;
         ModalWatcher watcher([&](QWidget *modal) {
             disabledDuringJob = !tab->printButton->isEnabled() && !tab->saveGroup->isEnabled();
             if (auto *print = qobject_cast<QPrintDialog *>(modal))
                 printedAs = print->printer()->docName();
+            const QStringList jobs = QDir(work.path()).entryList({QStringLiteral("job-*")}, QDir::Dirs);
+            if (jobs.size() == 1) {
+                const QDir job(work.filePath(jobs.first()));
+                for (const QString &name : job.entryList(QDir::Files))
+                    if (QImage(job.filePath(name)).size() == QSize(794, 1123))
+                        jobPages << name;
+            }
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject(); // nothing is printed
         });
@@ -385,8 +466,8 @@
         QVERIFY(disabledDuringJob);
         QCOMPARE(printedAs, jobName);
         QVERIFY(tab->printButton->isEnabled() && tab->saveGroup->isEnabled());
-        for (int page = 1; page <= pages; ++page)
-            QCOMPARE(QImage(work.filePath(QStringLiteral("%1.jpg").arg(page))).size(), QSize(794, 1123));
+        QCOMPARE(jobPages.size(), pages);
+        QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
         QCOMPARE(tab->LetterCopybookPage(), 2);
     }
 

@@ -110,7 +110,7 @@ CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page)
 CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qreal pageHeight)
 {
     CopybookMetrics m;
-    m.characterSize = TruncProduct(46, scale.PointsPerPixel);
+    m.characterSize = TruncProduct(CopybookCharacterPixels, scale.PointsPerPixel);
     m.cellSide = m.characterSize + CellPadding;
     m.left = int(std::trunc((pageWidth - CellsPerRow * m.cellSide) / 2));
     m.top = int(std::trunc((pageHeight - RowsPerPage * m.cellSide - (RowsPerPage - 1) * RowGap) / 2));

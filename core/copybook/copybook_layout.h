@@ -11,6 +11,8 @@ class QPainter;
 constexpr int CellsPerRow = 12;
 constexpr int RowsPerPage = 15;
 constexpr int RowGap = 9;
+// The character size in screen pixels; in points it follows the screen.
+constexpr int CopybookCharacterPixels = 46;
 
 // The look of the Chinese copybook, gathered from the "汉字字帖" tab's
 // controls at every drawing.

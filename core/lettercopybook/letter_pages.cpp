@@ -102,7 +102,7 @@ LetterPageMetrics LetterPageMetricsFor(LetterKind kind, QSizeF pagePoints, Lette
     LetterPageMetrics m;
     const qreal width = pagePoints.width();
     if (kind == LetterKind::Letters) {
-        m.em = TruncProduct(37, scale.PointsPerPixel);
+        m.em = TruncProduct(LetterEmPixels, scale.PointsPerPixel);
         m.cellsPerRow = LettersPerRow;
         m.cellPitch = m.em + CellPadding;
         m.rowPitch = 52;
@@ -111,7 +111,7 @@ LetterPageMetrics LetterPageMetricsFor(LetterKind kind, QSizeF pagePoints, Lette
         m.glyphOffset = QPointF(8, -3.2);
         m.pageNumberOrigin = QPointF(std::trunc(width) - 50, std::trunc(pagePoints.height()) - 45);
     } else {
-        m.em = TruncProduct(59, scale.PointsPerPixel);
+        m.em = TruncProduct(DigitEmPixels, scale.PointsPerPixel);
         m.cellsPerRow = DigitsPerRow;
         m.cellPitch = m.em;
         m.rowPitch = m.em + 9;

@@ -12,6 +12,9 @@ enum class LetterKind { Letters = 0, Digits = 1 };
 constexpr int LetterRowsPerPage = 15;
 constexpr int MaxRowsPerLetter = 15;
 constexpr int MaxLetterTracingRows = 15;
+// The em size in screen pixels of a letter and of a digit; in points it follows the screen.
+constexpr int LetterEmPixels = 37;
+constexpr int DigitEmPixels = 59;
 
 // What the letter and digit copybook tab shows, gathered from its controls at
 // each drawing.

@@ -10,6 +10,7 @@
 #include "widgets/message_box.h"
 #include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
 #include <QCheckBox>
@@ -82,6 +83,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 void CopybookTab::buildControls()
 {
     textBox = new QLineEdit(CopybookSampleText);
+    LimitTextLength(textBox);
     textBox->setMinimumWidth(200);
     modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));

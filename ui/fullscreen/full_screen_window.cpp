@@ -1,6 +1,7 @@
 #include "fullscreen/full_screen_window.h"
 
 #include "app/display_views.h"
+#include "widgets/text_length_limit.h"
 #include "fullscreen/full_screen_chart.h"
 #include "strokes/stroke_step.h"
 #include "widgets/display_image.h"
@@ -53,6 +54,7 @@ void FullScreenWindow::buildControls()
     display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     inputLabel = new QLabel(QStringLiteral("请输入汉字："));
     inputBox = new SelectionKeepingEdit;
+    LimitTextLength(inputBox);
     queryButton = new QPushButton(QStringLiteral("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.

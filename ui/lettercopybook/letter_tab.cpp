@@ -9,6 +9,7 @@
 #include "widgets/message_box.h"
 #include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
 #include <QCheckBox>
@@ -75,6 +76,7 @@ void LetterCopybookTab::buildControls()
     digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")}, 0);
     digitCountGroup->setVisible(false);
     textBox = new QLineEdit(LetterCopybookSettings{}.text);
+    LimitTextLength(textBox);
     textBox->setMinimumWidth(300);
     rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
     tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
@@ -109,8 +111,8 @@ void LetterCopybookTab::buildControls()
     textRow->addWidget(letterChartButton);
     textRow->addWidget(previewButton);
 
-    auto *pageField = new QWidget;
-    auto *pageLayout = new QHBoxLayout(pageField);
+    auto *pageRow = new QWidget;
+    auto *pageLayout = new QHBoxLayout(pageRow);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(2);
     pageLayout->addWidget(new QLabel(QStringLiteral("第")));
@@ -121,7 +123,7 @@ void LetterCopybookTab::buildControls()
     pageLayout->addWidget(pageCountLabel);
     // Never wider than its contents: space the row has to spare would
     // otherwise go to the labels and part "第" and "页" from the field.
-    pageField->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    pageRow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *settingsRow = new QHBoxLayout;
     settingsRow->addWidget(Labelled(QStringLiteral("每个字："), rowsPerUnitList));
@@ -131,7 +133,7 @@ void LetterCopybookTab::buildControls()
     settingsRow->addWidget(Labelled(QStringLiteral("字颜色："), modelColourPanel));
     settingsRow->addWidget(Labelled(QStringLiteral("描红色："), tracingColourPanel));
     settingsRow->addWidget(Labelled(QStringLiteral("线颜色："), frameColourPanel));
-    settingsRow->addWidget(pageField);
+    settingsRow->addWidget(pageRow);
     settingsRow->addStretch();
 
     saveGroup = new QGroupBox(QStringLiteral("保存"));

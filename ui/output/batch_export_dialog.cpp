@@ -3,6 +3,7 @@
 #include "output/folder_chooser.h"
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/text_length_limit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     charactersBox->setFixedHeight(50);
     charactersBox->setMinimumWidth(412);
     folderField = new QLineEdit;
+    LimitTextLength(folderField);
     folderField->setReadOnly(true);
     browseButton = new QPushButton(QStringLiteral("浏览"));
     fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
