@@ -1,7 +1,7 @@
 #include "cli/export_command.h"
 
-#include "cli/cli_platform.h"
 #include "cli/chars_file.h"
+#include "cli/cli_platform.h"
 #include "cli/export_progress.h"
 #include "cli/output_folder.h"
 #include "cli/picture_options.h"

@@ -1,13 +1,13 @@
 #include "fullscreen/full_screen_window.h"
 
 #include "app/display_views.h"
-#include "widgets/text_length_limit.h"
 #include "fullscreen/full_screen_chart.h"
 #include "strokes/stroke_step.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/selection_keeping_edit.h"
+#include "widgets/text_length_limit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
