@@ -4,6 +4,7 @@
 #include "cli/picture_options.h"
 #include "output/animation_frames.h"
 #include "output/gif_writer.h"
+#include "strokes/stroke_step.h"
 
 #include <QCommandLineParser>
 
@@ -53,7 +54,7 @@ int RunAnimateCommand(const QStringList &arguments)
         "margin; with --width or --height the GIF is the whole display of that size. The last frame is\n"
         "what the window shows when it has finished. --outline, --trace-color and --ppi apply to steps only.");
     parser.addHelpOption();
-    parser.addPositionalArgument("CHAR", "one of the 6763 characters");
+    parser.addPositionalArgument("CHAR", "one supported character");
     parser.addOptions({
         {{"o", "output"}, "The GIF file to write.", "FILE"},
         {"mode", "sweep or steps (default sweep).", "MODE"},
@@ -65,7 +66,8 @@ int RunAnimateCommand(const QStringList &arguments)
     if (const std::optional<int> status = ParseVerb(parser, "animate", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
+    if (positional.size() != 1 || positional.first().isEmpty() || !parser.isSet("output")
+        || parser.value("output").isEmpty()) {
         Err() << "qinghe-cli animate: expected one CHAR and -o FILE (see qinghe-cli animate --help)" << Qt::endl;
         return ExitUsage;
     }
@@ -91,6 +93,21 @@ int RunAnimateCommand(const QStringList &arguments)
     if (!width || !height || !pace)
         return ExitUsage;
 
+    const QSize display(*width, *height);
+    const bool steps = mode == QLatin1String("steps");
+    // The step cell stands 10 points below the top: at a fine enough --ppi it
+    // leaves the display, and a little further the character is no point high.
+    const auto stepPoints = [display](const ScreenScale &scale) {
+        return StepCellArea(display, scale).isEmpty() ? 0 : StrokeStepLayout(display, scale).fsize;
+    };
+    if (steps && stepPoints(request->scale) < 1) {
+        Err() << "qinghe-cli animate: --ppi " << parser.value("ppi")
+              << ": the character would lie off this display or be less than one point high, and draw nothing; "
+                 "use --ppi "
+              << LargestUsablePpi(stepPoints) << " or less, or a larger --width and --height" << Qt::endl;
+        return ExitUsage;
+    }
+
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
@@ -99,9 +116,7 @@ int RunAnimateCommand(const QStringList &arguments)
         Err() << "qinghe-cli animate: '" << ch << "' is not one supported character" << Qt::endl;
         return ExitFailure;
     }
-    const QSize display(*width, *height);
     const bool wholeDisplay = parser.isSet("width") || parser.isSet("height");
-    const bool steps = mode == QLatin1String("steps");
     const QRect shown = wholeDisplay ? QRect(QPoint(0, 0), display)
                         : steps      ? StepCellArea(display, request->scale)
                                      : SweepCellArea(display);

@@ -12,13 +12,14 @@ int RunChartCommand(const QStringList &arguments)
         "Writes the stroke chart of CHAR, one cell per stroke, as a picture file, as the window program's\n"
         "save button does, and prints the path written. The type's extension replaces the one FILE has.");
     parser.addHelpOption();
-    parser.addPositionalArgument("CHAR", "one of the 6763 characters");
+    parser.addPositionalArgument("CHAR", "one supported character");
     parser.addOption({{"o", "output"}, "The picture file to write.", "FILE"});
     AddPictureOptions(parser, PictureOptionSet::File);
     if (const std::optional<int> status = ParseVerb(parser, "chart", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || !parser.isSet("output") || parser.value("output").isEmpty()) {
+    if (positional.size() != 1 || positional.first().isEmpty() || !parser.isSet("output")
+        || parser.value("output").isEmpty()) {
         Err() << "qinghe-cli chart: expected one CHAR and -o FILE (see qinghe-cli chart --help)" << Qt::endl;
         return ExitUsage;
     }

@@ -1,18 +1,28 @@
 #include "cli/copybook_command.h"
 
+#include "cli/chars_file.h"
 #include "cli/cli_platform.h"
 #include "cli/option_reader.h"
+#include "cli/page_output.h"
 #include "cli/picture_options.h"
 #include "copybook/copybook_pages.h"
+#include "copybook/copybook_text.h"
 #include "copybook/page_pdf.h"
 
-#include <QDir>
 #include <QFontDatabase>
-#include <QThread>
 
 namespace {
 
 constexpr double OffsetLimit = 30;
+
+// The largest --ppi at which the character is still at least one point high.
+int LargestCopybookPpi()
+{
+    static const int largest = LargestUsablePpi([](const ScreenScale &scale) {
+        return CopybookMetricsFor(scale, A4SheetPoints().width(), A4SheetPoints().height()).characterSize;
+    });
+    return largest;
+}
 
 void addCopybookOptions(QCommandLineParser &parser)
 {
@@ -34,7 +44,10 @@ void addCopybookOptions(QCommandLineParser &parser)
         {"dy", "With --font: move every character down by PT points, -30 to 30 (default 0).", "PT"},
         {"type", "Picture type bmp, jpg or png (default jpg).", "TYPE"},
         {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
-        {"ppi", "Pixels per inch of the screen the character size follows (default 96).", "N"},
+        {"ppi", QStringLiteral("Pixels per inch of the screen the character size follows, 1 to %1 (default 96).")
+                    .arg(LargestCopybookPpi()), "N"},
+        {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
+                       "long for one argument.", "FILE"},
     });
 }
 
@@ -72,6 +85,10 @@ std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QSt
     s.scale = ScreenScale::fromPixelsPerInch(ppi);
     if (reader.failed())
         return std::nullopt;
+    if (ppi > LargestCopybookPpi()) {
+        *error = TooSmallAtPpi(ppi, CopybookCharacterPixels, LargestCopybookPpi());
+        return std::nullopt;
+    }
     if (parser.isSet("font")) {
         s.systemFamily = parser.value("font");
         if (!QFontDatabase::hasFamily(s.systemFamily)) {
@@ -85,11 +102,6 @@ std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QSt
     return request;
 }
 
-void reportFailures(const QList<PageFailure> &failures)
-{
-    for (const PageFailure &failure : failures)
-        Err() << "qinghe-cli copybook: page " << failure.page << ": " << failure.reason << Qt::endl;
-}
 
 } // namespace
 
@@ -102,48 +114,52 @@ int RunCopybookCommand(const QStringList &arguments)
         "every page as a picture named 1, 2, ... as \"保存\" writes them; with a .pdf file, the whole copybook\n"
         "as one PDF of vector pages. Prints the number of pages.");
     parser.addHelpOption();
-    parser.addPositionalArgument("TEXT", "the characters to practise, one block each");
+    parser.addPositionalArgument("TEXT", "the characters to practise, one block each (or --chars-file FILE)");
     addCopybookOptions(parser);
     if (const std::optional<int> status = ParseVerb(parser, "copybook", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || positional.first().isEmpty() || parser.value("output").isEmpty()) {
-        Err() << "qinghe-cli copybook: expected one TEXT and -o DIR or -o FILE.pdf (see qinghe-cli copybook --help)"
+    const bool fromFile = parser.isSet("chars-file");
+    const QString output = parser.value("output");
+    if (positional.size() != (fromFile ? 0 : 1) || (!fromFile && positional.first().isEmpty()) || output.isEmpty()) {
+        Err() << "qinghe-cli copybook: expected one TEXT (or --chars-file FILE) and -o DIR or -o FILE.pdf (see "
+                 "qinghe-cli copybook --help)"
               << Qt::endl;
         return ExitUsage;
     }
     QString error;
     std::optional<CopybookRequest> request = readRequest(parser, &error);
-    if (!request) {
+    std::optional<QString> text = fromFile ? ReadCharsFile(parser.value("chars-file"), &error) : positional.first();
+    if (request && text && text->isEmpty())
+        error = QStringLiteral("--chars-file: %1 holds no text").arg(parser.value("chars-file"));
+    if (const std::optional<QString> problem = PageOutputUsageProblem(output))
+        error = *problem;
+    if (!request || !text || text->isEmpty() || PageOutputUsageProblem(output)) {
         Err() << "qinghe-cli copybook: " << error << Qt::endl;
         return ExitUsage;
     }
-    CopybookSettings &settings = request->settings;
-    settings.text = positional.first();
-    const int pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
-
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
-    const QString output = parser.value("output");
-    QList<PageFailure> failures;
-    if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        if (!WritePagePdf(output, loaded->fonts, pageCount, CopybookPageDrawer(settings),
-                          QStringLiteral("语文汉字字帖"), &failures, &error)) {
-            Err() << "qinghe-cli copybook: " << output << ": " << error << Qt::endl;
-            return ExitFailure;
-        }
-    } else {
-        if (!QDir().mkpath(output)) {
-            Err() << "qinghe-cli copybook: cannot make the folder " << output << Qt::endl;
-            return ExitFailure;
-        }
-        const QString folder = QDir(output).absolutePath() + QLatin1Char('/');
-        failures = WriteCopybookPageFiles(loaded->data.fonts, settings, folder, request->type, request->resolution,
-                                          QThread::idealThreadCount())
-                       .failures;
+    // Lesson texts come with punctuation, spaces, letters and digits: those
+    // have no strokes to practise, so they are left out and named.
+    const CopybookText split = SplitCopybookText(*text, loaded->data.tables);
+    if (!split.skipped.isEmpty())
+        Err() << "qinghe-cli copybook: skipped, no stroke data: " << SkippedCharacterNames(split.skipped).join(u' ')
+              << Qt::endl;
+    if (split.practised.isEmpty()) {
+        Err() << "qinghe-cli copybook: TEXT has no character to practise" << Qt::endl;
+        return ExitFailure;
     }
-    reportFailures(failures);
-    Out() << pageCount << Qt::endl;
-    return failures.isEmpty() ? ExitOk : ExitFailure;
+    CopybookSettings &settings = request->settings;
+    settings.text = split.practised;
+    PageOutput pages;
+    pages.verb = QStringLiteral("copybook");
+    pages.output = output;
+    pages.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    pages.drawPage = CopybookPageDrawer(settings);
+    pages.type = request->type;
+    pages.resolution = request->resolution;
+    pages.title = QStringLiteral("语文汉字字帖");
+    return WritePagesAndReport(pages, loaded->fonts, loaded->data.fonts);
 }

@@ -1,21 +1,15 @@
 #include "cli/export_command.h"
 
+#include "cli/chars_file.h"
 #include "cli/cli_platform.h"
 #include "cli/export_progress.h"
+#include "cli/output_folder.h"
 #include "cli/picture_options.h"
 #include "output/export_engine.h"
 
-#include "output/file_error.h"
-
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
 #include <QThread>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -36,41 +30,6 @@ ExportEngine::Result runShowingProgress(ExportEngine &engine)
     return result;
 }
 
-// The text of --chars-file: UTF-8, from standard input for "-", line breaks
-// dropped so a long list can be kept one line at a time.
-std::optional<QString> charactersFromFile(const QString &name, QString *error)
-{
-    const bool fromInput = name == QLatin1String("-");
-    QFile file(fromInput ? QString() : name);
-    const bool opened = fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        *error = QStringLiteral("--chars-file: cannot read %1: %2").arg(name, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        *error = QStringLiteral("--chars-file: %1 is not UTF-8 text").arg(name);
-        return std::nullopt;
-    }
-    text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    return text;
-}
-
-// Makes the folder and any missing parents; the reason when it cannot.
-std::optional<QString> folderProblem(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir())
-        return QStringLiteral("it is a file, not a folder");
-    std::error_code failure;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
-    if (failure)
-        return FileErrorReason(failure.value(), MessageLanguage::English);
-    return std::nullopt;
-}
-
 } // namespace
 
 int RunExportCommand(const QStringList &arguments)
@@ -82,7 +41,9 @@ int RunExportCommand(const QStringList &arguments)
         "exported, in order and with repeats; the others are counted as skipped.");
     parser.addHelpOption();
     parser.addOptions({
-        {"all", "Export all 6763 characters."},
+        {"all", "Export all 6763 characters of GB2312."},
+        {"level1", "Export the 3500 characters of level 1 of 通用规范汉字表 (the school characters)."},
+        {"tongyong", "Export every character of 通用规范汉字表 that has stroke data."},
         {"chars", "Export the characters of TEXT.", "TEXT"},
         {"chars-file", "Export the characters of FILE (UTF-8; line breaks are ignored; - for standard input), "
                        "for texts too long for one argument.", "FILE"},
@@ -93,10 +54,11 @@ int RunExportCommand(const QStringList &arguments)
     AddPictureOptions(parser, PictureOptionSet::File);
     if (const std::optional<int> status = ParseVerb(parser, "export", arguments))
         return *status;
-    const int sources = int(parser.isSet("all")) + int(parser.isSet("chars")) + int(parser.isSet("chars-file"));
+    const int sources = int(parser.isSet("all")) + int(parser.isSet("level1")) + int(parser.isSet("tongyong"))
+                        + int(parser.isSet("chars")) + int(parser.isSet("chars-file"));
     if (sources != 1 || !parser.isSet("output") || parser.value("output").isEmpty()
         || !parser.positionalArguments().isEmpty()) {
-        Err() << "qinghe-cli export: expected one of --all, --chars TEXT or --chars-file FILE, and -o DIR (see qinghe-cli export --help)"
+        Err() << "qinghe-cli export: expected one of --all, --level1, --tongyong, --chars TEXT or --chars-file FILE, and -o DIR (see qinghe-cli export --help)"
               << Qt::endl;
         return ExitUsage;
     }
@@ -125,7 +87,7 @@ int RunExportCommand(const QStringList &arguments)
 
     QString text = parser.value("chars");
     if (parser.isSet("chars-file")) {
-        const std::optional<QString> fromFile = charactersFromFile(parser.value("chars-file"), &error);
+        const std::optional<QString> fromFile = ReadCharsFile(parser.value("chars-file"), &error);
         if (!fromFile) {
             Err() << "qinghe-cli export: " << error << Qt::endl;
             return ExitUsage;
@@ -138,7 +100,11 @@ int RunExportCommand(const QStringList &arguments)
         return ExitFailure;
     const CharacterTables &tables = loaded->data.tables;
     if (parser.isSet("all"))
-        text = tables.SupportedCharacters;
+        text = tables.Gb2312Characters;
+    else if (parser.isSet("level1"))
+        text = tables.tongyongCharacters(1);
+    else if (parser.isSet("tongyong"))
+        text = tables.tongyongCharacters(3);
     const QStringList characters = ExportableCharacters(text, tables);
     const int skipped = int(text.toUcs4().size()) - int(characters.size());
     if (characters.isEmpty()) {
@@ -147,7 +113,7 @@ int RunExportCommand(const QStringList &arguments)
         return ExitFailure;
     }
     const QString folder = parser.value("output");
-    if (const std::optional<QString> problem = folderProblem(folder)) {
+    if (const std::optional<QString> problem = MakeOutputFolder(folder)) {
         Err() << "qinghe-cli export: cannot create the folder " << folder << ": " << *problem << Qt::endl;
         return ExitFailure;
     }

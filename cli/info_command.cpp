@@ -20,7 +20,7 @@ int RunInfoCommand(const QStringList &arguments)
     parser.setApplicationDescription(
         "Prints, for each character of TEXT, one tab-separated line: the character, its code, its stroke count,\n"
         "the number of pieces its animation sweeps and their sweep directions (1 left to right, 2 top to bottom,\n"
-        "3 right to left, 4 bottom to top). A character outside the 6763 of GB2312 is reported as unsupported\n"
+        "3 right to left, 4 bottom to top). A character outside the supported ones is reported as unsupported\n"
         "and makes the exit status 1. A character that cannot be printed (a tab, a control character) is shown\n"
         "by its code.");
     parser.addHelpOption();

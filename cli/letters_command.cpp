@@ -1,14 +1,14 @@
 #include "cli/letters_command.h"
 
+#include "cli/chars_file.h"
 #include "cli/cli_platform.h"
 #include "cli/option_reader.h"
+#include "cli/page_output.h"
 #include "cli/picture_options.h"
 #include "copybook/page_pdf.h"
 #include "lettercopybook/letter_page_files.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QThread>
 
 namespace {
 
@@ -22,11 +22,19 @@ struct LettersRequest {
     ScreenScale scale;
 };
 
-std::optional<LettersRequest> readRequest(const QCommandLineParser &parser, QString *error)
+// The largest --ppi at which a letter (or digit) is still at least one point high.
+int largestLettersPpi(LetterKind kind)
+{
+    return LargestUsablePpi([kind](const ScreenScale &scale) {
+        return LetterPageMetricsFor(kind, A4SheetPoints(), LetterSurface::File, scale).em;
+    });
+}
+
+std::optional<LettersRequest> readRequest(const QCommandLineParser &parser, const QString &text, QString *error)
 {
     LettersRequest request;
     LetterCopybookSettings &s = request.settings;
-    s.text = parser.positionalArguments().first();
+    s.text = text;
     s.kind = parser.isSet("digits") ? LetterKind::Digits : LetterKind::Letters;
     s.digitPairs = parser.isSet("pairs");
     s.firstModel = !parser.isSet("no-model");
@@ -48,6 +56,10 @@ std::optional<LettersRequest> readRequest(const QCommandLineParser &parser, QStr
     request.type = PictureType(type);
     request.resolution = Resolution(resolution);
     request.scale = ScreenScale::fromPixelsPerInch(ppi);
+    if (const int largest = largestLettersPpi(s.kind); ppi > largest) {
+        *error = TooSmallAtPpi(ppi, s.kind == LetterKind::Digits ? DigitEmPixels : LetterEmPixels, largest);
+        return std::nullopt;
+    }
     if (s.digitPairs && s.kind != LetterKind::Digits) {
         *error = QStringLiteral("--pairs: only with --digits");
         return std::nullopt;
@@ -72,9 +84,11 @@ int RunLettersCommand(const QStringList &arguments)
         "folder, the A4 page pictures 1, 2, ... as its save button writes them; into a file ending in .pdf,\n"
         "the whole copybook as one vector PDF. Prints the number of pages.");
     parser.addHelpOption();
-    parser.addPositionalArgument("TEXT", "letters A-Z a-z, or with --digits the digits 0-9");
+    parser.addPositionalArgument("TEXT", "letters A-Z a-z, or with --digits the digits 0-9 (or --chars-file FILE)");
     parser.addOptions({
         {{"o", "output"}, "The folder (created if needed) or the .pdf file to write.", "DIR-or-FILE.pdf"},
+        {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
+                       "long for one argument.", "FILE"},
         {"digits", "Digits in square cells instead of letters on four-line rules."},
         {"pairs", "With --digits: two digits per cell, an odd last digit alone."},
         {"rows", "Rows per character, 1 to 15 (default 3).", "N"},
@@ -86,18 +100,36 @@ int RunLettersCommand(const QStringList &arguments)
         {"line-color", "Rule and cell colour RRGGBB (default 808000).", "RRGGBB"},
         {"type", "Picture type bmp, jpg or png (default jpg).", "TYPE"},
         {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
-        {"ppi", "Pixels per inch of the screen the layout follows (default 96).", "N"},
+        {"ppi", QStringLiteral("Pixels per inch of the screen the layout follows, 1 to %1 for letters, 1 to %2 for "
+                               "digits (default 96).")
+                    .arg(largestLettersPpi(LetterKind::Letters))
+                    .arg(largestLettersPpi(LetterKind::Digits)),
+         "N"},
     });
     if (const std::optional<int> status = ParseVerb(parser, "letters", arguments))
         return *status;
-    if (parser.positionalArguments().size() != 1 || parser.positionalArguments().first().isEmpty()
-        || parser.value("output").isEmpty()) {
-        Err() << "qinghe-cli letters: expected one TEXT and -o DIR-or-FILE.pdf (see qinghe-cli letters --help)"
+    const QStringList positional = parser.positionalArguments();
+    const bool fromFile = parser.isSet("chars-file");
+    const QString output = parser.value("output");
+    if (positional.size() != (fromFile ? 0 : 1) || (!fromFile && positional.first().isEmpty()) || output.isEmpty()) {
+        Err() << "qinghe-cli letters: expected one TEXT (or --chars-file FILE) and -o DIR-or-FILE.pdf (see "
+                 "qinghe-cli letters --help)"
               << Qt::endl;
         return ExitUsage;
     }
     QString error;
-    const std::optional<LettersRequest> request = readRequest(parser, &error);
+    const std::optional<QString> text =
+        fromFile ? ReadCharsFile(parser.value("chars-file"), &error) : positional.first();
+    std::optional<LettersRequest> request;
+    if (text && text->isEmpty())
+        error = QStringLiteral("--chars-file: %1 holds no text").arg(parser.value("chars-file"));
+    else if (text)
+        request = readRequest(parser, *text, &error);
+    if (request)
+        if (const std::optional<QString> problem = PageOutputUsageProblem(output)) {
+            error = *problem;
+            request.reset();
+        }
     if (!request) {
         Err() << "qinghe-cli letters: " << error << Qt::endl;
         return ExitUsage;
@@ -106,36 +138,13 @@ int RunLettersCommand(const QStringList &arguments)
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
-    const int pageCount = LetterPageCount(request->settings);
-    const DrawPageFunction drawPage = LetterPageDrawer(request->settings, request->scale);
-    const QString output = parser.value("output");
-
-    if (output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        QList<PageFailure> failures;
-        if (!WritePagePdf(output, loaded->fonts, pageCount, drawPage, LetterJobName(request->settings.kind),
-                          &failures, &error)) {
-            Err() << "qinghe-cli letters: " << output << ": " << error << Qt::endl;
-            return ExitFailure;
-        }
-        Out() << pageCount << Qt::endl;
-        return ExitOk;
-    }
-
-    if (!QDir().mkpath(output)) {
-        Err() << "qinghe-cli letters: cannot create the folder " << output << Qt::endl;
-        return ExitFailure;
-    }
-    PageFileJob job;
-    job.pageCount = pageCount;
-    job.folder = QDir(output).absolutePath() + QLatin1Char('/');
-    job.type = request->type;
-    job.resolution = request->resolution;
-    job.drawPage = drawPage;
-    const PageFilesResult result = WritePageFiles(loaded->data.fonts, job, QThread::idealThreadCount());
-    Out() << pageCount << Qt::endl;
-    if (!result.failures.isEmpty()) {
-        Err() << "qinghe-cli letters: " << DescribePageFailures(result.failures) << Qt::endl;
-        return ExitFailure;
-    }
-    return ExitOk;
+    PageOutput pages;
+    pages.verb = QStringLiteral("letters");
+    pages.output = output;
+    pages.pageCount = LetterPageCount(request->settings);
+    pages.drawPage = LetterPageDrawer(request->settings, request->scale);
+    pages.type = request->type;
+    pages.resolution = request->resolution;
+    pages.title = LetterJobName(request->settings.kind);
+    return WritePagesAndReport(pages, loaded->fonts, loaded->data.fonts);
 }

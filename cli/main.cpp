@@ -14,18 +14,18 @@ namespace {
 const char *const Usage =
     "Usage: qinghe-cli VERB [options] ...\n"
     "\n"
-    "Stroke-order data and pictures of the 6763 GB2312 characters, without a screen.\n"
+    "Stroke-order data and pictures of the 6763 GB2312 characters and the characters of 通用规范汉字表 beyond them, without a screen.\n"
     "\n"
     "Verbs:\n"
     "  info TEXT                       stroke count, animation pieces and sweep directions of each character\n"
     "  chart CHAR -o FILE              the stroke chart of one character as a picture file\n"
-    "  export (--all|--chars TEXT) -o DIR\n"
+    "  export (--all|--level1|--tongyong|--chars TEXT|--chars-file FILE) -o DIR\n"
     "                                  one stroke-chart picture per character into a folder\n"
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "\n"
-    "Run 'qinghe-cli VERB --help' for the options of a verb.\n";
+    "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
 } // namespace
 
@@ -44,6 +44,10 @@ int main(int argc, char *argv[])
     const QString verb = arguments.at(1);
     if (verb == QLatin1String("--help") || verb == QLatin1String("-h") || verb == QLatin1String("help")) {
         Out() << Usage;
+        return ExitOk;
+    }
+    if (verb == QLatin1String("--version")) {
+        Out() << "qinghe-cli " << QINGHE_VERSION << "\n";
         return ExitOk;
     }
     arguments.removeAt(1);  // the verb's parser sees the program name and the verb's own options

@@ -1,6 +1,7 @@
 #include "cli/picture_options.h"
 
 #include "cli/option_reader.h"
+#include "strokes/stroke_chart.h"
 
 #include <QCommandLineParser>
 
@@ -22,7 +23,8 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
         parser.addOptions({
             {"type", "Picture type bmp, jpg or png (default jpg; chart: from FILE's extension).", "TYPE"},
             {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
-            {"size", "Character size in screen pixels, 1 to 1000 (default 72).", "N"},
+            {"size", "Character size in screen pixels, from the smallest that is still one point (2 at --ppi 96) "
+                     "to 1000 (default 72).", "N"},
             {"hgap", "Horizontal gap between cells, 0 to 10 (default 10).", "N"},
             {"vgap", "Vertical gap between rows, 0 to 10 (default 10).", "N"},
             {"cols", "Cells per row, 1 to 1000 (default 8).", "N"},
@@ -73,7 +75,32 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     request.scale = ScreenScale::fromPixelsPerInch(ppi);
     if (reader.failed())
         return std::nullopt;
+    if (set == PictureOptionSet::File && chart.size < SmallestCharacterSize(request.scale)) {
+        *error = QStringLiteral("--size %1: the character would be less than one point high at --ppi %2 and draw "
+                                "nothing; the smallest usable --size there is %3")
+                     .arg(chart.size)
+                     .arg(ppi)
+                     .arg(SmallestCharacterSize(request.scale));
+        return std::nullopt;
+    }
     return request;
+}
+
+int LargestUsablePpi(const std::function<int(const ScreenScale &)> &pointsAt)
+{
+    int ppi = 1;
+    while (ppi < MaxPixelsPerInch && pointsAt(ScreenScale::fromPixelsPerInch(ppi + 1)) >= 1)
+        ++ppi;
+    return ppi;
+}
+
+QString TooSmallAtPpi(int ppi, int pixels, int largest)
+{
+    return QStringLiteral("--ppi %1: the characters, %2 pixels on such a screen, would be less than one point high "
+                          "and draw nothing; use --ppi %3 or less")
+        .arg(ppi)
+        .arg(pixels)
+        .arg(largest);
 }
 
 std::optional<PictureType> PictureTypeOfFileName(const QString &fileName)

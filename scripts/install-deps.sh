@@ -8,9 +8,12 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
     qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
     libgif-dev
+    libfontconfig-dev       # which installed fonts write Simplified Chinese
     fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
     time                    # peak memory in bench/export_bench.sh
     python3-fonttools       # tools/make_hanzi_fonts.py and tools/compare_stroke_data.py
+    # The Debian package (scripts/package.sh) and its checks (tests/package_checks.sh)
+    dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -5,16 +5,28 @@
 # the first report. QINGHE_SANITIZERS=0 skips that second pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each step says how long it took, so a slow one shows where the time goes
+# (the last one, the sanitizer pass's tests, ends with CTest's own total).
+step_start=$SECONDS
+took() { echo "== $1 took $((SECONDS - step_start)) s"; step_start=$SECONDS; }
+
 scripts/install-deps.sh
+took "installing packages"
 scripts/build.sh
+took "the build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+took "the tests"
+(cd build && cpack -G DEB > cpack.log) || { cat build/cpack.log; exit 1; }
+tests/package_checks.sh build/qinghe_*.deb
+took "the Debian package and its checks"
 
 if [ "${QINGHE_SANITIZERS:-1}" = 0 ]; then exit 0; fi
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DQINGHE_BENCHMARKS_AND_TOOLS=OFF -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+    -DQINGHE_BENCHMARKS_AND_TOOLS=OFF -DQINGHE_PACKAGING=OFF -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 cmake --build build-asan --parallel "$(nproc)"
+took "the sanitizer build"
 # Leaks are reported too; the system's font configuration library keeps
 # caches for the life of the process, which are not ours to free.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1

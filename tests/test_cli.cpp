@@ -21,6 +21,10 @@
 
 namespace {
 
+// The largest --ppi at which a letter and a digit are still one point high.
+constexpr int LargestLetterPpi = 2664;
+constexpr int LargestDigitPpi = 4247;
+
 struct Run {
     int status = -1;
     QString out;
@@ -123,6 +127,15 @@ private slots:
                                       << "--color";
         QTest::newRow("chart ppi") << QStringList{"chart", "中", "-o", at("x"), "--ppi", "0"} << 2 << "--ppi";
         QTest::newRow("chart unsupported") << QStringList{"chart", "A", "-o", at("x")} << 1 << "'A'";
+        QTest::newRow("chart empty") << QStringList{"chart", "", "-o", at("x")} << 2 << "expected one CHAR";
+        QTest::newRow("animate empty") << QStringList{"animate", "", "-o", at("a.gif")} << 2 << "expected one CHAR";
+        QTest::newRow("chart size that draws nothing")
+            << QStringList{"chart", "一", "-o", at("x"), "--size", "1"} << 2
+            << "--size 1: the character would be less than one point high at --ppi 96 and draw nothing; the "
+               "smallest usable --size there is 2";
+        QTest::newRow("export size that draws nothing")
+            << QStringList{"export", "--chars", "一", "-o", at("e"), "--size", "13", "--ppi", "1000"} << 2
+            << "the smallest usable --size there is 14";
         QTest::newRow("chart two characters") << QStringList{"chart", "中国", "-o", at("x")} << 1 << "'中国'";
         QTest::newRow("chart unwritable") << QStringList{"chart", "中", "-o", blocked} << 1
                                           << blocked + ": a part of the path is not a folder";
@@ -153,6 +166,10 @@ private slots:
                                               << "cols";
         QTest::newRow("animate width") << QStringList{"animate", "一", "-o", at("a.gif"), "--width", "10"} << 2
                                        << "--width";
+        QTest::newRow("animate steps ppi that draws nothing")
+            << QStringList{"animate", "一", "-o", at("a.gif"), "--mode", "steps", "--ppi", "5000"} << 2
+            << "--ppi 5000: the character would lie off this display or be less than one point high, and draw "
+               "nothing; use --ppi ";
         QTest::newRow("animate unsupported") << QStringList{"animate", "A", "-o", at("a.gif")} << 1 << "'A'";
         QTest::newRow("copybook without -o") << QStringList{"copybook", "天地"} << 2 << "-o DIR";
         QTest::newRow("copybook rows 16") << QStringList{"copybook", "天地", "-o", at("c"), "--rows", "16"} << 2
@@ -166,8 +183,23 @@ private slots:
                                                   << "--font";
         QTest::newRow("copybook unknown font") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"}
                                                << 2 << "No Such Font";
-        QTest::newRow("copybook space") << QStringList{"copybook", "天 地", "-o", at("c"), "--dpi", "96"} << 1
-                                        << "page 1";
+        QTest::newRow("copybook of punctuation only") << QStringList{"copybook", "，。 ", "-o", at("c")} << 1
+                                                      << "no character to practise";
+        QTest::newRow("copybook ppi that draws nothing")
+            << QStringList{"copybook", "天", "-o", at("c"), "--ppi", "3312"} << 2
+            << "--ppi 3312: the characters, 46 pixels on such a screen, would be less than one point high and draw "
+               "nothing; use --ppi 3311 or less";
+        QTest::newRow("copybook hidden pdf") << QStringList{"copybook", "天", "-o", at(".pdf")} << 2
+                                             << "-o " + at(".pdf") + ": not a file name";
+        QTest::newRow("copybook text and chars-file")
+            << QStringList{"copybook", "天", "--chars-file", "-", "-o", at("c")} << 2 << "--chars-file FILE";
+        QTest::newRow("copybook into a file") << QStringList{"copybook", "天", "-o", at("blocker")} << 1
+                                              << "cannot make the folder " + at("blocker") + ": it is a file, not a folder";
+        QTest::newRow("copybook under a file") << QStringList{"copybook", "天", "-o", at("blocker/c")} << 1
+                                               << "cannot make the folder " + at("blocker/c")
+                                                      + ": a part of the path is not a folder";
+        QTest::newRow("letters name too long") << QStringList{"letters", "Ab", "-o", at(QString(300, 'n'))} << 1
+                                               << ": file name too long";
         QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
                                                  << at("blocker/c.pdf");
         QTest::newRow("letters without -o") << QStringList{"letters", "Ab"} << 2 << "-o DIR";
@@ -181,6 +213,11 @@ private slots:
                                                   << "--pairs";
         QTest::newRow("letters line colour") << QStringList{"letters", "Ab", "-o", at("l"), "--line-color", "olive"}
                                              << 2 << "--line-color";
+        QTest::newRow("letters ppi that draws nothing")
+            << QStringList{"letters", "Ab", "-o", at("l"), "--ppi", "10000"} << 2
+            << "--ppi 10000: the characters, 37 pixels on such a screen";
+        QTest::newRow("letters hidden pdf") << QStringList{"letters", "Ab", "-o", at(".PDF")} << 2
+                                            << "-o " + at(".PDF") + ": not a file name";
         QTest::newRow("letters unwritable pdf") << QStringList{"letters", "Ab", "-o", at("blocker/l.pdf")} << 1
                                                 << at("blocker/l.pdf");
         QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
@@ -244,6 +281,8 @@ private slots:
         QTest::newRow("animate") << QStringList{"animate", "中", "-o", "OUT/keep.gif"} << "keep.gif" << "";
         QTest::newRow("export") << QStringList{"export", "--chars", "中", "-o", "OUT"} << "中.jpg"
                                 << "written 0, failed 1, skipped 0\n";
+        QTest::newRow("copybook pdf") << QStringList{"copybook", "天地人", "-o", "OUT/keep.pdf"} << "keep.pdf" << "";
+        QTest::newRow("letters pdf") << QStringList{"letters", "AaBb", "-o", "OUT/keep.pdf"} << "keep.pdf" << "";
     }
 
     void aFailedWriteKeepsTheOldFile()
@@ -271,6 +310,167 @@ private slots:
 
         // The same write without the limit succeeds: the limit, not the command, was at fault.
         QCOMPARE(runCli(arguments).status, 0);
+    }
+
+    // Whatever stands at the name without being a regular file is left as it
+    // was, by every writer: nothing follows a link another user planted in a
+    // shared folder, and a device, pipe or socket is not replaced by a file.
+    void aTargetThatIsNoRegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "OUT" in the last stands for the target
+        QTest::addColumn<int>("kind"); // a SpecialFile, or a planted link to a file (-1) or a folder (-2)
+        const QList<QStringList> writers{{"chart", "中", "--type", "png", "-o", "OUT.png"},
+                                         {"animate", "中", "-o", "OUT.gif"},
+                                         {"copybook", "天地", "-o", "OUT.pdf"},
+                                         {"letters", "Ab", "-o", "OUT.pdf"}};
+        for (const QStringList &writer : writers) {
+            for (const auto &[name, kind] : {std::pair{"fifo", int(SpecialFile::Fifo)},
+                                             std::pair{"device", int(SpecialFile::Device)},
+                                             std::pair{"socket", int(SpecialFile::Socket)},
+                                             std::pair{"planted link", -1}})
+                QTest::newRow(qPrintable(writer.first() + QLatin1Char(' ') + QLatin1String(name))) << writer << kind;
+        }
+        // A folder to write the pages into, planted the same way, pointing into the user's home.
+        QTest::newRow("copybook folder planted link") << QStringList{"copybook", "天地", "-o", "OUT/"} << -2;
+        QTest::newRow("letters folder planted link") << QStringList{"letters", "Ab", "-o", "OUT"} << -2;
+    }
+
+    void aTargetThatIsNoRegularFileIsLeftAlone()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, kind);
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        const QString target = shared.filePath(arguments.last().replace(QStringLiteral("OUT"), QStringLiteral("target")));
+        arguments.last() = target;
+        const QString diary = home.filePath(QStringLiteral("diary.txt"));
+        QFile file(diary);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("private") == 7);
+        file.close();
+        QString reason = QStringLiteral(": not a regular file (a device, pipe or socket); not replaced\n");
+        if (kind < 0) {
+            const PlantedLink planted(shared.path(), QFileInfo(QDir::cleanPath(target)).fileName(), kind == -1 ? diary : home.path());
+            if (!planted.valid())
+                QSKIP("needs root to give a link to another user");
+            reason = QStringLiteral(": a link another user put in a shared folder; not followed\n");
+        } else if (!MakeSpecialFile(SpecialFile(kind), target)) {
+            QSKIP("this process may not make such a file");
+        }
+        const mode_t before = FileTypeAt(target);
+
+        const Run run = runCli(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(target + reason), qPrintable(run.err));
+        QCOMPARE(FileTypeAt(target), before);
+        QCOMPARE(EveryEntry(shared.path()), QStringList{QFileInfo(QDir::cleanPath(target)).fileName()});
+        QCOMPARE(EveryEntry(home.path()), QStringList{QStringLiteral("diary.txt")});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("private"));
+    }
+
+    // The largest --ppi each copybook offers still draws: the documented
+    // ranges are the usable ones.
+    void largestPpiStillDraws_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("copybook") << QStringList{"copybook", "天", "--ppi", "3311"} << "1";
+        QTest::newRow("letters") << QStringList{"letters", "Ab", "--ppi", QString::number(LargestLetterPpi)} << "1";
+        QTest::newRow("digits") << QStringList{"letters", "12", "--digits", "--ppi", QString::number(LargestDigitPpi)}
+                                << "1";
+        QTest::newRow("chart") << QStringList{"chart", "一", "--size", "2"} << "";
+    }
+
+    void largestPpiStillDraws()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, pages);
+        const QString path = at(QStringLiteral("largest-%1.%2").arg(QTest::currentDataTag(), pages.isEmpty() ? "png" : "pdf"));
+        const Run run = runCli(arguments + QStringList{"-o", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, (pages.isEmpty() ? path : pages) + "\n");
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    // The copybooks take a text longer than one argument can hold from a
+    // file or standard input, as export does; a last character cut off
+    // part-way is as bad as a wrong byte anywhere.
+    void copybooksTakeTheTextFromAFile()
+    {
+        const QString list = at("copybook-text.txt");
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QStringLiteral("天地\r\n人你\n我他\n").toUtf8()) > 0);
+        file.close();
+        const Run copybook = runCli({"copybook", "--chars-file", list, "-o", at("from-file.pdf")});
+        QCOMPARE(copybook.status, 0);
+        QCOMPARE(copybook.out, QStringLiteral("2\n")); // six characters of three rows
+        const Run letters = runCli({"letters", "--chars-file", "-", "-o", at("letters-from-input.pdf"), "--rows", "15"},
+                                   QString(), "Ab\nC\n");
+        QCOMPARE(letters.status, 0);
+        QCOMPARE(letters.out, QStringLiteral("3\n"));
+
+        const QByteArray cutOff = QStringLiteral("一中").toUtf8().chopped(1);
+        for (const QStringList &arguments : {QStringList{"export", "--chars-file", "-", "-o", at("cut-export")},
+                                            QStringList{"copybook", "--chars-file", "-", "-o", at("cut.pdf")}}) {
+            const Run run = runCli(arguments, QString(), cutOff);
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.contains("--chars-file: - is not UTF-8 text"), qPrintable(run.err));
+        }
+        const Run letterCutOff = runCli({"letters", "--chars-file", "-", "-o", at("cut-letters.pdf")}, QString(),
+                                        QByteArray("Ab\xC3"));
+        QCOMPARE(letterCutOff.status, 2);
+        QVERIFY2(letterCutOff.err.contains("is not UTF-8 text"), qPrintable(letterCutOff.err));
+        QVERIFY(!QFileInfo::exists(at("cut-export")) && !QFileInfo::exists(at("cut.pdf")));
+    }
+
+    // Nothing of the user's is deleted, but the pages in the folder that
+    // this save did not write are named, and a save that failed or was
+    // stopped names the pages it wrote.
+    void aSaveNamesThePagesItDidNotWrite()
+    {
+        QTemporaryDir place;
+        for (const char *name : {"1.png", "9.jpg", "10.jpg", "11.jpg", "12.jpg", "notes.txt"}) {
+            QFile earlier(place.filePath(name));
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+        }
+        const Run shorter = runCli({"copybook", "天地人你我他", "-o", place.path(), "--dpi", "96"});
+        QCOMPARE(shorter.status, 0);
+        QCOMPARE(shorter.out, QStringLiteral("2\n"));
+        QCOMPARE(shorter.err, QStringLiteral("qinghe-cli copybook: the folder also holds pages 1, 9-12 that this save "
+                                             "did not write\n"));
+        QCOMPARE(EveryEntry(place.path()).size(), 8);
+
+        // Page 2 cannot be written (a folder has its name): its old picture would be another job's.
+        QVERIFY(QDir(place.path()).mkdir("2.png"));
+        const Run failed = runCli({"letters", "AaBbCcDdEe", "-o", place.path(), "--rows", "15", "--dpi", "96",
+                                   "--type", "png"});
+        QCOMPARE(failed.status, 1);
+        QCOMPARE(failed.out, QStringLiteral("10\n"));
+        QVERIFY2(failed.err.contains("qinghe-cli letters: page 2: this is a folder, not a file\n"
+                                     "qinghe-cli letters: wrote pages 1, 3-10\n"
+                                     "qinghe-cli letters: the folder also holds pages 1-2, 9-12 that this save "
+                                     "did not write\n"),
+                 qPrintable(failed.err));
+    }
+
+    void aStoppedSaveNamesThePagesItWrote()
+    {
+        QTemporaryDir place;
+        QProcess process;
+        process.start(QStringLiteral(QINGHE_CLI),
+                      {"copybook", QString(300, QChar(0x5929)), "--rows", "15", "-o", place.path(), "--dpi", "96"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(place.filePath("1.jpg")), 60'000);
+        process.terminate();
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        const QStringList written = QDir(place.path()).entryList(QDir::Files);
+        QVERIFY2(written.size() < 300, qPrintable(err));
+        QVERIFY2(err.startsWith(QStringLiteral("qinghe-cli copybook: stopped; wrote pages 1")), qPrintable(err));
+        QCOMPARE(EveryEntry(place.path()), written); // no temporary file left
     }
 
     void infoShowsUnprintableCharactersByTheirCode()
@@ -562,6 +762,19 @@ private slots:
         const QString bytes = QString::fromLatin1(file.readAll());
         QCOMPARE(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 6);
         QVERIFY(!bytes.contains(QStringLiteral("/Subtype /Image")));
+    }
+
+    // A lesson sentence as teachers paste it: the characters without stroke
+    // data are left out of the pages and named on standard error; the
+    // copybook is made all the same.
+    void copybookOfALessonSentenceSkipsWhatHasNoStrokes()
+    {
+        const Run run = runCli({"copybook", "春天来了，小草绿了。 Spring 1", "-o", at("lesson"), "--dpi", "96"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.trimmed(), QStringLiteral("2")); // 8 characters × 3 rows
+        QCOMPARE(run.err.trimmed(),
+                 QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 space S p r i n g 1"));
+        QCOMPARE(QDir(at("lesson")).entryList(QDir::Files, QDir::Name), (QStringList{"1.jpg", "2.jpg"}));
     }
 };
 

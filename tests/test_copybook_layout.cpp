@@ -1,5 +1,8 @@
 #include "copybook/copybook_layout.h"
+#include "copybook/copybook_text.h"
+#include "output/file_error.h"
 #include "tests/test_support.h"
+#include "widgets/simplified_chinese_fonts.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -108,9 +111,18 @@ QRect inkBounds(const QImage &picture)
     return bounds;
 }
 
+// The installed fonts the copybook's font list offers.
+QStringList simplifiedChineseFamilies()
+{
+    QStringList families;
+    for (const FontChoice &choice : ChooseSimplifiedChineseFonts(InstalledChineseFaces()))
+        families << choice.family;
+    return families;
+}
+
 QString chineseSystemFamily()
 {
-    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    const QStringList families = simplifiedChineseFamilies();
     return families.isEmpty() ? QString() : families.first();
 }
 
@@ -122,6 +134,9 @@ class TestCopybookLayout : public QObject {
     Q_OBJECT
 private slots:
     void sampleTextIsSupported();
+    void lessonTextKeepsOnlyCharactersWithStrokes_data();
+    void lessonTextKeepsOnlyCharactersWithStrokes();
+    void skippedCharactersAreNamedReadably();
     void pageCount_data();
     void pageCount();
     void pageSlice_data();
@@ -136,6 +151,8 @@ private slots:
     void pageBeyondTheCountHasOnlyItsNumber();
     void spaceStopsThePage();
     void systemFontOffsetsMoveOnlyASystemFont();
+    void systemFontSitsCentredInTheCell_data();
+    void systemFontSitsCentredInTheCell();
     void overlappingStrokesStaySolid();
 };
 
@@ -144,6 +161,48 @@ void TestCopybookLayout::sampleTextIsSupported()
     QCOMPARE(CopybookSampleText.size(), 33);
     for (QChar ch : CopybookSampleText)
         QVERIFY2(TestData().tables.isSupported(ch), qPrintable(QString(ch)));
+}
+
+void TestCopybookLayout::lessonTextKeepsOnlyCharactersWithStrokes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("practised");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::newRow("lesson sentence") << QStringLiteral("春天来了，小草绿了。") << QStringLiteral("春天来了小草绿了")
+                                     << QStringList{QStringLiteral("，"), QStringLiteral("。")};
+    QTest::newRow("each skipped character once") << QStringLiteral("天，地，人。") << QStringLiteral("天地人")
+                                                 << QStringList{QStringLiteral("，"), QStringLiteral("。")};
+    QTest::newRow("spaces, letters and digits")
+        << QStringLiteral("天 地 a1") << QStringLiteral("天地")
+        << QStringList{QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("1")};
+    // 龘 is no GB2312 character; 𠀀 (U+20000) lies beyond 16 bits and goes as one.
+    QTest::newRow("unsupported Chinese characters")
+        << QStringLiteral("龘天\U00020000") << QStringLiteral("天")
+        << QStringList{QStringLiteral("龘"), QStringLiteral("\U00020000")};
+    QTest::newRow("nothing to practise") << QStringLiteral("，。") << QString()
+                                         << QStringList{QStringLiteral("，"), QStringLiteral("。")};
+    QTest::newRow("sample") << CopybookSampleText << CopybookSampleText << QStringList{};
+}
+
+void TestCopybookLayout::lessonTextKeepsOnlyCharactersWithStrokes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, practised);
+    QFETCH(QStringList, skipped);
+    const CopybookText split = SplitCopybookText(text, TestData().tables);
+    QCOMPARE(split.practised, practised);
+    QCOMPARE(split.skipped, skipped);
+}
+
+void TestCopybookLayout::skippedCharactersAreNamedReadably()
+{
+    const QStringList skipped{QStringLiteral("，"), QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("a")};
+    SetMessageLanguage(MessageLanguage::Chinese);
+    QCOMPARE(SkippedCharacterNames(skipped),
+             (QStringList{QStringLiteral("，"), QStringLiteral("空格"), QStringLiteral("U+0009"), QStringLiteral("a")}));
+    SetMessageLanguage(MessageLanguage::English);
+    QCOMPARE(SkippedCharacterNames(skipped).at(1), QStringLiteral("space"));
+    SetMessageLanguage(MessageLanguage::Chinese);
 }
 
 void TestCopybookLayout::pageCount_data()
@@ -367,6 +426,40 @@ void TestCopybookLayout::systemFontOffsetsMoveOnlyASystemFont()
     strokeFont.offsetX = 5;
     strokeFont.offsetY = -3;
     QCOMPARE(drawPage(strokeFont, 1).picture, unmoved);
+}
+
+void TestCopybookLayout::systemFontSitsCentredInTheCell_data()
+{
+    QTest::addColumn<QString>("family");
+    const QStringList families = simplifiedChineseFamilies();
+    if (families.isEmpty())
+        QSKIP("no Chinese system font installed");
+    for (const QString &family : families)
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+// With the offsets at 0, a character that fills its font's em box (国, 永)
+// stands in the middle of the cell, its foot well clear of the cell's bottom
+// line; a font's line metrics used to set Noto's characters about 0.17 of a
+// cell low.
+void TestCopybookLayout::systemFontSitsCentredInTheCell()
+{
+    QFETCH(QString, family);
+    const QRect c = cell(1, 1);
+    for (const QString &ch : {QStringLiteral("国"), QStringLiteral("永")}) {
+        CopybookSettings settings = plainSettings(ch, 1, 0, true);
+        settings.systemFamily = family;
+        const QRectF ink = QRectF(inkBounds(drawPage(settings, 1).picture)).adjusted(0, 0, 1, 1);
+        const QRectF inPoints(ink.topLeft() / Zoom, ink.size() / Zoom);
+        const QPointF off = inPoints.center() - QRectF(c).center();
+        qInfo("%s %s: ink %.1f..%.1f x %.1f..%.1f in a cell %d..%d x %d..%d", qPrintable(family), qPrintable(ch),
+              inPoints.left(), inPoints.right(), inPoints.top(), inPoints.bottom(), c.left(), c.left() + c.width(),
+              c.top(), c.top() + c.height());
+        QVERIFY2(qAbs(off.x()) <= 1.5 && qAbs(off.y()) <= 1.5,
+                 qPrintable(QStringLiteral("%1 off the centre by %2, %3").arg(ch).arg(off.x()).arg(off.y())));
+        QVERIFY(inPoints.bottom() <= c.top() + c.height() - 3);
+        QVERIFY(inPoints.top() >= c.top() + 3);
+    }
 }
 
 void TestCopybookLayout::overlappingStrokesStaySolid()

@@ -1,23 +1,32 @@
 #include "app/app_context.h"
+#include "copybook/copybook_pages.h"
 #include "copybook/copybook_tab.h"
 #include "copybook/page_files.h"
 #include "copybook/page_preview_area.h"
 #include "copybook/page_print_dialog.h"
 #include "output/folder_chooser.h"
+#include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
 #include "widgets/font_list.h"
 #include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/simplified_chinese_fonts.h"
+#include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QAbstractItemView>
 #include <QToolButton>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -61,6 +71,14 @@ int pdfPageCount(const QString &path)
     return int(QString::fromLatin1(file.readAll()).count(page));
 }
 
+// Types text into a box key by key, each key with its character, as a
+// keyboard or an input method sends it.
+void typeKeys(QWidget *box, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
 // Types a page number over the page field's text, as a person does.
 void typePage(CopybookTab &tab, const QString &page)
 {
@@ -74,6 +92,7 @@ class TestCopybookTab : public QObject {
     Q_OBJECT
 private slots:
     void startsWithItsDefaultsAndDrawsNothing();
+    void showingTheTabDrawsTheFirstPageAtOnce();
     void textAndRowsWorkOutThePageCount();
     void pageFieldAndArrowsMoveThePage();
     void pageFieldRefusesZeroAndHugeNumbersOnce_data();
@@ -82,13 +101,22 @@ private slots:
     void offsetsRedrawOnlyForUsableValues();
     void offsetKeyFilter();
     void systemFontShowsTheOffsets();
-    void spaceInTheTextIsReported();
+    void lessonTextLeavesOutWhatHasNoStrokes();
+    void textOfNothingButPunctuationHasNoPages();
+    void rightClickSelectsAllWithoutAMenu();
+    void swatchesAndPageArrowsHaveNames();
+    void pdfOffersTheCopybooksTitle();
     void previewStaysCentredAndTheWheelTurnsAPage();
     void saveWritesEveryPageAndKeepsThePage();
+    void saveNamesThePagesItDidNotWrite();
     void cancelledFolderChoiceWritesNothing();
-    void printWritesTheJobAfterClearingTheLastOne();
+    void longTextsAreTakenWholeAndACutIsSaid();
+    void printUsesAFolderOfItsOwnAndReadsThePagesFirst();
+    void printingToAFileKeepsTheOldFileOnAFault();
     void printingToPdfGivesOneSheetPerPage();
     void fontListWritesEachNameInItsFont();
+    void fontListOffersOnlySimplifiedChineseFaces();
+    void fontChoiceKeepsTheSimplifiedVariantByItsChineseName();
 };
 
 void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
@@ -117,6 +145,22 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
     QCOMPARE(settings.modelColour, UserColour(0x000000));
     QCOMPARE(settings.tracingColour, UserColour(0xC0C0C0));
     QCOMPARE(settings.frameColour, UserColour(0x008080));
+}
+
+// Opened, the tab shows the sample's first page and its page count at once,
+// before any setting is touched.
+void TestCopybookTab::showingTheTabDrawsTheFirstPageAtOnce()
+{
+    CopybookTab tab(context());
+    tab.resize(1000, 650);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(previewHasInk(tab));
+    QCOMPARE(tab.CopybookPage(), 1);
+    QCOMPARE(tab.pageField->maximum(), 7);
+    QCOMPARE(tab.pageArrows->maximum(), 7);
+    QVERIFY(tab.skippedLine->isHidden());
 }
 
 void TestCopybookTab::textAndRowsWorkOutThePageCount()
@@ -160,9 +204,9 @@ void TestCopybookTab::pageFieldAndArrowsMoveThePage()
     for (int i = 0; i < 10; ++i)
         tab.pageArrows->upButton()->click();
     QCOMPARE(tab.CopybookPage(), 7);
-    // A page beyond the count may be typed; it shows only its number.
+    // The field takes the pages there are: "20" stops at its usable "2".
     typePage(tab, QStringLiteral("20"));
-    QCOMPARE(tab.CopybookPage(), 20);
+    QCOMPARE(tab.CopybookPage(), 2);
     // Letters never get in; the list offers every page.
     typePage(tab, QStringLiteral("a5"));
     QCOMPARE(tab.pageField->currentText(), QStringLiteral("5"));
@@ -175,7 +219,8 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("kept"); // the last good page typed on the way
     QTest::newRow("zero") << QStringLiteral("0") << 2;
-    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 999999999;
+    QTest::newRow("past the last page") << QStringLiteral("8") << 2;
+    QTest::newRow("too large for an integer") << QStringLiteral("99999999999") << 2;
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
@@ -193,8 +238,8 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     QCOMPARE(tab.CopybookPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
     QTest::keyClick(tab.pageField->lineEdit(), Qt::Key_Return);
-    QTRY_COMPARE(watcher.texts, QStringList{tab.pageField->rangeMessage()});
-    QVERIFY(watcher.texts.first().contains(QStringLiteral("2147483647")));
+    // One wording on both copybook tabs, with the pages there are.
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到7之间的整数，请重新输入。")});
     QCOMPARE(tab.pageField->currentText(), QString::number(kept));
     QCOMPARE(tab.CopybookPage(), kept);
     tab.textBox->setFocus();
@@ -256,7 +301,7 @@ void TestCopybookTab::systemFontShowsTheOffsets()
     tab.horizontalOffsetField->setText(QStringLiteral("5"));
     tab.verticalOffsetField->setText(QStringLiteral("-2"));
     CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.systemFamily, tab.fontList->itemText(1));
+    QCOMPARE(settings.systemFamily, tab.fontList->family(1));
     QCOMPARE(settings.offsetX, 5.0);
     QCOMPARE(settings.offsetY, -2.0);
     tab.fontList->setCurrentIndex(0);
@@ -267,13 +312,90 @@ void TestCopybookTab::systemFontShowsTheOffsets()
     QVERIFY(settings.systemFamily.isEmpty());
 }
 
-void TestCopybookTab::spaceInTheTextIsReported()
+// A lesson sentence typed key by key: the punctuation is left out of the
+// blocks and the page count and named on one line; no box interrupts the typing.
+void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 {
     CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
     ModalWatcher watcher;
-    tab.textBox->setText(QStringLiteral("天 地"));
-    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("暂时不能读取笔画数据！")});
-    QVERIFY(previewHasInk(tab)); // the cells before the space stay
+    tab.textBox->clear();
+    tab.textBox->setFocus();
+    typeKeys(tab.textBox, QStringLiteral("春天来了，小草绿了。"));
+    QTest::qWait(50);
+    QCOMPARE(watcher.texts, QStringList());
+    QCOMPARE(tab.textBox->text(), QStringLiteral("春天来了，小草绿了。"));
+    QCOMPARE(tab.readSettings().text, QStringLiteral("春天来了小草绿了"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：2 页A4纸")); // 8 characters × 3 rows
+    QVERIFY(!tab.skippedLine->isHidden());
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(previewHasInk(tab));
+
+    // Spaces, letters, digits and characters outside the set go the same way.
+    tab.textBox->setText(QStringLiteral("天 地a1龘"));
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：1 页A4纸"));
+    tab.textBox->setText(QStringLiteral("天地"));
+    QVERIFY(tab.skippedLine->isHidden());
+    QCOMPARE(watcher.texts, QStringList());
+}
+
+void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.textBox->setText(QStringLiteral("，。"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：0 页A4纸"));
+    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(!previewHasInk(tab));
+    for (QPushButton *button : {tab.saveButton, tab.btnPdf, tab.printButton}) {
+        ModalWatcher watcher;
+        button->click();
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可练习的汉字。")});
+    }
+}
+
+// The right click selects the text to be typed over; no menu opens on top,
+// which would take the next typed letter as its accelerator.
+void TestCopybookTab::rightClickSelectsAllWithoutAMenu()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.textBox->deselect();
+    QTest::mouseClick(tab.textBox, Qt::RightButton);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(tab.textBox, &menuAsked);
+    QTest::qWait(20);
+    QCOMPARE(tab.textBox->selectedText(), tab.textBox->text());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void TestCopybookTab::swatchesAndPageArrowsHaveNames()
+{
+    CopybookTab tab(context());
+    auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    QCOMPARE(name(tab.modelColourPanel), QStringLiteral("字颜色"));
+    QCOMPARE(name(tab.tracingColourPanel), QStringLiteral("描红色"));
+    QCOMPARE(name(tab.frameColourPanel), QStringLiteral("框颜色"));
+    QCOMPARE(name(tab.pageArrows->upButton()), QStringLiteral("下一页"));
+    QCOMPARE(name(tab.pageArrows->downButton()), QStringLiteral("上一页"));
+}
+
+void TestCopybookTab::pdfOffersTheCopybooksTitle()
+{
+    CopybookTab tab(context());
+    QString offered;
+    ModalWatcher watcher([&](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+            static_cast<QDialog *>(files)->reject();
+        }
+    });
+    tab.btnPdf->click();
+    QCOMPARE(offered, QStringLiteral("语文汉字字帖.pdf"));
 }
 
 void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
@@ -335,6 +457,24 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     QCOMPARE(tab.pageField->currentText(), QStringLiteral("3"));
 }
 
+// A shorter job saved over a longer one leaves the longer one's last pages:
+// they stay (nothing of the user's is deleted) and are named.
+void TestCopybookTab::saveNamesThePagesItDidNotWrite()
+{
+    CopybookTab tab(context());
+    tab.resolutionGroup->setIndex(0);
+    QTemporaryDir folder;
+    for (const char *name : {"8.jpg", "9.jpg", "10.jpg", "12.jpg", "3.png"}) {
+        QFile earlier(folder.filePath(name));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    ModalWatcher watcher(ChoosingPath(folder.path()));
+    tab.saveButton->click();
+    QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"),
+                                         QStringLiteral("保存完毕！\n文件夹里还有不是这次保存的第3、8–10、12页。")}));
+    QCOMPARE(EveryEntry(folder.path()).size(), 7 + 5);
+}
+
 void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 {
     CopybookTab tab(context());
@@ -343,40 +483,135 @@ void TestCopybookTab::cancelledFolderChoiceWritesNothing()
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
 }
 
-void TestCopybookTab::printWritesTheJobAfterClearingTheLastOne()
+// A lesson of 100,000 characters is all practised (Qt's own limit of
+// 32,767 cut it to a third without a word); a paste beyond what the box
+// takes is cut at the limit and said so.
+void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
+{
+    CopybookTab tab(context());
+    tab.textBox->setText(QString(100'000, QChar(0x5929)));
+    QCOMPARE(tab.textBox->text().size(), 100'000);
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：20000 页A4纸"));
+
+    tab.textBox->setText(QStringLiteral("天地"));
+    tab.textBox->setCursorPosition(1);
+    QApplication::clipboard()->setText(QString(MaxTextLength, QChar(0x4EBA)));
+    ModalWatcher watcher;
+    tab.textBox->paste();
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前1000000个字。")});
+    const QString text = tab.textBox->text();
+    QCOMPARE(text.size(), MaxTextLength);
+    QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes
+    QCOMPARE(text.back(), QChar(0x5730));
+    QCOMPARE(text.count(QChar(0x4EBA)), MaxTextLength - 2);
+}
+
+// Each job writes its pages into a private folder of its own inside the work
+// folder and reads them all before the print dialog opens: whatever happens
+// to the files meanwhile (another copy of the program printing) changes
+// nothing that is printed. The folder goes when the job ends.
+void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
 {
     QTemporaryDir work;
+    QTemporaryDir out;
     AppContext &c = context();
     const QString keptWorkFolder = c.WorkFolder;
     c.WorkFolder = work.path() + QLatin1Char('/');
     CopybookTab tab(c);
     tab.resolutionGroup->setIndex(0);
-    tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page: page 3 is the space
+    tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page; the space is left out
     tab.textBox->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
-    {
-        QFile stale(work.filePath(QStringLiteral("3.jpg")));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("an earlier job's page");
-    }
+    QFile other(work.filePath(QStringLiteral("1.jpg"))); // an older version's, never touched
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another job's page") > 0);
+    other.close();
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
     bool disabledDuringJob = false;
+    QStringList jobFolders;
+    QFileDevice::Permissions jobPermissions;
     ModalWatcher watcher([&](QWidget *modal) {
         disabledDuringJob = !tab.printButton->isEnabled() && !tab.saveGroup->isEnabled();
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             box->accept();
-        else if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject(); // the print dialog: nothing is printed
+            return;
+        }
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog)
+            return;
+        jobFolders = QDir(work.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (jobFolders.size() == 1) {
+            const QString job = work.filePath(jobFolders.first());
+            jobPermissions = QFile::permissions(job);
+            // Another program empties the folder while the dialog is open.
+            for (const QString &name : QDir(job).entryList(QDir::Files))
+                QFile::remove(QDir(job).filePath(name));
+        }
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (printers && fileName) {
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            fileName->setText(printed);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
     });
     tab.printButton->click();
-    QCOMPARE(watcher.texts.size(), 2);
-    QVERIFY(watcher.texts.first().contains(QStringLiteral("第3页")));
+    QCOMPARE(watcher.texts, QStringList{QStringLiteral("QPrintDialog")});
     QVERIFY(disabledDuringJob);
     QVERIFY(tab.printButton->isEnabled() && tab.saveGroup->isEnabled());
-    QVERIFY(QFile::exists(work.filePath(QStringLiteral("1.jpg"))));
-    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("3.jpg"))));
-    QCOMPARE(QImage(work.filePath(QStringLiteral("4.jpg"))).size(), QSize(794, 1123));
+    QCOMPARE(jobFolders.size(), 1);
+    QVERIFY(jobFolders.first().startsWith(QStringLiteral("job-")));
+    QCOMPARE(jobPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
+    QCOMPARE(pdfPageCount(printed), 3);
+    QFile pdf(printed);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.readAll().count("/Subtype /Image"), 3); // one picture per sheet
     QCOMPARE(tab.CopybookPage(), 2);
     c.WorkFolder = keptWorkFolder;
+}
+
+// Printing to a file writes like every other writer: on a full disk the
+// old PDF stays byte for byte and the reason is given; a pipe standing at
+// the name is not replaced.
+void TestCopybookTab::printingToAFileKeepsTheOldFileOnAFault()
+{
+    QTemporaryDir pages;
+    const QString folder = pages.path() + QLatin1Char('/');
+    CopybookSettings settings;
+    settings.text = CopybookSampleText;
+    PageFileJob job{7, folder, PictureType::Jpg, Resolution::Dpi96, CopybookPageDrawer(settings)};
+    QCOMPARE(WritePageFiles(TestData().fonts, job, 2).written, 7);
+    const QList<QByteArray> pictures = ReadPagePictureFiles(PageFilePaths(folder, 7, PictureType::Jpg));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("字帖.pdf"));
+    const QByteArray old("%PDF-1.4 last week's copybook");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(MakeSpecialFile(SpecialFile::Fifo, pipe));
+
+    QString error;
+    for (const QString &target : {path, pipe}) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPagePrinter(printer, QStringLiteral("语文汉字字帖"), 7);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        const FileSizeLimit fullDisk(4096);
+        QVERIFY(!PrintPagePicturesOn(printer, pictures, &error));
+        QVERIFY2(error.endsWith(target == path ? QStringLiteral("文件太大，超出了允许的大小")
+                                               : QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖")),
+                 qPrintable(error));
+        QVERIFY(error.contains(target));
+    }
+    QCOMPARE(EveryEntry(dir.path()), (QStringList{QStringLiteral("pipe.pdf"), QStringLiteral("字帖.pdf")}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FileTypeAt(pipe), mode_t(S_IFIFO));
 }
 
 void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
@@ -393,6 +628,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
     };
     QCOMPARE(WritePageFiles(TestData().fonts, job, 2).written, 7);
     const QStringList files = PageFilePaths(folder, 7, PictureType::Jpg);
+    QString error;
 
     const QString all = dir.filePath(QStringLiteral("all.pdf"));
     {
@@ -400,7 +636,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         SetUpPagePrinter(printer, QStringLiteral("语文汉字字帖"), 7);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(all);
-        QVERIFY(PrintPageFilesOn(printer, files));
+        QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
     QCOMPARE(pdfPageCount(all), 7);
 
@@ -412,7 +648,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         printer.setOutputFileName(range);
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 4);
-        QVERIFY(PrintPageFilesOn(printer, files));
+        QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
     QCOMPARE(pdfPageCount(range), 3);
 }
@@ -423,24 +659,75 @@ void TestCopybookTab::fontListWritesEachNameInItsFont()
     QCOMPARE(list.itemText(0), QStringLiteral("楷体（默认）"));
     QCOMPARE(list.maxVisibleItems(), 26);
     QCOMPARE(list.font().pointSize(), FontList::ChosenPointSize);
-    QCOMPARE(FontList::DisplayFamily(0, list.itemText(0)), QStringLiteral("楷体"));
+    QCOMPARE(list.displayFamily(0), QStringLiteral("楷体"));
     QStyleOptionViewItem option;
     option.initFrom(list.view());
     QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(0, 0)).height(), FontList::ItemHeight);
     for (int i = 1; i < list.count(); ++i) {
         QVERIFY(!list.itemText(i).startsWith(QLatin1Char('@')));
-        QCOMPARE(FontList::DisplayFamily(i, list.itemText(i)), list.itemText(i));
+        QCOMPARE(list.displayFamily(i), list.family(i));
     }
 
     // Opened, the list is wide enough for every name in its own family.
     list.show();
     list.showPopup();
     for (int i = 0; i < list.count(); ++i) {
-        const QFontMetrics metrics(QFont(FontList::DisplayFamily(i, list.itemText(i)), FontList::ListPointSize));
+        const QFontMetrics metrics(QFont(list.displayFamily(i), FontList::ListPointSize));
         QVERIFY2(list.view()->viewport()->width() >= metrics.horizontalAdvance(list.itemText(i)),
                  qPrintable(list.itemText(i)));
     }
     list.hidePopup();
+}
+
+// On this machine: Noto's collections offer their SC faces only, never the
+// Japanese, Korean, traditional or monospaced ones.
+void TestCopybookTab::fontListOffersOnlySimplifiedChineseFaces()
+{
+    FontList list;
+    QStringList families;
+    for (int i = 1; i < list.count(); ++i)
+        families << list.family(i);
+    static const QRegularExpression otherForms(QStringLiteral("\\b(JP|KR|TC|HK|TW|Mono)\\b"));
+    for (const QString &family : families)
+        QVERIFY2(!otherForms.match(family).hasMatch(), qPrintable(family));
+    for (const QString &expected : {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")})
+        if (QFontDatabase::hasFamily(expected))
+            QVERIFY2(families.contains(expected), qPrintable(families.join(u',')));
+}
+
+void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
+{
+    const QString noto = QStringLiteral("/fonts/NotoSansCJK-Regular.ttc");
+    const QString notoBold = QStringLiteral("/fonts/NotoSansCJK-Bold.ttc");
+    const QString wqy = QStringLiteral("/fonts/wqy-zenhei.ttc");
+    const QString ukai = QStringLiteral("/fonts/ukai.ttc");
+    auto face = [](const QString &family, const QString &file, const QString &chinese = {}) {
+        InstalledFace f{family, {{family, QStringLiteral("en")}}, file};
+        if (!chinese.isEmpty())
+            f.names.append({chinese, QStringLiteral("zh-cn")});
+        return f;
+    };
+    QList<InstalledFace> faces;
+    for (const QString &file : {noto, notoBold})
+        for (const QString &region : {"JP", "KR", "SC", "TC", "HK"}) {
+            faces << face(QStringLiteral("Noto Sans CJK ") + region, file);
+            faces << face(QStringLiteral("Noto Sans Mono CJK ") + region, file);
+        }
+    faces << face(QStringLiteral("WenQuanYi Zen Hei"), wqy, QStringLiteral("文泉驿正黑"))
+          << face(QStringLiteral("WenQuanYi Zen Hei Mono"), wqy, QStringLiteral("文泉驿等宽正黑"))
+          << face(QStringLiteral("WenQuanYi Zen Hei Sharp"), wqy, QStringLiteral("文泉驿点阵正黑"));
+    faces << face(QStringLiteral("AR PL UKai TW"), ukai) << face(QStringLiteral("AR PL UKai CN"), ukai, QStringLiteral("文鼎PL中楷"))
+          << face(QStringLiteral("AR PL UKai HK"), ukai) << face(QStringLiteral("AR PL UKai TW MBE"), ukai);
+    faces << face(QStringLiteral("Source Han Serif JP"), QStringLiteral("/fonts/SourceHanSerifJP.otf"))
+          << face(QStringLiteral("LXGW WenKai"), QStringLiteral("/fonts/LXGWWenKai.ttf"), QStringLiteral("霞鹜文楷"))
+          << face(QStringLiteral("@SimSun"), QStringLiteral("/fonts/simsun-vertical.ttf"));
+    QStringList chosen; // family = name shown, in the list's order
+    for (const FontChoice &choice : ChooseSimplifiedChineseFonts(faces))
+        chosen << choice.family + QStringLiteral(" = ") + choice.displayName;
+    QCOMPARE(chosen, (QStringList{QStringLiteral("Noto Sans CJK SC = Noto Sans CJK SC"),
+                                  QStringLiteral("WenQuanYi Zen Hei = 文泉驿正黑"),
+                                  QStringLiteral("AR PL UKai CN = 文鼎PL中楷"),
+                                  QStringLiteral("LXGW WenKai = 霞鹜文楷")}));
 }
 
 QTEST_MAIN(TestCopybookTab)

@@ -5,6 +5,7 @@
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 #include <QtTest>
 
@@ -18,10 +19,49 @@ private slots:
         const QByteArray raw = EmbeddedResource(QStringLiteral("kt6763"));
         QCOMPARE(raw.size(), 13526);
         QVERIFY(!raw.contains('\n') && !raw.startsWith("\xEF\xBB\xBF"));
-        const QString &chars = TestData().tables.SupportedCharacters;
+        const QString &chars = TestData().tables.Gb2312Characters;
         QCOMPARE(chars.size(), 6763);
         QCOMPARE(chars.front(), QChar(0x4E00));
         QCOMPARE(chars.back(), QChar(0x9FA0));
+        QCOMPARE(QStringDecoder("GBK").decode(raw), chars);
+    }
+
+    // The characters of 通用规范汉字表 beyond GB2312 come in files of their
+    // own; the program supports both sets as one.
+    void addedCharactersOfTheGeneralTable()
+    {
+        const CharacterTables &tables = TestData().tables;
+        const QByteArray raw = EmbeddedResource(QStringLiteral("tygf_dh"));
+        QCOMPARE(raw.count("\r\n"), 228);
+        QCOMPARE(tables.SupportedCharacters.size(), 6763 + 228);
+        QVERIFY(std::is_sorted(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end()));
+        QVERIFY(std::adjacent_find(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end())
+                == tables.SupportedCharacters.end());
+        for (const QString &ch : {QStringLiteral("啰"), QStringLiteral("瞭"), QStringLiteral("㬎"), QStringLiteral("玃")}) {
+            QVERIFY2(tables.isSupported(ch) && !tables.Gb2312Characters.contains(ch), qPrintable(ch));
+            QVERIFY2(!tables.digitsFor(ch.front()).isEmpty(), qPrintable(ch));
+        }
+        QVERIFY(!tables.isSupported(QStringLiteral("龘")));  // in neither set
+    }
+
+    // Levels 1-3 of 通用规范汉字表 (2013), from Unihan's kTGH; 0 outside it.
+    void levelsOfTheGeneralTable()
+    {
+        const CharacterTables &tables = TestData().tables;
+        QCOMPARE(tables.Levels.size(), 8105);
+        QCOMPARE(tables.levelOf(U'中'), 1);
+        QCOMPARE(tables.levelOf(U'啰'), 1);
+        QCOMPARE(tables.levelOf(U'瞭'), 1);
+        QCOMPARE(tables.levelOf(U'㬎'), 3);
+        QCOMPARE(tables.levelOf(U'乂'), 2);
+        QCOMPARE(tables.levelOf(U'丨'), 0);  // a GB2312 component, not in the table
+        QCOMPARE(tables.levelOf(U'A'), 0);
+        const QString level1 = tables.tongyongCharacters(1);
+        QCOMPARE(level1.size(), 3500);
+        QVERIFY(level1.contains(QStringLiteral("啰")) && level1.contains(QStringLiteral("瞭")));
+        QVERIFY(std::is_sorted(level1.begin(), level1.end()));
+        QCOMPARE(tables.tongyongCharacters(2).size(), 3500 + 2871);
+        QCOMPARE(tables.tongyongCharacters(3).size(), 3500 + 2871 + 495);
     }
 
     void resourceNamesIgnoreCase()
@@ -43,7 +83,7 @@ private slots:
         QCOMPARE(raw.count("\r\n"), 6763);
         QCOMPARE(raw.count('\n'), 6763);
         const CharacterTables &tables = TestData().tables;
-        QCOMPARE(tables.StrokeTable.size(), 6763);
+        QCOMPARE(tables.StrokeTable.size(), 6763 + 228);
         for (QChar ch : tables.SupportedCharacters) {
             const QString digits = tables.digitsFor(ch);
             QVERIFY2(digits.size() >= 1 && digits.size() <= 34, qPrintable(QString(ch)));
@@ -136,6 +176,8 @@ private slots:
         QTest::addColumn<QByteArray>("font");
         QTest::newRow("stroke font") << TestData().fonts.strokeFont;
         QTest::newRow("animation font") << TestData().fonts.animationFont;
+        QTest::newRow("added stroke font") << TestData().fonts.addedStrokeFont;
+        QTest::newRow("added animation font") << TestData().fonts.addedAnimationFont;
         QTest::newRow("manuscript font") << TestData().fonts.manuscriptFont;
         QTest::newRow("pinyin font") << TestData().fonts.pinyinFont;
     }
@@ -164,8 +206,24 @@ private slots:
     {
         QString error;
         QVERIFY(CoversEveryCharacter(TestFonts(), TestData().tables.SupportedCharacters, &error));
+        QVERIFY(CoversEveryCharacter(TestFonts(), QStringLiteral("啰瞭中"), &error));
         QVERIFY(!CoversEveryCharacter(TestFonts(), QStringLiteral("中\uE000"), &error));
         QVERIFY2(error.contains(StrokeFontName) && error.contains(QStringLiteral("\uE000")), qPrintable(error));
+    }
+
+    // A character beyond GB2312 is drawn from the added fonts, in the same
+    // place and size as its neighbours of the first set.
+    void addedCharactersAreDrawnFromTheirOwnFonts()
+    {
+        QCOMPARE(TestFonts().family(StrokeFontName)->glyphIndexesForString(QStringLiteral("啰")).value(0), 0u);
+        QVERIFY(TestFonts().addedFamily(StrokeFontName)->glyphIndexesForString(QStringLiteral("啰")).value(0) != 0);
+        QVERIFY(TestFonts().addedFamily(ManuscriptFontName) == nullptr);
+        const QRectF alone = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("啰"), 100, {}).boundingRect();
+        QVERIFY(alone.width() > 50 && alone.height() > 50 && alone.right() <= 100);
+        const QRectF second = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("中啰"), 100, {}).boundingRect();
+        QVERIFY(second.right() > 150);
+        QCOMPARE(StrokeIterator(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("啰"), 100, {})).count(), 11);
+        QCOMPARE(StrokeIterator(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("瞭"), 100, {})).count(), 17);
     }
 
     void fontFamiliesAreRegisteredUnderTheirNames()

@@ -103,6 +103,18 @@ QPair<qreal, qreal> inkRows(const QImage &image, QRectF points, qreal k)
     return {top / k, (bottom + 1) / k};
 }
 
+// The box in points of the reddish ink in a rectangle; empty when there is none.
+QRectF inkBox(const QImage &image, QRectF points, qreal k)
+{
+    const QRect pixels = QRectF(points.topLeft() * k, points.bottomRight() * k).toAlignedRect() & image.rect();
+    QRect box;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (reddish(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box.isNull() ? QRectF() : QRectF(QPointF(box.topLeft()) / k, QSizeF(box.size()) / k);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LetterKind)
@@ -360,20 +372,19 @@ private slots:
         QVERIFY(inkCount(2) > 0 && inkCount(2) < inkCount(0) * 2 / 3);
     }
 
-    // The glyph origin lies 7 points left of the cell: the manuscript digits
-    // stand that far right, so a single digit fills the left half of its cell
-    // and a pair both halves, and no ink crosses a cell's side.
-    void digitsStayInTheirCells_data()
+    // A digit stands in the middle of its square cell across, a pair as one;
+    // down, the digits' common height is centred on the cell's middle line
+    // (y = 47 in row 1), so that every digit stands on one baseline. The
+    // manuscript font's digits used to fill the left half of the cell.
+    void digitsAreCentredInTheirCells_data()
     {
         QTest::addColumn<bool>("pairs");
-        QTest::addColumn<QRectF>("inkedHalf");
-        QTest::newRow("single") << false << QRectF(33, 25, 22, 44);
-        QTest::newRow("pairs") << true << QRectF(33, 25, 44, 44);
+        QTest::newRow("single") << false;
+        QTest::newRow("pairs") << true;
     }
-    void digitsStayInTheirCells()
+    void digitsAreCentredInTheirCells()
     {
         QFETCH(bool, pairs);
-        QFETCH(QRectF, inkedHalf);
         LetterCopybookSettings s = pureColours();
         s.kind = LetterKind::Digits;
         s.digitPairs = pairs;
@@ -382,12 +393,19 @@ private slots:
         s.rowsPerUnit = 1;
         const QImage page = filePage(s, 1, Resolution::Dpi300, PictureType::Png);
         const qreal k = 25.0 / 6;
+        qreal top = 1e9;
+        qreal bottom = -1e9;
         for (int row = 0; row < LetterUnitCount(s.text.size(), s.kind, pairs); ++row) {
-            const QRectF half = inkedHalf.translated(0, row * 53);
-            QCOMPARE(inkIn(page, half.adjusted(1, 1, -1, -1), k), Ink::Model);
-            QCOMPARE(inkIn(page, QRectF(0, half.top(), half.left() - 0.5, 44), k), Ink::None);
-            QCOMPARE(inkIn(page, QRectF(half.right() + 0.5, half.top(), 60, 44), k), Ink::None);
+            const QRectF cell(33, 25 + row * 53, 44, 44);
+            const QRectF ink = inkBox(page, cell.adjusted(-20, -5, 20, 5), k);
+            QVERIFY2(cell.contains(ink), qPrintable(QString::number(row)));
+            QVERIFY2(qAbs(ink.center().x() - 55) <= 0.5, qPrintable(QStringLiteral("row %1: centre %2")
+                                                                      .arg(row)
+                                                                      .arg(ink.center().x())));
+            top = std::min(top, ink.top() - row * 53);
+            bottom = std::max(bottom, ink.bottom() - row * 53);
         }
+        QVERIFY2(qAbs((top + bottom) / 2 - 47) <= 0.5, qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
     }
 
     void digitCentreLinesAreDashed()

@@ -2,8 +2,10 @@
 #include "copybook/page_preview_area.h"
 #include "lettercopybook/letter_tab.h"
 #include "output/folder_chooser.h"
+#include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -24,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -82,11 +86,20 @@ private slots:
         QCOMPARE(tab->pictureTypeGroup->index(), 1);
         QCOMPARE(tab->resolutionGroup->index(), 1);
         QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
-        QVERIFY(!tab->pageCount());
-        QVERIFY(tab->pageCountLabel->text().isEmpty());
-        // Start-up and activating the tab draw nothing.
-        QVERIFY(!rulesShown(tab->preview->picture()));
         QCOMPARE(tab->SavedLetterText, tab->textBox->text());
+    }
+
+    // Shown, the tab counts the sample's pages and draws the first at once.
+    void showingTheTabDrawsTheFirstPage()
+    {
+        QCOMPARE(tab->pageCount(), std::optional<int>(11));
+        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：11 页"));
+        QCOMPARE(tab->pageArrows->maximum(), 11);
+        QVERIFY(rulesShown(tab->preview->picture()));
+
+        LetterCopybookTab hidden(*context);
+        QVERIFY(!hidden.pageCount()); // built but never shown: nothing is read or drawn
+        QVERIFY(!rulesShown(hidden.preview->picture()));
     }
 
     // The window fits a 1024 × 600 screen: the tab's controls too, in both kinds.
@@ -110,8 +123,6 @@ private slots:
     {
         QFETCH(int, rowsIndex);
         QFETCH(QString, count);
-        tab->pageField->setText(QStringLiteral("3"));
-        QCOMPARE(tab->LetterCopybookPage(), 1); // no count yet: the first page number works it out and starts at 1
         tab->pageField->setText(QStringLiteral("3"));
         QCOMPARE(tab->LetterCopybookPage(), 3);
         tab->rowsPerUnitList->setCurrentIndex(rowsIndex);
@@ -173,26 +184,114 @@ private slots:
         QCOMPARE(tab->textBox->text(), typed.chopped(1));
     }
 
-    void clipboardShortcutsAreRefused()
+    // The editing shortcuts pass the key filter; a paste brings in only the
+    // letters (or digits) of what was copied.
+    void editingShortcutsWork_data()
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
-        tab->textBox->setText(QStringLiteral("Ab"));
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("letters") << 0 << QStringLiteral("Ab") << QStringLiteral("x1y z。") << QStringLiteral("Abxyz");
+        QTest::newRow("digits") << 1 << QStringLiteral("12") << QStringLiteral("3a4 5") << QStringLiteral("12345");
+    }
+    void editingShortcutsWork()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, start);
+        QFETCH(QString, copied);
+        QFETCH(QString, pasted);
+        clickKind(kind);
+        QGuiApplication::clipboard()->setText(copied);
+        tab->textBox->clear();
         tab->textBox->setFocus();
-        tab->textBox->setCursorPosition(2);
+        for (QChar ch : start) // typed: Ctrl+Z must take back the paste alone
+            QTest::sendKeyEvent(QTest::Click, tab->textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         QTest::keyClick(tab->textBox, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tab->textBox->text(), pasted);
+        QTest::keyClick(tab->textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tab->textBox->text(), start);
         QTest::keyClick(tab->textBox, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(tab->textBox->text(), QStringLiteral("Ab"));
-        QVERIFY(!tab->textBox->hasSelectedText());
+        QCOMPARE(tab->textBox->selectedText(), start);
+        QTest::keyClick(tab->textBox, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), start);
+        QCOMPARE(tab->textBox->text(), start);
     }
 
-    void rightButtonSelectsAll()
+    // The right click selects the whole text, and no menu opens on top of it
+    // (its accelerators would take the next typed letter: "t" cut the text).
+    void rightButtonSelectsAllWithoutAMenu()
     {
         tab->textBox->deselect();
-        QTest::mousePress(tab->textBox, Qt::RightButton);
+        QTest::mouseClick(tab->textBox, Qt::RightButton);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(tab->textBox, &menuAsked);
+        QTest::qWait(20);
         QCOMPARE(tab->textBox->selectedText(), tab->textBox->text());
-        QTest::mouseRelease(tab->textBox, Qt::RightButton);
-        if (QWidget *menu = QApplication::activePopupWidget())
-            menu->close();
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::sendKeyEvent(QTest::Click, tab->textBox, Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
+        QCOMPARE(tab->textBox->text(), QStringLiteral("t"));
+    }
+
+    // "第" and "页" stay beside the page field however wide the window is.
+    void pageLabelsStayNextToTheField()
+    {
+        for (int width : {1000, 1366, 1920}) {
+            tab->resize(width, 700);
+            QApplication::processEvents();
+            QLabel *before = nullptr;
+            QLabel *after = nullptr;
+            for (QLabel *label : tab->findChildren<QLabel *>()) {
+                if (label->text() == QStringLiteral("第"))
+                    before = label;
+                if (label->text() == QStringLiteral("页"))
+                    after = label;
+            }
+            QVERIFY(before && after);
+            const auto left = [&](QWidget *w) { return w->mapTo(tab.get(), QPoint()).x(); };
+            const auto right = [&](QWidget *w) { return left(w) + w->width(); };
+            const int gapBefore = left(tab->pageField) - right(before);
+            const int gapAfter = left(after) - right(tab->pageArrows);
+            QVERIFY2(gapBefore <= 6 && gapAfter <= 6, qPrintable(QStringLiteral("%1: %2 and %3 px")
+                                                                      .arg(width)
+                                                                      .arg(gapBefore)
+                                                                      .arg(gapAfter)));
+            // The label's text itself sits at its right edge, not in a stretched box.
+            QVERIFY(before->width() <= before->sizeHint().width() + 2);
+        }
+    }
+
+    void swatchesAndPageArrowsHaveNames()
+    {
+        auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+        QCOMPARE(name(tab->modelColourPanel), QStringLiteral("字颜色"));
+        QCOMPARE(name(tab->tracingColourPanel), QStringLiteral("描红色"));
+        QCOMPARE(name(tab->frameColourPanel), QStringLiteral("线颜色"));
+        QCOMPARE(name(tab->pageArrows->upButton()), QStringLiteral("下一页"));
+        QCOMPARE(name(tab->pageArrows->downButton()), QStringLiteral("上一页"));
+    }
+
+    void pdfOffersTheCopybooksTitle_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("letters") << 0 << QStringLiteral("英文字母字帖.pdf");
+        QTest::newRow("digits") << 1 << QStringLiteral("数学数字字帖.pdf");
+    }
+    void pdfOffersTheCopybooksTitle()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        clickKind(kind);
+        QString offered;
+        ModalWatcher watcher([&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+                static_cast<QDialog *>(files)->reject();
+            }
+        });
+        tab->btnPdf->click();
+        QCOMPARE(offered, name);
     }
 
     void pageField()
@@ -209,22 +308,24 @@ private slots:
         tab->pageArrows->upButton()->click();
         QCOMPARE(tab->LetterCopybookPage(), 11);
 
-        // A page past the text shows just its number.
+        // The field takes the pages there are; a page past them is not taken.
         tab->pageField->setText(QStringLiteral("40"));
-        QCOMPARE(tab->LetterCopybookPage(), 40);
-        QVERIFY(!rulesShown(tab->preview->picture()));
+        QCOMPARE(tab->LetterCopybookPage(), 11);
         tab->pageField->setText(QStringLiteral("2"));
+        QCOMPARE(tab->LetterCopybookPage(), 2);
         QVERIFY(rulesShown(tab->preview->picture()));
     }
 
-    // 0 and numbers past the integers are reported once, when the field is
-    // left, and the last good page comes back; typing keeps the focus.
+    // 0 and pages past the last are reported once, when the field is left,
+    // with the pages there are, and the last good page comes back; typing
+    // keeps the focus.
     void badPageNumbers_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("lastGood"); // the page of the longest usable start of what was typed
         QTest::newRow("zero") << QStringLiteral("0") << 3;
-        QTest::newRow("too large") << QStringLiteral("99999999999") << 999999999;
+        QTest::newRow("past the last page") << QStringLiteral("12") << 1;
+        QTest::newRow("too large") << QStringLiteral("99999999999") << 9;
     }
     void badPageNumbers()
     {
@@ -241,8 +342,8 @@ private slots:
         QVERIFY(watcher.texts.isEmpty());
         QCOMPARE(tab->LetterCopybookPage(), lastGood);
         QTest::keyClick(tab->pageField, Qt::Key_Return);
-        QTRY_COMPARE(watcher.texts.size(), 1);
-        QVERIFY(watcher.texts.first().contains(QStringLiteral("页码")));
+        // One wording on both copybook tabs.
+        QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到11之间的整数，请重新输入。")});
         QCOMPARE(tab->pageField->text(), QString::number(lastGood));
         QCOMPARE(tab->LetterCopybookPage(), lastGood);
     }
@@ -319,8 +420,9 @@ private slots:
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
     }
 
-    // The job's pages replace the last job's in the work folder, under the
-    // report name of the kind; the buttons are off while it runs.
+    // The job's pages go into a folder of the job's own inside the work
+    // folder, under the report name of the kind, and go with it when the job
+    // ends; the buttons are off while it runs.
     void printWritesTheJobUnderItsName_data()
     {
         QTest::addColumn<int>("kind");
@@ -339,19 +441,23 @@ private slots:
         clickKind(kind);
         tab->resolutionGroup->setIndex(0);
         tab->pageField->setText(QStringLiteral("2"));
-        {
-            QFile stale(work.filePath(QStringLiteral("%1.jpg").arg(pages + 1)));
-            QVERIFY(stale.open(QIODevice::WriteOnly));
-        }
-        QFile older(work.filePath(QStringLiteral("1.jpg")));
+        QFile older(work.filePath(QStringLiteral("1.jpg"))); // another copy's, or an older version's
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.close();
         bool disabledDuringJob = false;
         QString printedAs;
+        QStringList jobPages;
         ModalWatcher watcher([&](QWidget *modal) {
             disabledDuringJob = !tab->printButton->isEnabled() && !tab->saveGroup->isEnabled();
             if (auto *print = qobject_cast<QPrintDialog *>(modal))
                 printedAs = print->printer()->docName();
+            const QStringList jobs = QDir(work.path()).entryList({QStringLiteral("job-*")}, QDir::Dirs);
+            if (jobs.size() == 1) {
+                const QDir job(work.filePath(jobs.first()));
+                for (const QString &name : job.entryList(QDir::Files))
+                    if (QImage(job.filePath(name)).size() == QSize(794, 1123))
+                        jobPages << name;
+            }
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject(); // nothing is printed
         });
@@ -360,8 +466,8 @@ private slots:
         QVERIFY(disabledDuringJob);
         QCOMPARE(printedAs, jobName);
         QVERIFY(tab->printButton->isEnabled() && tab->saveGroup->isEnabled());
-        for (int page = 1; page <= pages; ++page)
-            QCOMPARE(QImage(work.filePath(QStringLiteral("%1.jpg").arg(page))).size(), QSize(794, 1123));
+        QCOMPARE(jobPages.size(), pages);
+        QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
         QCOMPARE(tab->LetterCopybookPage(), 2);
     }
 

@@ -76,7 +76,10 @@ private slots:
     void pngPageKeepsATransparentBackground();
     void stoppedPageLeavesNoFileAndIsNamed();
     void unwritableFolderIsReported();
-    void removingPageFilesClearsAnEarlierJob();
+    void pdfIsCommittedOnlyWhenEveryPageWasDrawn();
+    void printedPageOrder_data();
+    void printedPageOrder();
+    void pageNumbersAsRanges();
     void pdfHasOnePageOfVectorsPerCopybookPage();
     void printingGivesOneSheetPerPictureAndAnEmptyOneForAGap();
 };
@@ -93,7 +96,7 @@ void TestPageFiles::printingReadsA600DpiPage()
     {
         QPdfWriter sheets(path);
         sheets.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QVERIFY(PrintPagePictures(sheets, PageFilePaths(folder, 1, PictureType::Jpg), 1, 1));
+        QVERIFY(PrintPagePictures(sheets, ReadPagePictureFiles(PageFilePaths(folder, 1, PictureType::Jpg)), {1}));
     }
     QCOMPARE(pdfImageCount(fileBytes(path)), 1);
 }
@@ -211,24 +214,6 @@ void TestPageFiles::unwritableFolderIsReported()
     QVERIFY(!result.failures.first().reason.isEmpty());
 }
 
-void TestPageFiles::removingPageFilesClearsAnEarlierJob()
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QLatin1Char('/');
-    const QStringList files = PageFilePaths(folder, 3, PictureType::Jpg);
-    QCOMPARE(files.size(), 3);
-    for (const QString &name : files.mid(0, 2)) {
-        QFile stale(name);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-    }
-    QFile other(folder + QStringLiteral("notes.txt"));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.close();
-    QString error;
-    QVERIFY(RemovePageFiles(files, &error));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
-}
-
 void TestPageFiles::pdfHasOnePageOfVectorsPerCopybookPage()
 {
     QTemporaryDir dir;
@@ -263,11 +248,97 @@ void TestPageFiles::printingGivesOneSheetPerPictureAndAnEmptyOneForAGap()
         QPdfWriter sheets(path);
         sheets.setPageSize(QPageSize(QPageSize::A4));
         sheets.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QVERIFY(PrintPagePictures(sheets, PageFilePaths(folder, 7, PictureType::Jpg), 1, 7));
+        QVERIFY(PrintPagePictures(sheets, ReadPagePictureFiles(PageFilePaths(folder, 7, PictureType::Jpg)),
+                                  {1, 2, 3, 4, 5, 6, 7}));
     }
     const QByteArray pdf = fileBytes(path);
     QCOMPARE(pdfPageCount(pdf), 7);
     QCOMPARE(pdfImageCount(pdf), 6);
+}
+
+// A copybook with a page that could not be drawn is no copybook: the old
+// file stays byte for byte, and the pages are named.
+void TestPageFiles::pdfIsCommittedOnlyWhenEveryPageWasDrawn()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("字帖.pdf"));
+    const QByteArray old("%PDF-1.4 an earlier copybook");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    const DrawPageFunction complete = CopybookPageDrawer(sampleSettings());
+    const DrawPageFunction stopsOnPages2And4 = [complete](QPainter &p, const StrokeFontSet &fonts, QSizeF sheet,
+                                                          int page) {
+        const QString drawn = complete(p, fonts, sheet, page);
+        return page == 2 || page == 4 ? QStringLiteral("“，”暂时不能读取笔画数据！") : drawn;
+    };
+    QList<PageFailure> failures;
+    QString error;
+    QVERIFY(!WritePagePdf(path, TestFonts(), 7, stopsOnPages2And4, QStringLiteral("语文汉字字帖"), &failures, &error));
+    QCOMPARE(error, QStringLiteral("有页面没能画完整"));
+    QCOMPARE(DescribePageFailures(failures),
+             QStringLiteral("第2页：“，”暂时不能读取笔画数据！\n第4页：“，”暂时不能读取笔画数据！"));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("字帖.pdf")});
+
+    QVERIFY2(WritePagePdf(path, TestFonts(), 7, complete, QStringLiteral("语文汉字字帖"), &failures, &error),
+             qPrintable(error));
+    QCOMPARE(pdfPageCount(fileBytes(path)), 7);
+}
+
+// The sheets a print dialog's choices give, in the order they come out.
+void TestPageFiles::printedPageOrder_data()
+{
+    using Set = SheetChoices::PageSet;
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("pageSet");
+    QTest::addColumn<bool>("lastPageFirst");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("sheets");
+    QTest::newRow("all") << 4 << 1 << 0 << int(Set::All) << false << 1 << true << QList<int>{1, 2, 3, 4};
+    QTest::newRow("last page first") << 4 << 1 << 0 << int(Set::All) << true << 1 << true << QList<int>{4, 3, 2, 1};
+    QTest::newRow("range") << 7 << 2 << 4 << int(Set::All) << false << 1 << true << QList<int>{2, 3, 4};
+    QTest::newRow("range past the end") << 5 << 4 << 9 << int(Set::All) << false << 1 << true << QList<int>{4, 5};
+    QTest::newRow("odd") << 6 << 1 << 0 << int(Set::Odd) << false << 1 << true << QList<int>{1, 3, 5};
+    QTest::newRow("even, last first") << 6 << 1 << 0 << int(Set::Even) << true << 1 << true << QList<int>{6, 4, 2};
+    QTest::newRow("odd of a range from an even page")
+        << 7 << 2 << 6 << int(Set::Odd) << false << 1 << true << QList<int>{3, 5};
+    QTest::newRow("copies collated, last first")
+        << 3 << 1 << 0 << int(Set::All) << true << 2 << true << QList<int>{3, 2, 1, 3, 2, 1};
+    QTest::newRow("copies not collated") << 3 << 1 << 0 << int(Set::All) << false << 2 << false
+                                         << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("nothing left") << 3 << 2 << 2 << int(Set::Odd) << false << 1 << true << QList<int>{};
+}
+
+void TestPageFiles::printedPageOrder()
+{
+    QFETCH(int, pageCount);
+    SheetChoices choices;
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, pageSet);
+    QFETCH(bool, lastPageFirst);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, sheets);
+    choices.fromPage = from;
+    choices.toPage = to;
+    choices.pageSet = SheetChoices::PageSet(pageSet);
+    choices.lastPageFirst = lastPageFirst;
+    choices.copies = copies;
+    choices.collate = collate;
+    QCOMPARE(PrintedPageOrder(pageCount, choices), sheets);
+}
+
+void TestPageFiles::pageNumbersAsRanges()
+{
+    QCOMPARE(DescribePageNumbers({12, 9, 10, 11, 1, 3, 5, 4}), QStringLiteral("1、3–5、9–12"));
+    QCOMPARE(DescribePageNumbers({7}), QStringLiteral("7"));
+    QCOMPARE(DescribePageNumbers({}), QString());
 }
 
 QTEST_MAIN(TestPageFiles)

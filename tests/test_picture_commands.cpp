@@ -203,6 +203,22 @@ private slots:
             QVERIFY(reader.imageCount() > 10);
     }
 
+    // "保存动画" offers the character as the file name.
+    void theAnimationIsOfferedUnderItsCharacter()
+    {
+        tab->inputBox->setText(QStringLiteral("永"));
+        tab->queryTypeGroup->setIndex(1);
+        QString offered;
+        ModalWatcher watcher([&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+                static_cast<QDialog *>(files)->reject();
+            }
+        });
+        SaveAnimationClick(*tab, *context);
+        QCOMPARE(offered, QStringLiteral("永.gif"));
+    }
+
     // The window's writers, cut off part-way by a real fault (no file may grow
     // beyond 2 KB): an old file of that name stays whole, no temporary file is
     // left, and the message gives the file's own reason.
@@ -372,6 +388,25 @@ private slots:
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
         QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
         QCOMPARE(dialog.charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+
+        // The sets of 通用规范汉字表: its 3500 school characters, and all of it
+        // that has stroke data; stopped at once, the message counts the set.
+        QCOMPARE(dialog.allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
+        QCOMPARE(dialog.schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
+        QCOMPARE(dialog.standardCharactersButton->text(), QStringLiteral("通用规范汉字（6866个）"));
+        for (QRadioButton *set : {dialog.schoolCharactersButton, dialog.standardCharactersButton}) {
+            set->setChecked(true);
+            QVERIFY(!dialog.charactersBox->isEnabled() && !dialog.allCharactersButton->isChecked());
+            ModalWatcher watcher;
+            dialog.exportButton->click();
+            dialog.stopButton->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
+            QTRY_COMPARE(watcher.texts.size(), 1);
+            QVERIFY2(watcher.texts.first().endsWith(set == dialog.schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+                     qPrintable(watcher.texts.first()));
+        }
+        dialog.customCharactersButton->setChecked(true);
+        QVERIFY(dialog.charactersBox->isEnabled());
     }
 
     void batchExportReportsFailedFiles()

@@ -233,6 +233,83 @@ private slots:
         QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("kept")});
     }
 
+    // Only a regular file is ever replaced: whatever else stands at the name
+    // stays as it was, and the reason says what is wrong.
+    void aTargetThatIsNoRegularFileIsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString special = QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖");
+        QTest::newRow("fifo") << int(SpecialFile::Fifo) << special;
+        QTest::newRow("device") << int(SpecialFile::Device) << special;
+        QTest::newRow("socket") << int(SpecialFile::Socket) << special;
+        QTest::newRow("folder") << int(SpecialFile::Folder) << QStringLiteral("这是一个文件夹，不是文件");
+    }
+
+    void aTargetThatIsNoRegularFileIsRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.png"));
+        if (!MakeSpecialFile(SpecialFile(kind), path))
+            QSKIP("this process may not make such a file");
+        const mode_t before = FileTypeAt(path);
+        QString error;
+        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), path, request(PictureType::Png, Resolution::Dpi96),
+                            &error));
+        QCOMPARE(error, reason);
+        QCOMPARE(FileTypeAt(path), before);
+        QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("chart.png")});
+    }
+
+    // Another user's link in a sticky shared folder (/tmp) must not choose
+    // which of the user's files is replaced; the user's own link still works.
+    void aLinkPlantedInASharedFolderIsNotFollowed()
+    {
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        const QString diary = home.filePath(QStringLiteral("diary.txt"));
+        QFile file(diary);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("private") == 7);
+        file.close();
+        const PlantedLink planted(shared.path(), QStringLiteral("chart.jpg"), diary);
+        if (!planted.valid())
+            QSKIP("needs root to give a link to another user");
+        QString error;
+        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), planted.path(),
+                            request(PictureType::Jpg, Resolution::Dpi96), &error));
+        QCOMPARE(error, QStringLiteral("这是别的用户放在共享文件夹里的链接，为了安全不写入"));
+        QCOMPARE(fileBytes(diary), QByteArray("private"));
+        QCOMPARE(FileTypeAt(planted.path()), mode_t(S_IFLNK));
+
+        const QString own = shared.filePath(QStringLiteral("own.jpg"));
+        const QString picture = home.filePath(QStringLiteral("own.jpg"));
+        QVERIFY(QFile::copy(diary, picture));
+        QVERIFY(QFile::link(picture, own));
+        QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), own, request(PictureType::Jpg, Resolution::Dpi96),
+                            &error),
+                 qPrintable(error));
+        QCOMPARE(FileTypeAt(own), mode_t(S_IFLNK));
+        QVERIFY(fileBytes(picture).startsWith("\xFF\xD8")); // replaced through the link by a JPEG
+    }
+
+    // A write-protected file system is not a missing permission.
+    void aReadOnlyFileSystemIsNamed()
+    {
+        QTemporaryDir dir;
+        const ReadOnlyFileSystem readOnly(dir.path(), QStringLiteral("old.png"), "old");
+        if (!readOnly.valid())
+            QSKIP("needs the right to mount a file system");
+        QString error;
+        for (const QString &name : {QStringLiteral("old.png"), QStringLiteral("new.png")}) {
+            QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), dir.filePath(name),
+                                request(PictureType::Png, Resolution::Dpi96), &error));
+            QCOMPARE(error, QStringLiteral("只读文件系统"));
+        }
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("old.png"))), QByteArray("old"));
+    }
+
     void namesThatAreNoFiles_data()
     {
         QTest::addColumn<QString>("name");

@@ -3,6 +3,7 @@
 #include "embedded/embedded_data.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
+#include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/tab_page_on_first_use.h"
 
@@ -33,9 +34,31 @@ const QList<QStringList> ExpectedRows{
 
 class RecordingPlayer : public SoundPlayer {
 public:
-    void play(const QString &resourcePath) override { started << resourcePath.section(QLatin1Char('/'), -1); }
+    bool play(const QString &resourcePath) override
+    {
+        started << resourcePath.section(QLatin1Char('/'), -1);
+        return audible;
+    }
     QStringList started;  // resource names, in the order they were started
+    bool audible = true;  // false: a machine without sound output
 };
+
+// Columns of a button's picture that hold its caption's dark ink: (first, last).
+QPair<int, int> captionColumns(QPushButton *button)
+{
+    const QImage picture = button->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y)
+            if (qGray(picture.pixel(x, y)) < 60) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
 
 struct WaveFormat {
     QString problem;  // empty for a well-formed PCM file
@@ -151,7 +174,8 @@ private slots:
     {
         for (const QPushButton *b : board->buttons) {
             QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("PinYinok"));
-            QCOMPARE(b->font().pixelSize(), 32);
+            if (b->text() != QStringLiteral("yuan")) // the one caption written smaller to fit
+                QCOMPARE(b->font().pixelSize(), 32);
         }
         for (const QLabel *label : {board->initialsCaption, board->finalsCaption, board->wholeReadCaption}) {
             QVERIFY(label->font().bold());
@@ -189,6 +213,37 @@ private slots:
         soundNames.sort();
         expectedNames.sort();
         QCOMPARE(soundNames, expectedNames);
+    }
+
+    // Every caption keeps clear of its button's edges ("yuan" touched both).
+    void captionsKeepClearOfTheEdges()
+    {
+        for (QPushButton *b : board->buttons) {
+            const auto [first, last] = captionColumns(b);
+            QVERIFY2(first >= 0, qPrintable(b->text()));
+            QVERIFY2(first >= 5 && last <= b->width() - 6,
+                     qPrintable(QStringLiteral("%1: ink from %2 to %3 of %4").arg(b->text()).arg(first).arg(last).arg(b->width())));
+        }
+        const QPair<int, int> yuan = captionColumns(button(QStringLiteral("yuan")));
+        qInfo("yuan: %d pixels, ink from %d to %d", button(QStringLiteral("yuan"))->font().pixelSize(), yuan.first,
+              yuan.second);
+        QVERIFY(button(QStringLiteral("yuan"))->font().pixelSize() >= 24);
+    }
+
+    // Without sound output the board says so in one line, once, and no box
+    // comes up at any press.
+    void aMachineWithoutSoundSaysSoOnTheBoard()
+    {
+        QVERIFY(board->silentLine->isHidden());
+        player.audible = false;
+        ModalWatcher watcher;
+        QTest::mouseClick(button(QStringLiteral("b")), Qt::LeftButton);
+        QVERIFY(!board->silentLine->isHidden());
+        QVERIFY(board->silentLine->text().contains(QStringLiteral("没有")));
+        QTest::mouseClick(button(QStringLiteral("a")), Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(watcher.texts, QStringList());
+        player.audible = true;
     }
 
     void aPressPlaysTheSoundNamedByItsCaption_data()
@@ -279,6 +334,7 @@ private slots:
         if (!QMediaDevices::audioOutputs().isEmpty())
             QSKIP("this machine has an audio output");
         QCOMPARE(messages, QStringList{QStringLiteral("qinghe: no audio output, the pinyin sounds stay silent")});
+        QVERIFY(!silent.silentLine->isHidden());
     }
 };
 

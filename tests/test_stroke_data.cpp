@@ -123,10 +123,24 @@ void TestStrokeData::writingOrder_data()
     QTest::newRow("篝 冓 as 冉") << QStringLiteral("篝") << QStringLiteral(".l Hm .m .m Hr .m Hm Hm Vm Vm Hm Vl om Vm Hm Hm");
     QTest::newRow("皲 车 on the left: 竖 before 提") << QStringLiteral("皲") << QStringLiteral("Vl Hl Hl ol Vl Hl Hr Vm Vr om or");
     QTest::newRow("陧 土 横 竖 横") << QStringLiteral("陧") << QStringLiteral("ol Vl Vm om Hm Hm Hm Vm Hm");
-    QTest::newRow("毂 车 竖 before 提, 殳 丿 before ㇈") << QStringLiteral("毂") << QStringLiteral("Hl Vl Hl .l Hl Hl ol Vl Hl Vm or or om");
+    QTest::newRow("毂 车 竖 before 提, 殳 丿 before ㇈, 又 横撇 before 捺") << QStringLiteral("毂") << QStringLiteral("Hl Vl Hl .l Hl Hl ol Vl Hl Vm or om or");
     QTest::newRow("虐 横, 竖折, inner 横 last") << QStringLiteral("虐") << QStringLiteral("Vm Hr Hm Vl Hm om Hm om Hm");
     QTest::newRow("衮 公: 撇 before 点") << QStringLiteral("衮") << QStringLiteral(".m Hm .l .r om .m ol om .r or");
     QTest::newRow("滚 公 in 衮: 撇 before 点") << QStringLiteral("滚") << QStringLiteral(".l .l ol .m Hm .m .r om .r om om .r or");
+    // Settled with the standard's codes and a third source (rime-data-stroke).
+    QTest::newRow("兜 白 first, then its two sides, then 儿") << QStringLiteral("兜") << QStringLiteral(".m Vm om Hm Hm .l ol or Hr ol or");
+    QTest::newRow("篼 ⺮, then 兜") << QStringLiteral("篼") << QStringLiteral("ol Hm .l om Hr .m .m Vl om Hm Hm .l ol .r Hr ol or");
+    QTest::newRow("蔸 艹, then 兜") << QStringLiteral("蔸") << QStringLiteral("Hm .l .m .m Vl om Hm Hm .l ol or Hr ol or");
+    QTest::newRow("芈 the left 竖 before its tick") << QStringLiteral("芈") << QStringLiteral("Vl Hl Vr Hr Hm Hm Vm");
+    QTest::newRow("夔 首 before the part on its left") << QStringLiteral("夔") << QStringLiteral(".m .m Hm .m Vm om Hm Hm Hm Vl Hl .l ol .r Hr or ol .r ol om om");
+    QTest::newRow("燮 言 before the left 火") << QStringLiteral("燮") << QStringLiteral(".m Hm Hm Hm .m .m Hm .l .l Vl .l .m .r Vr .r om om");
+    QTest::newRow("躞 足, then 燮") << QStringLiteral("躞") << QStringLiteral("Vl .l Hl Vl Hl Vl ol .m Hm Hm Hm Vm .m Hm .m .m Vm .m .r .r Vr .r om or");
+    QTest::newRow("蠹 一 丨 𠃍 一 on top, 石 as 一 丿 口") << QStringLiteral("蠹") << QStringLiteral("Hm Vm .m Hm .l .m Hm Hm ol Vm Hm Hm .l ol Hl Vl Hl .m .m or Hr Vr Hr .r");
+    QTest::newRow("裒 亠, 臼, then 𧘇") << QStringLiteral("裒") << QStringLiteral(".m Hm .m ol Hm om Hm Hm ol om .r or");
+    QTest::newRow("齑 齐's 丿 丨 before 韭") << QStringLiteral("齑") << QStringLiteral(".m Hm ol Hm Vl Vr Vm Hl Hl .l Vm Hm Hm Hm Hm");
+    // Two characters of level 1 of 通用规范汉字表 beyond GB2312.
+    QTest::newRow("啰 口 then 罗") << QStringLiteral("啰") << QStringLiteral("Vl ol Hl Vm or Vm .r Hr om om .m");
+    QTest::newRow("瞭 目 then 尞") << QStringLiteral("瞭") << QStringLiteral("Vl Vl Hl Hl Hl Hm om or .m .r Vm om Hm Hm Vm .m .r");
     // Reviewed questions where the data keeps its order: the second source
     // names other stroke types here.
     QTest::newRow("锺 重 as the data writes 重 and 里") << QStringLiteral("锺") << QStringLiteral("ol Hm Hl Hl ol or Hr Vm or Hr Hr Vr Hr Hr");

@@ -6,6 +6,7 @@
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -394,6 +395,53 @@ private slots:
             for (int x = 0; x < shown().width(); ++x)
                 red += shown().pixel(x, y) == 0xFFFF0000;
         QVERIFY(red > 100);
+    }
+
+    // Tab reaches a radio group at its chosen button, so that Space there
+    // changes nothing; the arrows choose, and Tab leaves from the new choice.
+    void tabBringsTheFocusToTheChosenButton_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::newRow("拆分方式") << QStringLiteral("拆分方式");
+        QTest::newRow("图片类型") << QStringLiteral("图片类型");
+        QTest::newRow("分辨率dpi") << QStringLiteral("分辨率dpi");
+    }
+    void tabBringsTheFocusToTheChosenButton()
+    {
+        QFETCH(QString, group);
+        RadioGroup *radios = nullptr;
+        for (RadioGroup *candidate : {tab->splitModeGroup, tab->pictureTypeGroup, tab->resolutionGroup})
+            if (candidate->title() == group)
+                radios = candidate;
+        QVERIFY(radios);
+        QApplication::setActiveWindow(tab.get());
+        const int chosen = radios->index();
+        QVERIFY(chosen > 0); // the defaults are not the first button
+        // The control before the group in the Tab order.
+        QWidget *before = radios->button(0)->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible())
+            before = before->previousInFocusChain();
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), radios->button(chosen));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(radios->index(), chosen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(radios->index(), chosen - 1);
+        QCOMPARE(QApplication::focusWidget(), radios->button(chosen - 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), radios->button(chosen - 1));
+    }
+
+    // A screen reader reads each colour swatch by the caption beside it.
+    void swatchesHaveNames()
+    {
+        const QList<QPair<ColourPanel *, QString>> swatches{{tab->characterColourPanel, QStringLiteral("字颜色")},
+                                                            {tab->tracingColourPanel, QStringLiteral("描红色")},
+                                                            {tab->frameColourPanel, QStringLiteral("框颜色")}};
+        for (const auto &[swatch, name] : swatches)
+            QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Name), name);
     }
 };
 

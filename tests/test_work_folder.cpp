@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 class TestWorkFolder : public QObject {
     Q_OBJECT
@@ -73,6 +74,59 @@ private slots:
         QString error;
         QVERIFY(PrepareWorkFolder(base.path(), &error).isEmpty());
         QVERIFY(error.contains(QStringLiteral("kesupic")));
+    }
+
+    // Each print job gets a private folder of its own, locked while it lives
+    // and gone with everything in it afterwards.
+    void aPrintJobHasAPrivateFolderOfItsOwn()
+    {
+        QTemporaryDir work;
+        const QString base = work.path() + QLatin1Char('/');
+        QString first;
+        {
+            const PrintJobFolder job(base);
+            const PrintJobFolder other(base);
+            QVERIFY(job.isValid() && other.isValid());
+            first = job.path();
+            QVERIFY(first.startsWith(base + QStringLiteral("job-")) && first.endsWith(QLatin1Char('/')));
+            QVERIFY(first != other.path());
+            struct stat info {};
+            QVERIFY(::stat(QFile::encodeName(first).constData(), &info) == 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0700));
+            QFile page(first + QStringLiteral("1.jpg"));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+            // Another copy's job that is still running is left alone.
+            RemoveAbandonedPrintJobs(base);
+            QVERIFY(QFileInfo::exists(first + QStringLiteral("1.jpg")));
+        }
+        QCOMPARE(EveryEntry(work.path()), QStringList());
+    }
+
+    // A program killed while its print dialog was open leaves its job's folder;
+    // the next job removes it, since no running process holds its lock.
+    void anAbandonedJobIsRemovedByTheNext()
+    {
+        QTemporaryDir work;
+        const QString abandoned = work.filePath(QStringLiteral("job-abcdef"));
+        QVERIFY(QDir().mkdir(abandoned));
+        QFile page(abandoned + QStringLiteral("/1.jpg"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QLockFile lock(abandoned + QStringLiteral("/lock"));
+            ::_exit(lock.tryLock(0) ? 0 : 1); // killed with the lock held
+        }
+        int status = -1;
+        QVERIFY(::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFileInfo::exists(abandoned + QStringLiteral("/lock")));
+        // A folder without a lock may be a job starting this very moment: it stays.
+        const QString starting = work.filePath(QStringLiteral("job-ghijkl"));
+        QVERIFY(QDir().mkdir(starting));
+        QVERIFY(QDir().mkdir(work.filePath(QStringLiteral("not-a-job"))));
+
+        RemoveAbandonedPrintJobs(work.path() + QLatin1Char('/'));
+        QCOMPARE(EveryEntry(work.path()), (QStringList{QStringLiteral("job-ghijkl"), QStringLiteral("not-a-job")}));
     }
 };
 

@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""Compares the stroke data with a second source and prints the review figures.
+"""Compares the stroke data with two other sources and prints the review figures.
 
     /usr/bin/python3 tools/compare_stroke_data.py [--raw] [--chars 翰肠] [--pictures DIR]
 
-For every GB2312 character whose stroke count the second source (cnchar-order)
-shares, it compares stroke by stroke:
+For every supported character (the 6763 of GB2312 and the added characters of
+通用规范汉字表; --gb2312 for the first alone) whose stroke count the second
+source (cnchar-order) shares, it compares stroke by stroke:
 - order: the direction a stroke starts in (its first piece) against the types the
   second source names at that place; a character with any stroke that cannot be
   of the named type is an order question;
 - pieces: the number of pieces the cutting rule makes against the number of
   straight parts of the named type (missing and extra cuts, grouped by pattern).
+Every order question is then put to the third source, the five-class codes of
+rime-data-stroke: whether it agrees with the second source on the character.
 --raw measures the data as published, without the reviewed corrections.
 --pictures writes one PNG per order question: the order of the data, stroke by
 stroke, and under it the best fit to the second source, if one is found.
@@ -25,8 +28,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from hanzi_fonts import corrections, cutting, outline, picture, reference, source  # noqa: E402
-import make_hanzi_fonts  # noqa: E402
+from hanzi_fonts import characters, corrections, cutting, outline, picture, reference, rime, source  # noqa: E402
 
 CACHE = Path(tempfile.gettempdir()) / "kesu-hanzi-writer-data"
 
@@ -110,6 +112,32 @@ def suggest_order(types, strokes, wrong):
     return best if best_key[0] < identity_cost else None
 
 
+# What a stroke of each five-class letter of the third source may look like in
+# the data: (start classes, fewest pieces, most pieces). 折 is any stroke that
+# turns a corner (or has more than one piece).
+FIVE_CLASS_SHAPES = {
+    "h": ("HDP", 1, 1),     # 横, and the rising 提 (the steep one of 氵 dips first)
+    "s": ("VDP", 1, 2),     # 竖, and 竖钩 (two pieces)
+    "p": ("PVD", 1, 2),     # 撇, steep or with a hooked entry
+    "n": ("DVPH", 1, 2),    # 点 and 捺 lean every way
+}
+
+
+def fits_five_class(code, strokes):
+    """Whether the data's strokes, as measured, can be the strokes the code names."""
+    if len(code) != len(strokes):
+        return False
+    for letter, (digits, start, turns) in zip(code, strokes):
+        if letter == "z":
+            if not turns and len(digits) < 2:
+                return False
+            continue
+        starts, fewest, most = FIVE_CLASS_SHAPES[letter]
+        if start not in starts or not fewest <= len(digits) <= most:
+            return False
+    return True
+
+
 def wanted_pieces(types, k):
     """Pieces expected of stroke k under the settled policies, beside the strict
     count of its type: this font draws 辶's ㇋ as one smooth S under its 横, swept
@@ -124,6 +152,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--raw", action="store_true", help="leave out the corrections")
     parser.add_argument("--chars", help="only these characters")
+    parser.add_argument("--gb2312", action="store_true", help="only the 6763 characters of GB2312")
     parser.add_argument("--pictures", type=Path, help="folder for PNGs of the order questions")
     parser.add_argument("--order-only", action="store_true",
                         help="skip the pieces (the cutting takes most of the time)")
@@ -131,16 +160,18 @@ def main():
                         help="examples printed per pattern (default 12)")
     args = parser.parse_args()
 
-    chars = make_hanzi_fonts.gb2312_characters()
-    if args.chars:
-        chars = [c for c in chars if c in args.chars]
     tarball = source.fetch_tarball(CACHE)
     source.verify_integrity(tarball)
-    data = source.CharacterData(tarball, chars)
-    if not args.raw:
-        table = corrections.read_table()
-        corrections.apply(data, {c: e for c, e in table.items() if c in data.strokes})
+    gb2312, added = characters.supported_characters(tarball)
+    chars = gb2312 if args.gb2312 else gb2312 + added
+    if args.chars:
+        chars = [c for c in chars if c in args.chars]
+    if args.raw:
+        data = source.CharacterData(tarball, chars)
+    else:
+        data = characters.corrected_strokes(tarball, chars)
     orders, names = reference.load(reference.fetch_tarball(CACHE))
+    codes = rime.load()
 
     with multiprocessing.Pool() as pool:
         measured = dict(zip(chars, pool.map(
@@ -175,14 +206,37 @@ def main():
           f"or absent there: {len(count_differs)} {''.join(count_differs)}")
     print(f"order: {len(order_questions)} characters with a stroke whose start direction "
           f"does not fit the type named at its place")
-    suggestions = {}
+    suggestions, agreeing = {}, 0
     for char, wrong in order_questions:
         suggestions[char] = suggest_order(orders[char], measured[char], wrong)
         fit = (" ".join(str(i + 1) for i in suggestions[char])
                if suggestions[char] else "none")
+        five = rime.five_class_code(orders[char])
+        third = codes.get(char, [])
+        agreeing += five in third
         print(f"  {char} strokes {','.join(str(k + 1) for k in wrong)}: "
               f"data {''.join(s for _, s, _ in measured[char])} "
               f"source {orders[char]} best fit {fit}")
+        print(f"      five classes: second source {five}, third {'/'.join(third) or 'absent'}: "
+              f"{'agree' if five in third else 'split'}")
+    if order_questions:
+        print(f"  second and third source agree on {agreeing} of the "
+              f"{len(order_questions)} characters in question")
+    if not args.order_only:
+        # The third source on its own: every character, stroke by stroke,
+        # against each of its codes (needs the pieces).
+        no_code, misfits = [], []
+        for char in chars:
+            same_count = [code for code in codes.get(char, []) if len(code) == len(measured[char])]
+            if not same_count:
+                no_code.append(char)
+            elif not any(fits_five_class(code, measured[char]) for code in same_count):
+                misfits.append(char)
+        print(f"third source: {len(no_code)} characters without a code of the data's stroke "
+              f"count {''.join(no_code)}; {len(misfits)} whose strokes fit none of its codes")
+        for char in misfits:
+            print(f"  {char} data {' '.join(d + s for d, s, _ in measured[char])} "
+                  f"third {'/'.join(codes[char])}")
     if args.order_only:
         cut_patterns = {}
     missing = sum(len(v) for k, v in cut_patterns.items() if k[0] == "missing cut")

@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Generates the stroke fonts and tables under resources/ from hanzi-writer-data.
+"""Generates the stroke fonts and tables under resources/ from hanzi-writer-data:
+the 6763 characters of GB2312 in the first set of files, the added characters of
+通用规范汉字表 in a second set (tygf_*), and the table's levels.
 
 Run from anywhere with Debian's /usr/bin/python3 (it needs python3-fonttools):
     /usr/bin/python3 tools/make_hanzi_fonts.py            # regenerate resources/
@@ -14,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from hanzi_fonts import checks, corrections, cutting, fontfile, outline, source  # noqa: E402
+from hanzi_fonts import characters, checks, cutting, fontfile, outline, source  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 RESOURCES = REPO_ROOT / "resources"
@@ -29,22 +31,23 @@ DIRECTION_TABLE = "dh6763"
 STROKE_FONT_HEAD, STROKE_FONT_BODY = "kesucode", "kesuall"
 ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY = "dhcode", "kesudh"
 LICENCE = "licenses/ARPHICPL.TXT"
+# The added characters of 通用规范汉字表: the same kinds of files, UTF-8.
+ADDED = {
+    "directions": "tygf_dh",
+    "stroke_font": ("tygf_kesucode", "tygf_kesuall"),
+    "animation_font": ("tygf_dhcode", "tygf_kesudh"),
+}
+ADDED_STROKE_FAMILY, ADDED_STROKE_PS_NAME = "KESU_KaiTi_TYGF", "KESU-KaiTi-TYGF"
+ADDED_ANIMATION_FAMILY, ADDED_ANIMATION_PS_NAME = "KESU_KaiTi_TYGF_DH", "KESU-KaiTi-TYGF-DH"
+LEVELS = "tygf_levels"
+UNICODE_LICENCE = "licenses/UNICODE.TXT"
 OUTPUTS = [
     CHARACTER_LIST, DIRECTION_TABLE, STROKE_FONT_HEAD, STROKE_FONT_BODY,
     ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY, LICENCE,
+    ADDED["directions"], *ADDED["stroke_font"], *ADDED["animation_font"], LEVELS, UNICODE_LICENCE,
 ]
 
-
-def gb2312_characters():
-    """The 6763 hanzi of GB2312 levels 1 and 2, by ascending code point."""
-    chars = []
-    for high in range(0xB0, 0xF8):
-        for low in range(0xA1, 0xFF):
-            try:
-                chars.append(bytes([high, low]).decode("gb2312"))
-            except UnicodeDecodeError:
-                pass  # the unused end of row 55
-    return sorted(chars)
+gb2312_characters = characters.gb2312_characters  # kept for callers of this module
 
 
 def process_character(job):
@@ -74,14 +77,22 @@ def write_split_font(font_bytes, out_dir, head_name, body_name):
     (out_dir / body_name).write_bytes(body)
 
 
+def levels_text(numbers):
+    """Three lines, the characters of levels 1, 2 and 3 of 通用规范汉字表 in the
+    table's order (its numbers), each ending in LF."""
+    lines = [[], [], []]
+    for char, number in sorted(numbers.items(), key=lambda item: item[1]):
+        lines[characters.level_of_number(number) - 1].append(char)
+    return "".join("".join(line) + "\n" for line in lines)
+
+
 def generate(tarball, out_dir):
-    """Writes every output into out_dir; returns the per-character results."""
-    chars = gb2312_characters()
-    data = source.CharacterData(tarball, chars)
+    """Writes every output into out_dir; returns the per-character data."""
+    chars, added = characters.supported_characters(tarball)
     # The reviewed order comes first: outlines, centre lines, pieces and digits
     # all follow it.
-    corrections.apply(data, corrections.read_table())
-    results = process_all(chars, data)
+    data = characters.corrected_strokes(tarball, chars + added)
+    results = process_all(chars + added, data)
 
     (out_dir / "licenses").mkdir(parents=True, exist_ok=True)
     (out_dir / LICENCE).write_bytes(data.licence)
@@ -95,6 +106,17 @@ def generate(tarball, out_dir):
     animation_font = fontfile.build_font(
         ANIMATION_FAMILY, ANIMATION_PS_NAME, {c: results[c][1] for c in chars})
     write_split_font(animation_font, out_dir, ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY)
+
+    table = "".join(f"{c}|{results[c][2]}\r\n" for c in added)
+    (out_dir / ADDED["directions"]).write_bytes(table.encode("utf-8"))
+    stroke_font = fontfile.build_font(
+        ADDED_STROKE_FAMILY, ADDED_STROKE_PS_NAME, {c: results[c][0] for c in added})
+    write_split_font(stroke_font, out_dir, *ADDED["stroke_font"])
+    animation_font = fontfile.build_font(
+        ADDED_ANIMATION_FAMILY, ADDED_ANIMATION_PS_NAME, {c: results[c][1] for c in added})
+    write_split_font(animation_font, out_dir, *ADDED["animation_font"])
+    (out_dir / LEVELS).write_bytes(levels_text(characters.tongyong_table()).encode("utf-8"))
+    (out_dir / UNICODE_LICENCE).write_bytes(characters.UNICODE_LICENCE.read_bytes())
     return data
 
 
@@ -122,7 +144,7 @@ def main():
                 "directions": DIRECTION_TABLE,
                 "stroke_font": (STROKE_FONT_HEAD, STROKE_FONT_BODY),
                 "animation_font": (ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY),
-            })
+            }, ADDED, LEVELS)
         sys.exit(0 if ok else 1)
     generate(tarball, args.out)
     for name in OUTPUTS:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,25 +20,51 @@ qint64 ceilDiv(qint64 a, qint64 b)
     return (a + b - 1) / b;
 }
 
+// The ideograph whose ink stands for a system font's ideographic em box:
+// from its top dot to the foot of its hook it spans the height a character
+// of that font is designed to fill.
+const QString ReferenceIdeograph = QStringLiteral("永");
+
+} // namespace
+
+QFont CopybookSystemFont(const QString &family, int emSize)
+{
+    QFont font(family);
+    font.setPixelSize(emSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QPointF SystemFontBaselineInCell(const QFont &font, int cellSide)
+{
+    // Across, the em box is the advance of an ideograph; down, the middle of
+    // the reference ideograph's ink. Fonts place their baseline and line
+    // height as their makers chose, so neither is taken from the font's
+    // ascent, which would set the characters of many fonts low.
+    QPainterPath reference;
+    reference.addText(QPointF(), font, ReferenceIdeograph);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(ReferenceIdeograph);
+    return QPointF((cellSide - advance) / 2, cellSide / 2.0 - reference.boundingRect().center().y());
+}
+
+namespace {
+
 // The character of one cell as it is filled: stroke by stroke for our own
 // stroke font, so that overlapping strokes stay solid; whole for a system font.
 class CellCharacter {
 public:
-    CellCharacter(const StrokeFontSet &fonts, const CopybookSettings &settings, const QString &ch, QPointF origin,
-                  int emSize)
+    // With the stroke font, origin is the top left of the text line; with a
+    // system font, the start of the baseline.
+    CellCharacter(const StrokeFontSet &fonts, const QFont *systemFont, const QString &ch, QPointF origin, int emSize)
     {
-        if (settings.systemFamily.isEmpty()) {
+        if (!systemFont) {
             StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, emSize, origin));
             for (QPainterPath stroke = strokes.next(); !stroke.isEmpty(); stroke = strokes.next())
                 m_pieces << stroke;
             return;
         }
-        QFont font(settings.systemFamily);
-        font.setPixelSize(emSize);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        // The layout box's top-left corner is the origin; the baseline lies one ascent below.
         QPainterPath text;
-        text.addText(origin + QPointF(0, QFontMetricsF(font).ascent()), font, ch);
+        text.addText(origin, *systemFont, ch);
         m_pieces << text;
     }
 
@@ -83,7 +110,7 @@ CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page)
 CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qreal pageHeight)
 {
     CopybookMetrics m;
-    m.characterSize = TruncProduct(46, scale.PointsPerPixel);
+    m.characterSize = TruncProduct(CopybookCharacterPixels, scale.PointsPerPixel);
     m.cellSide = m.characterSize + CellPadding;
     m.left = int(std::trunc((pageWidth - CellsPerRow * m.cellSide) / 2));
     m.top = int(std::trunc((pageHeight - RowsPerPage * m.cellSide - (RowsPerPage - 1) * RowGap) / 2));
@@ -105,9 +132,13 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     const int R = std::clamp(settings.rowsPerCharacter, 1, RowsPerPage);
     const int T = std::max(settings.tracingRows, 0);
     const CopybookPageSlice slice = CopybookPageSliceFor(int(settings.text.size()), R, page);
-    const bool systemFont = !settings.systemFamily.isEmpty();
-    const double fx = systemFont ? settings.offsetX : 0;
-    const double fy = systemFont ? settings.offsetY : 0;
+    std::optional<QFont> systemFont;
+    QPointF systemBaseline; // in the page's first cell
+    if (!settings.systemFamily.isEmpty()) {
+        systemFont = CopybookSystemFont(settings.systemFamily, m.characterSize);
+        systemBaseline = QPointF(m.left, m.top) + SystemFontBaselineInCell(*systemFont, m.cellSide)
+                         + QPointF(settings.offsetX, settings.offsetY);
+    }
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
     const QBrush modelBrush(QColor::fromRgba(ArgbFromColor(settings.modelColour)));
@@ -126,8 +157,8 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
             outcome = CopybookPageOutcome{false, index};
             break;
         }
-        const CellCharacter character(fonts, settings, ch, QPointF(m.left + offsetX + fx, m.top + offsetY + fy),
-                                      m.characterSize);
+        const QPointF origin = systemFont ? systemBaseline : QPointF(m.left + offsetX, m.top + offsetY);
+        const CellCharacter character(fonts, systemFont ? &*systemFont : nullptr, ch, origin, m.characterSize);
         const bool continued = index == slice.first && slice.CarriedRows > 0;
         const int v = continued ? slice.CarriedRows : 0;
         const int rows = R - v;

@@ -3,6 +3,7 @@
 #include "strokes/glyph_model.h"
 #include "strokes/practice_grid.h"
 
+#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -10,6 +11,8 @@ class QPainter;
 constexpr int CellsPerRow = 12;
 constexpr int RowsPerPage = 15;
 constexpr int RowGap = 9;
+// The character size in screen pixels; in points it follows the screen.
+constexpr int CopybookCharacterPixels = 46;
 
 // The look of the Chinese copybook, gathered from the "汉字字帖" tab's
 // controls at every drawing.
@@ -58,6 +61,13 @@ CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qr
 
 // Where the page number's box starts, in points.
 QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided);
+
+// The font a system family draws the copybook's characters in, em size in points.
+QFont CopybookSystemFont(const QString &family, int emSize);
+// Where a system font's characters start their baseline in a cell of the
+// given side, from its top-left corner, so that the font's ideographic em
+// box is centred in the cell; the offsets of "汉字位置微调" only fine-tune.
+QPointF SystemFontBaselineInCell(const QFont &font, int cellSide);
 
 // How a page drawing ended. A character without strokes stops the page: what
 // is drawn stays and no page number follows.

@@ -1,5 +1,7 @@
 #include "copybook/copybook_pages.h"
 
+#include "output/file_error.h"
+
 DrawPageFunction CopybookPageDrawer(const CopybookSettings &settings)
 {
     return [settings](QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet, int page) {
@@ -7,7 +9,12 @@ DrawPageFunction CopybookPageDrawer(const CopybookSettings &settings)
             CopybookPageLayout(painter, fonts, settings, sheet.width(), sheet.height(), page);
         if (outcome.complete)
             return QString();
-        return QStringLiteral("“%1”%2").arg(settings.text.at(outcome.stoppedAt), NoStrokeDataMessage);
+        // A tab or an escape is named by its code: it would not show, or would drive a terminal.
+        const QChar ch = settings.text.at(outcome.stoppedAt);
+        const QString shown =
+            ch.isPrint() ? QString(ch) : QStringLiteral("U+%1").arg(uint(ch.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        return InMessageLanguage(QStringLiteral("“%1”%2").arg(shown, NoStrokeDataMessage),
+                                 QStringLiteral("'%1' has no stroke data").arg(shown));
     };
 }
 

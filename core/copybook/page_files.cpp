@@ -1,10 +1,13 @@
 #include "copybook/page_files.h"
 
 #include "output/export_engine.h"
+#include "output/file_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -33,8 +36,48 @@ QString DescribePageFailures(const QList<PageFailure> &failures)
 {
     QStringList lines;
     for (const PageFailure &failure : failures)
-        lines << QStringLiteral("第%1页：%2").arg(failure.page).arg(failure.reason);
+        lines << InMessageLanguage(QStringLiteral("第%1页：%2"), QStringLiteral("page %1: %2"))
+                     .arg(failure.page)
+                     .arg(failure.reason);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString DescribePageNumbers(QList<int> pages)
+{
+    std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    const bool chinese = CurrentMessageLanguage() == MessageLanguage::Chinese;
+    QStringList ranges;
+    for (qsizetype i = 0; i < pages.size();) {
+        qsizetype last = i;
+        while (last + 1 < pages.size() && pages[last + 1] == pages[last] + 1)
+            ++last;
+        ranges << (last == i ? QString::number(pages[i])
+                             : QStringLiteral("%1%2%3").arg(pages[i]).arg(chinese ? QChar(0x2013) : QChar(u'-')).arg(pages[last]));
+        i = last + 1;
+    }
+    return ranges.join(chinese ? QStringLiteral("、") : QStringLiteral(", "));
+}
+
+QList<int> PagesNotFromThisSave(const QString &folder, const QList<int> &writtenPages, PictureType type)
+{
+    static const QRegularExpression pageName(QStringLiteral("^([1-9][0-9]{0,9})\\.(bmp|jpg|png)$"));
+    const QSet<int> written(writtenPages.begin(), writtenPages.end());
+    QList<int> others;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = pageName.match(name);
+        bool ok = false;
+        const int page = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
+        if (!ok)
+            continue;
+        const bool ours = written.contains(page) && QLatin1Char('.') + match.captured(2) == PictureExtension(type);
+        if (!ours)
+            others << page;
+    }
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    return others;
 }
 
 QString PageFilePath(const QString &folder, int page, PictureType type)
@@ -101,6 +144,11 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
         // would cost its hundred megabytes of page faults again each time.
         QImage picture;
         for (int page = next++; page <= job.pageCount; page = next++) {
+            if (job.stop && *job.stop) {
+                std::lock_guard lock(failureMutex);
+                result.stopped = true;
+                break;
+            }
             bool ok = false;
             if (fonts) {
                 ok = DrawPagePicture(picture, *fonts, job.drawPage, page, job.type, job.resolution, &error)
@@ -108,6 +156,8 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
             }
             if (ok) {
                 ++written;
+                std::lock_guard lock(failureMutex);
+                result.writtenPages << page;
             } else {
                 std::lock_guard lock(failureMutex);
                 result.failures << PageFailure{page, error};
@@ -131,18 +181,7 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
 
     std::sort(result.failures.begin(), result.failures.end(),
               [](const PageFailure &a, const PageFailure &b) { return a.page < b.page; });
+    std::sort(result.writtenPages.begin(), result.writtenPages.end());
     result.written = written;
     return result;
-}
-
-bool RemovePageFiles(const QStringList &files, QString *error)
-{
-    for (const QString &name : files) {
-        QFile file(name);
-        if (file.exists() && !file.remove()) {
-            *error = QStringLiteral("%1：%2").arg(QDir::toNativeSeparators(name), file.errorString());
-            return false;
-        }
-    }
-    return true;
 }

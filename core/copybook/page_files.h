@@ -7,16 +7,13 @@
 #include <QList>
 #include <QSizeF>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 class QPainter;
 
 // Page pictures and PDF pages of both copybooks: an A4 portrait sheet, drawn
 // by a callback in points, written one file per page named by its number.
-
-// Where a page writer puts its files: the folder the user chose for saving,
-// or the private work folder that printing reads them back from.
-enum class PageFileTarget { ChosenFolder = 0, WorkFolder = 1 };
 
 // The A4 sheet as a picture: 794 × 1123, 2480 × 3508 or 4961 × 7016 pixels.
 QSize A4PagePixels(Resolution resolution);
@@ -35,8 +32,12 @@ struct PageFailure {
     QString reason;
 };
 
-// Pages that were not written, in page order, as one line each: "第3页：reason".
+// Pages that were not written, in page order, as one line each: "第3页：reason"
+// ("page 3: reason" in English).
 QString DescribePageFailures(const QList<PageFailure> &failures);
+
+// Page numbers in ascending order as ranges: "1–3、5、9–12" ("1-3, 5, 9-12").
+QString DescribePageNumbers(QList<int> pages);
 
 // The file of one page: folder (ending in "/") + page number + extension.
 QString PageFilePath(const QString &folder, int page, PictureType type);
@@ -58,12 +59,22 @@ struct PageFileJob {
     PictureType type = PictureType::Jpg;
     Resolution resolution = Resolution::Dpi300;
     DrawPageFunction drawPage;
+    // Once this is set (by a signal handler, say), no new page is started.
+    const std::atomic<bool> *stop = nullptr;
 };
 
 struct PageFilesResult {
     int written = 0;
     QList<PageFailure> failures;
+    QList<int> writtenPages; // ascending
+    bool stopped = false;    // pages were left unstarted
 };
+
+// The pages whose pictures (1.jpg, 2.png, … of any picture type) lie in the
+// folder although this save did not write them: an earlier, longer job's, or
+// the old picture of a page that failed now. Nothing of the user's is ever
+// deleted; the user is told instead, so that a mixed set is not printed.
+QList<int> PagesNotFromThisSave(const QString &folder, const QList<int> &writtenPages, PictureType type);
 
 // Workers that may hold a page picture at once within the memory budget of
 // the batch export (a 600-dpi page takes about 139 MB).
@@ -74,8 +85,3 @@ int PageWorkersWithinMemory(PictureType type, Resolution resolution);
 // shared bytes and holds one page picture at a time. A page that stops or
 // cannot be written leaves no file of its own and is listed in the result.
 PageFilesResult WritePageFiles(const FontBytes &fonts, const PageFileJob &job, int threads);
-
-// Removes the job's own file names from a folder, so that a page left
-// unwritten can never be mistaken for one of an earlier job. False, with the
-// file that stays in *error, when one cannot be removed.
-bool RemovePageFiles(const QStringList &files, QString *error);

@@ -1,6 +1,7 @@
 #include "copybook/page_pdf.h"
 
 #include "output/checked_write.h"
+#include "output/file_error.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +17,7 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
 {
     failures->clear();
     if (pageCount < 1) {
-        *error = QStringLiteral("没有可写的页面。");
+        *error = InMessageLanguage(QStringLiteral("没有可写的页面。"), QStringLiteral("no pages to write"));
         return false;
     }
     return WriteFileChecked(
@@ -29,13 +30,13 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter;
             if (!painter.begin(&writer)) {
-                *bodyError = QStringLiteral("无法生成PDF。");
+                *bodyError = InMessageLanguage(QStringLiteral("无法生成PDF。"), QStringLiteral("cannot make the PDF"));
                 return false;
             }
             const qreal unitsPerPoint = writer.resolution() / 72.0;
             for (int page = 1; page <= pageCount; ++page) {
                 if (page > 1 && !writer.newPage()) {
-                    *bodyError = QStringLiteral("无法生成PDF的第%1页。").arg(page);
+                    *bodyError = InMessageLanguage(QStringLiteral("无法生成PDF的第%1页。"), QStringLiteral("cannot make page %1 of the PDF")).arg(page);
                     return false;
                 }
                 painter.resetTransform();
@@ -44,8 +45,15 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
                 if (!stopped.isEmpty())
                     failures->append(PageFailure{page, stopped});
             }
+            // A copybook with a page missing is no copybook: the old file stays.
+            if (!failures->isEmpty()) {
+                painter.end();
+                *bodyError = InMessageLanguage(QStringLiteral("有页面没能画完整"),
+                                               QStringLiteral("a page could not be drawn whole"));
+                return false;
+            }
             if (!painter.end()) {
-                *bodyError = QStringLiteral("无法生成PDF。");
+                *bodyError = InMessageLanguage(QStringLiteral("无法生成PDF。"), QStringLiteral("cannot make the PDF"));
                 return false;
             }
             return true;

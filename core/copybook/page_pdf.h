@@ -4,9 +4,10 @@
 
 // Writes pageCount A4 pages as one PDF through the one checked write routine.
 // Every page is drawn by drawPage on the PDF's own painter, so characters and
-// grids stay vector paths and keep sharp at any size. A page that stops keeps
-// what was drawn and is listed in *failures. False, with the reason in
-// *error, when the file could not be written.
+// grids stay vector paths and keep sharp at any size. The file is committed
+// only when every page was drawn whole: a page that stops is listed in
+// *failures and the old file stays. False, with the reason in *error, when
+// the file was not written.
 bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount, const DrawPageFunction &drawPage,
                   const QString &title, QList<PageFailure> *failures, QString *error);
 

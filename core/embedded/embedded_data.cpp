@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int SupportedCount = 6763;
+constexpr int LevelSizes[] = {3500, 3000, 1605};  // the three levels of 通用规范汉字表
 
 QString decodeGbk(const QByteArray &bytes, bool *ok)
 {
@@ -50,8 +51,20 @@ bool loadCharacterList(const QString &name, CharacterTables &tables, QString *er
         *error = damaged(name, InMessageLanguage(QStringLiteral("汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
         return false;
     }
+    tables.Gb2312Characters = text;
     tables.SupportedCharacters = text;
     return true;
+}
+
+bool wellFormedLine(QStringView line, QChar ch)
+{
+    return line.size() >= 3 && line.at(0) == ch && line.at(1) == QLatin1Char('|')
+           && std::all_of(line.begin() + 2, line.end(), [](QChar d) { return d >= QLatin1Char('1') && d <= QLatin1Char('4'); });
+}
+
+QString malformedLine(int number, QStringView line)
+{
+    return InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(number).arg(line);
 }
 
 bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *error)
@@ -75,15 +88,75 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     for (int i = 0; i < lines.size(); ++i) {
         const QStringView line = lines[i];
         const QChar ch = tables.SupportedCharacters.at(i);
-        const bool wellFormed = line.size() >= 3 && line.at(0) == ch && line.at(1) == QLatin1Char('|')
-                                && std::all_of(line.begin() + 2, line.end(), [](QChar d) {
-                                       return d >= QLatin1Char('1') && d <= QLatin1Char('4');
-                                   });
-        if (!wellFormed) {
-            *error = damaged(name, InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(i + 1).arg(line));
+        if (!wellFormedLine(line, ch)) {
+            *error = damaged(name, malformedLine(i + 1, line));
             return false;
         }
         tables.StrokeTable.insert(ch, line.mid(2).toString());
+    }
+    return true;
+}
+
+// The characters of 通用规范汉字表 beyond GB2312: UTF-8, one "char|digits"
+// line each, ascending code point order, every line ending in CR LF.
+bool loadAddedTable(const QString &name, CharacterTables &tables, QString *error)
+{
+    bool found = false;
+    const QByteArray bytes = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    QList<QStringView> lines = QStringView(text).split(u"\r\n");
+    if (decoder.hasError() || lines.size() < 2 || !lines.last().isEmpty()) {
+        *error = damaged(name, InMessageLanguage(QStringLiteral("不是以CR LF结尾的UTF-8文本"), QStringLiteral("it is no UTF-8 text of CR LF lines")));
+        return false;
+    }
+    lines.removeLast();
+    QString added;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        const QChar ch = line.isEmpty() ? QChar() : line.at(0);
+        if (!wellFormedLine(line, ch) || ch.isSurrogate() || (!added.isEmpty() && ch <= added.back())
+            || tables.isSupported(ch)) {
+            *error = damaged(name, malformedLine(i + 1, line));
+            return false;
+        }
+        added += ch;
+        tables.StrokeTable.insert(ch, line.mid(2).toString());
+    }
+    tables.SupportedCharacters += added;
+    std::sort(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end());
+    return true;
+}
+
+// 通用规范汉字表: UTF-8, three lines ending in LF, the characters of levels 1,
+// 2 and 3 in the table's order.
+bool loadLevels(const QString &name, CharacterTables &tables, QString *error)
+{
+    bool found = false;
+    const QByteArray bytes = EmbeddedResource(name, &found);
+    if (!found) {
+        *error = missing(name);
+        return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    bool ok = !decoder.hasError() && lines.size() == 4 && lines.last().isEmpty();
+    for (int level = 1; ok && level <= 3; ++level) {
+        const QList<uint> characters = lines[level - 1].toUcs4();
+        ok = characters.size() == LevelSizes[level - 1];
+        for (uint ch : characters)
+            tables.Levels.insert(char32_t(ch), level);
+    }
+    if (!ok || tables.Levels.size() != LevelSizes[0] + LevelSizes[1] + LevelSizes[2]) {
+        *error = damaged(name, InMessageLanguage(QStringLiteral("应有三行，各%1、%2、%3个汉字"), QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
+                                   .arg(LevelSizes[0]).arg(LevelSizes[1]).arg(LevelSizes[2]));
+        tables.Levels.clear();
+        return false;
     }
     return true;
 }
@@ -137,6 +210,17 @@ bool CharacterTables::isSupported(const QString &text) const
     return text.size() == 1 && isSupported(text.at(0));
 }
 
+QString CharacterTables::tongyongCharacters(int highestLevel) const
+{
+    QString characters;
+    for (QChar ch : SupportedCharacters) {
+        const int level = levelOf(ch.unicode());
+        if (level >= 1 && level <= highestLevel)
+            characters += ch;
+    }
+    return characters;
+}
+
 QString EmbeddedResourcePath(const QString &name)
 {
     // Names are matched without regard to case; the exact name, by far the
@@ -173,6 +257,12 @@ std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, 
                            data.fonts.strokeStorage, error)
         || !loadJoinedFont(QStringLiteral("dhcode"), QStringLiteral("kesudh"), data.fonts.animationFont,
                            data.fonts.animationStorage, error)
+        || !loadAddedTable(QStringLiteral("tygf_dh"), data.tables, error)
+        || !loadLevels(QStringLiteral("tygf_levels"), data.tables, error)
+        || !loadJoinedFont(QStringLiteral("tygf_kesucode"), QStringLiteral("tygf_kesuall"), data.fonts.addedStrokeFont,
+                           data.fonts.addedStrokeStorage, error)
+        || !loadJoinedFont(QStringLiteral("tygf_dhcode"), QStringLiteral("tygf_kesudh"), data.fonts.addedAnimationFont,
+                           data.fonts.addedAnimationStorage, error)
         || !loadPlainFont(QStringLiteral("ywsx"), data.fonts.manuscriptFont, error)
         || !loadPlainFont(QStringLiteral("PingYinOK"), data.fonts.pinyinFont, error))
         return std::nullopt;

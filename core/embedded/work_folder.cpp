@@ -1,6 +1,8 @@
 #include "embedded/work_folder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -51,4 +53,42 @@ QString PrepareWorkFolder(const QString &base, QString *error)
         *error = ours ? QStringLiteral("无法限制文件夹 %1 的访问权限。").arg(folder)
                       : QStringLiteral("%1 不是本用户自己的文件夹，拒绝使用。").arg(folder);
     return {};
+}
+
+namespace {
+
+const QString JobLockName = QStringLiteral("lock");
+constexpr qint64 UnlockedJobGraceSeconds = 600;
+
+} // namespace
+
+PrintJobFolder::PrintJobFolder(const QString &workFolder)
+    : m_folder(workFolder + QStringLiteral("job-XXXXXX"))
+{
+    if (!m_folder.isValid())
+        return;
+    m_lock = std::make_unique<QLockFile>(m_folder.filePath(JobLockName));
+    m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+    m_lock->tryLock(0);
+}
+
+void RemoveAbandonedPrintJobs(const QString &workFolder)
+{
+    const QDir work(workFolder);
+    const QStringList jobs = work.entryList({QStringLiteral("job-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : jobs) {
+        QDir job(work.filePath(name));
+        const QString lockPath = job.filePath(JobLockName);
+        if (!QFileInfo::exists(lockPath)) {
+            if (QFileInfo(job.path()).lastModified().secsTo(QDateTime::currentDateTime()) > UnlockedJobGraceSeconds)
+                job.removeRecursively();
+            continue;
+        }
+        QLockFile lock(lockPath);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0)) { // the owner is gone: its stale lock was taken over
+            lock.unlock();
+            job.removeRecursively();
+        }
+    }
 }

@@ -102,7 +102,7 @@ LetterPageMetrics LetterPageMetricsFor(LetterKind kind, QSizeF pagePoints, Lette
     LetterPageMetrics m;
     const qreal width = pagePoints.width();
     if (kind == LetterKind::Letters) {
-        m.em = TruncProduct(37, scale.PointsPerPixel);
+        m.em = TruncProduct(LetterEmPixels, scale.PointsPerPixel);
         m.cellsPerRow = LettersPerRow;
         m.cellPitch = m.em + CellPadding;
         m.rowPitch = 52;
@@ -111,17 +111,29 @@ LetterPageMetrics LetterPageMetricsFor(LetterKind kind, QSizeF pagePoints, Lette
         m.glyphOffset = QPointF(8, -3.2);
         m.pageNumberOrigin = QPointF(std::trunc(width) - 50, std::trunc(pagePoints.height()) - 45);
     } else {
-        m.em = TruncProduct(59, scale.PointsPerPixel);
+        m.em = TruncProduct(DigitEmPixels, scale.PointsPerPixel);
         m.cellsPerRow = DigitsPerRow;
         m.cellPitch = m.em;
         m.rowPitch = m.em + 9;
         m.left = int(std::trunc((width - DigitsPerRow * m.cellPitch) / 2));
         m.top = m.left - 8;
-        m.glyphOffset = QPointF(-7, 0);
         m.pageNumberOrigin = QPointF(std::trunc(width) - 50, std::trunc(pagePoints.height()) - 30);
     }
     m.ruleRight = width - m.left - (surface == LetterSurface::File ? 5 : 0);
     return m;
+}
+
+QPainterPath PlacedUnitGlyph(const StrokeFontSet &fonts, LetterKind kind, const QString &unit,
+                             const LetterPageMetrics &m)
+{
+    if (kind == LetterKind::Letters)
+        return CharacterPath(fonts, ManuscriptFontName, unit, m.em, QPointF(m.left, m.top) + m.glyphOffset);
+    const QPainterPath glyph = CharacterPath(fonts, ManuscriptFontName, unit, m.em, QPointF());
+    const QRectF digits =
+        CharacterPath(fonts, ManuscriptFontName, QStringLiteral("0123456789"), m.em, QPointF()).boundingRect();
+    const qreal middle = m.em / 2.0;
+    return glyph.translated(m.left + middle - glyph.boundingRect().center().x(),
+                            m.top + middle - digits.center().y());
 }
 
 void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const LetterCopybookSettings &s,
@@ -141,8 +153,7 @@ void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const
     for (const LetterBlock &block : blocks) {
         // Built once per block at the glyph origin of the page's first cell and
         // moved to every cell it fills.
-        const QPainterPath glyph = CharacterPath(fonts, ManuscriptFontName, units[block.unit], m.em,
-                                                 QPointF(m.left, m.top) + m.glyphOffset);
+        const QPainterPath glyph = PlacedUnitGlyph(fonts, s.kind, units[block.unit], m);
         for (int j = 0; j < block.rows * m.cellsPerRow; ++j) {
             if (j > 0 && j % m.cellsPerRow == 0 && ++pageRow > LetterRowsPerPage)
                 break;

@@ -12,6 +12,9 @@ enum class LetterKind { Letters = 0, Digits = 1 };
 constexpr int LetterRowsPerPage = 15;
 constexpr int MaxRowsPerLetter = 15;
 constexpr int MaxLetterTracingRows = 15;
+// The em size in screen pixels of a letter and of a digit; in points it follows the screen.
+constexpr int LetterEmPixels = 37;
+constexpr int DigitEmPixels = 59;
 
 // What the letter and digit copybook tab shows, gathered from its controls at
 // each drawing.
@@ -60,7 +63,7 @@ struct LetterPageMetrics {
     int rowPitch = 0;
     int left = 0;        // L
     int top = 0;
-    QPointF glyphOffset; // from a cell's left edge and row top to the glyph origin
+    QPointF glyphOffset; // letters: from a cell's left edge and row top to the glyph origin
     QPointF pageNumberOrigin;
     qreal ruleRight = 0; // right end of the letter rules
 };
@@ -70,6 +73,14 @@ enum class LetterSurface { Preview, File };
 
 LetterPageMetrics LetterPageMetricsFor(LetterKind kind, QSizeF pagePoints, LetterSurface surface,
                                        const ScreenScale &scale);
+
+// The glyph of one unit placed in the page's first cell (row 1, cell 0).
+// Letters stand on the four rules from the glyph origin. Digits are centred
+// in their square cell across, a pair as one; down, the digits' common
+// height is centred on the cell's middle line, so that all digits share one
+// baseline.
+QPainterPath PlacedUnitGlyph(const StrokeFontSet &fonts, LetterKind kind, const QString &unit,
+                             const LetterPageMetrics &m);
 
 // Draws page `page` of the copybook on a painter whose unit is the point, on
 // a page of pagePoints (already cleared by the caller). The em sizes follow

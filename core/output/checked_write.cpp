@@ -2,9 +2,13 @@
 
 #include "output/file_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,28 +52,75 @@ private:
     int m_firstError = 0;
 };
 
-// The reasons a file cannot even be started, found before the system is asked.
-int errorBeforeOpening(const QString &path)
+// A link that another user put into a shared folder with the sticky bit
+// (/tmp): following it would let that user choose which of our files is
+// replaced. The rule is the kernel's protected_symlinks, applied whether or
+// not the system has it on: such a link is followed only when it is ours or
+// the folder's owner's.
+bool plantedLink(const QByteArray &path, const struct stat &link)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return EISDIR;
-    if (target.exists() && !target.isWritable())
-        return EACCES;
-    const QFileInfo folder(target.absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    struct stat shared {};
+    if (::stat(folder.constData(), &shared) != 0)
+        return false;
+    const bool stickyAndOpenToAll = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    return stickyAndOpenToAll && link.st_uid != ::geteuid() && link.st_uid != shared.st_uid;
+}
+
+// Why the file cannot even be started, found before the system is asked to
+// replace anything; empty when it may be written. Only a regular file is
+// ever replaced: writing "over" a device, a pipe or a socket would put a
+// regular file in its place (or feed the device), and a folder is no file.
+QString problemBeforeOpening(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) == 0) {
+        if (S_ISLNK(entry.st_mode) && plantedLink(name, entry))
+            return PlantedLinkReason();
+        struct stat target {};
+        if (::stat(name.constData(), &target) == 0) {
+            if (S_ISDIR(target.st_mode))
+                return FileErrorReason(EISDIR);
+            if (!S_ISREG(target.st_mode))
+                return InMessageLanguage(QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖"),
+                                         QStringLiteral("not a regular file (a device, pipe or socket); not replaced"));
+            // The system's own answer: a read-only file system is not a permission.
+            if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+                return FileErrorReason(errno);
+        }
+    }
+    const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.exists())
-        return ENOENT;
+        return FileErrorReason(ENOENT);
     if (!folder.isDir())
-        return ENOTDIR;
-    return 0;
+        return FileErrorReason(ENOTDIR);
+    return {};
 }
 
 } // namespace
 
+bool IsPlantedLink(const QString &path)
+{
+    // "link/" would be resolved by the system before it is looked at.
+    QString link = path;
+    while (link.size() > 1 && link.endsWith(QLatin1Char('/')))
+        link.chop(1);
+    const QByteArray name = QFile::encodeName(link);
+    struct stat entry {};
+    return ::lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode) && plantedLink(name, entry);
+}
+
+QString PlantedLinkReason()
+{
+    return InMessageLanguage(QStringLiteral("这是别的用户放在共享文件夹里的链接，为了安全不写入"),
+                             QStringLiteral("a link another user put in a shared folder; not followed"));
+}
+
 bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *error)
 {
-    if (const int early = errorBeforeOpening(path)) {
-        *error = FileErrorReason(early);
+    if (const QString early = problemBeforeOpening(path); !early.isEmpty()) {
+        *error = early;
         return false;
     }
     QSaveFile file(path);

@@ -27,6 +27,8 @@ std::optional<StrokeFontSet> StrokeFontSet::create(const FontBytes &bytes, QStri
     set.m_bytes = bytes;
     if (!loadRawFont(bytes.strokeFont, StrokeFontName, set.m_strokes, error)
         || !loadRawFont(bytes.animationFont, AnimationFontName, set.m_pieces, error)
+        || !loadRawFont(bytes.addedStrokeFont, AddedStrokeFontName, set.m_addedStrokes, error)
+        || !loadRawFont(bytes.addedAnimationFont, AddedAnimationFontName, set.m_addedPieces, error)
         || !loadRawFont(bytes.manuscriptFont, ManuscriptFontName, set.m_manuscript, error))
         return std::nullopt;
     return set;
@@ -43,11 +45,25 @@ const QRawFont *StrokeFontSet::family(const QString &name) const
     return nullptr;
 }
 
+const QRawFont *StrokeFontSet::addedFamily(const QString &name) const
+{
+    if (name == StrokeFontName)
+        return &m_addedStrokes;
+    if (name == AnimationFontName)
+        return &m_addedPieces;
+    return nullptr;
+}
+
 bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters, QString *error)
 {
     for (const QString &name : {StrokeFontName, AnimationFontName}) {
         const QList<quint32> glyphs = fonts.family(name)->glyphIndexesForString(characters);
-        const qsizetype missing = glyphs.size() == characters.size() ? glyphs.indexOf(0) : 0;
+        const QList<quint32> added = fonts.addedFamily(name)->glyphIndexesForString(characters);
+        qsizetype missing = glyphs.size() == characters.size() && added.size() == glyphs.size() ? -1 : 0;
+        for (qsizetype i = 0; missing < 0 && i < glyphs.size(); ++i) {
+            if (glyphs[i] == 0 && added[i] == 0)
+                missing = i;
+        }
         if (missing >= 0) {
             *error = InMessageLanguage(QStringLiteral("内置字体“%1”已损坏：缺少“%2”的字形。"),
                                        QStringLiteral("built-in font '%1' is damaged: it has no glyph for '%2'")).arg(name, characters.mid(missing, 1));
@@ -69,15 +85,24 @@ QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName
     const qreal scale = emSize / font->pixelSize();
     const QList<quint32> glyphs = font->glyphIndexesForString(text);
     const QList<QPointF> advances = font->advancesForGlyphIndexes(glyphs);
+    // The added font is asked only when a glyph is missing: the 6763 of
+    // GB2312 never need it.
+    const QRawFont *added = fonts.addedFamily(familyName);
+    QList<quint32> addedGlyphs;
+    if (added && glyphs.contains(0u))
+        addedGlyphs = added->glyphIndexesForString(text);
     qreal penX = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        if (glyphs[i] != 0) {
+        const bool fromAdded = glyphs[i] == 0 && addedGlyphs.size() == glyphs.size() && addedGlyphs[i] != 0;
+        const QRawFont *source = fromAdded ? added : font;
+        const quint32 glyph = fromAdded ? addedGlyphs[i] : glyphs[i];
+        if (glyph != 0) {
             QTransform toLine;
-            toLine.translate(origin.x() + penX * scale, origin.y() + font->ascent() * scale);
+            toLine.translate(origin.x() + penX * scale, origin.y() + source->ascent() * scale);
             toLine.scale(scale, scale);
-            path.addPath(toLine.map(font->pathForGlyph(glyphs[i])));
+            path.addPath(toLine.map(source->pathForGlyph(glyph)));
         }
-        penX += advances[i].x();
+        penX += fromAdded ? added->advancesForGlyphIndexes({glyph}).value(0).x() : advances[i].x();
     }
     return path;
 }

@@ -10,6 +10,10 @@
 inline const QString StrokeFontName = QStringLiteral("KESU_KaiTi_GB2312");
 inline const QString AnimationFontName = QStringLiteral("KESU_KaiTi_DH");
 inline const QString ManuscriptFontName = QStringLiteral("AbcManuscript");
+// The two stroke fonts of the characters of 通用规范汉字表 beyond GB2312:
+// CharacterPath takes a glyph from them when the font asked for lacks it.
+inline const QString AddedStrokeFontName = QStringLiteral("KESU_KaiTi_TYGF");
+inline const QString AddedAnimationFontName = QStringLiteral("KESU_KaiTi_TYGF_DH");
 
 // The private fonts every drawing builds its paths from. A raw font is bound
 // to the thread that made it, so each drawing thread makes its own set from
@@ -20,22 +24,29 @@ public:
 
     // nullptr when the family is not part of the set.
     const QRawFont *family(const QString &name) const;
+    // The font that carries the added characters of a stroke font family
+    // (StrokeFontName or AnimationFontName); nullptr for any other.
+    const QRawFont *addedFamily(const QString &name) const;
 
 private:
     // The raw fonts read these bytes where they lie, so the set keeps them.
     FontBytes m_bytes;
     QRawFont m_strokes;
     QRawFont m_pieces;
+    QRawFont m_addedStrokes;
+    QRawFont m_addedPieces;
     QRawFont m_manuscript;
 };
 
-// Whether both stroke fonts have a glyph for every one of the characters;
-// false with the reason naming the font and the first character missing.
+// Whether both stroke fonts (with their added characters) have a glyph for
+// every one of the characters; false with the reason naming the font and the
+// first character missing.
 bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters, QString *error);
 
 // The outline of a text as a path: one closed subpath per glyph contour, in the
 // font's contour order. The em square is emSize units high and the origin is
 // the top left of the text line, so the baseline lies at origin.y + ascent.
-// A missing family or glyph contributes no subpath.
+// A character the family lacks comes from its added font (addedFamily); a
+// missing family or glyph contributes no subpath.
 QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
                            qreal emSize, QPointF origin);

@@ -24,27 +24,15 @@ def _glyph_facts(font, char):
     return glyph.numberOfContours, box, font["hmtx"][name][1]
 
 
-def run(committed, fresh, data, outputs, names):
-    """Prints a summary; returns True when everything holds.
-
-    names maps the roles to file names: characters, directions, the two fonts'
-    head and body files.
-    """
-    problems = []
-    for output in outputs:
-        if not (committed / output).exists():
-            problems.append(f"{output}: missing")
-        elif not filecmp.cmp(committed / output, fresh / output, shallow=False):
-            problems.append(f"{output}: differs from a fresh run")
-
-    chars = (committed / names["characters"]).read_bytes().decode("gbk")
-    table = (committed / names["directions"]).read_bytes().decode("gbk")
+def _check_set(label, chars, table, committed, names, data, problems):
+    """The per-character checks of one set of files: chars in order, their
+    direction table's text, and the two fonts named in names."""
     if not table.endswith("\r\n"):
-        problems.append("direction table: last line lacks CR LF")
+        problems.append(f"{label} direction table: last line lacks CR LF")
     lines = table.split("\r\n")[:-1]
     table_chars = "".join(line.split("|")[0] for line in lines)
     if table_chars != chars:
-        problems.append("character list and direction table disagree on characters or order")
+        problems.append(f"{label}: character list and direction table disagree on characters or order")
     digits = dict(line.split("|") for line in lines)
 
     stroke_font = _load_font(committed, *names["stroke_font"])
@@ -65,18 +53,64 @@ def run(committed, fresh, data, outputs, names):
         if not (1 <= len(sweep) <= MAX_PIECES) or set(sweep) - set("1234"):
             bad_digits.append(char)
 
-    def report(label, failed):
-        print(f"{label}: {len(chars) - len(failed)}/{len(chars)}"
+    def report(what, failed):
+        print(f"{label}: {what}: {len(chars) - len(failed)}/{len(chars)}"
               + (f"  failing: {''.join(failed[:20])}" if failed else ""))
         if failed:
-            problems.append(label)
+            problems.append(f"{label}: {what}")
 
-    print(f"characters: {len(chars)}, first {chars[0]}, last {chars[-1]}")
+    print(f"{label}: {len(chars)} characters, first {chars[0]}, last {chars[-1]}")
     report("stroke-font contours == strokes in the data", stroke_mismatch)
     report("direction digits == animation-font contours", digit_mismatch)
     report("same bounding box in both fonts", box_mismatch)
     report("left side bearing == xMin in both fonts", bearing_mismatch)
     report(f"1 to {MAX_PIECES} digits, each 1-4", bad_digits)
+
+
+def _check_levels(text, gb2312, added, problems):
+    """The level table: three lines of 3500, 3000 and 1605 distinct characters;
+    every level-1 character supported, and every added character in the table."""
+    lines = text.split("\n")
+    if len(lines) != 4 or lines[3] != "":
+        problems.append("level table: want three lines, each ending in LF")
+        return
+    levels = [list(line) for line in lines[:3]]
+    everything = [c for line in levels for c in line]
+    if [len(line) for line in levels] != [3500, 3000, 1605] or len(set(everything)) != 8105:
+        problems.append("level table: want 3500, 3000 and 1605 distinct characters")
+    supported = set(gb2312) | set(added)
+    if set(levels[0]) - supported:
+        problems.append("level table: level-1 characters without stroke data")
+    if set(added) - set(everything):
+        problems.append("level table: added characters not in the table")
+    counts = [sum(c in supported for c in line) for line in levels]
+    print(f"levels of 通用规范汉字表 supported: {counts[0]}/3500, {counts[1]}/3000, "
+          f"{counts[2]}/1605, {sum(counts)} in all; {len(added)} of them beyond GB2312")
+
+
+def run(committed, fresh, data, outputs, names, added_names, levels_name):
+    """Prints a summary; returns True when everything holds.
+
+    names maps the roles to file names: characters, directions, the two fonts'
+    head and body files; added_names the same for the added characters, which
+    have no character list of their own (their direction table lists them).
+    """
+    problems = []
+    for output in outputs:
+        if not (committed / output).exists():
+            problems.append(f"{output}: missing")
+        elif not filecmp.cmp(committed / output, fresh / output, shallow=False):
+            problems.append(f"{output}: differs from a fresh run")
+
+    gb2312 = (committed / names["characters"]).read_bytes().decode("gbk")
+    table = (committed / names["directions"]).read_bytes().decode("gbk")
+    _check_set("GB2312", gb2312, table, committed, names, data, problems)
+    added_table = (committed / added_names["directions"]).read_bytes().decode("utf-8")
+    added = "".join(line.split("|")[0] for line in added_table.split("\r\n")[:-1])
+    if list(added) != sorted(set(added)) or set(added) & set(gb2312):
+        problems.append("added characters: not in code order, repeated, or in GB2312")
+    _check_set("added", added, added_table, committed, added_names, data, problems)
+    _check_levels((committed / levels_name).read_bytes().decode("utf-8"), gb2312, added, problems)
     for problem in problems:
         print(f"PROBLEM: {problem}")
     print("check passed" if not problems else "check FAILED")

@@ -41,6 +41,7 @@ class CharacterData:
     """Stroke outlines and centre lines of the characters, plus the licence text."""
 
     def __init__(self, tarball: Path, characters):
+        self.characters = list(characters)
         wanted = {f"package/{char}.json": char for char in characters}
         self.strokes = {}
         self.medians = {}

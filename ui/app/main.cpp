@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <future>
 
 namespace {
@@ -50,6 +51,10 @@ bool FormCreate(AppContext &context, TextResources resources)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("qinghe %s\n", QINGHE_VERSION);
+        return 0;
+    }
     if (!displayAvailable()) {
         std::fputs("qinghe: no graphical display here (DISPLAY is not set); "
                    "use qinghe-cli to make stroke-order pictures without a screen.\n",

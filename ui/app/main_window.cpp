@@ -23,7 +23,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_sounds(new SystemSoundPlayer(this))
 {
-    setWindowTitle(QStringLiteral("青禾汉字笔顺学习软件 v2.0"));
+    setWindowTitle(QStringLiteral("青禾汉字笔顺学习软件 v" QINGHE_VERSION));
     resize(994, 572);
 
     tabs = new QTabWidget;

@@ -15,6 +15,7 @@
 #include "widgets/number_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/selection_keeping_edit.h"
+#include "widgets/text_length_limit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,6 +50,7 @@ StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
 void StrokeTab::buildControls()
 {
     inputBox = new SelectionKeepingEdit;
+    LimitTextLength(inputBox);
     inputBox->setMinimumWidth(160);
     queryButton = new QPushButton(QStringLiteral("查笔顺"));
     queryButton->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));

@@ -10,6 +10,7 @@
 #include "widgets/message_box.h"
 #include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -35,6 +37,20 @@ constexpr double OffsetLimit = 30;
 const QSize PreviewPixels(794, 1123);
 // The page field's list; more pages can still be typed or stepped to.
 constexpr int PagesListed = 500;
+// The skipped characters the line names before it stops with "……".
+constexpr int SkippedNamesShown = 40;
+
+// "已略过：，。（空格）": characters as themselves, invisible ones by name.
+QString skippedLineText(const QStringList &skipped)
+{
+    const QStringList names = SkippedCharacterNames(skipped);
+    QString list;
+    for (qsizetype i = 0; i < names.size() && i < SkippedNamesShown; ++i)
+        list += names[i] == skipped[i] ? names[i] : QStringLiteral("（%1）").arg(names[i]);
+    if (names.size() > SkippedNamesShown)
+        list += QStringLiteral("……");
+    return QStringLiteral("已略过：") + list;
+}
 
 // An offset field's text as a number; a lone "-", "." or "-." is none.
 std::optional<double> offsetValue(const QString &text)
@@ -67,6 +83,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 void CopybookTab::buildControls()
 {
     textBox = new QLineEdit(CopybookSampleText);
+    LimitTextLength(textBox);
     textBox->setMinimumWidth(200);
     modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
     tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
@@ -93,9 +110,16 @@ void CopybookTab::buildControls()
     offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), verticalOffsetField));
     offsetGroup->setVisible(false);
     pageCountLabel = new QLabel;
-    // Any page may be typed, also one beyond the count (it shows only its number).
+    skippedLine = new QLabel;
+    skippedLine->setTextFormat(Qt::PlainText);
+    skippedLine->setToolTip(QStringLiteral("这些字符没有笔画数据，字帖里不练习它们。"));
+    // However long the list, the line keeps the width the window gives it.
+    skippedLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    skippedLine->setVisible(false);
+    // The range becomes 1 to the page count once the pages are counted.
     pageField = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
     pageArrows = new UpDown;
+    pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
     pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
     resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
     saveButton = new QPushButton(QStringLiteral("保存"));
@@ -155,6 +179,7 @@ void CopybookTab::buildControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
+    layout->addWidget(skippedLine);
     layout->addLayout(lookRow);
     layout->addLayout(outputRow);
     layout->addWidget(previewScroll, 1);
@@ -165,6 +190,9 @@ void CopybookTab::connectControls()
     connect(previewButton, &QPushButton::clicked, this, &CopybookTab::DrawCopybookPreview);
     connect(textBox, &QLineEdit::textChanged, this, &CopybookTab::refreshPagesAndPreview);
     textBox->installEventFilter(this);
+    // A right click selects the whole text; a menu on top of that would take
+    // the next typed letter as its accelerator.
+    textBox->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(rowsPerCharacterList, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
     for (QComboBox *list : {frameKindList, frameLineStyleList, tracingRowsList})
         connect(list, &QComboBox::currentIndexChanged, previewButton, &QPushButton::click);
@@ -190,6 +218,16 @@ void CopybookTab::connectControls()
     connect(printButton, &QPushButton::clicked, this, &CopybookTab::printPages);
 }
 
+void CopybookTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    RefreshCopybookPages();
+    DrawCopybookPreview();
+}
+
 bool CopybookTab::eventFilter(QObject *watched, QEvent *event)
 {
     // A right click selects the whole text, ready to be typed over.
@@ -208,13 +246,13 @@ void CopybookTab::wheelEvent(QWheelEvent *event)
 CopybookSettings CopybookTab::readSettings() const
 {
     CopybookSettings settings;
-    settings.text = textBox->text();
+    settings.text = typedText().practised;
     settings.rowsPerCharacter = rowsPerCharacterList->currentIndex() + 1;
     settings.tracingRows = tracingRowsList->currentIndex();
     settings.frameKind = frameKindList->currentIndex();
     settings.frameLineStyle = frameLineStyleList->currentIndex();
     if (fontList->currentIndex() > 0) {
-        settings.systemFamily = fontList->currentText();
+        settings.systemFamily = fontList->family(fontList->currentIndex());
         settings.offsetX = offsetValue(horizontalOffsetField->text()).value_or(0);
         settings.offsetY = offsetValue(verticalOffsetField->text()).value_or(0);
     }
@@ -226,6 +264,11 @@ CopybookSettings CopybookTab::readSettings() const
     settings.doubleSided = sidesGroup->index() == 1;
     settings.scale = m_context.scale;
     return settings;
+}
+
+CopybookText CopybookTab::typedText() const
+{
+    return SplitCopybookText(textBox->text(), m_context.data.tables);
 }
 
 PictureType CopybookTab::pictureType() const
@@ -240,9 +283,14 @@ Resolution CopybookTab::resolution() const
 
 void CopybookTab::RefreshCopybookPages()
 {
-    if (textBox->text().isEmpty())
+    if (textBox->text().isEmpty()) {
+        skippedLine->setVisible(false);
         return;
-    const int count = CopybookPageCount(textBox->text().size(), rowsPerCharacterList->currentIndex() + 1);
+    }
+    const CopybookText text = typedText();
+    skippedLine->setText(skippedLineText(text.skipped));
+    skippedLine->setVisible(!text.skipped.isEmpty());
+    const int count = CopybookPageCount(text.practised.size(), rowsPerCharacterList->currentIndex() + 1);
     pageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(count));
     m_page = 1;
     m_pageCountKnown = true;
@@ -253,6 +301,7 @@ void CopybookTab::RefreshCopybookPages()
         pages << QString::number(page);
     pageField->clear();
     pageField->addItems(pages);
+    pageField->setMaximum(std::max(count, 1));
     pageField->setValue(1);
 }
 
@@ -261,11 +310,16 @@ void CopybookTab::DrawCopybookPreview()
     if (textBox->text().isEmpty())
         return;
     preview->clearPicture();
+    const CopybookSettings settings = readSettings();
+    if (settings.text.isEmpty()) { // nothing but skipped characters: a white page
+        preview->update();
+        return;
+    }
     QPainter painter(&preview->picture());
     const ScreenScale &scale = m_context.scale;
     painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
     const CopybookPageOutcome outcome =
-        CopybookPageLayout(painter, m_context.fonts, readSettings(), PreviewPixels.width() * scale.PointsPerPixel,
+        CopybookPageLayout(painter, m_context.fonts, settings, PreviewPixels.width() * scale.PointsPerPixel,
                            PreviewPixels.height() * scale.PointsPerPixel, m_page);
     painter.end();
     preview->update();
@@ -309,21 +363,31 @@ void CopybookTab::chooseColour(ColourPanel *panel)
     previewButton->click();
 }
 
+bool CopybookTab::hasCharactersToPractise()
+{
+    if (textBox->text().isEmpty())
+        return false;
+    if (!typedText().practised.isEmpty())
+        return true;
+    ShowMessage(this, QStringLiteral("没有可练习的汉字。"));
+    return false;
+}
+
 void CopybookTab::savePages()
 {
-    if (!textBox->text().isEmpty())
+    if (hasCharactersToPractise())
         SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
 }
 
 void CopybookTab::exportPdfClick()
 {
-    if (!textBox->text().isEmpty())
+    if (hasCharactersToPractise())
         ExportPagesAsPdf(this, m_context.fonts, pageJob(), JobName);
 }
 
 void CopybookTab::printPages()
 {
-    if (textBox->text().isEmpty())
+    if (!hasCharactersToPractise())
         return;
     printButton->setEnabled(false);
     saveGroup->setEnabled(false);

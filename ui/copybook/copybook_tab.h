@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "copybook/copybook_layout.h"
+#include "copybook/copybook_text.h"
 #include "copybook/page_files.h"
 #include "output/picture_file.h"
 
@@ -29,8 +30,10 @@ class CopybookTab : public QWidget {
 public:
     CopybookTab(AppContext &context, QWidget *parent = nullptr);
 
-    // The settings as the controls show them now.
+    // The settings as the controls show them now; the text holds only the
+    // characters that can be practised.
     CopybookSettings readSettings() const;
+    CopybookText typedText() const;
     PictureType pictureType() const;
     Resolution resolution() const;
     int CopybookPage() const { return m_page; }
@@ -57,6 +60,8 @@ public:
     QLineEdit *horizontalOffsetField;
     QLineEdit *verticalOffsetField;
     QLabel *pageCountLabel;
+    // One line naming the characters of the text that are left out.
+    QLabel *skippedLine;
     NumberBox *pageField;
     UpDown *pageArrows;
     QGroupBox *saveGroup;
@@ -70,6 +75,8 @@ public:
     DisplayImage *preview;
 
 protected:
+    // The first showing draws the sample's first page and counts its pages.
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A wheel turned anywhere on the tab that no control takes pages the preview.
     void wheelEvent(QWheelEvent *event) override;
@@ -86,10 +93,13 @@ private:
     void savePages();
     void exportPdfClick();
     void printPages();
+    // False, after telling the user, when the text has nothing to practise.
+    bool hasCharactersToPractise();
     // The copybook as pages, for saving, printing and the PDF.
     PageFileJob pageJob() const;
 
     AppContext &m_context;
     int m_page = 1;
     bool m_pageCountKnown = false;
+    bool m_shownOnce = false;
 };

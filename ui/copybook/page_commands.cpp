@@ -33,19 +33,28 @@ void SavePagesToChosenFolder(QWidget *tab, const FontBytes &fonts, PageFileJob j
     LastFolder() = folder;
     job.folder = folder;
     const PageFilesResult result = writeWithWaitCursor(fonts, job);
+    const QList<int> &written = result.writtenPages;
+    QString message;
     if (result.failures.isEmpty())
-        ShowMessage(tab, QStringLiteral("保存完毕！"));
+        message = QStringLiteral("保存完毕！");
     else
-        ShowMessage(tab, QStringLiteral("保存了%1页，以下各页没有保存：\n%2")
-                             .arg(result.written)
-                             .arg(DescribePageFailures(result.failures)));
+        message = QStringLiteral("保存了%1页%2，以下各页没有保存：\n%3")
+                      .arg(result.written)
+                      .arg(written.isEmpty() ? QString() : QStringLiteral("（第%1页）").arg(DescribePageNumbers(written)))
+                      .arg(DescribePageFailures(result.failures));
+    // The user's files are never deleted, but a folder that now holds pages of
+    // two jobs must not be printed as one without a word.
+    const QList<int> others = PagesNotFromThisSave(job.folder, written, job.type);
+    if (!others.isEmpty())
+        message += QStringLiteral("\n文件夹里还有不是这次保存的第%1页。").arg(DescribePageNumbers(others));
+    ShowMessage(tab, message);
 }
 
 void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJob &job, const QString &title)
 {
-    const QString path = AskSaveFileName(*tab, QStringLiteral("PDF文件(*.pdf) (*.pdf)"), [](const QString &name) {
-        return WithExtension(name, QStringLiteral(".pdf"));
-    });
+    const QString path = AskSaveFileName(
+        *tab, QStringLiteral("PDF文件(*.pdf) (*.pdf)"),
+        [](const QString &name) { return WithExtension(name, QStringLiteral(".pdf")); }, title + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     QList<PageFailure> failures;
@@ -53,10 +62,11 @@ void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJo
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = WritePagePdf(path, fonts, job.pageCount, job.drawPage, title, &failures, &error);
     QApplication::restoreOverrideCursor();
-    if (!written)
+    if (!written && !failures.isEmpty())
+        ShowMessage(tab, QStringLiteral("PDF没有保存：%1\n以下各页没能画完整：\n%2")
+                             .arg(QDir::toNativeSeparators(path), DescribePageFailures(failures)));
+    else if (!written)
         ShowMessage(tab, QStringLiteral("PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
-    else if (!failures.isEmpty())
-        ShowMessage(tab, QStringLiteral("PDF已保存，但以下各页不完整：\n%1").arg(DescribePageFailures(failures)));
     else
         ShowMessage(tab, QStringLiteral("PDF已保存！"));
 }
@@ -70,16 +80,21 @@ void PrintPages(QWidget *tab, const FontBytes &fonts, QString &workFolder, PageF
         ShowMessage(tab, QStringLiteral("无法准备打印用的文件夹：%1").arg(error));
         return;
     }
-    job.folder = workFolder;
-    const QStringList PrintPageFiles = PageFilePaths(job.folder, job.pageCount, job.type);
-    // A page that fails must print as an empty sheet, not as an earlier job's page.
-    if (!RemovePageFiles(PrintPageFiles, &error)) {
-        ShowMessage(tab, QStringLiteral("无法清理上次打印留下的文件：%1").arg(error));
+    RemoveAbandonedPrintJobs(workFolder);
+    // Another copy of the program printing meanwhile writes into a folder of
+    // its own and can neither replace these pages nor have its pages printed
+    // here. This one goes with everything in it when the job ends.
+    const PrintJobFolder jobFolder(workFolder);
+    if (!jobFolder.isValid()) {
+        ShowMessage(tab, QStringLiteral("无法准备打印用的文件夹：%1").arg(jobFolder.errorString()));
         return;
     }
+    job.folder = jobFolder.path();
     const PageFilesResult result = writeWithWaitCursor(fonts, job);
+    // Read before the dialog opens: what is printed is what was drawn now.
+    const QList<QByteArray> pictures = ReadPagePictureFiles(PageFilePaths(job.folder, job.pageCount, job.type));
     if (!result.failures.isEmpty())
         ShowMessage(tab, QStringLiteral("以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
-    if (!PrintPageFilesWithDialog(tab->window(), jobName, PrintPageFiles, &error) && !error.isEmpty())
+    if (!PrintPagePicturesWithDialog(tab->window(), jobName, pictures, &error) && !error.isEmpty())
         ShowMessage(tab, error);
 }

@@ -12,9 +12,11 @@ class QWidget;
 // "保存": every page as a picture in a folder the user chooses.
 void SavePagesToChosenFolder(QWidget *tab, const FontBytes &fonts, PageFileJob job);
 
-// "导出PDF": the whole copybook as one PDF file the user names.
+// "导出PDF": the whole copybook as one PDF file the user names; the title
+// is the name offered.
 void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJob &job, const QString &title);
 
-// "打印": the pages as pictures in the work folder (prepared here when it is
-// still missing), then Qt's print dialog for them.
+// "打印": the pages as pictures in a folder of this job's own inside the work
+// folder (prepared here when it is still missing), read back before Qt's
+// print dialog opens for them; the job's folder is removed when it ends.
 void PrintPages(QWidget *tab, const FontBytes &fonts, QString &workFolder, PageFileJob job, const QString &jobName);

@@ -7,6 +7,7 @@
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/selection_keeping_edit.h"
+#include "widgets/text_length_limit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ void FullScreenWindow::buildControls()
     display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     inputLabel = new QLabel(QStringLiteral("请输入汉字："));
     inputBox = new SelectionKeepingEdit;
+    LimitTextLength(inputBox);
     queryButton = new QPushButton(QStringLiteral("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.

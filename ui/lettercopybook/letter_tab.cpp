@@ -7,11 +7,15 @@
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
+#include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <climits>
@@ -28,14 +33,24 @@ namespace {
 const QString DefaultDigitText = QStringLiteral("0123456789");
 constexpr QSize PageImageSize(794, 1123); // A4 at 96 pixels per inch
 
-// The clipboard and undo shortcuts arrive as control characters; like every
-// other character that is not wanted they never reach the text.
-bool refusedKey(const QKeyEvent &key, LetterKind kind)
+const QString PageCaption = QStringLiteral("页码");
+
+// The editing shortcuts arrive with control characters as their text; they
+// insert nothing of their own, so they pass (a paste is filtered apart).
+bool isEditingShortcut(const QKeyEvent &key)
 {
-    for (QKeySequence::StandardKey shortcut :
-         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll})
+    for (QKeySequence::StandardKey shortcut : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
+                                               QKeySequence::Undo, QKeySequence::Redo})
         if (key.matches(shortcut))
             return true;
+    return false;
+}
+
+// Only what would put an unwanted character into the text is refused.
+bool refusedKey(const QKeyEvent &key, LetterKind kind)
+{
+    if (isEditingShortcut(key))
+        return false;
     const QString text = key.text();
     if (text.isEmpty())
         return false; // arrows, Home, End: no character
@@ -61,6 +76,7 @@ void LetterCopybookTab::buildControls()
     digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")}, 0);
     digitCountGroup->setVisible(false);
     textBox = new QLineEdit(LetterCopybookSettings{}.text);
+    LimitTextLength(textBox);
     textBox->setMinimumWidth(300);
     rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
     tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
@@ -75,6 +91,7 @@ void LetterCopybookTab::buildControls()
     pageField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pageField));
     pageField->setMaximumWidth(60);
     pageArrows = new UpDown;
+    pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
     pageCountLabel = new QLabel;
     pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
     resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
@@ -104,6 +121,9 @@ void LetterCopybookTab::buildControls()
     pageLayout->addWidget(new QLabel(QStringLiteral("页")));
     pageLayout->addSpacing(8);
     pageLayout->addWidget(pageCountLabel);
+    // Never wider than its contents: space the row has to spare would
+    // otherwise go to the labels and part "第" and "页" from the field.
+    pageRow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *settingsRow = new QHBoxLayout;
     settingsRow->addWidget(Labelled(QStringLiteral("每个字："), rowsPerUnitList));
@@ -147,6 +167,9 @@ void LetterCopybookTab::buildControls()
     page->addWidget(previewScroll, 1);
 
     textBox->installEventFilter(this);
+    // A right click selects the whole text; a menu on top of that would take
+    // the next typed letter as its accelerator.
+    textBox->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void LetterCopybookTab::connectControls()
@@ -251,7 +274,7 @@ void LetterCopybookTab::pageFieldEdited()
     const int page = pageField->text().toInt(&ok);
     // Only a usable number is taken while typing; anything else is reported
     // once when the field is left (pageFieldLeft), so typing keeps the focus.
-    if (!ok || page < 1)
+    if (!ok || !isPageInRange(page))
         return;
     m_page = page;
     pageArrows->setPosition(page);
@@ -264,12 +287,17 @@ void LetterCopybookTab::pageFieldLeft()
 {
     bool ok = false;
     const int page = pageField->text().toInt(&ok);
-    if (ok && page >= 1)
+    if (ok && isPageInRange(page))
         return;
-    const QString typed = pageField->text();
+    // Undone before the message appears: the field loses the focus to the
+    // message, and that must not report the same text a second time.
     showPageField(m_page);
-    if (!typed.isEmpty())
-        ShowMessage(this, QStringLiteral("页码“%1”无效，请输入1到%2之间的数字。").arg(typed).arg(INT_MAX));
+    ShowMessage(this, NumberBox::RangeMessage(PageCaption, 1, m_pageCount ? std::max(*m_pageCount, 1) : INT_MAX));
+}
+
+bool LetterCopybookTab::isPageInRange(int page) const
+{
+    return page >= 1 && (!m_pageCount || page <= std::max(*m_pageCount, 1));
 }
 
 void LetterCopybookTab::redrawPreview()
@@ -300,10 +328,44 @@ void LetterCopybookTab::tabOpened()
         SavedLetterText = textBox->text();
 }
 
+void LetterCopybookTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    UpdateLetterPageCount();
+    previewButton->click();
+}
+
+void LetterCopybookTab::pasteFiltered()
+{
+    QString wanted;
+    for (const QChar ch : QGuiApplication::clipboard()->text())
+        if (IsLetterCopybookCharacter(ch, kind()))
+            wanted += ch;
+    if (wanted.isEmpty())
+        return;
+    if (!textBox->hasSelectedText()) {
+        // A cursor that has moved keeps the paste apart from the typing before
+        // it, so that Ctrl+Z takes back the paste alone, as after any paste.
+        const int at = textBox->cursorPosition();
+        textBox->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        textBox->setCursorPosition(at);
+    }
+    textBox->insert(wanted);
+}
+
 bool LetterCopybookTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == textBox && event->type() == QEvent::KeyPress)
-        return refusedKey(*static_cast<QKeyEvent *>(event), kind());
+    if (watched == textBox && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            pasteFiltered();
+            return true;
+        }
+        return refusedKey(*key, kind());
+    }
     if (watched == textBox && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
         textBox->selectAll();

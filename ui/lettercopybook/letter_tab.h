@@ -71,6 +71,8 @@ signals:
     void letterChartRequested();
 
 protected:
+    // The first showing counts the pages and draws the first one.
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A wheel turned anywhere on the tab that no control takes pages the preview.
     void wheelEvent(QWheelEvent *event) override;
@@ -91,8 +93,13 @@ private:
     void chooseColour(ColourPanel *panel);
     LetterKind kind() const;
     void showPageField(int page);
+    // A page the field may take: 1 to the page count, once it is known.
+    bool isPageInRange(int page) const;
+    // Ctrl+V and Shift+Insert: only the letters (or digits) of the clipboard's text go in.
+    void pasteFiltered();
 
     AppContext &m_context;
     int m_page = 1;
     std::optional<int> m_pageCount;
+    bool m_shownOnce = false;
 };

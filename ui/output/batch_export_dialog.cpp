@@ -3,6 +3,7 @@
 #include "output/folder_chooser.h"
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/text_length_limit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,11 +27,15 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     customCharactersButton = new QRadioButton(QStringLiteral("自定义汉字"));
     customCharactersButton->setChecked(true);
     allCharactersButton = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
+    schoolCharactersButton = new QRadioButton(QStringLiteral("通用规范一级字（3500个）"));
+    // The count comes from the tables, read only once the dialog is shown.
+    standardCharactersButton = new QRadioButton(QStringLiteral("通用规范汉字"));
     charactersBox = new QPlainTextEdit;
     charactersBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     charactersBox->setFixedHeight(50);
     charactersBox->setMinimumWidth(412);
     folderField = new QLineEdit;
+    LimitTextLength(folderField);
     folderField->setReadOnly(true);
     browseButton = new QPushButton(QStringLiteral("浏览"));
     fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
@@ -41,10 +46,12 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     stopButton = new QPushButton(QStringLiteral("停止"));
     stopButton->setEnabled(false);
 
-    auto *choice = new QHBoxLayout;
-    choice->addWidget(customCharactersButton);
-    choice->addWidget(allCharactersButton);
-    choice->addStretch();
+    auto *choice = new QGridLayout;
+    choice->addWidget(customCharactersButton, 0, 0);
+    choice->addWidget(allCharactersButton, 0, 1);
+    choice->addWidget(schoolCharactersButton, 1, 0);
+    choice->addWidget(standardCharactersButton, 1, 1);
+    choice->setColumnStretch(2, 1);
     auto *folder = new QHBoxLayout;
     folder->addWidget(new QLabel(QStringLiteral("保存目录：")));
     folder->addWidget(folderField, 1);
@@ -99,7 +106,10 @@ void BatchExportDialog::startExport()
     if (customCharactersButton->isChecked()) {
         characters = ExportableCharacters(charactersBox->toPlainText(), tables);
     } else {
-        for (QChar ch : tables.SupportedCharacters)
+        const QString set = allCharactersButton->isChecked()        ? tables.Gb2312Characters
+                            : schoolCharactersButton->isChecked() ? tables.tongyongCharacters(1)
+                                                    : tables.tongyongCharacters(3);
+        for (QChar ch : set)
             characters << QString(ch);
     }
     if (characters.isEmpty()) {
@@ -149,6 +159,12 @@ void BatchExportDialog::setRunning(bool running)
     progressBar->setVisible(running);
     stopButton->setEnabled(running);
     exportButton->setEnabled(!running);
+}
+
+void BatchExportDialog::showEvent(QShowEvent *event)
+{
+    standardCharactersButton->setText(QStringLiteral("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
+    QDialog::showEvent(event);
 }
 
 void BatchExportDialog::reject()

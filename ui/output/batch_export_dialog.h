@@ -17,9 +17,10 @@ class QRadioButton;
 class QTimer;
 class RadioGroup;
 
-// "批量导出汉字笔顺": one stroke-chart picture per character, typed or all
-// 6763, with the settings of the stroke-order tab. Made once and only shown
-// and hidden afterwards, so it keeps its contents between showings.
+// "批量导出汉字笔顺": one stroke-chart picture per character, typed, all 6763
+// of GB2312, the 3500 of level 1 of 通用规范汉字表 or all of that table that
+// has stroke data, with the settings of the stroke-order tab. Made once and
+// only shown and hidden afterwards, so it keeps its contents between showings.
 class BatchExportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
 
     QRadioButton *customCharactersButton;
     QRadioButton *allCharactersButton;
+    QRadioButton *schoolCharactersButton;    // 通用规范一级字（3500个）
+    QRadioButton *standardCharactersButton;  // 通用规范汉字（N个）
     QPlainTextEdit *charactersBox;
     QLineEdit *folderField;
     QPushButton *browseButton;
@@ -47,6 +50,7 @@ signals:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void chooseFolder();

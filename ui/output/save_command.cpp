@@ -23,13 +23,16 @@ void reportWrite(QWidget &owner, bool written, const QString &what, const QStrin
 
 } // namespace
 
-QString AskSaveFileName(QWidget &owner, const QString &filter, const std::function<QString(const QString &)> &withExtension)
+QString AskSaveFileName(QWidget &owner, const QString &filter, const std::function<QString(const QString &)> &withExtension,
+                        const QString &suggestedName)
 {
     QFileDialog dialog(&owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
                       | QFileDialog::HideNameFilterDetails);
     dialog.setNameFilter(filter);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().first();
@@ -62,8 +65,9 @@ void SaveAnimation(QWidget &owner, const AppContext &context, const QString &ch,
         ShowMessage(&owner, QStringLiteral("显示区域太小，无法生成动画，请把窗口放大后再保存。"));
         return;
     }
-    const QString path = AskSaveFileName(owner, QStringLiteral("GIF动图(*.gif)"),
-                                         [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); });
+    const QString path = AskSaveFileName(
+        owner, QStringLiteral("GIF动图(*.gif)"),
+        [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); }, ch + QStringLiteral(".gif"));
     if (path.isEmpty())
         return;
     // Drawn at the size the display shows, then cut to the practice cell.

@@ -11,12 +11,14 @@
 class QWidget;
 struct AppContext;
 
-// Asks for the name of a file to write; the name filter's patterns follow its
-// description and are hidden. withExtension fixes the chosen name's
-// extension; an existing file is only replaced after the user agrees. Empty
-// when the user cancels or declines to overwrite.
+// Asks for the name of a file to write, offering suggestedName when there is
+// one; the name filter's patterns follow its description and are hidden.
+// withExtension fixes the chosen name's extension; an existing file is only
+// replaced after the user agrees. Empty when the user cancels or declines to
+// overwrite.
 QString AskSaveFileName(QWidget &owner, const QString &filter,
-                        const std::function<QString(const QString &)> &withExtension);
+                        const std::function<QString(const QString &)> &withExtension,
+                        const QString &suggestedName = {});
 
 // What "保存动画" saves: the animation as the display shows it.
 struct AnimationSaveRequest {

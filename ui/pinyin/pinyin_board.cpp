@@ -5,12 +5,12 @@
 #include "pinyin/sound_player.h"
 
 #include <QLabel>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int ButtonWidth = 65;
 constexpr int ButtonHeight = 40;
 constexpr int ButtonPitch = 82;  // from one button's left edge to the next
 constexpr int RowPitch = 60;
@@ -23,14 +23,6 @@ QFont groupLabelFont()
     // A heavy sans serif like 黑体; Debian's Noto CJK stands in where SimHei is missing.
     font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setBold(true);
-    font.setPixelSize(LetterPixels);
-    return font;
-}
-
-QFont captionFont()
-{
-    // The pinyin font draws v as ü, so "v", "ve" and "vn" show ü, üe and ün.
-    QFont font(QStringLiteral("PinYinok"));
     font.setPixelSize(LetterPixels);
     return font;
 }
@@ -64,6 +56,10 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
     bands->addWidget(initialsPanel);
     bands->addWidget(finalsPanel);
     bands->addWidget(wholeReadPanel, 1);
+    silentLine = new QLabel(QStringLiteral("这台电脑没有可用的声音输出设备，按下按钮听不到读音。"));
+    silentLine->setAlignment(Qt::AlignCenter);
+    silentLine->setVisible(false);
+    bands->addWidget(silentLine);
 
     // The whole-read band is wider so that its four-character label fits;
     // its buttons start further in and line up with those above.
@@ -100,13 +96,28 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
 
         for (int i = 0; i < group.captions.size(); ++i) {
             auto *button = new QPushButton(group.captions[i], inner);
-            button->setFont(captionFont());
+            button->setFont(CaptionFont(group.captions[i]));
             button->setGeometry(band.firstButtonLeft + (i % PinyinRowLength) * ButtonPitch,
                                 firstRowTop + (i / PinyinRowLength) * RowPitch, ButtonWidth, ButtonHeight);
             connect(button, &QPushButton::clicked, this, &PinyinBoard::playSound);
             buttons << button;
         }
     }
+}
+
+QFont PinyinBoard::CaptionFont(const QString &caption)
+{
+    // The pinyin font draws v as ü, so "v", "ve" and "vn" show ü, üe and ün.
+    QFont font(QStringLiteral("PinYinok"));
+    for (int pixels = LetterPixels; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        // The ink, not the advance: the letters' own side bearings count as clear space.
+        QPainterPath ink;
+        ink.addText(QPointF(), font, caption);
+        if (ink.boundingRect().width() <= ButtonWidth - 2 * CaptionMargin)
+            break;
+    }
+    return font;
 }
 
 void PinyinBoard::layOutBands()
@@ -130,6 +141,8 @@ void PinyinBoard::playSound()
     if (!button)
         return;
     const QString sound = EmbeddedResourcePath(button->text());
-    if (!sound.isEmpty())
-        m_player.play(sound);
+    // A machine without sound output says so on the board, not in a box
+    // that every press would bring up again.
+    if (!sound.isEmpty() && !m_player.play(sound))
+        silentLine->setVisible(true);
 }

@@ -35,7 +35,7 @@ bool haveAudioOutput()
 
 } // namespace
 
-void SystemSoundPlayer::play(const QString &resourcePath)
+bool SystemSoundPlayer::play(const QString &resourcePath)
 {
     // Classrooms and build machines often have no sound card; the board must
     // still work there, so a missing output is a note, not an error.
@@ -43,7 +43,7 @@ void SystemSoundPlayer::play(const QString &resourcePath)
         if (!m_silenceReported)
             qInfo("qinghe: no audio output, the pinyin sounds stay silent");
         m_silenceReported = true;
-        return;
+        return false;
     }
     // One effect for every sound: stopping it before the new source is set is
     // what cuts a running sound off.
@@ -52,4 +52,5 @@ void SystemSoundPlayer::play(const QString &resourcePath)
     m_effect->stop();
     m_effect->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
     m_effect->play();
+    return true;
 }

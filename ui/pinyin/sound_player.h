@@ -11,7 +11,8 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     // resourcePath: a WAVE file in Qt's resource system (":/embedded/ZH").
-    virtual void play(const QString &resourcePath) = 0;
+    // False when the machine has no sound output, so nothing can be heard.
+    virtual bool play(const QString &resourcePath) = 0;
 };
 
 // Plays through the machine's default audio output. Where there is none, it
@@ -22,7 +23,7 @@ public:
     explicit SystemSoundPlayer(QObject *parent = nullptr);
     ~SystemSoundPlayer() override;
 
-    void play(const QString &resourcePath) override;
+    bool play(const QString &resourcePath) override;
 
 private:
     std::unique_ptr<QSoundEffect> m_effect;

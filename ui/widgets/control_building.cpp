@@ -40,8 +40,16 @@ QWidget *Labelled(const QString &label, QWidget *control)
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(label));
+    auto *caption = new QLabel(label);
+    caption->setBuddy(control);
+    layout->addWidget(caption);
     layout->addWidget(control);
+    if (control->accessibleName().isEmpty()) {
+        QString name = label;
+        while (name.endsWith(u'：') || name.endsWith(u':'))
+            name.chop(1);
+        control->setAccessibleName(name);
+    }
     return box;
 }
 

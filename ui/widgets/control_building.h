@@ -18,7 +18,9 @@ QStringList NumberItems(int from, int to, const QString &pattern = QStringLitera
 // The practice-cell frames and their line styles, in the lists' order.
 QStringList FrameKindItems();
 QStringList FrameLineStyleItems();
-// A control with its caption on the left.
+// A control with its caption on the left; the caption, without its colon,
+// also names the control for screen readers (a colour swatch has no text of
+// its own to be read by).
 QWidget *Labelled(const QString &label, QWidget *control);
 // Controls side by side in a titled box.
 QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls);

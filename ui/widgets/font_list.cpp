@@ -1,6 +1,7 @@
 #include "widgets/font_list.h"
 
-#include <QFontDatabase>
+#include "widgets/simplified_chinese_fonts.h"
+
 #include <QListView>
 #include <QScrollBar>
 #include <QPainter>
@@ -8,9 +9,15 @@
 
 namespace {
 
+const QString DefaultFamily = QStringLiteral("楷体");
+
 class FontItemDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit FontItemDelegate(FontList *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -20,21 +27,14 @@ public:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->font = QFont(FontList::DisplayFamily(index.row(), index.data().toString()), FontList::ListPointSize);
+        option->font = QFont(m_list->displayFamily(index.row()), FontList::ListPointSize);
     }
+
+private:
+    FontList *m_list;
 };
 
 } // namespace
-
-QStringList ChineseFontChoices()
-{
-    QStringList choices{QStringLiteral("楷体（默认）")};
-    for (const QString &family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
-        if (!family.startsWith(QLatin1Char('@')) && !QFontDatabase::isPrivateFamily(family))
-            choices << family;
-    }
-    return choices;
-}
 
 FontList::FontList(QWidget *parent)
     : QComboBox(parent)
@@ -45,11 +45,11 @@ FontList::FontList(QWidget *parent)
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
     setMaxVisibleItems(26);
-    addItems(ChineseFontChoices());
+    addItem(QStringLiteral("楷体（默认）"));
+    for (const FontChoice &choice : ChooseSimplifiedChineseFonts(InstalledChineseFaces()))
+        addItem(choice.displayName, choice.family);
     setCurrentIndex(0);
-    auto writeChosenInItsFont = [this](int index) {
-        setFont(QFont(DisplayFamily(index, itemText(index)), ChosenPointSize));
-    };
+    auto writeChosenInItsFont = [this](int index) { setFont(QFont(displayFamily(index), ChosenPointSize)); };
     connect(this, &QComboBox::currentIndexChanged, this, writeChosenInItsFont);
     writeChosenInItsFont(0);
 }
@@ -59,7 +59,7 @@ void FontList::showPopup()
     if (!m_listWidened) {
         int widest = 0;
         for (int i = 0; i < count(); ++i) {
-            const QFontMetrics metrics(QFont(DisplayFamily(i, itemText(i)), ListPointSize));
+            const QFontMetrics metrics(QFont(displayFamily(i), ListPointSize));
             widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
         }
         const int frame = 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width();
@@ -69,7 +69,12 @@ void FontList::showPopup()
     QComboBox::showPopup();
 }
 
-QString FontList::DisplayFamily(int index, const QString &text)
+QString FontList::family(int index) const
 {
-    return index == 0 ? QStringLiteral("楷体") : text;
+    return itemData(index).toString();
+}
+
+QString FontList::displayFamily(int index) const
+{
+    return index == 0 ? DefaultFamily : family(index);
 }

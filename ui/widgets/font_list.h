@@ -3,21 +3,20 @@
 #include <QComboBox>
 #include <QStringList>
 
-// The choices of the copybook's font list: "楷体（默认）" (our own stroke
-// font) first, then every installed family that writes Simplified Chinese,
-// without the vertical "@" families.
-QStringList ChineseFontChoices();
-
-// The font list of the copybook: each family's name written in that family
-// (the default item in "楷体"), list items 27 pixels high in 16-point type,
+// The font list of the copybook: "楷体（默认）" (our own stroke font) first,
+// then the installed fonts whose glyphs are the Simplified Chinese forms,
+// each under its Chinese name where it has one and written in its own font
+// (the default item in "楷体"); list items 27 pixels high in 16-point type,
 // the chosen name in 10-point type, 26 items shown when it opens.
 class FontList : public QComboBox {
     Q_OBJECT
 public:
     explicit FontList(QWidget *parent = nullptr);
 
+    // The installed family of an item (empty for the default item).
+    QString family(int index) const;
     // The family an item is written in.
-    static QString DisplayFamily(int index, const QString &text);
+    QString displayFamily(int index) const;
     static constexpr int ItemHeight = 27;
     static constexpr int ListPointSize = 16;
     static constexpr int ChosenPointSize = 10;

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 NumberBox::NumberBox(const QString &caption, int minimum, int maximum, const QStringList &items, int initial,
                      QWidget *parent)
@@ -41,9 +42,21 @@ void NumberBox::setValue(int value)
     setEditText(text);
 }
 
+void NumberBox::setMaximum(int maximum)
+{
+    m_maximum = std::max(maximum, m_minimum);
+    if (m_value > m_maximum)
+        setValue(m_maximum);
+}
+
 QString NumberBox::rangeMessage() const
 {
-    return QStringLiteral("“%1”必须是%2到%3之间的整数，请重新输入。").arg(m_caption).arg(m_minimum).arg(m_maximum);
+    return RangeMessage(m_caption, m_minimum, m_maximum);
+}
+
+QString NumberBox::RangeMessage(const QString &caption, int minimum, int maximum)
+{
+    return QStringLiteral("“%1”必须是%2到%3之间的整数，请重新输入。").arg(caption).arg(minimum).arg(maximum);
 }
 
 int NumberBox::typedValue(const QString &text) const

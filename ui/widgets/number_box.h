@@ -19,8 +19,12 @@ public:
     void setValue(int value);
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
+    // A new upper bound (a page count); the value shown is kept within it.
+    void setMaximum(int maximum);
     // "“字号”必须是1到1000之间的整数，请重新输入。"
     QString rangeMessage() const;
+    // The same wording for any field with a caption and a range.
+    static QString RangeMessage(const QString &caption, int minimum, int maximum);
 
 signals:
     // A new good value, typed or chosen.

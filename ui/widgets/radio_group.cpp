@@ -15,7 +15,15 @@ RadioGroup::RadioGroup(const QString &title, const QStringList &items, int check
         layout->addWidget(button);
     }
     setIndex(checked);
+    keepChosenInTabOrder();
+    connect(&m_buttons, &QButtonGroup::idToggled, this, [this] { keepChosenInTabOrder(); });
     connect(&m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+}
+
+void RadioGroup::keepChosenInTabOrder()
+{
+    for (QAbstractButton *button : m_buttons.buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::setIndex(int index)

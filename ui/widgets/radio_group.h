@@ -4,7 +4,9 @@
 #include <QGroupBox>
 #include <QStringList>
 
-// A titled row of radio buttons read by index.
+// A titled row of radio buttons read by index. Tab brings the focus to the
+// chosen button, as in any dialog, so that Space never changes the choice;
+// the arrow keys move between the buttons.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -18,5 +20,8 @@ signals:
     void clicked(int index);
 
 private:
+    // Only the chosen button is in the Tab order; a click still focuses any.
+    void keepChosenInTabOrder();
+
     QButtonGroup m_buttons;
 };

@@ -22,6 +22,14 @@ UpDown::UpDown(QWidget *parent)
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
+void UpDown::nameSteps(const QString &up, const QString &down)
+{
+    m_up->setAccessibleName(up);
+    m_up->setToolTip(up);
+    m_down->setAccessibleName(down);
+    m_down->setToolTip(down);
+}
+
 void UpDown::setPosition(int position)
 {
     m_position = std::clamp(position, m_minimum, m_maximum);

@@ -18,6 +18,9 @@ public:
     void setMaximum(int maximum);
     int minimum() const { return m_minimum; }
 
+    // What the arrows do, for screen readers and as their tips ("下一页").
+    void nameSteps(const QString &up, const QString &down);
+
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 

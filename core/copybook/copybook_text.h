@@ -1,0 +1,24 @@
+#pragma once
+
+#include "embedded/embedded_data.h"
+
+#include <QString>
+#include <QStringList>
+
+// A text typed or pasted for the Chinese copybook, split into what can be
+// practised and what cannot: teachers paste whole lesson sentences, with
+// punctuation, spaces, Latin letters and digits between the characters.
+struct CopybookText {
+    QString practised;   // the supported characters in order, repeats kept: one block each
+    QStringList skipped; // every other character once, in order of first appearance
+};
+
+// Splits text by the supported characters (those with stroke data). A
+// character outside the Basic Multilingual Plane is skipped whole, never
+// as two halves.
+CopybookText SplitCopybookText(const QString &text, const CharacterTables &tables);
+
+// The skipped characters as a reader can tell them apart: a visible
+// character as itself, a space by its name ("空格" / "space"), any other
+// invisible one by its code (U+0009).
+QStringList SkippedCharacterNames(const QStringList &skipped);
