@@ -215,7 +215,7 @@ private slots:
                 static_cast<QDialog *>(files)->reject();
             }
         });
-        SaveAnimationClick(*tab, *context);
+        tab->saveAnimation();
         QCOMPARE(offered, QStringLiteral("永.gif"));
     }
 
