@@ -44,14 +44,15 @@ done
 # Every option a verb's help lists is in the manual page.
 for verb in $("$cli" --help | sed -n '/^Verbs:/,/^$/s/^  \([a-z]\+\) .*/\1/p'); do
     for option in $("$cli" "$verb" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-        [ "$option" = --help ] && continue
-        check bash -c "zcat '$unpacked/usr/share/man/man1/qinghe-cli.1.gz' | grep -q -- '\\\\-\\\\-${option#--}'"
+        case $option in --help|--help-all) continue ;; esac
+        escaped=${option//-/\\-}   # the page writes every hyphen as \-
+        check bash -c "zcat '$unpacked/usr/share/man/man1/qinghe-cli.1.gz' | grep -qF -- '$escaped'"
     done
 done
 # Completion offers the verbs.
 check bash -c "PATH='$unpacked/usr/bin':\$PATH; source packaging/qinghe-cli.bash-completion; COMP_WORDS=(qinghe-cli co); COMP_CWORD=1; _qinghe_cli; [[ \" \${COMPREPLY[*]} \" == *' copybook '* ]]"
 
-lintian_report=$(lintian --no-tag-display-limit "$deb" 2>&1 || true)
+lintian_report=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
 echo "$lintian_report"
 check bash -c "! grep -q '^E:' <<<\"\$0\"" "$lintian_report"
 
