@@ -34,10 +34,11 @@ PIE_TAIL = -115
 PIE_ZHE_LEAN = 5  # degrees: the first arm of a 撇折 leans to the left, a 竖折's not  # the end of a 撇 heads further to the left than this
 # A bend is rounded (弯) when the centre line passes this far, in stroke widths,
 # from the point where the straight arms would meet.
-ROUNDED_BEND = 0.9
+ROUNDED_BEND = 0.55
 # A hook is short: its chord in stroke widths.
 HOOK_LENGTH = 3.2
-BLUNT_END = 1.35  # width just before the end over the width near the start
+BLUNT_END = 1.35
+CURVED_HOOK_BODY = 0.16  # width just before the end over the width near the start
 
 
 def direction(dx, dy):
@@ -60,7 +61,8 @@ def direction(dx, dy):
 
 
 class Piece:
-    def __init__(self, start, end, width, rounded_end=False):
+    def __init__(self, start, end, width, rounded_end=False, bulge=0.0):
+        self.bulge = bulge  # how far the centre line bows off the chord, over the chord
         self.dx, self.dy = end[0] - start[0], end[1] - start[1]
         self.chord = math.hypot(self.dx, self.dy)
         self.widths = self.chord / width if width else 0.0
@@ -85,6 +87,19 @@ def _rounding(line, corner, width):
     return math.dist(meet, (px, py)) / width
 
 
+def _bulge(line, start_arc, end_arc):
+    """The furthest the centre line strays from the chord between two arc
+    lengths, over the chord."""
+    start, end = line.point_at(start_arc), line.point_at(end_arc)
+    chord = math.dist(start, end)
+    if not chord:
+        return 0.0
+    ux, uy = (end[0] - start[0]) / chord, (end[1] - start[1]) / chord
+    inside = [p for p, a in zip(line.points, line.arc) if start_arc <= a <= end_arc]
+    return max((abs((x - start[0]) * uy - (y - start[1]) * ux) for x, y in inside),
+               default=0.0) / chord
+
+
 def pieces(path, median):
     """The stroke's pieces as the cutting rule sees them, in writing order."""
     contour = outline.stroke_contour(path)
@@ -96,7 +111,9 @@ def pieces(path, median):
     LAST_FEATURES = _features(contour, line, width)
     points = [line.points[0]] + [c.point for c in corners] + [line.points[-1]]
     rounded = [_rounding(line, c, width) >= ROUNDED_BEND for c in corners] + [False]
-    result = [Piece(p, q, width, r) for p, q, r in zip(points, points[1:], rounded)]
+    arcs = [0.0] + [c.arc for c in corners] + [line.length]
+    result = [Piece(p, q, width, r, _bulge(line, a, b))
+              for p, q, r, a, b in zip(points, points[1:], rounded, arcs, arcs[1:])]
     if hook is not None:
         end = line.points[-1]
         tip = (end[0] + 1.5 * width * hook.outgoing[0], end[1] + 1.5 * width * hook.outgoing[1])
@@ -238,6 +255,8 @@ def _falling_left(piece):
 def _vertical_start(body, hooked, rounded, ps):
     if hooked and body == "V" and ps[-1].kind in "UT":
         return "斜钩"  # its hook rises; a 竖钩's runs back to the left
+    if hooked and body == "V" and ps[0].bulge >= CURVED_HOOK_BODY:
+        return "弯钩"  # 犭 豕: the body curves; a 竖钩's runs straight
     if hooked:
         return {"V": "竖钩", "VH": "竖弯钩", "VD": "竖弯钩", "VHV": "竖折折钩",
                 "VHP": "竖折折钩"}.get(body)
