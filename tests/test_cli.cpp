@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -291,6 +294,36 @@ private slots:
             QVERIFY2(c.isPrint() || c == '\t' || c == '\n', qPrintable(QString::number(c.unicode(), 16)));
     }
 
+    void infoJsonDescribesEveryCharacter()
+    {
+        const Run run = runCli({"info", "--json", QStringLiteral("中a")});
+        QCOMPARE(run.status, 1);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject zhong = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        QCOMPARE(zhong.value("char").toString(), QStringLiteral("中"));
+        QCOMPARE(zhong.value("code").toString(), QStringLiteral("U+4E2D"));
+        QCOMPARE(zhong.value("strokes").toInt(), 4);
+        QCOMPARE(zhong.value("pieces").toInt(), 5);
+        QCOMPARE(zhong.value("sweeps").toString(), QStringLiteral("21212"));
+        QCOMPARE(zhong.value("pinyin").toArray(), QJsonArray({"zhōng", "zhòng"}));
+        QCOMPARE(zhong.value("radical").toString(), QStringLiteral("丨"));
+        QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
+        const QJsonObject latin = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+        QCOMPARE(latin.value("supported").toBool(true), false);
+        QCOMPARE(latin.value("code").toString(), QStringLiteral("U+0061"));
+        // The plain output stays as it was.
+        QCOMPARE(runCli({"info", QStringLiteral("中")}).out, QStringLiteral("中\tU+4E2D\t4\t5\t21212\n"));
+    }
+
+    void pinyinReadsWordsInContext()
+    {
+        const Run run = runCli({"pinyin", QStringLiteral("银行行走，长大了 OK")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("yín háng xíng zǒu ， zhǎng dà le OK\n"));
+        QCOMPARE(runCli({"pinyin"}).status, 2);
+    }
+
     // One argument holds at most 128 KiB: a long text comes from a file or standard input.
     void exportTakesTheTextFromAFile()
     {
@@ -320,7 +353,7 @@ private slots:
     void helpListsEveryVerb()
     {
         const Run run = runCli({"--help"});
-        for (const char *verb : {"info", "chart", "export", "animate", "copybook", "letters"})
+        for (const char *verb : {"info", "pinyin", "chart", "export", "animate", "copybook", "letters"})
             QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
     }
 
