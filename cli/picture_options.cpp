@@ -28,6 +28,7 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
             {"cols", "Cells per row, 1 to 1000 (default 8).", "N"},
             {"split", "follow (one stroke per cell), stroke (the strokes so far) or trace (the strokes so far "
                       "over the rest in the tracing colour) (default stroke).", "MODE"},
+            {"names", "Under each cell its stroke's number and name (the picture grows by the name rows)."},
         });
     }
     parser.addOptions({
@@ -65,6 +66,8 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     reader.oneOf("frame", FrameNames, chart.frameKind);
     reader.number("line-style", 0, 2, chart.frameLineStyle);
     chart.outline = parser.isSet("outline");
+    if (set == PictureOptionSet::File)
+        chart.strokeNames = parser.isSet("names");
     reader.colour("color", chart.mainColour);
     reader.colour("trace-color", chart.tracingColour);
     reader.colour("frame-color", chart.frameColour);

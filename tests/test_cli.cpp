@@ -316,6 +316,25 @@ private slots:
         QCOMPARE(runCli({"info", QStringLiteral("中")}).out, QStringLiteral("中\tU+4E2D\t4\t5\t21212\n"));
     }
 
+    // The names take a row of their own under the cells: the picture grows by
+    // it, and the row is written on.
+    void chartNamesGrowThePictureByTheirRow()
+    {
+        const QString plain = at("names-plain.png");
+        const QString named = at("names.png");
+        QCOMPARE(runCli({"chart", "他", "-o", plain}).status, 0);
+        QCOMPARE(runCli({"chart", "他", "-o", named, "--names"}).status, 0);
+        const QImage without(plain);
+        const QImage with(named);
+        QCOMPARE(with.width(), without.width());
+        QVERIFY(with.height() > without.height());
+        int inked = 0;
+        for (int y = without.height() - 20; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                inked += qGray(with.pixel(x, y)) < 128;
+        QVERIFY(inked > 100);
+    }
+
     void pinyinReadsWordsInContext()
     {
         const Run run = runCli({"pinyin", QStringLiteral("银行行走，长大了 OK")});
