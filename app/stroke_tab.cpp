@@ -12,6 +12,7 @@
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_query_controller.h"
+#include "characterinfo/character_info.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -69,6 +71,8 @@ void StrokeTab::buildControls()
                          {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
     cbb6 = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
     chk2 = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    chkNames = new QCheckBox(QStringLiteral("显示笔画名称"));
+    chkNames->setToolTip(QStringLiteral("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
     btn2 = new QPushButton(QStringLiteral("保存"));
     btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
     btnSaveAnimation = new QPushButton(QStringLiteral("保存动画"));
@@ -101,7 +105,7 @@ void StrokeTab::buildControls()
     // whole panel fits a 1024-pixel screen.
     auto *pnl2 = new QWidget;
     auto *settings = new FlowLayout(pnl2, 6);
-    settings->setContentsMargins(8, 6, 8, 6);
+    settings->setContentsMargins(8, 6, 8, 2); // the line above the display follows closely
     settings->addWidget(queryBox);
     settings->addWidget(rg11);
     settings->addWidget(rgSpeed);
@@ -134,10 +138,26 @@ void StrokeTab::buildControls()
     displayLayout->setContentsMargins(0, 0, 0, 0);
     displayLayout->addWidget(scrlbx1);
 
+    // The line above the display, with the names' check box at its end:
+    // always there, empty without a character, so the display keeps its size.
+    lblCharacter = new QLabel;
+    QFont lineFont = lblCharacter->font();
+    lineFont.setPointSizeF(lineFont.pointSizeF() * 1.15);
+    lblCharacter->setFont(lineFont);
+    auto *pnlLine = new QWidget;
+    pnlLine->setAutoFillBackground(true);
+    pnlLine->setPalette(white);
+    auto *line = new QHBoxLayout(pnlLine);
+    line->setContentsMargins(12, 0, 12, 0);
+    line->addWidget(lblCharacter, 1);
+    line->addWidget(chkNames);
+    pnlLine->setFixedHeight(std::max(lblCharacter->sizeHint().height(), chkNames->sizeHint().height()));
+
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(pnl2);
+    page->addWidget(pnlLine);
     page->addWidget(pnl10, 1);
 
     tmr1 = new QTimer(this);
@@ -155,7 +175,8 @@ void StrokeTab::connectControls()
         connect(box, &QComboBox::currentIndexChanged, btn1, &QPushButton::click);
     for (NumberBox *box : {cbb5, cbb6})
         connect(box, &NumberBox::valueChanged, btn1, &QPushButton::click);
-    connect(chk2, &QCheckBox::clicked, btn1, &QPushButton::click);
+    for (QCheckBox *box : {chk2, chkNames})
+        connect(box, &QCheckBox::clicked, btn1, &QPushButton::click);
     for (ColourPanel *panel : {pnl3, pnl4, pnl5})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(btn4, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
@@ -197,23 +218,41 @@ int StrokeTab::queryType() const
 
 void StrokeTab::showChart(const QString &ch)
 {
+    showCharacterLine(ch);
     DrawStrokeChart(ch);
 }
 
 void StrokeTab::animate(const QString &ch, const QString &digits)
 {
+    showCharacterLine(ch);
     AnimateStrokes(ch, digits);
 }
 
 void StrokeTab::startStrokeSteps(const QString &ch)
 {
+    showCharacterLine(ch);
     img1->clearPicture();
     DrawStrokeStep(ch, -1);
 }
 
 void StrokeTab::strokeStep(const QString &ch, int k)
 {
+    showCharacterLine(ch, k);
     DrawStrokeStep(ch, k);
+}
+
+void StrokeTab::showCharacterLine(const QString &ch, int stroke)
+{
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    if (!info) {
+        lblCharacter->clear();
+        return;
+    }
+    QString line = CharacterSummaryLine(*info);
+    const QString strokeLine = chkNames->isChecked() ? StrokeNameLine(*info, stroke) : QString();
+    if (!strokeLine.isEmpty())
+        line += QStringLiteral("　　") + strokeLine;
+    lblCharacter->setText(line);
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
@@ -278,6 +317,7 @@ StrokeChartSettings StrokeTab::lookSettings() const
     s.frameLineStyle = cbb2->currentIndex();
     s.splitMode = rg1->index();
     s.outline = chk2->isChecked();
+    s.strokeNames = chkNames->isChecked();
     s.mainColour = pnl3->colour();
     s.tracingColour = pnl4->colour();
     s.frameColour = pnl5->colour();
@@ -291,7 +331,11 @@ void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
     showChartArea(false, false);
     img1->move(0, 0);
     img1->resizePicture(scrlbx1->viewport()->size());
-    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock);
+    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock,
+                     [this, ch](int stroke) {
+                         showCharacterLine(ch, stroke);
+                         lblCharacter->repaint();
+                     });
     // Emptied during the animation: the greeting it kept from being drawn.
     if (edt1->text().isEmpty())
         DrawGreeting(window()->size());
@@ -349,6 +393,7 @@ void StrokeTab::greetOnNextPaint()
 
 void StrokeTab::DrawGreeting(QSize windowSize)
 {
+    lblCharacter->clear();
     fitDisplayToPanel();
     paintGreeting(windowSize);
 }

@@ -14,6 +14,7 @@ class ColourPanel;
 class DisplayImage;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -64,6 +65,8 @@ public:
     NumberBox *cbb5;
     NumberBox *cbb6;
     QCheckBox *chk2;
+    QCheckBox *chkNames;     // "显示笔画名称"
+    QLabel *lblCharacter;    // the line above the display: pinyin, radical, strokes
     QPushButton *btn2;
     QPushButton *btnSaveAnimation;
     RadioGroup *rg2;
@@ -100,6 +103,9 @@ private:
     void startStrokeSteps(const QString &ch) override;
     void strokeStep(const QString &ch, int k) override;
     void showChartArea(bool horizontalBar, bool verticalBar);
+    // The line above the display for ch, naming stroke `stroke` (from 0)
+    // when the names are shown and a stroke is being drawn.
+    void showCharacterLine(const QString &ch, int stroke = -1);
     // The greeting on a new picture of the display's size.
     void paintGreeting(QSize windowSize);
     void greetOnNextPaint();

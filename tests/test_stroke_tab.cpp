@@ -7,6 +7,7 @@
 #include "tests/test_support.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
@@ -341,6 +342,36 @@ private slots:
         QCOMPARE(tab->scrlbx1->verticalScrollBar()->value(), 0);
         QCOMPARE(tab->scrlbx1->horizontalScrollBar()->value(), 0);
         QCOMPARE(tab->img1->pos(), QPoint(0, 0));
+    }
+
+    // The line above the display tells the character's pinyin, radical and
+    // stroke count; with "显示笔画名称" the chart grows a row of names and
+    // the stroke-by-stroke view names the stroke just written.
+    void characterLineAndStrokeNames()
+    {
+        QCOMPARE(tab->lblCharacter->text(), QString());
+        QCOMPARE(tab->chkNames->text(), QStringLiteral("显示笔画名称"));
+        QVERIFY(!tab->chkNames->isChecked());
+        type(QStringLiteral("中"));
+        tab->btn1->click();
+        QCOMPARE(tab->lblCharacter->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
+        choose(tab->cbb6, QStringLiteral("1")); // one cell a row: the rows decide the height
+        const int plainHeight = tab->img1->height();
+
+        clickWithMouse(tab->chkNames);
+        QVERIFY(tab->chkNames->isChecked());
+        QVERIFY(tab->img1->height() > plainHeight);
+        QVERIFY(tab->readPictureRequest().chart.strokeNames);
+
+        tab->rg11->setIndex(2); // 逐笔显示
+        tab->btn1->click();
+        QTRY_COMPARE(tab->lblCharacter->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖"));
+        QTRY_COMPARE(tab->lblCharacter->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折"));
+        tab->stopViews();
+
+        tab->edt1->clear();
+        tab->DrawGreeting(tab->size());
+        QCOMPARE(tab->lblCharacter->text(), QString());
     }
 
     void everySettingRedraws()
