@@ -237,7 +237,8 @@ void StrokeTab::startStrokeSteps(const QString &ch)
 
 void StrokeTab::strokeStep(const QString &ch, int k)
 {
-    showCharacterLine(ch, k);
+    // Step k shows stroke k - 1 (stroke k reaches the screen with the next step).
+    showCharacterLine(ch, k - 1);
     DrawStrokeStep(ch, k);
 }
 

@@ -6,6 +6,7 @@
 #include "app/radio_group.h"
 #include "app/selection_keeping_edit.h"
 #include "app/stroke_tab.h"
+#include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
 #include "strokes/stroke_step.h"
 
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int BarHeight = 40;
+constexpr int LineTypeSize = 40; // pixels: the line above the display
 
 } // namespace
 
@@ -79,9 +81,18 @@ void FullScreenWindow::buildControls()
     for (QWidget *control : std::initializer_list<QWidget *>{btn1, lbl2, rg1, chk1, btn3, btn4, btn2})
         bar->addWidget(control);
 
+    // Type that can be read from the back of a classroom.
+    lblCharacter = new QLabel;
+    QFont lineFont = lblCharacter->font();
+    lineFont.setPixelSize(LineTypeSize);
+    lblCharacter->setFont(lineFont);
+    lblCharacter->setContentsMargins(16, 0, 16, 0);
+    lblCharacter->setFixedHeight(lblCharacter->fontMetrics().height() + 8);
+
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
+    page->addWidget(lblCharacter);
     page->addWidget(img1, 1);
     page->addWidget(pnl1);
 
@@ -98,6 +109,20 @@ StrokeChartSettings FullScreenWindow::lookSettings() const
     settings.vgapIndex = m_look.cbb4->currentIndex();
     settings.strokeNumbers = chk1->isChecked();
     return settings;
+}
+
+void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
+{
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    if (!info) {
+        lblCharacter->clear();
+        return;
+    }
+    QString line = CharacterSummaryLine(*info);
+    const QString strokeLine = m_look.chkNames->isChecked() ? StrokeNameLine(*info, stroke) : QString();
+    if (!strokeLine.isEmpty())
+        line += QStringLiteral("　　") + strokeLine;
+    lblCharacter->setText(line);
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
@@ -158,22 +183,27 @@ int FullScreenWindow::queryType() const
 
 void FullScreenWindow::showChart(const QString &ch)
 {
+    showCharacterLine(ch);
     FullScreenChart(ch);
 }
 
 void FullScreenWindow::animate(const QString &ch, const QString &digits)
 {
+    showCharacterLine(ch);
     FullScreenAnimation(ch, digits);
 }
 
 void FullScreenWindow::startStrokeSteps(const QString &ch)
 {
+    showCharacterLine(ch);
     img1->clearPicture();
     FullScreenStrokeStep(ch, -1);
 }
 
 void FullScreenWindow::strokeStep(const QString &ch, int k)
 {
+    // Step k shows stroke k - 1 (stroke k reaches the screen with the next step).
+    showCharacterLine(ch, k - 1);
     FullScreenStrokeStep(ch, k);
 }
 
@@ -189,7 +219,8 @@ void FullScreenWindow::FullScreenChart(const QString &ch)
     }
     const StrokeChartSettings settings = lookSettings();
     const FullScreenChartLayout layout = LayoutFullScreenChart(n, ScreenArea, screen()->size().width(), img1->size(),
-                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale);
+                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale,
+                                                               settings.strokeNames);
     QPainter painter(&img1->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
     DrawChartCells(painter, m_context.fonts, ch, layout.metrics, layout.left, layout.top, settings);
@@ -201,7 +232,11 @@ void FullScreenWindow::FullScreenAnimation(const QString &ch, const QString &dig
     if (ch.isEmpty() || digits.isEmpty())
         return;
     img1->clearPicture();
-    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock);
+    AnimateOnDisplay(img1, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock,
+                     [this, ch](int stroke) {
+                         showCharacterLine(ch, stroke);
+                         lblCharacter->repaint();
+                     });
     if (m_closeAfterAnimation) {
         m_closeAfterAnimation = false;
         // After the query that started the animation has returned.

@@ -35,6 +35,7 @@ public:
     QLabel *lbl2;  // the caption of rg1
     RadioGroup *rg1;
     QCheckBox *chk1;
+    QLabel *lblCharacter; // the line above the display, in large type
     QPushButton *btn3;
     QPushButton *btn4;
     QPushButton *btn2;
@@ -52,6 +53,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The line for ch, naming stroke `stroke` (from 0) when the tab's
+    // "显示笔画名称" is checked and a stroke is being drawn.
+    void showCharacterLine(const QString &ch, int stroke = -1);
     void buildControls();
     void rg1Click();
     void btn2Click();
