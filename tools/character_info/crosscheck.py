@@ -43,11 +43,13 @@ def report(sources, names, readings, overrides, pictures=None):
         print(f"  {len(where):5}  cnchar-order {theirs}, here {ours}: {' '.join(where[:EXAMPLES])}")
 
     pro = sources.pinyin_pro_readings
-    differing = [c for c in sources.characters if c in pro and pro[c][0] != readings[c][0]]
+    mandarin = {c: sources.unihan.get(c, {}).get("kMandarin", "").split()[:1] for c in sources.characters}
+    differing = [c for c in sources.characters if c in pro and [pro[c][0]] != mandarin[c]]
     print(f"customary reading: {len(differing)} characters where pinyin-pro's first reading "
-          f"differs from kMandarin:")
+          f"differs from kMandarin ('shown' is the reading this program shows first):")
     for char in differing:
-        print(f"  {char} kMandarin {readings[char][0]}, pinyin-pro {pro[char][0]}")
+        print(f"  {char} kMandarin {' '.join(mandarin[char])}, pinyin-pro {pro[char][0]}, "
+              f"shown {readings[char][0]}")
 
     radical_chars = radicals.radical_characters(sources.unihan)
     number_of = {char: number for number, char in radical_chars.items()}
