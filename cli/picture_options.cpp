@@ -28,7 +28,6 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
             {"cols", "Cells per row, 1 to 1000 (default 8).", "N"},
             {"split", "follow (one stroke per cell), stroke (the strokes so far) or trace (the strokes so far "
                       "over the rest in the tracing colour) (default stroke).", "MODE"},
-            {"names", "Under each cell its stroke's number and name (the picture grows by the name rows)."},
         });
     }
     parser.addOptions({
@@ -36,6 +35,8 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
         {"line-style", "Grid lines 0 (solid outside, dashed inside), 1 (all solid) or 2 (all dashed) (default 0).",
          "N"},
         {"outline", "Draw the whole character's outline in the tracing colour."},
+        {"names", "Name the strokes: under each chart cell its stroke's number and name, under each animation "
+                  "frame the stroke being written (the picture grows by the name rows)."},
         {"color", "Character colour RRGGBB (default 000000).", "RRGGBB"},
         {"trace-color", "Tracing and outline colour RRGGBB (default C0C0C0).", "RRGGBB"},
         {"frame-color", "Grid colour RRGGBB (default 808000).", "RRGGBB"},
@@ -66,8 +67,7 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     reader.oneOf("frame", FrameNames, chart.frameKind);
     reader.number("line-style", 0, 2, chart.frameLineStyle);
     chart.outline = parser.isSet("outline");
-    if (set == PictureOptionSet::File)
-        chart.strokeNames = parser.isSet("names");
+    chart.strokeNames = parser.isSet("names");
     reader.colour("color", chart.mainColour);
     reader.colour("trace-color", chart.tracingColour);
     reader.colour("frame-color", chart.frameColour);

@@ -335,6 +335,29 @@ private slots:
         QVERIFY(inked > 100);
     }
 
+    // The names under an animation: a strip naming the stroke being written,
+    // every frame taller by it, and nothing else changes.
+    void animateNamesTheStrokes()
+    {
+        const QString plain = at("plain.gif");
+        const QString named = at("named.gif");
+        QCOMPARE(runCli({"animate", "十", "-o", plain, "--speed", "fast"}).status, 0);
+        QCOMPARE(runCli({"animate", "十", "-o", named, "--speed", "fast", "--names"}).status, 0);
+        const Animation without = readAnimation(plain);
+        const Animation with = readAnimation(named);
+        QVERIFY(!without.frames.isEmpty() && !with.frames.isEmpty());
+        const QImage last = with.frames.last();
+        QCOMPARE(last.width(), without.frames.last().width());
+        QVERIFY(last.height() > without.frames.last().height());
+        QCOMPARE(last.copy(0, 0, last.width(), without.frames.last().height()).convertToFormat(QImage::Format_RGB32),
+                 without.frames.last().convertToFormat(QImage::Format_RGB32));
+        int inked = 0;
+        for (int y = without.frames.last().height(); y < last.height(); ++y)
+            for (int x = 0; x < last.width(); ++x)
+                inked += qGray(last.pixel(x, y)) < 128;
+        QVERIFY(inked > 20);
+    }
+
     void pinyinReadsWordsInContext()
     {
         const Run run = runCli({"pinyin", QStringLiteral("银行行走，长大了 OK")});

@@ -183,6 +183,9 @@ private slots:
     void savesTheAnimationAsGif()
     {
         QFETCH(int, view);
+        // A display 322 pixels high, whatever the line above it takes.
+        tab->resize(tab->width(), tab->height() + 322 - tab->scrlbx1->viewport()->height());
+        QTRY_COMPARE(tab->scrlbx1->viewport()->height(), 322);
         tab->edt1->setText(QStringLiteral("丁"));
         tab->rg11->setIndex(view);
         QStringList texts;
