@@ -88,6 +88,7 @@ void FullScreenWindow::buildControls()
     lblCharacter->setFont(lineFont);
     lblCharacter->setContentsMargins(16, 0, 16, 0);
     lblCharacter->setFixedHeight(lblCharacter->fontMetrics().height() + 8);
+    lblCharacter->hide();
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -113,6 +114,13 @@ StrokeChartSettings FullScreenWindow::lookSettings() const
 
 void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
 {
+    // The line takes its room from the display only with the names: without
+    // them the display keeps the whole screen above the bar.
+    const bool shown = m_look.chkNames->isChecked();
+    if (lblCharacter->isVisibleTo(this) != shown) {
+        lblCharacter->setVisible(shown);
+        layout()->activate();
+    }
     const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
     if (!info) {
         lblCharacter->clear();
