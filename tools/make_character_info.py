@@ -21,7 +21,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from character_info import crosscheck, packages, pinyin, radicals, stroke_names  # noqa: E402
-from hanzi_fonts import corrections, reference, source  # noqa: E402
+from hanzi_fonts import characters, reference, source  # noqa: E402
 import make_hanzi_fonts  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
@@ -62,9 +62,11 @@ class Sources:
     def __init__(self, cache_dir):
         tarball = source.fetch_tarball(cache_dir)
         source.verify_integrity(tarball)
-        self.characters = make_hanzi_fonts.gb2312_characters()
-        self.data = source.CharacterData(tarball, self.characters)
-        corrections.apply(self.data, corrections.read_table())
+        # Every supported character (the 6763 of GB2312, then the added ones of
+        # 通用规范汉字表) in the reviewed writing order, as the fonts have them.
+        gb2312, added = characters.supported_characters(tarball)
+        self.characters = gb2312 + added
+        self.data = characters.corrected_strokes(tarball, self.characters)
         self.order_letters, _ = reference.load(reference.fetch_tarball(cache_dir))
         radical_tgz = packages.fetch(packages.RADICALS, cache_dir)
         words_tgz = packages.fetch(packages.WORDS, cache_dir)
