@@ -5,6 +5,7 @@
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/letters_command.h"
+#include "cli/pinyin_command.h"
 #include "output/file_error.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,8 @@ const char *const Usage =
     "\n"
     "Verbs:\n"
     "  info TEXT                       stroke count, animation pieces and sweep directions of each character\n"
+    "                                  (--json: also pinyin, radical and stroke names)\n"
+    "  pinyin TEXT                     the text's pinyin, each character read as the words around it say\n"
     "  chart CHAR -o FILE              the stroke chart of one character as a picture file\n"
     "  export (--all|--level1|--tongyong|--chars TEXT|--chars-file FILE) -o DIR\n"
     "                                  one stroke-chart picture per character into a folder\n"
@@ -53,6 +56,8 @@ int main(int argc, char *argv[])
     arguments.removeAt(1);  // the verb's parser sees the program name and the verb's own options
     if (verb == QLatin1String("info"))
         return RunInfoCommand(arguments);
+    if (verb == QLatin1String("pinyin"))
+        return RunPinyinCommand(arguments);
     if (verb == QLatin1String("chart"))
         return RunChartCommand(arguments);
     if (verb == QLatin1String("export"))

@@ -37,6 +37,8 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
         {"line-style", "Grid lines 0 (solid outside, dashed inside), 1 (all solid) or 2 (all dashed) (default 0).",
          "N"},
         {"outline", "Draw the whole character's outline in the tracing colour."},
+        {"names", "Name the strokes: under each chart cell its stroke's number and name, under each animation "
+                  "frame the stroke being written (the picture grows by the name rows)."},
         {"color", "Character colour RRGGBB (default 000000).", "RRGGBB"},
         {"trace-color", "Tracing and outline colour RRGGBB (default C0C0C0).", "RRGGBB"},
         {"frame-color", "Grid colour RRGGBB (default 808000).", "RRGGBB"},
@@ -67,6 +69,7 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     reader.oneOf("frame", FrameNames, chart.frameKind);
     reader.number("line-style", 0, 2, chart.frameLineStyle);
     chart.outline = parser.isSet("outline");
+    chart.strokeNames = parser.isSet("names");
     reader.colour("color", chart.mainColour);
     reader.colour("trace-color", chart.tracingColour);
     reader.colour("frame-color", chart.frameColour);

@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -491,6 +494,82 @@ private slots:
             QVERIFY2(c.isPrint() || c == '\t' || c == '\n', qPrintable(QString::number(c.unicode(), 16)));
     }
 
+    void infoJsonDescribesEveryCharacter()
+    {
+        const Run run = runCli({"info", "--json", QStringLiteral("中a")});
+        QCOMPARE(run.status, 1);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QJsonObject zhong = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        QCOMPARE(zhong.value("char").toString(), QStringLiteral("中"));
+        QCOMPARE(zhong.value("code").toString(), QStringLiteral("U+4E2D"));
+        QCOMPARE(zhong.value("strokes").toInt(), 4);
+        QCOMPARE(zhong.value("pieces").toInt(), 5);
+        QCOMPARE(zhong.value("sweeps").toString(), QStringLiteral("21212"));
+        QCOMPARE(zhong.value("pinyin").toArray(), QJsonArray({"zhōng", "zhòng"}));
+        QCOMPARE(zhong.value("radical").toString(), QStringLiteral("丨"));
+        QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
+        QCOMPARE(zhong.value("level").toInt(), 1);
+        // A GB2312 component outside 通用规范汉字表 has no level.
+        const QJsonObject component = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("亻")}).out.toUtf8()).object();
+        QVERIFY(component.value("level").isNull());
+        const QJsonObject latin = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+        QCOMPARE(latin.value("supported").toBool(true), false);
+        QCOMPARE(latin.value("code").toString(), QStringLiteral("U+0061"));
+        // The plain output stays as it was.
+        QCOMPARE(runCli({"info", QStringLiteral("中")}).out, QStringLiteral("中\tU+4E2D\t4\t5\t21212\n"));
+    }
+
+    // The names take a row of their own under the cells: the picture grows by
+    // it, and the row is written on.
+    void chartNamesGrowThePictureByTheirRow()
+    {
+        const QString plain = at("names-plain.png");
+        const QString named = at("names.png");
+        QCOMPARE(runCli({"chart", "他", "-o", plain}).status, 0);
+        QCOMPARE(runCli({"chart", "他", "-o", named, "--names"}).status, 0);
+        const QImage without(plain);
+        const QImage with(named);
+        QCOMPARE(with.width(), without.width());
+        QVERIFY(with.height() > without.height());
+        int inked = 0;
+        for (int y = without.height() - 20; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                inked += qGray(with.pixel(x, y)) < 128;
+        QVERIFY(inked > 100);
+    }
+
+    // The names under an animation: a strip naming the stroke being written,
+    // every frame taller by it, and nothing else changes.
+    void animateNamesTheStrokes()
+    {
+        const QString plain = at("plain.gif");
+        const QString named = at("named.gif");
+        QCOMPARE(runCli({"animate", "十", "-o", plain, "--speed", "fast"}).status, 0);
+        QCOMPARE(runCli({"animate", "十", "-o", named, "--speed", "fast", "--names"}).status, 0);
+        const Animation without = readAnimation(plain);
+        const Animation with = readAnimation(named);
+        QVERIFY(!without.frames.isEmpty() && !with.frames.isEmpty());
+        const QImage last = with.frames.last();
+        QCOMPARE(last.width(), without.frames.last().width());
+        QVERIFY(last.height() > without.frames.last().height());
+        QCOMPARE(last.copy(0, 0, last.width(), without.frames.last().height()).convertToFormat(QImage::Format_RGB32),
+                 without.frames.last().convertToFormat(QImage::Format_RGB32));
+        int inked = 0;
+        for (int y = without.frames.last().height(); y < last.height(); ++y)
+            for (int x = 0; x < last.width(); ++x)
+                inked += qGray(last.pixel(x, y)) < 128;
+        QVERIFY(inked > 20);
+    }
+
+    void pinyinReadsWordsInContext()
+    {
+        const Run run = runCli({"pinyin", QStringLiteral("银行行走，长大了 OK")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("yín háng xíng zǒu ， zhǎng dà le OK\n"));
+        QCOMPARE(runCli({"pinyin"}).status, 2);
+    }
+
     // One argument holds at most 128 KiB: a long text comes from a file or standard input.
     void exportTakesTheTextFromAFile()
     {
@@ -520,7 +599,7 @@ private slots:
     void helpListsEveryVerb()
     {
         const Run run = runCli({"--help"});
-        for (const char *verb : {"info", "chart", "export", "animate", "copybook", "letters"})
+        for (const char *verb : {"info", "pinyin", "chart", "export", "animate", "copybook", "letters"})
             QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
     }
 

@@ -121,6 +121,20 @@ private slots:
             QVERIFY(height(layout.metrics.fsize + 1) > image.height());
     }
 
+    // With the stroke names every row is taller by its name row, and the rows
+    // with their names still fit the image.
+    void chartWithNamesFitsTheScreen()
+    {
+        const QSize image(1024, 300); // low: the height decides the size
+        const FullScreenChartLayout plain = LayoutFullScreenChart(8, 1024 * 768, 1024, image, 10, 10, Ppi96);
+        const FullScreenChartLayout named = LayoutFullScreenChart(8, 1024 * 768, 1024, image, 10, 10, Ppi96, true);
+        QCOMPARE(plain.metrics.nameRow, 0);
+        QCOMPARE(named.metrics.nameRow, StrokeNameRow(named.metrics.cell));
+        QVERIFY(named.metrics.fsize < plain.metrics.fsize);
+        const int height = TruncProduct(named.metrics.rowsHeight(named.rows) + 2 * CellPadding, Ppi96.PixelsPerPoint);
+        QVERIFY(height <= image.height());
+    }
+
     // Each cell gets its stroke's number in the main colour at its top left
     // corner, and nothing else of the chart changes.
     void strokeNumbersAreDrawnInTheirCells()

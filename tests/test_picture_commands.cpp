@@ -182,6 +182,9 @@ private slots:
     void savesTheAnimationAsGif()
     {
         QFETCH(int, view);
+        // A display 322 pixels high, whatever the line above it takes.
+        tab->resize(tab->width(), tab->height() + 322 - tab->displayScroll->viewport()->height());
+        QTRY_COMPARE(tab->displayScroll->viewport()->height(), 322);
         tab->inputBox->setText(QStringLiteral("丁"));
         tab->queryTypeGroup->setIndex(view);
         QStringList texts;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
@@ -342,6 +343,36 @@ private slots:
         QCOMPARE(tab->displayScroll->verticalScrollBar()->value(), 0);
         QCOMPARE(tab->displayScroll->horizontalScrollBar()->value(), 0);
         QCOMPARE(tab->display->pos(), QPoint(0, 0));
+    }
+
+    // The line above the display tells the character's pinyin, radical and
+    // stroke count; with "显示笔画名称" the chart grows a row of names and
+    // the stroke-by-stroke view names the stroke just written.
+    void characterLineAndStrokeNames()
+    {
+        QCOMPARE(tab->characterLine->text(), QString());
+        QCOMPARE(tab->strokeNamesCheck->text(), QStringLiteral("显示笔画名称"));
+        QVERIFY(!tab->strokeNamesCheck->isChecked());
+        type(QStringLiteral("中"));
+        tab->queryButton->click();
+        QCOMPARE(tab->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
+        choose(tab->cellsPerRowBox, QStringLiteral("1")); // one cell a row: the rows decide the height
+        const int plainHeight = tab->display->height();
+
+        clickWithMouse(tab->strokeNamesCheck);
+        QVERIFY(tab->strokeNamesCheck->isChecked());
+        QVERIFY(tab->display->height() > plainHeight);
+        QVERIFY(tab->readPictureRequest().chart.strokeNames);
+
+        tab->queryTypeGroup->setIndex(2); // 逐笔显示
+        tab->queryButton->click();
+        QTRY_COMPARE(tab->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖"));
+        QTRY_COMPARE(tab->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折"));
+        tab->stopViews();
+
+        tab->inputBox->clear();
+        tab->DrawGreeting(tab->size());
+        QCOMPARE(tab->characterLine->text(), QString());
     }
 
     void everySettingRedraws()

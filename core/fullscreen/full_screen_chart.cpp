@@ -6,15 +6,17 @@ namespace {
 
 // Pixels taken by `count` cells of em size s with gaps between them and the
 // padding of a cell on both ends.
-int spanInPixels(int s, int count, int gap, const ScreenScale &scale)
+int spanInPixels(int s, int count, int gap, const ScreenScale &scale, bool withNames = false)
 {
-    return TruncProduct((s + CellPadding) * count + (count - 1) * gap + 2 * CellPadding, scale.PixelsPerPoint);
+    const int cell = s + CellPadding;
+    const int row = cell + (withNames ? StrokeNameRow(cell) : 0);
+    return TruncProduct(row * count + (count - 1) * gap + 2 * CellPadding, scale.PixelsPerPoint);
 }
 
 } // namespace
 
 FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screenWidth, QSize image, int hgapIndex,
-                                            int vgapIndex, const ScreenScale &scale)
+                                            int vgapIndex, const ScreenScale &scale, bool strokeNames)
 {
     FullScreenChartLayout layout;
     ChartMetrics &m = layout.metrics;
@@ -40,12 +42,13 @@ FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screen
     }
     m.fsize = layout.widthFit;
     for (int s = layout.widthFit; s >= 1; --s) {
-        if (spanInPixels(s, layout.rows, m.vgap, scale) <= image.height()) {
+        if (spanInPixels(s, layout.rows, m.vgap, scale, strokeNames) <= image.height()) {
             m.fsize = s;
             break;
         }
     }
     m.cell = m.fsize + CellPadding;
+    m.nameRow = strokeNames ? StrokeNameRow(m.cell) : 0;
     const long double free = image.width() * (long double)scale.PointsPerPixel - m.cell * m.cols - (m.cols - 1) * m.hgap;
     layout.left = int(std::trunc(free / 2));
     return layout;

@@ -13,6 +13,8 @@
 QRect SweepCellArea(QSize display);
 QRect StepCellArea(QSize display, const ScreenScale &scale);
 
+// With settings.strokeNames every frame has a strip under the part shown that
+// names the stroke being written.
 // The window's "动画演示": the grid, then the sweep at the window's pace for
 // the chosen speed, in frames of 40 ms. Its last frame is the finished display.
 // Empty when the display or the part shown is empty.

@@ -13,10 +13,10 @@ StrokePictureSize StrokePictureSizeFor(const ChartMetrics &m, int n, Resolution 
     if (n > m.cols) {
         const int rows = (n + m.cols - 1) / m.cols;
         size.widthPoints = int(std::trunc(m.cell * m.cols + (m.cols - 1) * m.hgap + margin));
-        size.heightPoints = int(std::trunc(m.cell * rows + (rows - 1) * m.vgap + margin));
+        size.heightPoints = int(std::trunc(m.rowsHeight(rows) + margin));
     } else {
         size.widthPoints = int(std::trunc(m.cell * n + (n - 1) * m.hgap + margin));
-        size.heightPoints = int(std::trunc(m.cell + margin));
+        size.heightPoints = int(std::trunc(m.rowsHeight(1) + margin));
     }
     size.pixels = QSize(PicturePixels(size.widthPoints, resolution), PicturePixels(size.heightPoints, resolution));
     return size;

@@ -142,6 +142,34 @@ AnimationGeometry AnimationLayout(QSize image)
     return g;
 }
 
+QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch)
+{
+    constexpr qreal Size = 1024;
+    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, Size, QPointF(0, 0)));
+    StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, Size, QPointF(0, 0)));
+    QList<QPainterPath> outlines;
+    for (int k = 0; k < strokes.count(); ++k)
+        outlines += strokes.next();
+    QList<int> result;
+    int stroke = 0;
+    for (int i = 0; i < pieces.count(); ++i) {
+        const QPainterPath piece = pieces.next();
+        // The middle of the piece's box (pieces are nearly straight), else the
+        // middle between two opposite points of its outline.
+        const QPointF middle = piece.boundingRect().center();
+        const QPointF across = (piece.pointAtPercent(0) + piece.pointAtPercent(0.5)) / 2;
+        const QPointF probe = piece.contains(middle) ? middle : across;
+        for (int k = stroke; k < outlines.size(); ++k) {
+            if (outlines[k].contains(probe)) {
+                stroke = k;
+                break;
+            }
+        }
+        result += stroke;
+    }
+    return result;
+}
+
 bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                   const StrokeChartSettings &settings, SweepHost &host)
 {
@@ -175,10 +203,13 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
     host.gridReady();
 
     const QRgb colour = ArgbFromColor(settings.mainColour);
+    const QList<int> strokeOfPiece = PieceStrokes(fonts, ch);
     for (int i = 0; i < pieces.count(); ++i) {
         const QPainterPath piece = pieces.next();
         if (host.stopRequested())
             return false;
+        if (i < strokeOfPiece.size() && (i == 0 || strokeOfPiece[i] != strokeOfPiece[i - 1]))
+            host.strokeStarted(strokeOfPiece[i]);
         // The data gives every piece a digit; should a glyph ever have more
         // pieces, they still appear, swept from the top.
         Sweep sweep{false, false};

@@ -38,7 +38,14 @@ public:
     // line is the device lines whose centres lie on it: the lines and so the
     // pace are the same at every ratio.
     virtual void lineSwept(int coordinate) = 0;
+    // Stroke `index` (from 0) begins: its first piece is about to be swept.
+    virtual void strokeStarted(int index) { Q_UNUSED(index); }
 };
+
+// The stroke (index from 0) each animation piece of a character belongs to:
+// the first stroke, from the previous piece's on, whose outline holds the
+// middle of the piece. Pieces come in stroke order, so the list never goes back.
+QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch);
 
 // Writes ch as if by hand into picture: the practice grid with a 2-pixel pen,
 // then every piece of the animation font swept line by line in the direction

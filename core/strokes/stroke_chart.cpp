@@ -1,7 +1,34 @@
 #include "strokes/stroke_chart.h"
 
+#include "characterinfo/character_info.h"
+
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// "3 横折": the stroke's number in manuscript digits, then its name in the
+// stroke font, with the text line's top left at the origin.
+QPainterPath strokeLabel(const StrokeFontSet &fonts, int number, const QString &name, int size)
+{
+    QPainterPath label = CharacterPath(fonts, ManuscriptFontName, QString::number(number), size, QPointF(0, 0));
+    const qreal gap = size * 0.3;
+    label.addPath(CharacterPath(fonts, StrokeFontName, name, size, QPointF(label.boundingRect().right() + gap, 0)));
+    return label;
+}
+
+} // namespace
+
+int StrokeNameSize(int cell)
+{
+    return std::max(6, cell / 5);
+}
+
+int StrokeNameRow(int cell)
+{
+    return StrokeNameSize(cell) * 3 / 2;
+}
 
 int TruncProduct(long double a, long double b)
 {
@@ -17,6 +44,7 @@ ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenSc
     m.vgap = TruncProduct(settings.vgapIndex, scale.PointsPerPixel);
     m.cols = settings.cols;
     m.margin = TruncProduct(10.0L, scale.PointsPerPixel);
+    m.nameRow = settings.strokeNames ? StrokeNameRow(m.cell) : 0;
     return m;
 }
 
@@ -35,7 +63,7 @@ ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible,
     // A single row can be taller than the panel too (a large 字号): it needs
     // the scroll bar as much as several rows do.
     const int rows = (n + m.cols - 1) / m.cols;
-    int height = TruncProduct(m.cell * rows + (rows - 1) * m.vgap + 2 * CellPadding, scale.PixelsPerPoint);
+    int height = TruncProduct(m.rowsHeight(rows) + 2 * CellPadding, scale.PixelsPerPoint);
     const long double free = width * (long double)scale.PointsPerPixel - m.cell * m.cols - (m.cols - 1) * m.hgap;
     layout.left = int(std::trunc(free / 2));
     if (layout.left < 10) {
@@ -67,6 +95,9 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const QBrush mainBrush(QColor::fromRgba(ArgbFromColor(settings.mainColour)));
     const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
 
+    const CharacterInfo *info = settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr;
+    const int nameSize = StrokeNameSize(m.cell);
+
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform base = painter.transform();
@@ -84,6 +115,17 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
                              mainBrush);
         if (settings.outline)
             painter.strokePath(character, outlinePen);
+        if (info && i < info->strokeNames.size()) {
+            QPainterPath label = strokeLabel(fonts, i + 1, info->strokeNames.at(i), nameSize);
+            // A long name (横折折折钩) shrinks to the cell's width rather
+            // than run into its neighbour's.
+            if (const qreal width = label.boundingRect().width(); width > m.cell)
+                label = QTransform::fromScale(m.cell / width, m.cell / width).map(label);
+            const QRectF box = label.boundingRect();
+            painter.fillPath(label.translated(left + (m.cell - box.width()) / 2 - box.left(),
+                                              top + m.cell + (m.nameRow - box.height()) / 2 - box.top()),
+                             mainBrush);
+        }
 
         if (settings.splitMode == FollowSplit) {
             painter.fillPath(strokes.next(), mainBrush);

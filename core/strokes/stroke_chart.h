@@ -26,6 +26,8 @@ struct StrokeChartSettings {
     UserColour frameColour = 0x008080;   // "框颜色", olive
     // Each cell numbered with its stroke (the full-screen "显示笔画序号").
     bool strokeNumbers = false;
+    // Under each cell its stroke's number and name, a row of its own ("显示笔画名称").
+    bool strokeNames = false;
 };
 
 // The stroke numbers: manuscript digits of 24 points whose text line starts
@@ -45,11 +47,20 @@ struct ChartMetrics {
     int vgap = 0;
     int cols = 1;
     int margin = 0; // left and top margin of a picture, top margin on screen
+    int nameRow = 0; // height of the stroke-name row under each cell; 0 without names
     int hstep() const { return cell + hgap; }
-    int vstep() const { return cell + vgap; }
+    int vstep() const { return cell + nameRow + vgap; }
+    // Height of `rows` rows of cells with their name rows and the gaps between them.
+    int rowsHeight(int rows) const { return (cell + nameRow) * rows + (rows - 1) * vgap; }
 };
 
 ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale);
+
+// The type size of the stroke names under cells of the given side (points),
+// and the height of their row: small cells get names still readable, large
+// ones (full screen) names that can be read from the back of a classroom.
+int StrokeNameSize(int cell);
+int StrokeNameRow(int cell);
 
 // The smallest "字号" (screen pixels) that still gives a character of at
 // least one point; anything smaller would draw nothing.

@@ -39,3 +39,9 @@ void DisplaySweepHost::pauseUntilNextTick()
     const qint64 nextTick = (elapsed / m_tick + 1) * m_tick;
     m_clock.sleepNanoseconds(nextTick - elapsed);
 }
+
+void DisplaySweepHost::strokeStarted(int index)
+{
+    if (onStrokeStarted)
+        onStrokeStarted(index);
+}

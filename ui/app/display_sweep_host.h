@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/query_state.h"
 #include "strokes/stroke_animation.h"
 
@@ -38,6 +40,10 @@ public:
     bool stopRequested() override { return m_query.AnimationStopRequested; }
     void gridReady() override;
     void lineSwept(int coordinate) override;
+    void strokeStarted(int index) override;
+
+    // Told of every stroke the animation begins (the window names it).
+    std::function<void(int)> onStrokeStarted;
 
 private:
     void pauseUntilNextTick();

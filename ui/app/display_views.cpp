@@ -7,11 +7,13 @@
 #include <QTimer>
 
 void AnimateOnDisplay(DisplayImage *image, AppContext &context, const QString &ch, const QString &digits,
-                      const StrokeChartSettings &settings, SweepSpeed speed, SweepClock &clock)
+                      const StrokeChartSettings &settings, SweepSpeed speed, SweepClock &clock,
+                      const std::function<void(int)> &onStrokeStarted)
 {
     context.query.AnimationStopRequested = false;
     context.query.QueryFinished = false;
     DisplaySweepHost host(image, context.query, speed, clock);
+    host.onStrokeStarted = onStrokeStarted;
     SweepStrokes(image->picture(), context.fonts, ch, digits, settings, host);
 }
 

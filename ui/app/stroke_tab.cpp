@@ -4,6 +4,7 @@
 #include "app/display_views.h"
 #include "app/greeting.h"
 #include "app/stroke_query_controller.h"
+#include "characterinfo/character_info.h"
 #include "output/save_command.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
@@ -24,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -72,6 +74,8 @@ void StrokeTab::buildControls()
                          {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
     cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
     outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    strokeNamesCheck->setToolTip(QStringLiteral("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
     savePictureButton = new QPushButton(QStringLiteral("保存"));
     savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
     saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
@@ -104,7 +108,7 @@ void StrokeTab::buildControls()
     // whole panel fits a 1024-pixel screen.
     auto *settingsPanel = new QWidget;
     auto *settings = new FlowLayout(settingsPanel, 6);
-    settings->setContentsMargins(8, 6, 8, 6);
+    settings->setContentsMargins(8, 6, 8, 2); // the line above the display follows closely
     settings->addWidget(queryBox);
     settings->addWidget(queryTypeGroup);
     settings->addWidget(speedGroup);
@@ -137,10 +141,26 @@ void StrokeTab::buildControls()
     displayLayout->setContentsMargins(0, 0, 0, 0);
     displayLayout->addWidget(displayScroll);
 
+    // The line above the display, with the names' check box at its end:
+    // always there, empty without a character, so the display keeps its size.
+    characterLine = new QLabel;
+    QFont lineFont = characterLine->font();
+    lineFont.setPointSizeF(lineFont.pointSizeF() * 1.15);
+    characterLine->setFont(lineFont);
+    auto *characterLinePanel = new QWidget;
+    characterLinePanel->setAutoFillBackground(true);
+    characterLinePanel->setPalette(white);
+    auto *line = new QHBoxLayout(characterLinePanel);
+    line->setContentsMargins(12, 0, 12, 0);
+    line->addWidget(characterLine, 1);
+    line->addWidget(strokeNamesCheck);
+    characterLinePanel->setFixedHeight(std::max(characterLine->sizeHint().height(), strokeNamesCheck->sizeHint().height()));
+
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(settingsPanel);
+    page->addWidget(characterLinePanel);
     page->addWidget(displayPanel, 1);
 
     strokeStepTimer = new QTimer(this);
@@ -158,7 +178,8 @@ void StrokeTab::connectControls()
         connect(box, &QComboBox::currentIndexChanged, queryButton, &QPushButton::click);
     for (NumberBox *box : {characterSizeBox, cellsPerRowBox})
         connect(box, &NumberBox::valueChanged, queryButton, &QPushButton::click);
-    connect(outlineCheck, &QCheckBox::clicked, queryButton, &QPushButton::click);
+    for (QCheckBox *box : {outlineCheck, strokeNamesCheck})
+        connect(box, &QCheckBox::clicked, queryButton, &QPushButton::click);
     for (ColourPanel *panel : {characterColourPanel, tracingColourPanel, frameColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(fullScreenButton, &QPushButton::clicked, this, &StrokeTab::fullScreenRequested);
@@ -198,23 +219,42 @@ int StrokeTab::queryType() const
 
 void StrokeTab::showChart(const QString &ch)
 {
+    showCharacterLine(ch);
     DrawStrokeChart(ch);
 }
 
 void StrokeTab::animate(const QString &ch, const QString &digits)
 {
+    showCharacterLine(ch);
     AnimateStrokes(ch, digits);
 }
 
 void StrokeTab::startStrokeSteps(const QString &ch)
 {
+    showCharacterLine(ch);
     display->clearPicture();
     DrawStrokeStep(ch, -1);
 }
 
 void StrokeTab::strokeStep(const QString &ch, int k)
 {
+    // Step k shows stroke k - 1 (stroke k reaches the screen with the next step).
+    showCharacterLine(ch, k - 1);
     DrawStrokeStep(ch, k);
+}
+
+void StrokeTab::showCharacterLine(const QString &ch, int stroke)
+{
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    if (!info) {
+        characterLine->clear();
+        return;
+    }
+    QString line = CharacterSummaryLine(*info);
+    const QString strokeLine = strokeNamesCheck->isChecked() ? StrokeNameLine(*info, stroke) : QString();
+    if (!strokeLine.isEmpty())
+        line += QStringLiteral("　　") + strokeLine;
+    characterLine->setText(line);
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
@@ -279,6 +319,7 @@ StrokeChartSettings StrokeTab::lookSettings() const
     s.frameLineStyle = frameLineStyleList->currentIndex();
     s.splitMode = splitModeGroup->index();
     s.outline = outlineCheck->isChecked();
+    s.strokeNames = strokeNamesCheck->isChecked();
     s.mainColour = characterColourPanel->colour();
     s.tracingColour = tracingColourPanel->colour();
     s.frameColour = frameColourPanel->colour();
@@ -332,7 +373,11 @@ void StrokeTab::AnimateStrokes(const QString &ch, const QString &digits)
     showChartArea(false, false);
     display->move(0, 0);
     display->resizePicture(displayScroll->viewport()->size());
-    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock);
+    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), sweepSpeed(), m_sweepClock,
+                     [this, ch](int stroke) {
+                         showCharacterLine(ch, stroke);
+                         characterLine->repaint();
+                     });
     // Emptied during the animation: the greeting it kept from being drawn.
     if (inputBox->text().isEmpty())
         DrawGreeting(window()->size());
@@ -390,6 +435,7 @@ void StrokeTab::greetOnNextPaint()
 
 void StrokeTab::DrawGreeting(QSize windowSize)
 {
+    characterLine->clear();
     fitDisplayToPanel();
     paintGreeting(windowSize);
 }

@@ -15,6 +15,7 @@ class ColourPanel;
 class DisplayImage;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTimer;
@@ -69,6 +70,8 @@ public:
     NumberBox *characterSizeBox;
     NumberBox *cellsPerRowBox;
     QCheckBox *outlineCheck;
+    QCheckBox *strokeNamesCheck;     // "显示笔画名称"
+    QLabel *characterLine;    // the line above the display: pinyin, radical, strokes
     QPushButton *savePictureButton;
     QPushButton *saveAnimationButton;
     RadioGroup *pictureTypeGroup;
@@ -103,6 +106,9 @@ private:
     void startStrokeSteps(const QString &ch) override;
     void strokeStep(const QString &ch, int k) override;
     void showChartArea(bool horizontalBar, bool verticalBar);
+    // The line above the display for ch, naming stroke `stroke` (from 0)
+    // when the names are shown and a stroke is being drawn.
+    void showCharacterLine(const QString &ch, int stroke = -1);
     // The greeting on a new picture of the display's size.
     void paintGreeting(QSize windowSize);
     void greetOnNextPaint();

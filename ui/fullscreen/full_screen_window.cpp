@@ -1,6 +1,7 @@
 #include "fullscreen/full_screen_window.h"
 
 #include "app/display_views.h"
+#include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
 #include "strokes/stroke_step.h"
 #include "widgets/display_image.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int BarHeight = 40;
+constexpr int LineTypeSize = 40; // pixels: the line above the display
 
 } // namespace
 
@@ -79,9 +81,19 @@ void FullScreenWindow::buildControls()
     for (QWidget *control : std::initializer_list<QWidget *>{queryButton, queryTypeCaption, queryTypeGroup, strokeNumbersCheck, previousButton, nextButton, exitButton})
         bar->addWidget(control);
 
+    // Type that can be read from the back of a classroom.
+    characterLine = new QLabel;
+    QFont lineFont = characterLine->font();
+    lineFont.setPixelSize(LineTypeSize);
+    characterLine->setFont(lineFont);
+    characterLine->setContentsMargins(16, 0, 16, 0);
+    characterLine->setFixedHeight(characterLine->fontMetrics().height() + 8);
+    characterLine->hide();
+
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
+    page->addWidget(characterLine);
     page->addWidget(display, 1);
     page->addWidget(controlBar);
 
@@ -96,6 +108,27 @@ StrokeChartSettings FullScreenWindow::lookSettings() const
     StrokeChartSettings settings = m_look.lookSettings();
     settings.strokeNumbers = strokeNumbersCheck->isChecked();
     return settings;
+}
+
+void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
+{
+    // The line takes its room from the display only with the names: without
+    // them the display keeps the whole screen above the bar.
+    const bool shown = m_look.strokeNamesCheck->isChecked();
+    if (characterLine->isVisibleTo(this) != shown) {
+        characterLine->setVisible(shown);
+        layout()->activate();
+    }
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    if (!info) {
+        characterLine->clear();
+        return;
+    }
+    QString line = CharacterSummaryLine(*info);
+    const QString strokeLine = m_look.strokeNamesCheck->isChecked() ? StrokeNameLine(*info, stroke) : QString();
+    if (!strokeLine.isEmpty())
+        line += QStringLiteral("　　") + strokeLine;
+    characterLine->setText(line);
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
@@ -156,22 +189,27 @@ int FullScreenWindow::queryType() const
 
 void FullScreenWindow::showChart(const QString &ch)
 {
+    showCharacterLine(ch);
     FullScreenChart(ch);
 }
 
 void FullScreenWindow::animate(const QString &ch, const QString &digits)
 {
+    showCharacterLine(ch);
     FullScreenAnimation(ch, digits);
 }
 
 void FullScreenWindow::startStrokeSteps(const QString &ch)
 {
+    showCharacterLine(ch);
     display->clearPicture();
     FullScreenStrokeStep(ch, -1);
 }
 
 void FullScreenWindow::strokeStep(const QString &ch, int k)
 {
+    // Step k shows stroke k - 1 (stroke k reaches the screen with the next step).
+    showCharacterLine(ch, k - 1);
     FullScreenStrokeStep(ch, k);
 }
 
@@ -187,7 +225,8 @@ void FullScreenWindow::FullScreenChart(const QString &ch)
     }
     const StrokeChartSettings settings = lookSettings();
     const FullScreenChartLayout layout = LayoutFullScreenChart(n, ScreenArea, screen()->size().width(), display->size(),
-                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale);
+                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale,
+                                                               settings.strokeNames);
     QPainter painter(&display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
     DrawChartCells(painter, m_context.fonts, ch, layout.metrics, layout.left, layout.top, settings);
@@ -199,7 +238,11 @@ void FullScreenWindow::FullScreenAnimation(const QString &ch, const QString &dig
     if (ch.isEmpty() || digits.isEmpty())
         return;
     display->clearPicture();
-    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock);
+    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock,
+                     [this, ch](int stroke) {
+                         showCharacterLine(ch, stroke);
+                         characterLine->repaint();
+                     });
     if (m_closeAfterAnimation) {
         m_closeAfterAnimation = false;
         // After the query that started the animation has returned.

@@ -35,6 +35,7 @@ public:
     QLabel *queryTypeCaption;  // the caption of queryTypeGroup
     RadioGroup *queryTypeGroup;
     QCheckBox *strokeNumbersCheck;
+    QLabel *characterLine; // the line above the display, in large type
     QPushButton *previousButton;
     QPushButton *nextButton;
     QPushButton *exitButton;
@@ -52,6 +53,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The line for ch, naming stroke `stroke` (from 0) when the tab's
+    // "显示笔画名称" is checked and a stroke is being drawn.
+    void showCharacterLine(const QString &ch, int stroke = -1);
     void buildControls();
     void queryTypeChosen();
     void leaveFullScreen();

@@ -1,0 +1,194 @@
+// The generated character information as the program reads it: stroke names,
+// readings in context, radicals and stroke counts, from the embedded tables.
+
+#include "characterinfo/character_info.h"
+
+#include <QTest>
+
+class TestCharacterInfo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyStrokeHasAName();
+    void strokeNames_data();
+    void strokeNames();
+    void readingsInContext_data();
+    void readingsInContext();
+    void singleCharacterReadings();
+    void pinyinTextPassesOtherCharactersThrough();
+    void radicals_data();
+    void radicals();
+    void displayLines();
+    void longestWordWins();
+};
+
+void TestCharacterInfo::everyStrokeHasAName()
+{
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    QVERIFY(table.size() >= 6763);
+    const QStringList known = QStringLiteral(
+        "横 提 竖 撇 点 捺 横折 横撇 横钩 横折钩 横折提 横折弯 横折弯钩 横撇弯钩 横折折 横折折撇 "
+        "横折折折 横折折折钩 横斜钩 竖提 竖折 竖弯 竖钩 竖弯钩 竖折撇 竖折折 竖折折钩 撇折 撇点 斜钩 "
+        "卧钩 弯钩").split(QLatin1Char(' '));
+    const CharacterInfo *zhong = table.find(U'中');
+    QVERIFY(zhong);
+    for (char32_t code = 0x4E00; code <= 0x9FFF; ++code) {
+        const CharacterInfo *info = table.find(code);
+        if (!info)
+            continue;
+        QCOMPARE(info->strokeNames.size(), info->strokeCount);
+        QVERIFY2(!info->readings.isEmpty(), qPrintable(info->character));
+        QVERIFY2(!info->radical.isEmpty(), qPrintable(info->character));
+        for (const QString &name : info->strokeNames)
+            QVERIFY2(known.contains(name), qPrintable(info->character + QLatin1Char(' ') + name));
+    }
+}
+
+void TestCharacterInfo::strokeNames_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("names");
+    // Together these show every name a stroke can have.
+    QTest::newRow("中") << "中" << "竖 横折 横 竖";
+    QTest::newRow("九") << "九" << "撇 横折弯钩";
+    QTest::newRow("心") << "心" << "点 卧钩 点 点";
+    QTest::newRow("我") << "我" << "撇 横 竖钩 提 斜钩 撇 点";
+    QTest::newRow("马") << "马" << "横折 竖折折钩 提";
+    QTest::newRow("人") << "人" << "撇 捺";
+    QTest::newRow("一") << "一" << "横";
+    QTest::newRow("口") << "口" << "竖 横折 横";
+    QTest::newRow("又") << "又" << "横撇 捺";
+    QTest::newRow("冗") << "冗" << "点 横钩 撇 横折弯钩";
+    QTest::newRow("月") << "月" << "撇 横折钩 横 横";
+    QTest::newRow("语") << "语" << "点 横折提 横 竖 横折 横 竖 横折 横";
+    QTest::newRow("朵") << "朵" << "撇 横折弯 横 竖 撇 捺";
+    QTest::newRow("队") << "队" << "横撇弯钩 竖 撇 捺";
+    QTest::newRow("凹") << "凹" << "竖 横折折 竖 横折 横";
+    QTest::newRow("及") << "及" << "撇 横折折撇 捺";
+    QTest::newRow("凸") << "凸" << "竖 横 竖 横折折折 横";
+    QTest::newRow("乃") << "乃" << "横折折折钩 撇";
+    QTest::newRow("飞") << "飞" << "横斜钩 撇 点";
+    QTest::newRow("长") << "长" << "撇 横 竖提 捺";
+    QTest::newRow("山") << "山" << "竖 竖折 竖";
+    QTest::newRow("四") << "四" << "竖 横折 撇 竖弯 横";
+    QTest::newRow("小") << "小" << "竖钩 撇 点";
+    QTest::newRow("七") << "七" << "横 竖弯钩";
+    QTest::newRow("专") << "专" << "横 横 竖折撇 点";
+    QTest::newRow("么") << "么" << "撇 撇折 点";
+    QTest::newRow("女") << "女" << "撇点 撇 横";
+    QTest::newRow("戈") << "戈" << "横 斜钩 撇 点";
+    QTest::newRow("家") << "家" << "点 点 横钩 横 撇 弯钩 撇 撇 撇 捺";
+    QTest::newRow("狗") << "狗" << "撇 弯钩 撇 撇 横折钩 竖 横折 横";
+    QTest::newRow("还") << "还" << "横 撇 竖 点 点 横折折撇 捺";
+    QTest::newRow("妈") << "妈" << "撇点 撇 提 横折 竖折折钩 提";
+}
+
+void TestCharacterInfo::strokeNames()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, names);
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(character);
+    QVERIFY(info);
+    QCOMPARE(info->strokeNames.join(QLatin1Char(' ')), names);
+    QCOMPARE(info->strokeCount, int(info->strokeNames.size()));
+}
+
+void TestCharacterInfo::readingsInContext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pinyin");
+    QTest::newRow("银行") << "银行" << "yín háng";
+    QTest::newRow("行走") << "行走" << "xíng zǒu";
+    QTest::newRow("长大") << "长大" << "zhǎng dà";
+    QTest::newRow("长江") << "长江" << "cháng jiāng";
+    QTest::newRow("快乐") << "快乐" << "kuài lè";
+    QTest::newRow("音乐") << "音乐" << "yīn yuè";
+    QTest::newRow("了解") << "了解" << "liǎo jiě";
+    QTest::newRow("好了") << "好了" << "hǎo le";
+    QTest::newRow("word inside a sentence") << "我去银行取钱" << "wǒ qù yín háng qǔ qián";
+}
+
+void TestCharacterInfo::readingsInContext()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pinyin);
+    QCOMPARE(CharacterInfoTable::embedded().pinyinText(text), pinyin);
+}
+
+void TestCharacterInfo::singleCharacterReadings()
+{
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    QCOMPARE(table.find(U'中')->readings, QStringList({"zhōng", "zhòng"}));
+    QCOMPARE(table.find(U'行')->readings.first(), QStringLiteral("xíng"));
+    QVERIFY(table.find(U'行')->readings.contains(QStringLiteral("háng")));
+    QCOMPARE(table.find(U'长')->readings, QStringList({"cháng", "zhǎng"}));
+    QCOMPARE(table.find(U'绿')->readings.first(), QStringLiteral("lǜ"));
+    // A character alone takes its full tone, not the neutral one of a word.
+    QCOMPARE(table.find(U'地')->readings.first(), QStringLiteral("dì"));
+}
+
+void TestCharacterInfo::pinyinTextPassesOtherCharactersThrough()
+{
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    QCOMPARE(table.pinyinText(QStringLiteral("中国，ABC 1 年")), QStringLiteral("zhōng guó ，ABC 1 nián"));
+    QCOMPARE(table.readingsInContext(QStringLiteral("a中")), QStringList({QString(), "zhōng"}));
+    QCOMPARE(table.pinyinText(QString()), QString());
+}
+
+void TestCharacterInfo::radicals_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("radical");
+    QTest::addColumn<int>("strokes");
+    QTest::newRow("中") << "中" << "丨" << 4;
+    QTest::newRow("你") << "你" << "亻" << 7;
+    QTest::newRow("江") << "江" << "氵" << 6;
+    QTest::newRow("语") << "语" << "讠" << 9;
+    QTest::newRow("妈") << "妈" << "女" << 6;
+    QTest::newRow("想") << "想" << "心" << 13;
+    QTest::newRow("草") << "草" << "艹" << 9;
+    QTest::newRow("打") << "打" << "扌" << 5;
+    QTest::newRow("明") << "明" << "日" << 8;
+    QTest::newRow("钱") << "钱" << "钅" << 10;
+    QTest::newRow("情") << "情" << "忄" << 11;
+    QTest::newRow("还") << "还" << "辶" << 7;
+    QTest::newRow("家") << "家" << "宀" << 10;
+    QTest::newRow("马 is its own radical") << "马" << "马" << 3;
+}
+
+void TestCharacterInfo::radicals()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, radical);
+    QFETCH(int, strokes);
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(character);
+    QVERIFY(info);
+    QCOMPARE(info->radical, radical);
+    QCOMPARE(info->strokeCount, strokes);
+}
+
+void TestCharacterInfo::displayLines()
+{
+    const CharacterInfo *zhong = CharacterInfoTable::embedded().find(U'中');
+    QCOMPARE(CharacterSummaryLine(*zhong), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
+    QCOMPARE(StrokeNameLine(*zhong, 2), QStringLiteral("第3笔：横"));
+    QCOMPARE(StrokeNameLine(*zhong, 4), QString());
+    QCOMPARE(StrokeNameLine(*zhong, -1), QString());
+}
+
+void TestCharacterInfo::longestWordWins()
+{
+    // A small table of its own: the longer word decides, and a word never
+    // reaches past the text.
+    const CharacterInfoTable table = CharacterInfoTable::parse(
+        "长\t4\t长\tcháng zhǎng\t撇 横 竖提 捺\n大\t3\t大\tdà dài\t横 撇 捺\n"
+        "夫\t4\t大\tfū fú\t横 横 撇 捺\n",
+        "长大\tzhǎng dà\n大夫\tdài fu\n长大夫\tcháng dài fu\n");
+    QCOMPARE(table.pinyinText(QStringLiteral("长大夫")), QStringLiteral("cháng dài fu"));
+    QCOMPARE(table.pinyinText(QStringLiteral("长大")), QStringLiteral("zhǎng dà"));
+    QCOMPARE(table.pinyinText(QStringLiteral("大夫长")), QStringLiteral("dài fu cháng"));
+    QCOMPARE(table.pinyinText(QStringLiteral("夫长")), QStringLiteral("fū cháng"));
+}
+
+QTEST_GUILESS_MAIN(TestCharacterInfo)
+#include "test_character_info.moc"

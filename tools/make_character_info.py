@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+"""Generates the character information under resources/: stroke names, pinyin
+readings, the words that decide a reading, radicals and stroke counts.
+
+Run with Debian's /usr/bin/python3 (python3-fonttools, unicode-data):
+    /usr/bin/python3 tools/make_character_info.py            # regenerate resources/
+    /usr/bin/python3 tools/make_character_info.py --check    # compare and verify
+    /usr/bin/python3 tools/make_character_info.py --report   # the cross-check figures
+
+The characters and their strokes, in the corrected writing order, come from the
+font generator's own modules, so this covers every character the fonts do.
+"""
+
+import argparse
+import filecmp
+import multiprocessing
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from character_info import crosscheck, packages, pinyin, radicals, stroke_names  # noqa: E402
+from hanzi_fonts import characters, reference, source  # noqa: E402
+import make_hanzi_fonts  # noqa: E402
+
+REPO_ROOT = Path(__file__).resolve().parent.parent
+RESOURCES = REPO_ROOT / "resources"
+DEFAULT_CACHE = make_hanzi_fonts.DEFAULT_CACHE
+NAME_OVERRIDES = Path(__file__).resolve().parent / "stroke_name_overrides.tsv"
+READING_OVERRIDES = Path(__file__).resolve().parent / "customary_reading_overrides.tsv"
+
+CHARACTER_TABLE = "hanzi_info"
+WORD_TABLE = "pinyin_words"
+LICENCES = {
+    "licenses/UNICODE.TXT": "Unihan (unicode-data): readings",
+    "licenses/CNCHAR.TXT": "cnchar-order and cnchar-radical: radicals, a check of the names",
+    "licenses/PINYIN-PRO.TXT": "pinyin-pro: the words that decide a reading",
+}
+OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, *LICENCES]
+
+
+def _names_of(job):
+    paths, medians = job
+    return stroke_names.name_strokes(paths, medians)
+
+
+def read_overrides(path=NAME_OVERRIDES):
+    """(character, stroke number from 1) -> (name, reason)."""
+    table = {}
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 4 or fields[2] not in stroke_names.NAMES:
+            raise SystemExit(f"{path}:{number}: want character, stroke, a known name and reason")
+        table[(fields[0], int(fields[1]))] = (fields[2], fields[3])
+    return table
+
+
+class Sources:
+    def __init__(self, cache_dir):
+        tarball = source.fetch_tarball(cache_dir)
+        source.verify_integrity(tarball)
+        # Every supported character (the 6763 of GB2312, then the added ones of
+        # 通用规范汉字表) in the reviewed writing order, as the fonts have them.
+        gb2312, added = characters.supported_characters(tarball)
+        self.characters = gb2312 + added
+        self.data = characters.corrected_strokes(tarball, self.characters)
+        self.order_letters, _ = reference.load(reference.fetch_tarball(cache_dir))
+        radical_tgz = packages.fetch(packages.RADICALS, cache_dir)
+        words_tgz = packages.fetch(packages.WORDS, cache_dir)
+        self.radicals = packages.radicals(radical_tgz)
+        self.words = packages.word_readings(words_tgz)
+        self.pinyin_pro_readings = packages.single_readings(words_tgz)
+        self.unihan = packages.unihan(
+            {"kMandarin", "kTGHZ2013", "kRSUnicode", "kTotalStrokes"},
+            "Readings", "IRGSources")
+        self.licences = {
+            "licenses/UNICODE.TXT": packages.UNICODE_COPYRIGHT.read_bytes(),
+            "licenses/CNCHAR.TXT": packages.member(radical_tgz, "package/LICENSE"),
+            "licenses/PINYIN-PRO.TXT": packages.member(words_tgz, "package/LICENSE"),
+        }
+        with multiprocessing.Pool() as pool:
+            measured = pool.map(_names_of, [(self.data.strokes[c], self.data.medians[c])
+                                            for c in self.characters], chunksize=32)
+        self.geometry_names = dict(zip(self.characters, measured))
+
+
+def final_names(sources, overrides):
+    """The shipped names: a reviewed override, else the geometry's name, else,
+    where no shape fits, the second source's name when it names one type."""
+    result, unnamed = {}, []
+    for char in sources.characters:
+        names = list(sources.geometry_names[char])
+        letters = sources.order_letters.get(char, "")
+        for k, name in enumerate(names):
+            override = overrides.get((char, k + 1))
+            if override:
+                names[k] = override[0]
+            elif name is None:
+                fallback = crosscheck.LETTER_NAMES.get(letters[k]) if len(letters) == len(names) else None
+                if fallback is None or "|" in fallback:
+                    unnamed.append(f"{char}{k + 1}")
+                names[k] = fallback
+        result[char] = names
+    if unnamed:
+        raise SystemExit(f"strokes with no name, add them to {NAME_OVERRIDES.name}: {' '.join(unnamed)}")
+    return result
+
+
+def generate(sources, out_dir):
+    names = final_names(sources, read_overrides())
+    readings = pinyin.readings(sources.characters, sources.unihan, sources.pinyin_pro_readings,
+                               pinyin.read_customary_overrides(READING_OVERRIDES))
+    radical_of = radicals.radicals(sources.characters, sources.radicals, sources.unihan)
+    lines = []
+    for char in sources.characters:
+        fields = [char, str(len(names[char])), radical_of[char],
+                  " ".join(readings[char]), " ".join(names[char])]
+        lines.append("\t".join(fields) + "\n")
+    out_dir.mkdir(parents=True, exist_ok=True)
+    (out_dir / CHARACTER_TABLE).write_bytes("".join(lines).encode("utf-8"))
+    words = pinyin.deciding_words(sources.words, readings)
+    (out_dir / WORD_TABLE).write_bytes(
+        "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in words).encode("utf-8"))
+    (out_dir / "licenses").mkdir(exist_ok=True)
+    for name, text in sources.licences.items():
+        (out_dir / name).write_bytes(text)
+    return names, readings
+
+
+def verify(sources, names, readings):
+    """Every character has a name per stroke, every name is a known one, and
+    every character has a reading."""
+    ok = True
+    for char in sources.characters:
+        if len(names[char]) != len(sources.data.strokes[char]):
+            print(f"{char}: {len(names[char])} names for {len(sources.data.strokes[char])} strokes")
+            ok = False
+        unknown = [n for n in names[char] if n not in stroke_names.NAMES]
+        if unknown:
+            print(f"{char}: unknown names {unknown}")
+            ok = False
+        if not readings[char]:
+            print(f"{char}: no reading")
+            ok = False
+    return ok
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--cache-dir", type=Path, default=DEFAULT_CACHE,
+                        help=f"where npm pack puts the tarballs (default {DEFAULT_CACHE})")
+    parser.add_argument("--out", type=Path, default=RESOURCES,
+                        help="output folder (default: the repository's resources/)")
+    parser.add_argument("--check", action="store_true",
+                        help="regenerate into a temporary folder, compare with --out and verify")
+    parser.add_argument("--report", action="store_true",
+                        help="print how the sources agree (names, readings, radicals)")
+    parser.add_argument("--pictures", type=Path,
+                        help="with --report: a PNG per character whose names disagree")
+    args = parser.parse_args()
+
+    sources = Sources(args.cache_dir)
+    if args.check:
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch)
+            names, readings = generate(sources, scratch)
+            ok = verify(sources, names, readings)
+            for name in OUTPUTS:
+                if not (args.out / name).exists() or not filecmp.cmp(
+                        args.out / name, scratch / name, shallow=False):
+                    print(f"{args.out / name}: differs from a fresh run")
+                    ok = False
+        print("check passed" if ok else "check FAILED")
+        sys.exit(0 if ok else 1)
+    names, readings = generate(sources, args.out)
+    if not verify(sources, names, readings):
+        sys.exit(1)
+    if args.report:
+        crosscheck.report(sources, names, readings, read_overrides(), args.pictures)
+    for name in OUTPUTS:
+        print(f"{(args.out / name).stat().st_size:>10}  {args.out / name}")
+
+
+if __name__ == "__main__":
+    main()
