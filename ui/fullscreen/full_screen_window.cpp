@@ -114,7 +114,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
 {
     // The line takes its room from the display only with the names: without
     // them the display keeps the whole screen above the bar.
-    const bool shown = m_look.strokeNamesCheck->isChecked();
+    const bool shown = m_look.lookSettings().strokeNames;
     if (characterLine->isVisibleTo(this) != shown) {
         characterLine->setVisible(shown);
         layout()->activate();
@@ -125,7 +125,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         return;
     }
     QString line = CharacterSummaryLine(*info);
-    const QString strokeLine = m_look.strokeNamesCheck->isChecked() ? StrokeNameLine(*info, stroke) : QString();
+    const QString strokeLine = m_look.lookSettings().strokeNames ? StrokeNameLine(*info, stroke) : QString();
     if (!strokeLine.isEmpty())
         line += QStringLiteral("　　") + strokeLine;
     characterLine->setText(line);
