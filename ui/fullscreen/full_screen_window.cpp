@@ -125,7 +125,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         return;
     }
     QString line = CharacterSummaryLine(*info);
-    const QString strokeLine = m_look.lookSettings().strokeNames ? StrokeNameLine(*info, stroke) : QString();
+    const QString strokeLine = shown ? StrokeNameLine(*info, stroke) : QString();
     if (!strokeLine.isEmpty())
         line += QStringLiteral("　　") + strokeLine;
     characterLine->setText(line);
