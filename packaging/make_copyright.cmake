@@ -1,7 +1,8 @@
 # Writes the Debian copyright file: copyright.in followed by the full text of
 # each licence named in it, indented as the format wants.
 file(READ ${IN} text)
-foreach(pair "Arphic-1999;ARPHICPL.TXT" "OFL-1.1;OFL-Andika.txt")
+foreach(pair "Arphic-1999;ARPHICPL.TXT" "OFL-1.1;OFL-Andika.txt" "Unicode;UNICODE.TXT" "MIT-cnchar;CNCHAR.TXT"
+             "MIT-pinyin-pro;PINYIN-PRO.TXT")
     list(GET pair 0 name)
     list(GET pair 1 file)
     file(READ ${LICENCES}/${file} licence)
