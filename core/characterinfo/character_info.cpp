@@ -130,3 +130,15 @@ QString StrokeNameLine(const CharacterInfo &info, int strokeIndex)
         return {};
     return QStringLiteral("第%1笔：%2").arg(strokeIndex + 1).arg(info.strokeNames.at(strokeIndex));
 }
+
+QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName)
+{
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    if (!info)
+        return {};
+    QString line = CharacterSummaryLine(*info);
+    const QString strokeLine = withStrokeName ? StrokeNameLine(*info, strokeIndex) : QString();
+    if (!strokeLine.isEmpty())
+        line += QStringLiteral("　　") + strokeLine;
+    return line;
+}

@@ -49,3 +49,6 @@ private:
 QString CharacterSummaryLine(const CharacterInfo &info);
 // "第3笔：横" for stroke index 2 (from 0); empty when out of range.
 QString StrokeNameLine(const CharacterInfo &info, int strokeIndex);
+// The line above a view of ch: its summary, followed by the stroke being
+// shown when the names are wanted; empty for a character without information.
+QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName);

@@ -245,16 +245,7 @@ void StrokeTab::strokeStep(const QString &ch, int k)
 
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
-    if (!info) {
-        characterLine->clear();
-        return;
-    }
-    QString line = CharacterSummaryLine(*info);
-    const QString strokeLine = strokeNamesCheck->isChecked() ? StrokeNameLine(*info, stroke) : QString();
-    if (!strokeLine.isEmpty())
-        line += QStringLiteral("　　") + strokeLine;
-    characterLine->setText(line);
+    characterLine->setText(CharacterLine(ch, stroke, strokeNamesCheck->isChecked()));
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)

@@ -119,16 +119,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         characterLine->setVisible(shown);
         layout()->activate();
     }
-    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
-    if (!info) {
-        characterLine->clear();
-        return;
-    }
-    QString line = CharacterSummaryLine(*info);
-    const QString strokeLine = shown ? StrokeNameLine(*info, stroke) : QString();
-    if (!strokeLine.isEmpty())
-        line += QStringLiteral("　　") + strokeLine;
-    characterLine->setText(line);
+    characterLine->setText(CharacterLine(ch, stroke, shown));
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
