@@ -498,7 +498,7 @@ void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
     QApplication::clipboard()->setText(QString(MaxTextLength, QChar(0x4EBA)));
     ModalWatcher watcher;
     tab.textBox->paste();
-    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前1000000个字。")});
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTextLength)});
     const QString text = tab.textBox->text();
     QCOMPARE(text.size(), MaxTextLength);
     QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes

@@ -3,9 +3,11 @@
 class QLineEdit;
 
 // The most characters a text box of the program takes. Qt's default of
-// 32,767 cut a pasted lesson text off without a word; the page writers and
-// the stroke views work through texts far longer than anyone pastes.
-constexpr int MaxTextLength = 1'000'000;
+// 32,767 cut a pasted lesson text off without a word. Not more: Qt's line
+// edit copies a pasted text once per character it inserts, so a paste of a
+// million characters held the window for 48 seconds; one of 100,000 takes
+// about half a second.
+constexpr int MaxTextLength = 100'000;
 
 // Lets `edit` hold up to MaxTextLength characters. Whatever would take it
 // beyond (a paste, a drop, a typed character) is cut at the limit, from the
