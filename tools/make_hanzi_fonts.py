@@ -47,7 +47,6 @@ OUTPUTS = [
     ADDED["directions"], *ADDED["stroke_font"], *ADDED["animation_font"], LEVELS, UNICODE_LICENCE,
 ]
 
-gb2312_characters = characters.gb2312_characters  # kept for callers of this module
 
 
 def process_character(job):
