@@ -1,5 +1,6 @@
 #include "cli/animate_command.h"
 #include "cli/chart_command.h"
+#include "cli/check_command.h"
 #include "cli/cli_platform.h"
 #include "cli/copybook_command.h"
 #include "cli/export_command.h"
@@ -27,6 +28,7 @@ const char *const Usage =
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
+    "  check CHAR [--strokes FILE|-]   checks drawn strokes of one character as the writing practice does\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
@@ -66,6 +68,8 @@ int main(int argc, char *argv[])
         return RunAnimateCommand(arguments);
     if (verb == QLatin1String("letters"))
         return RunLettersCommand(arguments);
+    if (verb == QLatin1String("check"))
+        return RunCheckCommand(arguments);
     if (verb == QLatin1String("copybook"))
         return RunCopybookCommand(arguments);
 

@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 #include "app/stroke_tab.h"
+#include "practice/centre_lines.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_fonts.h"
 #include "tests/fault_injection.h"
@@ -82,6 +83,24 @@ int largestDifference(const QImage &a, const QImage &b)
                                 std::abs(qBlue(p) - qBlue(q))});
         }
     return largest;
+}
+
+// {"strokes": [...]} of these lines, each moved by shift.
+QByteArray strokesJson(const QList<StrokeLine> &lines, QPointF shift = {})
+{
+    QStringList strokes;
+    for (const StrokeLine &line : lines) {
+        QStringList points;
+        for (const QPointF &p : line)
+            points << QStringLiteral("[%1, %2]").arg(p.x() + shift.x()).arg(p.y() + shift.y());
+        strokes << QLatin1Char('[') + points.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    return QStringLiteral("{\"strokes\": [%1]}").arg(strokes.join(QStringLiteral(", "))).toUtf8();
+}
+
+StrokeLine backwards(const StrokeLine &line)
+{
+    return StrokeLine(line.rbegin(), line.rend());
 }
 
 } // namespace
@@ -854,6 +873,85 @@ private slots:
         QCOMPARE(run.err.trimmed(),
                  QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 space S p r i n g 1"));
         QCOMPARE(QDir(at("lesson")).entryList(QDir::Files, QDir::Name), (QStringList{"1.jpg", "2.jpg"}));
+    }
+
+    // Attempts are checked as the window checks them: a miss is counted and
+    // the same stroke expected again; the exit status says whether the
+    // character was completed.
+    void checkFollowsTheAttempts_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("status");
+        const QList<StrokeLine> ten = ProgramCentreLines()->strokesOf(QChar(u'十'));
+        QTest::newRow("mistakes, then complete")
+            << QStringList() << strokesJson({backwards(ten[0]), ten[1], ten[0], ten[1]})
+            << QStringLiteral("attempt 1: stroke 1 rejected (direction)\n"
+                              "attempt 2: stroke 1 rejected (order)\n"
+                              "attempt 3: stroke 1 横 accepted\n"
+                              "attempt 4: stroke 2 竖 accepted\n"
+                              "result: 2/2 strokes, 2 mistakes\n")
+            << 0;
+        QTest::newRow("ends early") << QStringList() << strokesJson({ten[0]})
+                                    << QStringLiteral("attempt 1: stroke 1 横 accepted\nresult: 1/2 strokes, 0 mistakes\n") << 1;
+        QTest::newRow("no attempts") << QStringList() << QByteArray(R"({"strokes": []})")
+                                     << QStringLiteral("result: 0/2 strokes, 0 mistakes\n") << 1;
+        QTest::newRow("a tap")
+            << QStringList() << strokesJson({{QPointF(500, 500), QPointF(503, 502)}})
+            << QStringLiteral("attempt 1: stroke 1 rejected (short)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+        QTest::newRow("loose takes a stroke drawn a little off")
+            << QStringList{"--leniency", "loose"} << strokesJson({ten[0], ten[1]}, QPointF(0, 250))
+            << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 竖 accepted\nresult: 2/2 strokes, 0 mistakes\n")
+            << 0;
+        QTest::newRow("strict does not")
+            << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0]}, QPointF(0, 250))
+            << QStringLiteral("attempt 1: stroke 1 rejected (position)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+    }
+
+    void checkFollowsTheAttempts()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, out);
+        QFETCH(int, status);
+        const Run fromInput = runCli(QStringList{"check", "十"} + options, QString(), input);
+        QCOMPARE(fromInput.out, out);
+        QCOMPARE(fromInput.status, status);
+        QFile file(at("attempts.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(input);
+        file.close();
+        const Run fromFile = runCli(QStringList{"check", "十", "--strokes", file.fileName()} + options);
+        QCOMPARE(fromFile.out, out);
+        QCOMPARE(fromFile.status, status);
+    }
+
+    void checkRefusesBadUsageAndInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        const QByteArray good = R"({"strokes": [[[100, 100], [300, 100]]]})";
+        QTest::newRow("no character") << QStringList{"check"} << good;
+        QTest::newRow("two characters") << QStringList{"check", "十一"} << good;
+        QTest::newRow("unsupported") << QStringList{"check", "A"} << good;
+        QTest::newRow("unknown leniency") << QStringList{"check", "十", "--leniency", "kind"} << good;
+        QTest::newRow("missing file") << QStringList{"check", "十", "--strokes", "/nonexistent/strokes.json"} << good;
+        QTest::newRow("not JSON") << QStringList{"check", "十"} << QByteArray("strokes: none");
+        QTest::newRow("no strokes array") << QStringList{"check", "十"} << QByteArray(R"({"lines": []})");
+        QTest::newRow("a point of three numbers") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1, 2, 3]]]})");
+        QTest::newRow("a point of text") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[["1", 2]]]})");
+        QTest::newRow("an empty stroke") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[]]})");
+    }
+
+    void checkRefusesBadUsageAndInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        const Run run = runCli(arguments, QString(), input);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY(!run.err.isEmpty());
     }
 };
 

@@ -16,7 +16,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from hanzi_fonts import characters, checks, cutting, fontfile, outline, source  # noqa: E402
+from hanzi_fonts import (  # noqa: E402
+    centre_lines, characters, checks, cutting, fontfile, outline, source)
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 RESOURCES = REPO_ROOT / "resources"
@@ -30,6 +31,8 @@ CHARACTER_LIST = "kt6763"
 DIRECTION_TABLE = "dh6763"
 STROKE_FONT_HEAD, STROKE_FONT_BODY = "kesucode", "kesuall"
 ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY = "dhcode", "kesudh"
+# The centre line of every stroke of every supported character, for the writing practice.
+CENTRE_LINES = "centre_lines"
 LICENCE = "licenses/ARPHICPL.TXT"
 # The added characters of 通用规范汉字表: the same kinds of files, UTF-8.
 ADDED = {
@@ -43,7 +46,7 @@ LEVELS = "tygf_levels"
 UNICODE_LICENCE = "licenses/UNICODE.TXT"
 OUTPUTS = [
     CHARACTER_LIST, DIRECTION_TABLE, STROKE_FONT_HEAD, STROKE_FONT_BODY,
-    ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY, LICENCE,
+    ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY, CENTRE_LINES, LICENCE,
     ADDED["directions"], *ADDED["stroke_font"], *ADDED["animation_font"], LEVELS, UNICODE_LICENCE,
 ]
 
@@ -98,6 +101,7 @@ def generate(tarball, out_dir):
     (out_dir / CHARACTER_LIST).write_bytes("".join(chars).encode("gbk"))
     table = "".join(f"{c}|{results[c][2]}\r\n" for c in chars)
     (out_dir / DIRECTION_TABLE).write_bytes(table.encode("gbk"))
+    (out_dir / CENTRE_LINES).write_bytes(centre_lines.encode(chars + added, data.medians))
 
     stroke_font = fontfile.build_font(
         STROKE_FAMILY, STROKE_PS_NAME, {c: results[c][0] for c in chars})
@@ -143,6 +147,7 @@ def main():
                 "directions": DIRECTION_TABLE,
                 "stroke_font": (STROKE_FONT_HEAD, STROKE_FONT_BODY),
                 "animation_font": (ANIMATION_FONT_HEAD, ANIMATION_FONT_BODY),
+                "centre_lines": CENTRE_LINES,
             }, ADDED, LEVELS)
         sys.exit(0 if ok else 1)
     generate(tarball, args.out)

@@ -170,6 +170,64 @@ QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch)
     return result;
 }
 
+namespace {
+
+// Where ch lies on the picture and what sweeping its pieces needs.
+struct SweepSetup {
+    AnimationGeometry geometry;
+    QPointF origin;
+    QImage characterMask;
+    qreal reach = 1;
+};
+
+SweepSetup setUpSweep(const QImage &picture, const StrokeFontSet &fonts, const QString &ch)
+{
+    SweepSetup setup;
+    const AnimationGeometry &g = setup.geometry = AnimationLayout(LogicalPixelSize(picture));
+    int offsetX = 0;
+    int offsetY = 0;
+    CountStrokesAndCentre(fonts, ch, g.fsize, offsetX, offsetY);
+    setup.origin = QPointF(g.left + offsetX, g.top + offsetY);
+    const qreal ratio = picture.devicePixelRatio();
+    QPainterPath character = QTransform::fromScale(ratio, ratio).map(CharacterPath(fonts, StrokeFontName, ch, g.fsize, setup.origin));
+    character.setFillRule(Qt::WindingFill);
+    setup.characterMask = coverageMask(picture.size(), character);
+    // Two font units, and never less than a pixel.
+    const QRawFont *pieceFont = fonts.family(AnimationFontName);
+    const qreal fontUnit = pieceFont && pieceFont->unitsPerEm() > 0 ? g.fsize / pieceFont->unitsPerEm() : 0;
+    setup.reach = std::max<qreal>(1, 2 * fontUnit * ratio);
+    return setup;
+}
+
+// Sweeps the pieces of ch, all of them or those of stroke `only` (from 0).
+bool sweepCharacterPieces(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
+                          QRgb colour, int only, SweepHost &host)
+{
+    const SweepSetup setup = setUpSweep(picture, fonts, ch);
+    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, setup.geometry.fsize, setup.origin));
+    const QList<int> strokeOfPiece = PieceStrokes(fonts, ch);
+    for (int i = 0; i < pieces.count(); ++i) {
+        const QPainterPath piece = pieces.next();
+        const int stroke = i < strokeOfPiece.size() ? strokeOfPiece[i] : -1;
+        if (only >= 0 && stroke != only)
+            continue;
+        if (host.stopRequested())
+            return false;
+        if (stroke >= 0 && (i == 0 || strokeOfPiece[i - 1] != stroke))
+            host.strokeStarted(stroke);
+        // The data gives every piece a digit; should a glyph ever have more
+        // pieces, they still appear, swept from the top.
+        Sweep sweep{false, false};
+        if (i < digits.size() && !sweepFor(digits.at(i), sweep))
+            continue;
+        if (!sweepPiece(picture, piece, setup.characterMask, setup.reach, sweep, colour, host))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                   const StrokeChartSettings &settings, SweepHost &host)
 {
@@ -179,44 +237,21 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
         return true;
     Q_ASSERT(picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32
              || picture.format() == QImage::Format_RGB32);
-    const AnimationGeometry g = AnimationLayout(LogicalPixelSize(picture));
-    int offsetX = 0;
-    int offsetY = 0;
-    CountStrokesAndCentre(fonts, ch, g.fsize, offsetX, offsetY);
-    const QPointF origin(g.left + offsetX, g.top + offsetY);
-    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, g.fsize, origin));
-    const qreal ratio = picture.devicePixelRatio();
-    QPainterPath character = QTransform::fromScale(ratio, ratio).map(CharacterPath(fonts, StrokeFontName, ch, g.fsize, origin));
-    character.setFillRule(Qt::WindingFill);
-    const QImage characterMask = coverageMask(picture.size(), character);
-    // Two font units, and never less than a pixel.
-    const QRawFont *pieceFont = fonts.family(AnimationFontName);
-    const qreal fontUnit = pieceFont && pieceFont->unitsPerEm() > 0 ? g.fsize / pieceFont->unitsPerEm() : 0;
-    const qreal reach = std::max<qreal>(1, 2 * fontUnit * ratio);
-
     {
+        const AnimationGeometry g = AnimationLayout(LogicalPixelSize(picture));
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing, true);
         QPen framePen = DrawingPen(settings.frameColour, 2.0);
         DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
     }
     host.gridReady();
+    return sweepCharacterPieces(picture, fonts, ch, digits, ArgbFromColor(settings.mainColour), -1, host);
+}
 
-    const QRgb colour = ArgbFromColor(settings.mainColour);
-    const QList<int> strokeOfPiece = PieceStrokes(fonts, ch);
-    for (int i = 0; i < pieces.count(); ++i) {
-        const QPainterPath piece = pieces.next();
-        if (host.stopRequested())
-            return false;
-        if (i < strokeOfPiece.size() && (i == 0 || strokeOfPiece[i] != strokeOfPiece[i - 1]))
-            host.strokeStarted(strokeOfPiece[i]);
-        // The data gives every piece a digit; should a glyph ever have more
-        // pieces, they still appear, swept from the top.
-        Sweep sweep{false, false};
-        if (i < digits.size() && !sweepFor(digits.at(i), sweep))
-            continue;
-        if (!sweepPiece(picture, piece, characterMask, reach, sweep, colour, host))
-            return false;
-    }
-    return true;
+bool SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
+                    int stroke, QRgb colour, SweepHost &host)
+{
+    if (picture.isNull())
+        return true;
+    return sweepCharacterPieces(picture, fonts, ch, digits, colour, stroke, host);
 }

@@ -57,3 +57,8 @@ QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch);
 // asked it to stop.
 bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                   const StrokeChartSettings &settings, SweepHost &host);
+
+// Sweeps stroke `stroke` (from 0) of ch alone the same way, in colour, over
+// what the picture shows already (no grid): a hint of how it is written.
+bool SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
+                    int stroke, QRgb colour, SweepHost &host);

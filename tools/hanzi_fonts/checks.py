@@ -5,7 +5,7 @@ import io
 
 from fontTools.ttLib import TTFont
 
-from . import fontfile
+from . import centre_lines, fontfile
 
 MAX_PIECES = 34
 
@@ -92,7 +92,7 @@ def run(committed, fresh, data, outputs, names, added_names, levels_name):
     """Prints a summary; returns True when everything holds.
 
     names maps the roles to file names: characters, directions, the two fonts'
-    head and body files; added_names the same for the added characters, which
+    head and body files, centre lines; added_names the same for the added characters, which
     have no character list of their own (their direction table lists them).
     """
     problems = []
@@ -111,6 +111,11 @@ def run(committed, fresh, data, outputs, names, added_names, levels_name):
         problems.append("added characters: not in code order, repeated, or in GB2312")
     _check_set("added", added, added_table, committed, added_names, data, problems)
     _check_levels((committed / levels_name).read_bytes().decode("utf-8"), gb2312, added, problems)
+    wrong = centre_lines.check((committed / names["centre_lines"]).read_bytes(), gb2312 + added, data)
+    print(f"centre lines == the corrected data, one per stroke: {len(gb2312) + len(added) - len(wrong)}/"
+          f"{len(gb2312) + len(added)}" + (f"  failing: {''.join(wrong[:20])}" if wrong else ""))
+    if wrong:
+        problems.append("centre lines differ from the corrected data")
     for problem in problems:
         print(f"PROBLEM: {problem}")
     print("check passed" if not problems else "check FAILED")

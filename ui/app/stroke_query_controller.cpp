@@ -76,6 +76,9 @@ void StrokeQueryController::query()
         q.StrokeCounter = -1;
         m_views.startStrokeSteps(ch);
         break;
+    case 3:
+        m_views.practise(ch);
+        break;
     }
     selectInInputBox(q.SavedSelStart);
     q.QueryFinished = true;

@@ -10,11 +10,12 @@ class QTimer;
 class QWidget;
 class SelectionKeepingEdit;
 
-// The three stroke views of a window, as its query command calls them.
+// The stroke views of a window, as its query command calls them.
 class StrokeViews {
 public:
     virtual ~StrokeViews() = default;
-    // 0 the chart ("查询笔顺"), 1 the animation ("动画演示"), 2 stroke by stroke ("逐笔显示").
+    // 0 the chart ("查询笔顺"), 1 the animation ("动画演示"), 2 stroke by stroke ("逐笔显示"),
+    // 3 writing practice ("书写练习").
     virtual int queryType() const = 0;
     virtual void showChart(const QString &ch) = 0;
     virtual void animate(const QString &ch, const QString &digits) = 0;
@@ -22,6 +23,7 @@ public:
     virtual void startStrokeSteps(const QString &ch) = 0;
     // Step k of the stroke-by-stroke view; it starts or stops the step timer.
     virtual void strokeStep(const QString &ch, int k) = 0;
+    virtual void practise(const QString &ch) = 0;
 };
 
 // The controls a window's query works with.

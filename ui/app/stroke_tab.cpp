@@ -6,6 +6,7 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "output/save_command.h"
+#include "practice/practice_panel.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
 #include "widgets/colour_panel.h"
@@ -58,7 +59,8 @@ void StrokeTab::buildControls()
     queryButton->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
     previousButton = new QPushButton(QStringLiteral("上一个"));
     nextButton = new QPushButton(QStringLiteral("下一个"));
-    queryTypeGroup = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    queryTypeGroup = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
+                                                                  QStringLiteral("书写练习")}, 0);
     speedGroup = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
                              int(SweepSpeed::Normal));
     speedGroup->setToolTip(QStringLiteral("动画演示的书写速度"));
@@ -140,6 +142,9 @@ void StrokeTab::buildControls()
     auto *displayLayout = new QVBoxLayout(displayPanel);
     displayLayout->setContentsMargins(0, 0, 0, 0);
     displayLayout->addWidget(displayScroll);
+    practicePanel = new PracticePanel(m_context);
+    practicePanel->hide();
+    displayLayout->addWidget(practicePanel);
 
     // The line above the display, with the names' check box at its end:
     // always there, empty without a character, so the display keeps its size.
@@ -219,18 +224,21 @@ int StrokeTab::queryType() const
 
 void StrokeTab::showChart(const QString &ch)
 {
+    showPractice(false);
     showCharacterLine(ch);
     DrawStrokeChart(ch);
 }
 
 void StrokeTab::animate(const QString &ch, const QString &digits)
 {
+    showPractice(false);
     showCharacterLine(ch);
     AnimateStrokes(ch, digits);
 }
 
 void StrokeTab::startStrokeSteps(const QString &ch)
 {
+    showPractice(false);
     showCharacterLine(ch);
     display->clearPicture();
     DrawStrokeStep(ch, -1);
@@ -241,6 +249,19 @@ void StrokeTab::strokeStep(const QString &ch, int k)
     // Step k shows stroke k - 1 (stroke k reaches the screen with the next step).
     showCharacterLine(ch, k - 1);
     DrawStrokeStep(ch, k);
+}
+
+void StrokeTab::practise(const QString &ch)
+{
+    showCharacterLine(ch);
+    showPractice(true);
+    practicePanel->practise(ch, lookSettings(), sweepSpeed());
+}
+
+void StrokeTab::showPractice(bool practising)
+{
+    displayScroll->setVisible(!practising);
+    practicePanel->setVisible(practising);
 }
 
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
@@ -433,6 +454,7 @@ void StrokeTab::DrawGreeting(QSize windowSize)
 
 void StrokeTab::fitDisplayToPanel()
 {
+    showPractice(false);
     showChartArea(false, false);
     display->move(0, 0);
     display->resize(displayPanel->size());

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class ColourPanel;
+class PracticePanel;
 class DisplayImage;
 class QCheckBox;
 class QComboBox;
@@ -82,6 +83,7 @@ public:
     QWidget *displayPanel;
     QScrollArea *displayScroll;
     DisplayImage *display;
+    PracticePanel *practicePanel;  // "书写练习", in place of the display
     QTimer *strokeStepTimer;
     QTimer *retryTimer;
 
@@ -105,6 +107,9 @@ private:
     void animate(const QString &ch, const QString &digits) override;
     void startStrokeSteps(const QString &ch) override;
     void strokeStep(const QString &ch, int k) override;
+    void practise(const QString &ch) override;
+    // The display, or the practice in its place.
+    void showPractice(bool practising);
     void showChartArea(bool horizontalBar, bool verticalBar);
     // The line above the display for ch, naming stroke `stroke` (from 0)
     // when the names are shown and a stroke is being drawn.

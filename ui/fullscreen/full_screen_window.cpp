@@ -3,6 +3,7 @@
 #include "app/display_views.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
+#include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
@@ -61,7 +62,8 @@ void FullScreenWindow::buildControls()
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.
     queryTypeCaption = new QLabel(QStringLiteral("类型"));
-    queryTypeGroup = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示")}, 0);
+    queryTypeGroup = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
+                                                 QStringLiteral("书写练习")}, 0);
     queryTypeGroup->setFlat(true);
     queryTypeGroup->setAccessibleName(queryTypeCaption->text());
     queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +97,9 @@ void FullScreenWindow::buildControls()
     page->setSpacing(0);
     page->addWidget(characterLine);
     page->addWidget(display, 1);
+    practicePanel = new PracticePanel(m_context);
+    practicePanel->hide();
+    page->addWidget(practicePanel, 1);
     page->addWidget(controlBar);
 
     strokeStepTimer = new QTimer(this);
@@ -180,21 +185,37 @@ int FullScreenWindow::queryType() const
 
 void FullScreenWindow::showChart(const QString &ch)
 {
+    showPractice(false);
     showCharacterLine(ch);
     FullScreenChart(ch);
 }
 
 void FullScreenWindow::animate(const QString &ch, const QString &digits)
 {
+    showPractice(false);
     showCharacterLine(ch);
     FullScreenAnimation(ch, digits);
 }
 
 void FullScreenWindow::startStrokeSteps(const QString &ch)
 {
+    showPractice(false);
     showCharacterLine(ch);
     display->clearPicture();
     FullScreenStrokeStep(ch, -1);
+}
+
+void FullScreenWindow::practise(const QString &ch)
+{
+    showCharacterLine(ch);
+    showPractice(true);
+    practicePanel->practise(ch, lookSettings(), m_look.sweepSpeed());
+}
+
+void FullScreenWindow::showPractice(bool practising)
+{
+    display->setVisible(!practising);
+    practicePanel->setVisible(practising);
 }
 
 void FullScreenWindow::strokeStep(const QString &ch, int k)

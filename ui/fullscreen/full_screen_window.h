@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class DisplayImage;
+class PracticePanel;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -28,6 +29,7 @@ public:
     qint64 ScreenArea = 0;
 
     DisplayImage *display;
+    PracticePanel *practicePanel;  // "书写练习", in place of the display
     QWidget *controlBar;
     QLabel *inputLabel;
     SelectionKeepingEdit *inputBox;
@@ -67,6 +69,8 @@ private:
     void animate(const QString &ch, const QString &digits) override;
     void startStrokeSteps(const QString &ch) override;
     void strokeStep(const QString &ch, int k) override;
+    void practise(const QString &ch) override;
+    void showPractice(bool practising);
 
     AppContext &m_context;
     const StrokeLookSource &m_look;

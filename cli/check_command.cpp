@@ -1,0 +1,145 @@
+#include "cli/check_command.h"
+
+#include "cli/cli_platform.h"
+#include "cli/option_reader.h"
+#include "characterinfo/character_info.h"
+#include "practice/practice_session.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The attempts of {"strokes": [[[x, y], ...], ...]}, or nullopt with the reason.
+std::optional<QList<StrokeLine>> parseAttempts(const QByteArray &json, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not JSON: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+        return std::nullopt;
+    }
+    const QJsonValue strokes = document.object().value(QLatin1String("strokes"));
+    if (!document.isObject() || !strokes.isArray()) {
+        *error = QStringLiteral("expected an object with a \"strokes\" array");
+        return std::nullopt;
+    }
+    QList<StrokeLine> attempts;
+    for (const QJsonValue &stroke : strokes.toArray()) {
+        const qsizetype n = attempts.size() + 1;
+        if (!stroke.isArray() || stroke.toArray().isEmpty()) {
+            *error = QStringLiteral("stroke %1: expected a non-empty array of points").arg(n);
+            return std::nullopt;
+        }
+        StrokeLine line;
+        for (const QJsonValue &point : stroke.toArray()) {
+            const QJsonArray xy = point.toArray();
+            if (!point.isArray() || xy.size() != 2 || !xy.at(0).isDouble() || !xy.at(1).isDouble()) {
+                *error = QStringLiteral("stroke %1: every point must be [x, y] with two numbers").arg(n);
+                return std::nullopt;
+            }
+            line.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+        }
+        attempts.append(line);
+    }
+    return attempts;
+}
+
+std::optional<QByteArray> readInput(const QString &name, QString *error)
+{
+    QFile file;
+    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// "3 横": a stroke's number in writing order and, where known, its name.
+QString strokeLabel(const CharacterInfo *info, int stroke)
+{
+    const QString number = QString::number(stroke + 1);
+    if (!info || stroke >= info->strokeNames.size())
+        return number;
+    return number + QLatin1Char(' ') + info->strokeNames.at(stroke);
+}
+
+} // namespace
+
+int RunCheckCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Checks strokes drawn for CHAR the way the window's writing practice does. The input is JSON,\n"
+        "{\"strokes\": [[[x, y], ...], ...]}: the attempts in the order drawn, each a list of points in the\n"
+        "character's 1024-unit design square (x to the right, y downwards from the top). An accepted attempt\n"
+        "moves on to the next stroke; a rejected one counts a mistake and the same stroke is expected again.\n"
+        "Prints one line per attempt and a result line. Exit status 0 when the character was completed,\n"
+        "1 when the attempts ended before that, 2 for bad usage or bad input.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("CHAR", "the character practised");
+    parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
+    parser.addOption({"leniency", "how closely strokes must follow the model: loose, standard (default) or strict", "LENIENCY"});
+    if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
+        return *status;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || positional.first().size() != 1) {
+        Err() << "qinghe-cli check: expected exactly one character (see qinghe-cli check --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    QString error;
+    int leniency = int(Leniency::Standard);
+    OptionReader options(parser, &error);
+    options.oneOf(QStringLiteral("leniency"), {QStringLiteral("loose"), QStringLiteral("standard"), QStringLiteral("strict")}, leniency);
+    if (options.failed()) {
+        Err() << "qinghe-cli check: " << error << Qt::endl;
+        return ExitUsage;
+    }
+
+    const CentreLineTable *table = ProgramCentreLines(&error);
+    if (!table) {
+        Err() << "qinghe-cli: " << error << Qt::endl;
+        return ExitFailure;
+    }
+    const QChar ch = positional.first().at(0);
+    if (!table->contains(ch)) {
+        Err() << "qinghe-cli check: '" << positional.first() << "' is not one of the supported characters" << Qt::endl;
+        return ExitUsage;
+    }
+    const std::optional<QByteArray> input = readInput(parser.value(QStringLiteral("strokes")), &error);
+    const std::optional<QList<StrokeLine>> attempts = input ? parseAttempts(*input, &error) : std::nullopt;
+    if (!attempts) {
+        Err() << "qinghe-cli check: " << error << Qt::endl;
+        return ExitUsage;
+    }
+
+    PracticeSession session(table->strokesOf(ch), Leniency(leniency));
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
+    int checked = 0;
+    for (const StrokeLine &drawn : *attempts) {
+        if (session.finished())
+            break;
+        const PracticeSession::Attempt attempt = session.submit(drawn);
+        Out() << "attempt " << ++checked << ": stroke ";
+        if (attempt.match.verdict == StrokeVerdict::Accepted)
+            Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
+        else
+            Out() << attempt.stroke + 1 << " rejected (" << VerdictName(attempt.match.verdict) << ")\n";
+    }
+    Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
+          << session.totalMistakes() << " mistakes\n";
+    Out().flush();
+    if (checked < attempts->size())
+        Err() << "qinghe-cli check: " << attempts->size() - checked
+              << " attempt(s) after the last stroke were not checked" << Qt::endl;
+    return session.finished() ? ExitOk : ExitFailure;
+}

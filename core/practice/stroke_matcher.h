@@ -1,0 +1,75 @@
+#pragma once
+
+#include "practice/centre_lines.h"
+
+#include <QList>
+
+// How closely a drawn stroke must follow the model (宽松, 标准, 严格).
+enum class Leniency { Loose, Standard, Strict };
+
+enum class StrokeVerdict {
+    Accepted,
+    Position,   // starts or ends too far from the model stroke
+    Direction,  // the model stroke drawn backwards
+    Shape,      // in place, but of another form
+    Order,      // fits a later stroke instead of the expected one
+    Short,      // a dot or a slip, far shorter than the model stroke
+};
+
+struct StrokeMatch {
+    StrokeVerdict verdict = StrokeVerdict::Accepted;
+    int laterStroke = -1;  // with Order: the stroke it fits
+};
+
+// The measures of one drawn stroke against one model stroke, every distance
+// in design units.
+struct StrokeMeasures {
+    double startDistance = 0;
+    double endDistance = 0;
+    double meanDistance = 0;   // between points at equal shares of either length
+    double shapeDistance = 0;  // the same after moving both to their centres and scaling to unit length
+    double lengthRatio = 0;    // drawn length over model length
+    double turn = 0;           // degrees between the directions of travel (start to end), 0 when the model's ends lie close
+    double bend = 0;           // mean degrees between the directions of travel at equal shares of either length
+    double modelLength = 0;
+};
+
+// Where and how large this writer writes the character: drawn ≈ scale × model
+// + shift, fitted to the strokes accepted so far, so that a character written
+// somewhat larger or off centre is judged by its strokes' places among each
+// other rather than in the square.
+struct WriterPlacement {
+    double scale = 1;
+    QPointF shift;
+
+    // Least squares over points at equal shares of each pair's lengths: the
+    // shift alone after one stroke, the scale too (within 0.75 to 1.3) after two.
+    static WriterPlacement fit(const QList<StrokeLine> &models, const QList<StrokeLine> &drawn);
+    // A drawn line in the model's square.
+    StrokeLine toModel(const StrokeLine &drawn) const;
+};
+
+// Measured on the drawn line smoothed (SmoothStroke).
+StrokeMeasures MeasureStroke(const StrokeLine &model, const StrokeLine &drawn);
+
+// How far these measures are from passing as the model stroke at this
+// leniency: the largest share of its limit that any measure takes; they pass
+// at 1 or below.
+double FitScore(const StrokeMeasures &measures, Leniency leniency);
+bool MeasuresFit(const StrokeMeasures &measures, Leniency leniency);
+
+// Decides whether drawn is stroke `expected` of the character whose strokes
+// are given, and the reason when it is not.
+StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn,
+                        Leniency leniency);
+
+double StrokeLength(const StrokeLine &line);
+
+// The line with each point averaged with those near it along the line (its
+// ends kept): the tremor of a hand or a pen's noise, taken out.
+StrokeLine SmoothStroke(const StrokeLine &line);
+
+// The line's points at n equal shares of its length (n >= 2), first and last kept.
+StrokeLine ResampleStroke(const StrokeLine &line, int n);
+
+const char *VerdictName(StrokeVerdict verdict);  // "position", "direction", ...

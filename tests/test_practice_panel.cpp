@@ -1,0 +1,288 @@
+#include "app/app_context.h"
+#include "widgets/display_image.h"
+#include "widgets/radio_group.h"
+#include "widgets/selection_keeping_edit.h"
+#include "app/stroke_tab.h"
+#include "fullscreen/full_screen_window.h"
+#include "practice/practice_canvas.h"
+#include "practice/practice_panel.h"
+#include "tests/test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabletEvent>
+#include <QtTest>
+
+// The practice cell driven the way a child drives it: mouse, pen and finger
+// strokes over the model's centre lines, checked on the session, the status
+// line and the pixels of the cell.
+namespace {
+
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Silver = 0xFFC0C0C0;
+
+AppContext makeContext()
+{
+    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+}
+
+StrokeChartSettings plainLook()
+{
+    StrokeChartSettings look;
+    look.frameKind = NoFrame;
+    return look;
+}
+
+// Never sleeps, so a hint's sweep takes no time.
+struct InstantClock : SweepClock {
+    qint64 now = 0;
+    qint64 nowNanoseconds() override { return now; }
+    void sleepNanoseconds(qint64 duration) override { now += duration; }
+};
+
+QList<QPointF> modelInPixels(const PracticePanel &panel, int stroke, bool backwards = false)
+{
+    const QTransform toPixels = panel.canvas->geometry().designToPixels();
+    QList<QPointF> points;
+    for (const QPointF &p : ResampleStroke(panel.session().strokes().at(stroke), 12))
+        points.append(toPixels.map(p));
+    if (backwards)
+        std::reverse(points.begin(), points.end());
+    return points;
+}
+
+void drawWithMouse(PracticeCanvas *canvas, const QList<QPointF> &points)
+{
+    QTest::mousePress(canvas, Qt::LeftButton, {}, points.first().toPoint());
+    for (const QPointF &p : points.mid(1))
+        QTest::mouseMove(canvas, p.toPoint());
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, points.last().toPoint());
+}
+
+const QPointingDevice *pen()
+{
+    static const QPointingDevice device(QStringLiteral("test pen"), 7, QInputDevice::DeviceType::Stylus,
+                                        QPointingDevice::PointerType::Pen,
+                                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+    return &device;
+}
+
+void sendPen(QWidget *canvas, QEvent::Type type, QPointF at, qreal pressure)
+{
+    const Qt::MouseButtons buttons = type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton;
+    QTabletEvent event(type, pen(), at, canvas->mapToGlobal(at), pressure, 0, 0, 0, 0, 0, Qt::NoModifier,
+                       type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton, buttons);
+    QApplication::sendEvent(canvas, &event);
+}
+
+// The share of a stroke's middle points that show this colour in the cell's picture.
+double strokeShown(const PracticePanel &panel, int stroke, QRgb colour)
+{
+    const QList<QPointF> points = modelInPixels(panel, stroke);
+    int shown = 0;
+    for (const QPointF &p : points)
+        shown += panel.canvas->picture().pixel(p.toPoint()) == colour;
+    return double(shown) / points.size();
+}
+
+int blueInk(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > 150 && c.red() < 100;
+        }
+    return count;
+}
+
+struct Fixture {
+    AppContext context = makeContext();
+    PracticePanel panel{context};
+    InstantClock clock;
+
+    explicit Fixture(const QString &ch)
+    {
+        panel.setSweepClock(&clock);
+        panel.resize(640, 560);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.practise(ch, plainLook(), SweepSpeed::Normal);
+    }
+};
+
+} // namespace
+
+class TestPracticePanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mouseStrokesAreCheckedOneByOne()
+    {
+        Fixture f(QStringLiteral("十"));
+        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔"));
+
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0, true));
+        QCOMPARE(f.panel.session().nextStroke(), 0);
+        QCOMPARE(f.panel.status->text(), QStringLiteral("写反了"));
+        QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
+
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
+        QCOMPARE(f.panel.status->text(), QStringLiteral("笔顺不对"));
+
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        QCOMPARE(f.panel.session().nextStroke(), 1);
+        QCOMPARE(f.panel.status->text(), QStringLiteral("写对了，请写第2笔"));
+        QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);  // the model stroke in its place
+        QCOMPARE(strokeShown(f.panel, 1, Black), 0.0);
+
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
+        QVERIFY(f.panel.session().finished());
+        QCOMPARE(f.panel.status->text(), QStringLiteral("写完了！共2笔，写错2次"));
+        QCOMPARE(f.panel.status->accessibleName(), f.panel.status->text());
+        QVERIFY(!f.panel.hintButton->isEnabled());
+
+        // Ink after the end is ignored; "再写一次" starts afresh.
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        QCOMPARE(f.panel.session().totalMistakes(), 2);
+        f.panel.againButton->click();
+        QCOMPARE(f.panel.session().nextStroke(), 0);
+        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔"));
+        QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
+    }
+
+    // The third miss on a stroke sweeps it once and leaves it in the tracing
+    // colour until it is written; "提示" does the same at any time.
+    void thirdMissSweepsTheStrokeAsAHint()
+    {
+        Fixture f(QStringLiteral("十"));
+        const QList<QPointF> elsewhere = modelInPixels(f.panel, 0, true);
+        drawWithMouse(f.panel.canvas, elsewhere);
+        drawWithMouse(f.panel.canvas, elsewhere);
+        QCOMPARE(strokeShown(f.panel, 0, Silver), 0.0);
+        const qint64 before = f.clock.now;
+        drawWithMouse(f.panel.canvas, elsewhere);
+        QVERIFY2(f.clock.now > before, "the hint is swept at the animation's pace");
+        QCOMPARE(f.panel.status->text(), QStringLiteral("第1笔这样写，照着写一遍"));
+        QVERIFY(strokeShown(f.panel, 0, Silver) > 0.8);
+        QVERIFY(f.context.query.QueryFinished && f.context.query.AnimationStopRequested);
+
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
+        f.panel.hintButton->click();
+        QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
+        QCOMPARE(f.panel.session().mistakesOn(1), 0);
+    }
+
+    void guideAndSkip()
+    {
+        Fixture f(QStringLiteral("口"));
+        QCOMPARE(strokeShown(f.panel, 2, Silver), 0.0);
+        f.panel.guideBox->setChecked(true);
+        QVERIFY(strokeShown(f.panel, 2, Silver) > 0.8);
+        f.panel.skipButton->click();
+        QCOMPARE(f.panel.session().nextStroke(), 1);
+        QVERIFY(f.panel.session().wasSkipped(0));
+        QCOMPARE(f.panel.status->text(), QStringLiteral("第1笔跳过了，请写第2笔"));
+        QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
+    }
+
+    // A pen's ink is as wide as it presses, and a stroke that runs off the
+    // cell goes on until the pen is lifted.
+    void penInkFollowsPressureAndIsNeverCutOff()
+    {
+        Fixture f(QStringLiteral("一"));
+        const QList<QPointF> model = modelInPixels(f.panel, 0);
+        const auto inkAt = [&](qreal pressure) {
+            sendPen(f.panel.canvas, QEvent::TabletPress, model.first(), pressure);
+            for (const QPointF &p : model.mid(1))
+                sendPen(f.panel.canvas, QEvent::TabletMove, p, pressure);
+            return blueInk(f.panel.canvas->grab().toImage());
+        };
+        const int light = inkAt(0.1);
+        sendPen(f.panel.canvas, QEvent::TabletMove, QPointF(-300, -300), 0.1);  // off the cell and back
+        sendPen(f.panel.canvas, QEvent::TabletRelease, model.first() + QPointF(0, 300), 0.1);
+        QCOMPARE(f.panel.session().totalMistakes(), 1);
+        QVERIFY(!f.panel.canvas->grab().toImage().isNull());
+        f.panel.againButton->click();
+        QTest::qWait(800);  // the rejected ink has faded
+
+        const int firm = inkAt(1.0);
+        QVERIFY2(firm > 2 * light, qPrintable(QStringLiteral("%1 vs %2").arg(firm).arg(light)));
+        sendPen(f.panel.canvas, QEvent::TabletRelease, model.last(), 1.0);
+        QVERIFY(f.panel.session().finished());
+        QCOMPARE(f.panel.session().totalMistakes(), 0);
+    }
+
+    void fingerWrites()
+    {
+        Fixture f(QStringLiteral("一"));
+        QPointingDevice *touch = QTest::createTouchDevice();
+        const QList<QPointF> model = modelInPixels(f.panel, 0);
+        QTest::touchEvent(f.panel.canvas, touch).press(0, model.first().toPoint());
+        for (const QPointF &p : model.mid(1))
+            QTest::touchEvent(f.panel.canvas, touch).move(0, p.toPoint());
+        QTest::touchEvent(f.panel.canvas, touch).release(0, model.last().toPoint());
+        QVERIFY(f.panel.session().finished());
+    }
+
+    // "书写练习" is the tab's fourth query type: the practice takes the
+    // display's place and keeps its progress through a redraw; another view
+    // brings the display back, and 下一个 starts the next character.
+    void tabOffersPracticeAsFourthQueryType()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        tab.resize(1000, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.inputBox->setText(QStringLiteral("十一"));
+        tab.inputBox->setSelection(0, 1);  // with nothing selected, 下一个 would start at the first
+        tab.queryTypeGroup->setIndex(3);
+        tab.queryButton->click();
+        QVERIFY(tab.practicePanel->isVisible());
+        QVERIFY(!tab.displayScroll->isVisible());
+        QCOMPARE(tab.practicePanel->character(), QStringLiteral("十"));
+
+        drawWithMouse(tab.practicePanel->canvas, modelInPixels(*tab.practicePanel, 0));
+        QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
+        tab.resize(900, 650);
+        QTest::qWait(600);  // any retry of the query
+        QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
+        QVERIFY(strokeShown(*tab.practicePanel, 0, 0xFF000000) > 0.8);
+
+        tab.nextButton->click();
+        QTest::qWait(700);  // a query that met the resize's retry waits for it
+        QCOMPARE(tab.practicePanel->character(), QStringLiteral("一"));
+        QCOMPARE(tab.practicePanel->session().nextStroke(), 0);
+
+        tab.queryTypeGroup->setIndex(0);
+        tab.queryButton->click();
+        QVERIFY(!tab.practicePanel->isVisible());
+        QVERIFY(tab.displayScroll->isVisible());
+    }
+
+    void fullScreenOffersPracticeToo()
+    {
+        AppContext context = makeContext();
+        StrokeTab tab(context);
+        FullScreenWindow window(context, tab);
+        window.resize(1024, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.inputBox->setText(QStringLiteral("人"));
+        window.queryTypeGroup->setIndex(3);
+        window.queryButton->click();
+        QVERIFY(window.practicePanel->isVisible());
+        QVERIFY(!window.display->isVisible());
+        drawWithMouse(window.practicePanel->canvas, modelInPixels(*window.practicePanel, 0));
+        drawWithMouse(window.practicePanel->canvas, modelInPixels(*window.practicePanel, 1));
+        QCOMPARE(window.practicePanel->status->text(), QStringLiteral("写完了！共2笔，写错0次"));
+    }
+};
+
+QTEST_MAIN(TestPracticePanel)
+#include "test_practice_panel.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "app/display_sweep_host.h"
+#include "practice/practice_session.h"
+#include "strokes/stroke_chart.h"
+
+#include <QWidget>
+
+class PracticeCanvas;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// "书写练习": the child writes the character stroke by stroke in one large
+// cell; each stroke is checked and either takes the model's place or fades,
+// with a word on why. After three misses on a stroke, or on "提示", that
+// stroke is swept once and then stays in the tracing colour until written.
+// The stroke-order tab and the full-screen window each show one.
+class PracticePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PracticePanel(AppContext &context, QWidget *parent = nullptr);
+
+    // Practises ch in this look: a new character starts afresh, the one being
+    // practised keeps its progress (a new size or colour only redraws it).
+    void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
+    const PracticeSession &session() const { return m_session; }
+    const QString &character() const { return m_character; }
+    // The clock the hint's sweep waits on (tests pass one that does not sleep).
+    void setSweepClock(SweepClock *clock) { m_clock = clock; }
+
+    PracticeCanvas *canvas;
+    QLabel *status;
+    QPushButton *hintButton;     // "提示"
+    QCheckBox *guideBox;         // "描红"
+    QPushButton *skipButton;     // "跳过这一笔"
+    QPushButton *againButton;    // "再写一次"
+    QComboBox *leniencyBox;      // "要求": 宽松, 标准, 严格
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void strokeDrawn(const StrokeLine &stroke);
+    void showHint();
+    void skipStroke();
+    void startAgain();
+    void redraw();
+    void say(const QString &text);
+    void sayNextStroke(const QString &before);
+    void updateControls();
+
+    AppContext &m_context;
+    PracticeSession m_session;
+    QString m_character;
+    StrokeChartSettings m_look;
+    SweepSpeed m_speed = SweepSpeed::Normal;
+    int m_shownStroke = -1;  // the stroke shown as a hint until written
+    bool m_sweeping = false;
+    SystemSweepClock m_systemClock;
+    SweepClock *m_clock = &m_systemClock;
+};
