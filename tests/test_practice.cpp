@@ -1,5 +1,7 @@
+#include "practice/practice_drawing.h"
 #include "practice/practice_session.h"
 #include "strokes/glyph_model.h"
+#include "strokes/stroke_animation.h"
 #include "tests/test_support.h"
 
 #include <QtTest>
@@ -169,6 +171,43 @@ private slots:
         const StrokeLine off = shifted(strokes[0], QPointF(0, 250));
         QCOMPARE(MatchStroke(strokes, 0, off, Leniency::Loose).verdict, StrokeVerdict::Accepted);
         QCOMPARE(MatchStroke(strokes, 0, off, Leniency::Strict).verdict, StrokeVerdict::Position);
+    }
+
+    // A hint sweeps its stroke alone: the stroke is inked along its length,
+    // and the strokes crossing or leaving it stay hidden away from it.
+    void hintSweepsItsStrokeAlone()
+    {
+        struct Instant : SweepHost {
+            bool stopRequested() override { return false; }
+            void gridReady() override {}
+            void lineSwept(int) override {}
+        } host;
+        for (QChar c : QStringLiteral("木我永水九")) {
+            const QString ch(c);
+            const QList<StrokeLine> strokes = table().strokesOf(c);
+            for (int swept = 0; swept < strokes.size(); ++swept) {
+                QImage picture(480, 480, QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::white);
+                QVERIFY(SweepOneStroke(picture, TestFonts(), ch, TestData().tables.digitsFor(c), swept,
+                                       qRgb(0, 0, 0), host));
+                const QTransform toPixels = PracticeCellLayout(TestFonts(), ch, picture.size()).designToPixels();
+                const auto inked = [&](QPointF design) {
+                    return qGray(picture.pixel(toPixels.map(design).toPoint())) < 128;
+                };
+                const QString where = QStringLiteral("%1 stroke %2 swept").arg(ch).arg(swept + 1);
+                const StrokeLine middle = ResampleStroke(strokes[swept], 11).mid(1, 9);
+                QVERIFY2(std::all_of(middle.begin(), middle.end(), inked), qPrintable(where));
+                const StrokeLine along = ResampleStroke(strokes[swept], 64);
+                for (int k = 0; k < strokes.size(); ++k) {
+                    for (const QPointF &p : ResampleStroke(strokes[k], 21)) {
+                        const bool near = std::any_of(along.begin(), along.end(),
+                                                      [&](QPointF q) { return QLineF(p, q).length() < 80; });
+                        QVERIFY2(near || !inked(p),
+                                 qPrintable(where + QStringLiteral(": stroke %1 shows at %2,%3").arg(k + 1).arg(p.x()).arg(p.y())));
+                    }
+                }
+            }
+        }
     }
 
     void sessionCountsMistakesHintsAndSkips()

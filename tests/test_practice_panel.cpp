@@ -154,6 +154,18 @@ private slots:
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
     }
 
+    // With "显示笔画名称" the status line names the stroke to write next.
+    void namesTheNextStrokeWhenNamesAreShown()
+    {
+        Fixture f(QStringLiteral("十"));
+        StrokeChartSettings named = plainLook();
+        named.strokeNames = true;
+        f.panel.practise(QStringLiteral("木"), named, SweepSpeed::Normal);
+        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔：横"));
+        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        QCOMPARE(f.panel.status->text(), QStringLiteral("写对了，请写第2笔：竖"));
+    }
+
     // The third miss on a stroke sweeps it once and leaves it in the tracing
     // colour until it is written; "提示" does the same at any time.
     void thirdMissSweepsTheStrokeAsAHint()

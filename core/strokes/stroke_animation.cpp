@@ -142,29 +142,55 @@ AnimationGeometry AnimationLayout(QSize image)
     return g;
 }
 
+namespace {
+
+// Fine enough for the smallest piece (a hook's tip, some 30 font units) to
+// cover pixels of its own.
+constexpr int PieceMaskEm = 192;
+
+QImage pieceMask(const QPainterPath &path)
+{
+    QImage mask(PieceMaskEm + CellPadding, PieceMaskEm + CellPadding, QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.fillPath(path, Qt::black);
+    return mask;
+}
+
+// Pixels of a inside b.
+qsizetype overlap(const QImage &a, const QImage &b)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *rowA = a.constScanLine(y);
+        const uchar *rowB = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            count += rowA[x] != 0 && rowB[x] != 0;
+    }
+    return count;
+}
+
+} // namespace
+
 QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch)
 {
-    constexpr qreal Size = 1024;
-    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, Size, QPointF(0, 0)));
-    StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, Size, QPointF(0, 0)));
-    QList<QPainterPath> outlines;
+    StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, PieceMaskEm, QPointF(0, 0)));
+    StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, PieceMaskEm, QPointF(0, 0)));
+    QList<QImage> strokeMasks;
     for (int k = 0; k < strokes.count(); ++k)
-        outlines += strokes.next();
+        strokeMasks += pieceMask(strokes.next());
     QList<int> result;
     int stroke = 0;
     for (int i = 0; i < pieces.count(); ++i) {
-        const QPainterPath piece = pieces.next();
-        // The middle of the piece's box (pieces are nearly straight), else the
-        // middle between two opposite points of its outline.
-        const QPointF middle = piece.boundingRect().center();
-        const QPointF across = (piece.pointAtPercent(0) + piece.pointAtPercent(0.5)) / 2;
-        const QPointF probe = piece.contains(middle) ? middle : across;
-        for (int k = stroke; k < outlines.size(); ++k) {
-            if (outlines[k].contains(probe)) {
-                stroke = k;
-                break;
-            }
-        }
+        const QImage piece = pieceMask(pieces.next());
+        // Once the current stroke has a piece, move on when the next stroke
+        // holds more of this piece (a 撇 leaving the 竖 it starts on), or when
+        // the pieces left are just enough for one per stroke left.
+        const bool currentHasPiece = !result.isEmpty() && result.last() == stroke;
+        if (stroke + 1 < strokes.count() && currentHasPiece
+            && (overlap(piece, strokeMasks[stroke + 1]) > overlap(piece, strokeMasks[stroke])
+                || pieces.count() - i == strokes.count() - stroke - 1))
+            ++stroke;
         result += stroke;
     }
     return result;
@@ -180,7 +206,9 @@ struct SweepSetup {
     qreal reach = 1;
 };
 
-SweepSetup setUpSweep(const QImage &picture, const StrokeFontSet &fonts, const QString &ch)
+// The mask a sweep reveals is the whole character's, or stroke `only`'s
+// alone: a stroke swept by itself must not uncover the strokes crossing it.
+SweepSetup setUpSweep(const QImage &picture, const StrokeFontSet &fonts, const QString &ch, int only)
 {
     SweepSetup setup;
     const AnimationGeometry &g = setup.geometry = AnimationLayout(LogicalPixelSize(picture));
@@ -189,7 +217,10 @@ SweepSetup setUpSweep(const QImage &picture, const StrokeFontSet &fonts, const Q
     CountStrokesAndCentre(fonts, ch, g.fsize, offsetX, offsetY);
     setup.origin = QPointF(g.left + offsetX, g.top + offsetY);
     const qreal ratio = picture.devicePixelRatio();
-    QPainterPath character = QTransform::fromScale(ratio, ratio).map(CharacterPath(fonts, StrokeFontName, ch, g.fsize, setup.origin));
+    QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, g.fsize, setup.origin);
+    if (only >= 0)
+        character = StrokeIterator(character).stroke(only);
+    character = QTransform::fromScale(ratio, ratio).map(character);
     character.setFillRule(Qt::WindingFill);
     setup.characterMask = coverageMask(picture.size(), character);
     // Two font units, and never less than a pixel.
@@ -203,7 +234,7 @@ SweepSetup setUpSweep(const QImage &picture, const StrokeFontSet &fonts, const Q
 bool sweepCharacterPieces(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                           QRgb colour, int only, SweepHost &host)
 {
-    const SweepSetup setup = setUpSweep(picture, fonts, ch);
+    const SweepSetup setup = setUpSweep(picture, fonts, ch, only);
     StrokeIterator pieces(CharacterPath(fonts, AnimationFontName, ch, setup.geometry.fsize, setup.origin));
     const QList<int> strokeOfPiece = PieceStrokes(fonts, ch);
     for (int i = 0; i < pieces.count(); ++i) {

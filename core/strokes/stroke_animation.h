@@ -42,9 +42,9 @@ public:
     virtual void strokeStarted(int index) { Q_UNUSED(index); }
 };
 
-// The stroke (index from 0) each animation piece of a character belongs to:
-// the first stroke, from the previous piece's on, whose outline holds the
-// middle of the piece. Pieces come in stroke order, so the list never goes back.
+// The stroke (index from 0) each animation piece of a character belongs to.
+// Pieces come in stroke order, every stroke has at least one, and a piece
+// goes on to the next stroke when that stroke's outline covers more of it.
 QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch);
 
 // Writes ch as if by hand into picture: the practice grid with a 2-pixel pen,

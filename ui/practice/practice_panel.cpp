@@ -1,5 +1,6 @@
 #include "practice/practice_panel.h"
 
+#include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
 #include "widgets/display_image.h"
 
@@ -77,6 +78,7 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
 
 void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed)
 {
+    const bool namesToggled = look.strokeNames != m_look.strokeNames;
     m_look = look;
     m_speed = speed;
     if (ch != m_character) {
@@ -85,6 +87,8 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
                                     Leniency(leniencyBox->currentIndex()));
         m_shownStroke = -1;
+        sayNextStroke(QString());
+    } else if (namesToggled) {
         sayNextStroke(QString());
     }
     redraw();
@@ -118,7 +122,11 @@ void PracticePanel::sayNextStroke(const QString &before)
         say(QStringLiteral("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
         return;
     }
-    const QString next = QStringLiteral("请写第%1笔").arg(m_session.nextStroke() + 1);
+    // With the names shown the child hears which stroke comes, as in class.
+    const int stroke = m_session.nextStroke();
+    const CharacterInfo *info = m_look.strokeNames ? CharacterInfoTable::embedded().find(m_character) : nullptr;
+    const QString named = info ? StrokeNameLine(*info, stroke) : QString();
+    const QString next = named.isEmpty() ? QStringLiteral("请写第%1笔").arg(stroke + 1) : QStringLiteral("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
 }
 
