@@ -1,0 +1,95 @@
+"""Names that a stroke's own shape cannot settle but its neighbours can: the
+same short steep stroke is the 点 of 忄, the 撇 of 小 and the 竖 of 口, and
+which one it is shows in the strokes written around it."""
+
+import math
+
+EM = 1024
+SHORT = 0.25  # em: the longest stroke these rules rename
+
+# The left 点 of 宀 and 冖 stands steeply, as short as a small 竖; the 横钩 after
+# it starts where it starts.
+ROOF_JOIN = 0.09  # em between the starts
+ROOF_DOT = 0.22  # em: longest such 点
+HEART_DOT = 0.3
+# 辶's ㇋ is drawn here as a short 横 over one smooth S, which the cutting rule
+# sweeps as two pieces; its 平捺 starts where the S ends.
+WALK_JOIN = 0.25  # em between the end of the S and the start of the 捺
+# The left side of a small 口 leans in and may come out as a 点; the 横折 after
+# it starts where it starts.
+BOX_JOIN = 0.06  # em between the starts
+
+# 子 and 了: the 弯钩 starts where the 横撇 ends (矛 and 予 have a 横钩 whose
+# 竖钩 starts further along, after 横撇 点).
+SON_JOIN = 0.1  # em
+
+STEEP = ("点", "竖", "撇")
+
+
+def _short(stroke):
+    return len(stroke) == 1 and stroke[0].em < SHORT
+
+
+def _is(names, k, *wanted):
+    return 0 <= k < len(names) and names[k] in wanted
+
+
+def rename(names, strokes, medians):
+    """Renames, in place, the strokes whose neighbours settle their name."""
+    count = len(names)
+    lengths = [sum(p.em for p in stroke) for stroke in strokes]
+
+    def starts_apart(a, b):
+        return math.dist(medians[a][0], medians[b][0]) / EM
+
+    for k in range(count):
+        steep_short = names[k] in STEEP and _short(strokes[k])
+        # 宀 冖: 点 点 横钩, the left 点 upright.
+        if (names[k] == "竖" and _is(names, k + 1, "横钩", "横撇") and lengths[k] < ROOF_DOT
+                and starts_apart(k, k + 1) < ROOF_JOIN):
+            names[k] = "点"
+        # 心's first 点 leans steeply into the 卧钩 written after it.
+        elif names[k] == "竖" and _is(names, k + 1, "卧钩") and lengths[k] < HEART_DOT:
+            names[k] = "点"
+        # 小 (你 京 示 糸): 竖钩 撇 点, the 撇 short and steep.
+        elif steep_short and _is(names, k - 1, "竖钩") and _is(names, k + 1, "点"):
+            names[k] = "撇"
+        # 少: 竖 撇 点 撇; ⺌ (光 肖) is 竖 点 撇.
+        elif (steep_short and _is(names, k - 1, "竖") and _is(names, k + 1, "点")
+              and _is(names, k + 2, "撇")):
+            names[k] = "撇"
+        # 四 西 酉: 横折 撇 竖弯 inside the box.
+        elif (names[k] in STEEP and len(strokes[k]) == 1 and _is(names, k - 1, "横折")
+              and _is(names, k + 1, "竖弯", "竖折")):
+            names[k] = "撇"
+        # 口's left side, leaning in: 竖 横折, both starting at the top left corner.
+        elif (names[k] == "点" and _short(strokes[k]) and _is(names, k + 1, "横折")
+              and starts_apart(k, k + 1) < BOX_JOIN):
+            names[k] = "竖"
+    for k in range(count - 1):
+        if (names[k] in ("横钩", "横撇") and names[k + 1] in ("竖钩", "弯钩")
+                and math.dist(medians[k][-1], medians[k + 1][0]) / EM < SON_JOIN
+                and not (_is(names, k - 1, "点") and _is(names, k - 2, "横撇"))):
+            names[k], names[k + 1] = "横撇", "弯钩"
+    # 今 (含 琴 念): 撇 捺 点 横撇; 食 has 横折 there, closed by the 横 after it.
+    for k in range(3, count):
+        if (names[k - 3:k + 1] == ["撇", "捺", "点", "横折"]
+                and not _is(names, k + 1, "横")):
+            names[k] = "横撇"
+    # 皿 罒: 竖 横折 竖 竖 横, the inner strokes short and upright.
+    for k in range(2, count - 2):
+        inner = (k, k + 1)
+        if (names[k - 2:k] == ["竖", "横折"] and names[k + 2] == "横"
+                and all(names[i] in STEEP and _short(strokes[i]) and strokes[i][0].kind == "V"
+                        for i in inner)):
+            for i in inner:
+                names[i] = "竖"
+    # 马's last stroke is drawn flat in this font, but it is the 提 children
+    # learn (马 驾 妈): after 横折 and 竖折折钩.
+    for k in range(2, count):
+        if names[k - 2:k + 1] == ["横折", "竖折折钩", "横"]:
+            names[k] = "提"
+    last = count - 1
+    if last >= 1 and names[last] == "捺" and names[last - 1] in ("横折", None):
+        if math.dist(medians[last - 1][-1], medians[last][0]) / EM < WALK_JOIN:
+            names[last - 1] = "横折折撇"
