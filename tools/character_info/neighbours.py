@@ -23,6 +23,12 @@ BOX_JOIN = 0.06  # em between the starts
 # 竖钩 starts further along, after 横撇 点).
 SON_JOIN = 0.1  # em
 
+# The uprights of 艹 and 业 start level, this far apart at most.
+LEVEL, PAIR_SPAN = 0.06, 0.5  # em
+
+MOTHER_JOIN = 0.08  # em
+DOT_ROW = 0.12  # em: the dots of 灬 and ⺗ start about level
+
 STEEP = ("点", "竖", "撇")
 
 
@@ -42,8 +48,16 @@ def rename(names, strokes, medians):
     def starts_apart(a, b):
         return math.dist(medians[a][0], medians[b][0]) / EM
 
+    def dot_row(k):
+        """Whether a 点 level with stroke k follows the 点 after it: 灬 and ⺗."""
+        return (_is(names, k + 2, "点")
+                and abs(medians[k + 2][0][1] - medians[k][0][1]) / EM < DOT_ROW)
+
     for k in range(count):
-        steep_short = names[k] in STEEP and _short(strokes[k])
+        # Steep or leaning left: a 撇 in the making, never the down-right 点
+        # of 寸 or 礻 that may stand in the same place.
+        steep_short = (names[k] in STEEP and _short(strokes[k])
+                       and strokes[k][0].kind in "VPL")
         # 宀 冖: 点 点 横钩, the left 点 upright.
         if (names[k] == "竖" and _is(names, k + 1, "横钩", "横撇") and lengths[k] < ROOF_DOT
                 and starts_apart(k, k + 1) < ROOF_JOIN):
@@ -51,8 +65,12 @@ def rename(names, strokes, medians):
         # 心's first 点 leans steeply into the 卧钩 written after it.
         elif names[k] == "竖" and _is(names, k + 1, "卧钩") and lengths[k] < HEART_DOT:
             names[k] = "点"
-        # 小 (你 京 示 糸): 竖钩 撇 点, the 撇 short and steep.
-        elif steep_short and _is(names, k - 1, "竖钩") and _is(names, k + 1, "点"):
+        # 小 (你 京 示 糸): 竖钩 撇 点, the 撇 short and steep; on top (尖 隙
+        # 变) the 竖钩 is a 竖 and the 撇 starts left of it. ⺗ (恭 添) and 灬
+        # after a 竖钩 (烈 煎) go on with more 点.
+        elif (steep_short and _is(names, k + 1, "点") and not dot_row(k)
+              and (_is(names, k - 1, "竖钩")
+                   or (_is(names, k - 1, "竖") and medians[k][0][0] < medians[k - 1][0][0]))):
             names[k] = "撇"
         # 少: 竖 撇 点 撇; ⺌ (光 肖) is 竖 点 撇.
         elif (steep_short and _is(names, k - 1, "竖") and _is(names, k + 1, "点")
@@ -67,15 +85,35 @@ def rename(names, strokes, medians):
               and starts_apart(k, k + 1) < BOX_JOIN):
             names[k] = "竖"
     for k in range(count - 1):
-        if (names[k] in ("横钩", "横撇") and names[k + 1] in ("竖钩", "弯钩")
+        if (names[k] in ("横钩", "横撇", "横折") and names[k + 1] in ("竖钩", "弯钩")
                 and math.dist(medians[k][-1], medians[k + 1][0]) / EM < SON_JOIN
                 and not (_is(names, k - 1, "点") and _is(names, k - 2, "横撇"))):
             names[k], names[k + 1] = "横撇", "弯钩"
+    # 矛 (柔 茅 袤): 横撇 点 横钩 竖钩, the 竖钩 bowing when 矛 is squeezed.
+    for k in range(3, count):
+        if names[k - 3:k + 1] == ["横撇", "点", "横钩", "弯钩"]:
+            names[k] = "竖钩"
     # 今 (含 琴 念): 撇 捺 点 横撇; 食 has 横折 there, closed by the 横 after it.
     for k in range(3, count):
         if (names[k - 3:k + 1] == ["撇", "捺", "点", "横折"]
                 and not _is(names, k + 1, "横")):
             names[k] = "横撇"
+    # 艹 业: two uprights side by side, the second leaning in like a 撇; it
+    # starts level with the first, to its right.
+    for k in range(1, count):
+        if (names[k] == "撇" and names[k - 1] == "竖" and _short(strokes[k])
+                and _short(strokes[k - 1])):
+            (x0, y0), (x1, y1) = medians[k - 1][0], medians[k][0]
+            if abs(y1 - y0) / EM < LEVEL and 0 < (x1 - x0) / EM < PAIR_SPAN:
+                names[k] = "竖"
+    for k in range(count - 1):
+        # 母 (每 海 毒): its 竖折 leans like a 撇折; the 横折钩 starts where it starts.
+        if (names[k] == "撇折" and names[k + 1] == "横折钩"
+                and starts_apart(k, k + 1) < MOTHER_JOIN):
+            names[k] = "竖折"
+        # 山 on the left (峰 岭): 竖 竖折 竖, the 竖折 rising at its end.
+        if k >= 1 and names[k - 1:k + 2] == ["竖", "竖提", "竖"]:
+            names[k] = "竖折"
     # 皿 罒: 竖 横折 竖 竖 横, the inner strokes short and upright.
     for k in range(2, count - 2):
         inner = (k, k + 1)
@@ -90,6 +128,8 @@ def rename(names, strokes, medians):
         if names[k - 2:k + 1] == ["横折", "竖折折钩", "横"]:
             names[k] = "提"
     last = count - 1
-    if last >= 1 and names[last] == "捺" and names[last - 1] in ("横折", None):
+    # 廴 (建 延): its 横折折撇 comes out as 横折折折 when the last arm is steep;
+    # the 捺 starts where it ends, as with 辶.
+    if last >= 1 and names[last] == "捺" and names[last - 1] in ("横折", "横折折折", None):
         if math.dist(medians[last - 1][-1], medians[last][0]) / EM < WALK_JOIN:
             names[last - 1] = "横折折撇"

@@ -35,7 +35,7 @@ FALLING_FROM = -3  # a piece falling more steeply than this is no 横
 TAPER = 0.6  # a 提 tapers to a point: width near its end over width near its start
 # A steep 点 is short and thickens towards its end (a 竖 or 撇 does not); its
 # end may lean left, as 忄's and 灬's first 点 do, but not as far as a 撇's.
-DOT_EM, THICKENING, DOT_TAIL = 0.21, 1.2, -115
+DOT_EM, THICKENING, DOT_TAIL = 0.21, 1.2, -125
 # A short 撇 ends heading further left than PIE_TAIL and leans as a whole: its
 # chord runs left of PIE_LEAN. A short 竖 (工 巴 艹) may end in a flick to the
 # left but stands upright.
@@ -217,13 +217,13 @@ def _single(piece, features):
             return "点"
         long = piece.em >= LONG_NA and (bow >= CURVED_NA or piece.em >= SURE_NA)
         return "捺" if long else "点"
-    if piece.kind == "V":
+    if piece.kind in "VPL":
         thickening_dot = piece.em < DOT_EM and growth > THICKENING and tail > DOT_TAIL
         if thickening_dot:
             return "点"
+        if piece.kind != "V":
+            return "撇"
         return "撇" if tail < PIE_TAIL and angle < PIE_LEAN else "竖"
-    if piece.kind in "PL":
-        return "撇"
     return None
 
 
