@@ -101,6 +101,12 @@ void TestCharacterInfo::strokeNames_data()
     QTest::newRow("酉") << "酉" << "横 竖 横折 撇 竖弯 横 横";
     QTest::newRow("皿") << "皿" << "竖 横折 竖 竖 横";
     QTest::newRow("京") << "京" << "点 横 竖 横折 横 竖钩 撇 点";
+    QTest::newRow("尖") << "尖" << "竖 撇 点 横 撇 捺";
+    QTest::newRow("烈") << "烈" << "横 撇 横撇 点 竖 竖钩 点 点 点 点";
+    QTest::newRow("母") << "母" << "竖折 横折钩 点 横 点";
+    QTest::newRow("峰") << "峰" << "竖 竖折 竖 撇 横撇 捺 横 横 横 竖";
+    QTest::newRow("建") << "建" << "横折 横 横 横 横 竖 横折折撇 捺";
+    QTest::newRow("饣") << "饣" << "撇 横钩 竖提";
 }
 
 void TestCharacterInfo::strokeNames()

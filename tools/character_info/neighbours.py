@@ -87,12 +87,14 @@ def rename(names, strokes, medians):
     for k in range(count - 1):
         if (names[k] in ("横钩", "横撇", "横折") and names[k + 1] in ("竖钩", "弯钩")
                 and math.dist(medians[k][-1], medians[k + 1][0]) / EM < SON_JOIN
-                and not (_is(names, k - 1, "点") and _is(names, k - 2, "横撇"))):
+                and not (_is(names, k - 1, "点") and _is(names, k - 2, "横撇", "横钩"))):
             names[k], names[k + 1] = "横撇", "弯钩"
-    # 矛 (柔 茅 袤): 横撇 点 横钩 竖钩, the 竖钩 bowing when 矛 is squeezed.
+    # 矛 and 予 (柔 茅 序): 横撇 点 横钩 竖钩; squeezed, the 横撇 has a short arm
+    # like a 横钩, the 横钩 one like a 横撇, and the 竖钩 bows.
     for k in range(3, count):
-        if names[k - 3:k + 1] == ["横撇", "点", "横钩", "弯钩"]:
-            names[k] = "竖钩"
+        if (names[k - 3] in ("横撇", "横钩") and names[k - 2] == "点"
+                and names[k - 1] in ("横钩", "横撇") and names[k] in ("竖钩", "弯钩")):
+            names[k - 3:k + 1] = ["横撇", "点", "横钩", "竖钩"]
     # 今 (含 琴 念): 撇 捺 点 横撇; 食 has 横折 there, closed by the 横 after it.
     for k in range(3, count):
         if (names[k - 3:k + 1] == ["撇", "捺", "点", "横折"]
