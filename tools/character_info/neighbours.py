@@ -19,14 +19,14 @@ WALK_JOIN = 0.25  # em between the end of the S and the start of the 捺
 # it starts where it starts.
 BOX_JOIN = 0.06  # em between the starts
 
-# 子 and 了: the 弯钩 starts where the 横撇 ends (矛 and 予 have a 横钩 whose
-# 竖钩 starts further along, after 横撇 点).
+# 子 and 了: the 弯钩 starts where the 横撇 ends (矛 and 予, whose 横钩 comes
+# after 横撇 点, keep their 竖钩).
 SON_JOIN = 0.1  # em
 
 # The uprights of 艹 and 业 start level, this far apart at most.
 LEVEL, PAIR_SPAN = 0.06, 0.5  # em
 
-MOTHER_JOIN = 0.08  # em
+MOTHER_JOIN = 0.08  # em between the starts of 母's 竖折 and 横折钩
 DOT_ROW = 0.12  # em: the dots of 灬 and ⺗ start about level
 
 STEEP = ("点", "竖", "撇")
@@ -52,6 +52,12 @@ def rename(names, strokes, medians):
         """Whether a 点 level with stroke k follows the 点 after it: 灬 and ⺗."""
         return (_is(names, k + 2, "点")
                 and abs(medians[k + 2][0][1] - medians[k][0][1]) / EM < DOT_ROW)
+
+    def spear(k):
+        """Whether stroke k is the 横钩 of 矛 or 予: after 横撇 点, starting left
+        of the 点 (in 殛, 歹's 横撇 点 are followed by 亟 to their right)."""
+        return (names[k] in ("横钩", "横撇") and _is(names, k - 1, "点")
+                and _is(names, k - 2, "横撇", "横钩") and medians[k][0][0] < medians[k - 1][0][0])
 
     for k in range(count):
         # Steep or leaning left: a 撇 in the making, never the down-right 点
@@ -84,16 +90,16 @@ def rename(names, strokes, medians):
         elif (names[k] == "点" and _short(strokes[k]) and _is(names, k + 1, "横折")
               and starts_apart(k, k + 1) < BOX_JOIN):
             names[k] = "竖"
+    # 子 了 (字 学 好 亨): 横撇 弯钩, whatever the short arm and the hook look like.
     for k in range(count - 1):
         if (names[k] in ("横钩", "横撇", "横折") and names[k + 1] in ("竖钩", "弯钩")
                 and math.dist(medians[k][-1], medians[k + 1][0]) / EM < SON_JOIN
-                and not (_is(names, k - 1, "点") and _is(names, k - 2, "横撇", "横钩"))):
+                and not spear(k)):
             names[k], names[k + 1] = "横撇", "弯钩"
     # 矛 and 予 (柔 茅 序): 横撇 点 横钩 竖钩; squeezed, the 横撇 has a short arm
     # like a 横钩, the 横钩 one like a 横撇, and the 竖钩 bows.
     for k in range(3, count):
-        if (names[k - 3] in ("横撇", "横钩") and names[k - 2] == "点"
-                and names[k - 1] in ("横钩", "横撇") and names[k] in ("竖钩", "弯钩")):
+        if spear(k - 1) and names[k] in ("竖钩", "弯钩"):
             names[k - 3:k + 1] = ["横撇", "点", "横钩", "竖钩"]
     # 今 (含 琴 念): 撇 捺 点 横撇; 食 has 横折 there, closed by the 横 after it.
     for k in range(3, count):

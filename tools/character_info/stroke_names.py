@@ -19,7 +19,7 @@ EM = 1024
 RISING_FROM = 20  # a piece rising more steeply than this is a 提 (or a hook)
 UP_FROM = 70
 LEFT_FROM = 115  # up and to the left: a hook; further round: leftwards
-DOWN_RIGHT_FROM = -28  # pieces are sorted coarsely; see _single  # between this and DOWN_FROM: down and to the right
+DOWN_RIGHT_FROM = -28  # between this and DOWN_FROM: down and to the right (coarse; see _single)
 DOWN_FROM = -63
 DOWN_LEFT_FROM = -118
 # 点 and 捺, 点 and 撇: a 捺 and a 撇 are long, a 点 is short (chord over the em).
@@ -30,6 +30,7 @@ CURVED_NA = 0.105  # bow: the centre line's furthest reach from its chord, over 
 # nearly rightwards and thins to its tip; a 点, even a long one (the 点 of 㐅
 # in 区 风 凶, of 又 in 对 邓), ends heading down, round and blunt.
 NA_FOOT_TAIL, NA_FOOT_TIP = -25, 1.1
+SHORTEST_NA = 0.12  # em: a tiny flat 点 (鼠's) is no 捺
 DOT_END_TAIL, DOT_END_TIP = -30, 1.0
 FALLING_FROM = -3  # a piece falling more steeply than this is no 横
 TAPER = 0.6  # a 提 tapers to a point: width near its end over width near its start
@@ -40,7 +41,7 @@ DOT_EM, THICKENING, DOT_TAIL = 0.21, 1.2, -125
 # chord runs left of PIE_LEAN. A short 竖 (工 巴 艹) may end in a flick to the
 # left but stands upright.
 PIE_TAIL, PIE_LEAN = -115, -96
-PIE_ZHE_LEAN = 5  # degrees: the first arm of a 撇折 leans to the left, a 竖折's not  # the end of a 撇 heads further to the left than this
+PIE_ZHE_LEAN = 5  # degrees: the first arm of a 撇折 leans to the left, a 竖折's not
 # A bend is rounded (弯) when the centre line passes this far, in stroke widths,
 # from the point where the straight arms would meet.
 ROUNDED_BEND = 0.55
@@ -211,7 +212,7 @@ def _single(piece, features):
     if piece.kind in "HTU" and angle >= FALLING_FROM:
         return "提" if growth < TAPER and angle > 8 else "横"
     if piece.kind in "HD":
-        if tail > NA_FOOT_TAIL and tip < NA_FOOT_TIP:
+        if piece.em >= SHORTEST_NA and tail > NA_FOOT_TAIL and tip < NA_FOOT_TIP:
             return "捺"
         if tail < DOT_END_TAIL and tip > DOT_END_TIP:
             return "点"
