@@ -81,6 +81,32 @@ void TestCharacterInfo::strokeNames_data()
     QTest::newRow("狗") << "狗" << "撇 弯钩 撇 撇 横折钩 竖 横折 横";
     QTest::newRow("还") << "还" << "横 撇 竖 点 点 横折折撇 捺";
     QTest::newRow("妈") << "妈" << "撇点 撇 提 横折 竖折折钩 提";
+    // Short steep strokes and small turns that only the neighbours or the
+    // stroke's end tell apart: the 撇 of 小 in 尔, 忄's first 点, 㐅's 点, the
+    // 横撇 of 今 and 子, the 横钩 of 宀, the 弯钩 of 子 and 了.
+    QTest::newRow("你") << "你" << "撇 竖 撇 横钩 竖钩 撇 点";
+    QTest::newRow("怕") << "怕" << "点 点 竖 撇 竖 横折 横 横";
+    QTest::newRow("风") << "风" << "撇 横斜钩 撇 点";
+    QTest::newRow("区") << "区" << "横 撇 点 竖折";
+    QTest::newRow("今") << "今" << "撇 捺 点 横撇";
+    QTest::newRow("食") << "食" << "撇 捺 点 横折 横 横 竖提 撇 点";
+    QTest::newRow("宝") << "宝" << "点 点 横钩 横 横 竖 横 点";
+    QTest::newRow("字") << "字" << "点 点 横钩 横撇 弯钩 横";
+    QTest::newRow("了") << "了" << "横撇 弯钩";
+    QTest::newRow("子") << "子" << "横撇 弯钩 横";
+    QTest::newRow("矛") << "矛" << "横撇 点 横钩 竖钩 撇";
+    QTest::newRow("欠") << "欠" << "撇 横钩 撇 捺";
+    QTest::newRow("少") << "少" << "竖 撇 点 撇";
+    QTest::newRow("光") << "光" << "竖 点 撇 横 撇 竖弯钩";
+    QTest::newRow("酉") << "酉" << "横 竖 横折 撇 竖弯 横 横";
+    QTest::newRow("皿") << "皿" << "竖 横折 竖 竖 横";
+    QTest::newRow("京") << "京" << "点 横 竖 横折 横 竖钩 撇 点";
+    QTest::newRow("尖") << "尖" << "竖 撇 点 横 撇 捺";
+    QTest::newRow("烈") << "烈" << "横 撇 横撇 点 竖 竖钩 点 点 点 点";
+    QTest::newRow("母") << "母" << "竖折 横折钩 点 横 点";
+    QTest::newRow("峰") << "峰" << "竖 竖折 竖 撇 横撇 捺 横 横 横 竖";
+    QTest::newRow("建") << "建" << "横折 横 横 横 横 竖 横折折撇 捺";
+    QTest::newRow("饣") << "饣" << "撇 横钩 竖提";
 }
 
 void TestCharacterInfo::strokeNames()

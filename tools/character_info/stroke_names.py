@@ -4,6 +4,7 @@
 import math
 
 from hanzi_fonts import cutting, outline
+from . import neighbours
 
 # Every name a stroke can get: the basic strokes and the turning strokes
 # children learn.
@@ -18,26 +19,41 @@ EM = 1024
 RISING_FROM = 20  # a piece rising more steeply than this is a 提 (or a hook)
 UP_FROM = 70
 LEFT_FROM = 115  # up and to the left: a hook; further round: leftwards
-DOWN_RIGHT_FROM = -28  # pieces are sorted coarsely; see _single  # between this and DOWN_FROM: down and to the right
+DOWN_RIGHT_FROM = -28  # between this and DOWN_FROM: down and to the right (coarse; see _single)
 DOWN_FROM = -63
 DOWN_LEFT_FROM = -118
 # 点 and 捺, 点 and 撇: a 捺 and a 撇 are long, a 点 is short (chord over the em).
 LONG_NA = 0.25  # a 捺 is long and bows; a 点 is short and nearly straight
 SURE_NA = 0.34
 CURVED_NA = 0.105  # bow: the centre line's furthest reach from its chord, over the chord
+# Where length misleads, the end tells: a 捺 ends in a flat foot that heads
+# nearly rightwards and thins to its tip; a 点, even a long one (the 点 of 㐅
+# in 区 风 凶, of 又 in 对 邓), ends heading down, round and blunt.
+NA_FOOT_TAIL, NA_FOOT_TIP = -25, 1.1
+SHORTEST_NA = 0.12  # em: a tiny flat 点 (鼠's) is no 捺
+DOT_END_TAIL, DOT_END_TIP = -30, 1.0
 FALLING_FROM = -3  # a piece falling more steeply than this is no 横
 TAPER = 0.6  # a 提 tapers to a point: width near its end over width near its start
-# A steep 点 is short, thickens towards its end (a 竖 or 撇 does not) and ends
-# heading down or to the right.
-DOT_EM, THICKENING, DOT_TAIL = 0.2, 1.2, -100
-PIE_TAIL = -115
-PIE_ZHE_LEAN = 5  # degrees: the first arm of a 撇折 leans to the left, a 竖折's not  # the end of a 撇 heads further to the left than this
+# A steep 点 is short and thickens towards its end (a 竖 or 撇 does not); its
+# end may lean left, as 忄's and 灬's first 点 do, but not as far as a 撇's.
+DOT_EM, THICKENING, DOT_TAIL = 0.21, 1.2, -125
+# A short 撇 ends heading further left than PIE_TAIL and leans as a whole: its
+# chord runs left of PIE_LEAN. A short 竖 (工 巴 艹) may end in a flick to the
+# left but stands upright.
+PIE_TAIL, PIE_LEAN = -115, -96
+PIE_ZHE_LEAN = 5  # degrees: the first arm of a 撇折 leans to the left, a 竖折's not
 # A bend is rounded (弯) when the centre line passes this far, in stroke widths,
 # from the point where the straight arms would meet.
 ROUNDED_BEND = 0.55
 # A hook is short: its chord in stroke widths.
 HOOK_LENGTH = 3.2
 BLUNT_END = 1.35
+HOOK_LEAN = -105  # degrees: a steep hook leans left of this
+HOOK_SHARE = 0.42  # ... and is shorter than this share of the 横 before it
+# The second arm of a 横撇 leans left and tapers to a point (又 互 癶 歹); a
+# 横折's vertical ends blunt.
+PIE_ARM_LEAN, PIE_ARM_TIP = -105, 0.8
+SHORT_PIE_ARM = 4.0  # widths: shorter, the arm is the hook of a 横钩 (饣 欠)
 CURVED_HOOK_BODY = 0.16  # width just before the end over the width near the start
 
 
@@ -100,15 +116,18 @@ def _bulge(line, start_arc, end_arc):
                default=0.0) / chord
 
 
-def pieces(path, median):
-    """The stroke's pieces as the cutting rule sees them, in writing order."""
+def measure(path, median):
+    """(pieces, features): the stroke's pieces as the cutting rule sees them, in
+    writing order, and the shape measures of the whole stroke."""
     contour = outline.stroke_contour(path)
     line = cutting.CentreLine(median)
     width = -outline.signed_area(outline.flatten(contour)) / max(line.length, 1.0)
+    return _pieces(contour, line, width), _features(contour, line, width)
+
+
+def _pieces(contour, line, width):
     corners = cutting.find_corners(line, width)
     hook = cutting.find_cut_short_hook(contour, line, width, corners[-1] if corners else None)
-    global LAST_FEATURES
-    LAST_FEATURES = _features(contour, line, width)
     points = [line.points[0]] + [c.point for c in corners] + [line.points[-1]]
     rounded = [_rounding(line, c, width) >= ROUNDED_BEND for c in corners] + [False]
     arcs = [0.0] + [c.arc for c in corners] + [line.length]
@@ -150,9 +169,12 @@ def _is_hook(ps, features):
     if last.kind == "T":
         return before.kind in "HD"
     # The short down-left hook of a 横钩 tapers to a point; the short slanting
-    # vertical of a small 横折 (串 事) ends blunt, thicker than the stroke.
-    return (last.kind == "P" and before.kind == "H" and last.widths < HOOK_LENGTH
-            and features[3] < BLUNT_END)
+    # vertical of a small 横折 (串 事) ends blunt, thicker than the stroke. The
+    # hook of 宀 and 冖 may run down steeply, but it is short beside the 横.
+    if before.kind != "H" or last.widths >= HOOK_LENGTH or features[3] >= BLUNT_END:
+        return False
+    return last.kind == "P" or (last.kind == "V" and _rising(last) < HOOK_LEAN
+                                and last.chord < HOOK_SHARE * before.chord)
 
 
 def name(ps, features):
@@ -165,7 +187,7 @@ def name(ps, features):
     if body[0] == "T" or (body[0] == "D" and body[1:2] in ("P", "V")):
         body = "H" + body[1:]  # a rising or sloping first arm: 方's 横折钩
     if body[0] == "H":
-        return _horizontal_start(body, hooked, ps, rounded)
+        return _horizontal_start(body, hooked, ps, rounded, features)
     if body[0] == "V":
         return _vertical_start(body, hooked, rounded, ps)
     if body[0] == "P":
@@ -185,20 +207,24 @@ def name(ps, features):
 def _single(piece, features):
     """A stroke without corners: 横 提 竖 撇 点 捺, told apart by direction,
     length, how the end heads and whether the stroke thickens or tapers."""
-    tail, bow, growth, _ = features
+    tail, bow, growth, tip = features
     angle = math.degrees(math.atan2(piece.dy, piece.dx))
     if piece.kind in "HTU" and angle >= FALLING_FROM:
         return "提" if growth < TAPER and angle > 8 else "横"
     if piece.kind in "HD":
+        if piece.em >= SHORTEST_NA and tail > NA_FOOT_TAIL and tip < NA_FOOT_TIP:
+            return "捺"
+        if tail < DOT_END_TAIL and tip > DOT_END_TIP:
+            return "点"
         long = piece.em >= LONG_NA and (bow >= CURVED_NA or piece.em >= SURE_NA)
         return "捺" if long else "点"
-    if piece.kind == "V":
+    if piece.kind in "VPL":
         thickening_dot = piece.em < DOT_EM and growth > THICKENING and tail > DOT_TAIL
         if thickening_dot:
             return "点"
-        return "撇" if tail < PIE_TAIL else "竖"
-    if piece.kind in "PL":
-        return "撇"
+        if piece.kind != "V":
+            return "撇"
+        return "撇" if tail < PIE_TAIL and angle < PIE_LEAN else "竖"
     return None
 
 
@@ -224,10 +250,13 @@ HORIZONTAL_START = {
 }
 
 
-def _horizontal_start(body, hooked, ps, rounded):
+def _horizontal_start(body, hooked, ps, rounded, features):
     if body == "H" and hooked:
         # 横钩's hook runs down to the left, 卧钩's up.
-        return "横钩" if ps[-1].kind == "P" else "卧钩"
+        return "横钩" if ps[-1].kind in "PV" else "卧钩"
+    if (body == "HV" and not hooked and _rising(ps[1]) < PIE_ARM_LEAN
+            and features[3] < PIE_ARM_TIP):
+        return "横钩" if ps[1].widths < SHORT_PIE_ARM else "横撇"
     if body == "HP" and not hooked and ps[1].widths < HOOK_LENGTH:
         return "横折"  # the short, slanting vertical of a small 口 (串 事)
     found = HORIZONTAL_START.get((body, hooked))
@@ -292,41 +321,16 @@ def _features(contour, line, width):
     return tail, bow, growth, tip
 
 
-# 辶's ㇋ is drawn here as a short 横 over one smooth S, which the cutting rule
-# sweeps as two pieces; its 平捺 starts where the S ends.
-WALK_JOIN = 0.25  # em between the end of the S and the start of the 捺
-
-
-# The left 点 of 宀 and 冖 stands steeply, as short as a small 竖; the 横钩 after
-# it starts where it starts.
-ROOF_JOIN = 0.09  # em between the starts
-ROOF_DOT = 0.22  # em: longest such 点
-HEART_DOT = 0.3
-
-
 def name_strokes(paths, medians):
     """The names of a character's strokes in writing order (None where no
     shape fits)."""
-    names, lengths = [], []
-    for path, median in zip(paths, medians):
-        stroke = pieces(path, median)
-        names.append(name(stroke, LAST_FEATURES))
-        lengths.append(sum(p.em for p in stroke))
-    for k in range(len(names) - 1):
-        if (names[k] == "竖" and names[k + 1] in ("横钩", "横撇") and lengths[k] < ROOF_DOT
-                and math.dist(medians[k][0], medians[k + 1][0]) / EM < ROOF_JOIN):
-            names[k] = "点"
-        # 心's first 点 leans steeply into the 卧钩 written after it.
-        if names[k] == "竖" and names[k + 1] == "卧钩" and lengths[k] < HEART_DOT:
-            names[k] = "点"
-    # 马's last stroke is drawn flat in this font, but it is the 提 children
-    # learn (马 驾 妈): after 横折 and 竖折折钩.
-    for k in range(2, len(names)):
-        if names[k - 2:k + 1] == ["横折", "竖折折钩", "横"]:
-            names[k] = "提"
-    last = len(names) - 1
-    if last >= 1 and names[last] == "捺" and names[last - 1] in ("横折", None):
-        end, start = medians[last - 1][-1], medians[last][0]
-        if math.dist(end, start) / EM < WALK_JOIN:
-            names[last - 1] = "横折折撇"
+    return name_measured([measure(path, median) for path, median in zip(paths, medians)],
+                         medians)
+
+
+def name_measured(measured, medians):
+    """name_strokes on the strokes' measures: each stroke by its own shape,
+    then the components whose strokes only their neighbours tell apart."""
+    names = [name(stroke, features) for stroke, features in measured]
+    neighbours.rename(names, [stroke for stroke, _ in measured], medians)
     return names
