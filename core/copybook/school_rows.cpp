@@ -121,9 +121,13 @@ void DrawCopybookHeader(QPainter &painter, const StrokeFontSet &fonts, const Cop
     const qreal line = y + rows.nameRow * 0.85;
     painter.save();
     painter.setPen(DrawingPen(settings.modelColour, 0.75));
-    const QStringList labels{QStringLiteral("姓名："), QStringLiteral("班级："), QStringLiteral("日期：")};
+    const QStringList labels{QStringLiteral("姓名"), QStringLiteral("班级"), QStringLiteral("日期")};
     for (int i = 0; i < labels.size(); ++i) {
-        const QPainterPath label = CharacterPath(fonts, StrokeFontName, labels[i], size, QPointF());
+        // The stroke font has no colon: the pinyin letters lend theirs.
+        QPainterPath label = CharacterPath(fonts, StrokeFontName, labels[i], size, QPointF());
+        const QPainterPath colon = CharacterPath(fonts, PinyinFontName, QStringLiteral(":"), size, QPointF());
+        label.addPath(colon.translated(label.boundingRect().right() + size * 0.15 - colon.boundingRect().left(),
+                                       label.boundingRect().bottom() - colon.boundingRect().bottom()));
         const QRectF box = label.boundingRect();
         const qreal x = topLeft.x() + i * field;
         painter.fillPath(label.translated(x - box.left(), line - 2 - box.bottom()), ink);
