@@ -215,7 +215,8 @@ void TestSchoolCopybook::pinyinBandHasFourLinesAndThePinyinOverInkedCells()
             lines << qreal(y) / Zoom;
     }
     const QList<qreal> expected{0, 6.6, 15.4, 22};
-    QCOMPARE(lines.size(), expected.size());
+    QVERIFY2(lines.size() == expected.size(), qPrintable(QStringLiteral("lines at %1").arg(
+        [&] { QStringList l; for (qreal v : lines) l << QString::number(v - Top); return l.join(u' '); }())));
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(qAbs(lines[i] - Top - expected[i]) <= 1, qPrintable(QString::number(lines[i] - Top)));
 
@@ -250,10 +251,10 @@ void TestSchoolCopybook::continuedBlockKeepsItsBandOnTheNextPage()
     QCOMPARE(inkIn(page, band, Ink::Model), 0);
     QVERIFY(inkIn(page, cellAt(22, 1), Ink::Tracing) > 100);
     QCOMPARE(inkIn(page, cellAt(22, 1), Ink::Model), 0);
-    // The same band as the character's first page drew over its row.
+    // nǐ as the character's first page drew it over its second cell, a tracing cell: the same pinyin.
     const QImage first = drawPage(settings, 1);
     const qreal lastRow = 9 * (22 + C + RowGap);
-    QCOMPARE(first.copy(QRect(Left * Zoom, int((Top + lastRow) * Zoom), C * Zoom, 22 * Zoom)),
+    QCOMPARE(first.copy(QRect((Left + C) * Zoom, int((Top + lastRow) * Zoom), C * Zoom, 22 * Zoom)),
              page.copy(QRect(Left * Zoom, Top * Zoom, C * Zoom, 22 * Zoom)));
 }
 
@@ -283,7 +284,7 @@ void TestSchoolCopybook::orderRowBuildsTheCharacterUpStrokeByStroke()
 
 void TestSchoolCopybook::longCharacterContinuesItsOrderInASecondRow()
 {
-    const QString ch = QStringLiteral("齉");
+    const QString ch = QStringLiteral("爨"); // 30 strokes
     const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
     QVERIFY(info && info->strokeCount > OrderCellsPerRow);
     QCOMPARE(CopybookPlan::OrderRowsOf(ch.at(0)), 2);
