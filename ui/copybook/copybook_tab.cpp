@@ -202,7 +202,9 @@ void CopybookTab::buildControls()
     schoolRow->addWidget(wordsCheck);
     schoolRow->addWidget(nameLineCheck);
     schoolRow->addWidget(titleBox);
-    schoolRow->addWidget(skippedLine, 1);
+    // The line takes the rest of the row when it shows; the boxes stay together when it does not.
+    schoolRow->addWidget(skippedLine, 100);
+    schoolRow->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
