@@ -205,14 +205,17 @@ void TestSchoolCopybook::pinyinBandHasFourLinesAndThePinyinOverInkedCells()
     const QImage page = drawPage(settingsFor(QStringLiteral("天"), 2, 1, Options{.pinyin = true}), 1);
     QVERIFY(!page.isNull());
     constexpr int Band = 22;
-    // The lines down the middle of the last, empty cell: 0, 6.6, 15.4 and 22 points down the band.
+    const qreal secondRow = Band + C + RowGap;
+    // The lines down the middle of the second row's band, which is empty: 0, 6.6, 15.4 and 22 points down.
     QList<qreal> lines;
-    const int x = (Left + 11 * C + C / 2) * Zoom;
-    for (int y = Top * Zoom - 4; y <= (Top + Band) * Zoom + 4; ++y) {
+    const int x = (Left + C / 2) * Zoom;
+    int lastInk = -10;
+    for (int y = int((Top + secondRow) * Zoom) - 4; y <= (Top + secondRow + Band) * Zoom + 4; ++y) {
         if (!isInk(page.pixel(x, y), Ink::Frame))
             continue;
-        if (lines.isEmpty() || y - lines.last() * Zoom > 1.5)
-            lines << qreal(y) / Zoom;
+        if (y - lastInk > 1)
+            lines << qreal(y) / Zoom - secondRow;
+        lastInk = y;
     }
     const QList<qreal> expected{0, 6.6, 15.4, 22};
     QVERIFY2(lines.size() == expected.size(), qPrintable(QStringLiteral("lines at %1").arg(
@@ -235,7 +238,6 @@ void TestSchoolCopybook::pinyinBandHasFourLinesAndThePinyinOverInkedCells()
     QVERIFY(inkIn(page, cellAt(Band, 1), Ink::Model) > 100);
     QCOMPARE(inkIn(page, QRectF(Left, Top - 10, 12 * C, 9), Ink::Model), 0);
     // The empty row's band and every band over an empty cell hold no pinyin.
-    const qreal secondRow = Band + C + RowGap;
     for (Ink ink : {Ink::Model, Ink::Tracing})
         QCOMPARE(inkIn(page, QRectF(Left, Top + secondRow, 12 * C, Band), ink), 0);
 }
