@@ -6,6 +6,7 @@
 #include "cli/page_output.h"
 #include "cli/picture_options.h"
 #include "copybook/copybook_pages.h"
+#include "copybook/copybook_plan.h"
 #include "copybook/copybook_text.h"
 #include "copybook/page_pdf.h"
 
@@ -46,6 +47,16 @@ void addCopybookOptions(QCommandLineParser &parser)
         {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
         {"ppi", QStringLiteral("Pixels per inch of the screen the character size follows, 1 to %1 (default 96).")
                     .arg(LargestCopybookPpi()), "N"},
+        {"pinyin", "A pinyin band of four lines above every cell row, with the pinyin of the character below in "
+                   "the model and tracing cells."},
+        {"order-row", "At the head of each character's block, small cells building the character up stroke by "
+                      "stroke."},
+        {"names", "With --order-row: the name of each stroke under its cell."},
+        {"name-line", "A line for the child's name, class and date at the top of every page."},
+        {"title", "A title above the name line, e.g. a lesson's name (implies --name-line).", "TEXT"},
+        {"words", "Practise the words of TEXT, separated by spaces or punctuation, each as a whole: the word in "
+                  "the model cells, then tracing and empty cells in word-sized groups (words of up to six "
+                  "characters)."},
         {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
                        "long for one argument.", "FILE"},
     });
@@ -67,6 +78,12 @@ std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QSt
     s.model = !parser.isSet("no-model");
     s.pageNumbers = !parser.isSet("no-page-numbers");
     s.doubleSided = parser.isSet("double-sided");
+    s.pinyin = parser.isSet("pinyin");
+    s.orderRow = parser.isSet("order-row");
+    s.strokeNames = parser.isSet("names");
+    s.title = parser.value("title");
+    s.nameLine = parser.isSet("name-line") || parser.isSet("title");
+    s.words = parser.isSet("words");
     reader.oneOf("frame", {"none", "tian", "mi"}, s.frameKind);
     reader.number("line-style", 0, 2, s.frameLineStyle);
     reader.colour("color", s.modelColour);
@@ -87,6 +104,10 @@ std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QSt
         return std::nullopt;
     if (ppi > LargestCopybookPpi()) {
         *error = TooSmallAtPpi(ppi, CopybookCharacterPixels, LargestCopybookPpi());
+        return std::nullopt;
+    }
+    if (s.strokeNames && !s.orderRow) {
+        *error = QStringLiteral("--names names the strokes of --order-row");
         return std::nullopt;
     }
     if (parser.isSet("font")) {
@@ -110,7 +131,8 @@ int RunCopybookCommand(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the Chinese copybook of TEXT, as the window program's \"汉字字帖\" tab shows it: A4 pages of\n"
-        "twelve cells by fifteen rows, each character with a model, tracing rows and empty rows. With a folder,\n"
+        "twelve cells by fifteen rows, each character with a model, tracing rows and empty rows; --pinyin,\n"
+        "--order-row, --name-line and --words add what school copybooks have. With a folder,\n"
         "every page as a picture named 1, 2, ... as \"保存\" writes them; with a .pdf file, the whole copybook\n"
         "as one PDF of vector pages. Prints the number of pages.");
     parser.addHelpOption();
@@ -153,10 +175,13 @@ int RunCopybookCommand(const QStringList &arguments)
     }
     CopybookSettings &settings = request->settings;
     settings.text = split.practised;
+    settings.wordLengths = split.words;
+    if (settings.pinyin)
+        settings.readings = PractisedReadings(*text, loaded->data.tables);
     PageOutput pages;
     pages.verb = QStringLiteral("copybook");
     pages.output = output;
-    pages.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    pages.pageCount = CopybookPlan(settings).pageCount();
     pages.drawPage = CopybookPageDrawer(settings);
     pages.type = request->type;
     pages.resolution = request->resolution;

@@ -205,6 +205,8 @@ private slots:
                                                   << "--font";
         QTest::newRow("copybook unknown font") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"}
                                                << 2 << "No Such Font";
+        QTest::newRow("copybook names without order row")
+            << QStringList{"copybook", "天地", "-o", at("c"), "--names"} << 2 << "--names names the strokes of --order-row";
         QTest::newRow("copybook of punctuation only") << QStringList{"copybook", "，。 ", "-o", at("c")} << 1
                                                       << "no character to practise";
         QTest::newRow("copybook ppi that draws nothing")
@@ -412,6 +414,36 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, (pages.isEmpty() ? path : pages) + "\n");
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    // The school parts change the rows of a page: the page count says so.
+    void copybookPartsChangeThePageCount_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pages");
+        const QString sample = QStringLiteral("天地人你我他一二三四五上下口耳目手足站坐日月水火山石田禾对云雨风花");
+        QTest::newRow("plain") << QStringList{"copybook", sample} << "7";
+        QTest::newRow("pinyin") << QStringList{"copybook", sample, "--pinyin"} << "10";
+        QTest::newRow("order row") << QStringList{"copybook", sample, "--order-row"} << "9";
+        QTest::newRow("order row with names") << QStringList{"copybook", sample, "--order-row", "--names"} << "9";
+        QTest::newRow("name line") << QStringList{"copybook", sample, "--name-line"} << "8";
+        QTest::newRow("title alone brings the name line")
+            << QStringList{"copybook", sample, "--title", "第一课"} << "8";
+        QTest::newRow("everything") << QStringList{"copybook", sample, "--pinyin", "--name-line", "--title", "第一课"}
+                                    << "11";
+        QTest::newRow("words") << QStringList{"copybook", "小蝌蚪，妈妈 脑袋", "--rows", "5", "--words"} << "1";
+        QTest::newRow("characters") << QStringList{"copybook", "小蝌蚪，妈妈 脑袋", "--rows", "5"} << "3";
+    }
+
+    void copybookPartsChangeThePageCount()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, pages);
+        const QString path = at(QStringLiteral("parts-%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        const Run run = runCli(arguments + QStringList{"-o", path});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, pages + "\n");
         QVERIFY(QFileInfo(path).size() > 0);
     }
 

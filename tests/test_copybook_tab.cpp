@@ -117,6 +117,8 @@ private slots:
     void fontListWritesEachNameInItsFont();
     void fontListOffersOnlySimplifiedChineseFaces();
     void fontChoiceKeepsTheSimplifiedVariantByItsChineseName();
+    void schoolPartsRecountAndRedrawAtOnce();
+    void controlsFitA1024By600Screen();
 };
 
 void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
@@ -728,6 +730,75 @@ void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
                                   QStringLiteral("WenQuanYi Zen Hei = 文泉驿正黑"),
                                   QStringLiteral("AR PL UKai CN = 文鼎PL中楷"),
                                   QStringLiteral("LXGW WenKai = 霞鹜文楷")}));
+}
+
+void TestCopybookTab::schoolPartsRecountAndRedrawAtOnce()
+{
+    CopybookTab tab(context());
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(!tab.strokeNamesCheck->isEnabled());
+    QVERIFY(!tab.titleBox->isEnabled());
+    const QImage plain = tab.preview->picture().copy();
+
+    // Each part is a click away and shows at once, with the page count it brings.
+    const struct {
+        QCheckBox *box;
+        const char *pages;
+    } parts[] = {{tab.pinyinCheck, "10"}, {tab.orderRowCheck, "9"}, {tab.nameLineCheck, "8"}};
+    for (const auto &part : parts) {
+        part.box->click();
+        QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：%1 页A4纸").arg(part.pages));
+        QVERIFY(tab.preview->picture() != plain);
+        part.box->click();
+        QCOMPARE(tab.preview->picture(), plain);
+    }
+
+    tab.orderRowCheck->click();
+    QVERIFY(tab.strokeNamesCheck->isEnabled());
+    const QImage unnamed = tab.preview->picture().copy();
+    tab.strokeNamesCheck->click();
+    QVERIFY(tab.preview->picture() != unnamed);
+    QVERIFY(tab.readSettings().strokeNames);
+    tab.orderRowCheck->click();
+    QVERIFY(!tab.readSettings().strokeNames); // the names belong to the order row
+
+    // A title takes a row of its own only with the name line; typing it on keeps the page.
+    tab.nameLineCheck->click();
+    QVERIFY(tab.titleBox->isEnabled());
+    typePage(tab, QStringLiteral("3"));
+    QCOMPARE(tab.CopybookPage(), 3);
+    typeKeys(tab.titleBox, QStringLiteral("第一课"));
+    QCOMPARE(tab.readSettings().title, QStringLiteral("第一课"));
+    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：8 页A4纸"));
+    QCOMPARE(tab.CopybookPage(), 1); // the first key brought the title row: the pages were counted again
+    typePage(tab, QStringLiteral("2"));
+    QCOMPARE(tab.CopybookPage(), 2);
+    const QImage titled = tab.preview->picture().copy();
+    typeKeys(tab.titleBox, QStringLiteral("二"));
+    QCOMPARE(tab.CopybookPage(), 2);
+    QVERIFY(tab.preview->picture() != titled);
+    tab.nameLineCheck->click();
+    QCOMPARE(tab.readSettings().title, QString());
+
+    // Words come from the spaces and punctuation of the text, the readings from its context.
+    tab.textBox->setText(QStringLiteral("银行，行走"));
+    tab.wordsCheck->click();
+    tab.pinyinCheck->click();
+    const CopybookSettings settings = tab.readSettings();
+    QVERIFY(settings.words && settings.pinyin);
+    QCOMPARE(settings.wordLengths, (QList<int>{2, 2}));
+    QCOMPARE(settings.readings, (QStringList{"yín", "háng", "xíng", "zǒu"}));
+}
+
+void TestCopybookTab::controlsFitA1024By600Screen()
+{
+    CopybookTab tab(context());
+    QVERIFY2(tab.minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab.minimumSizeHint().width())));
+    tab.skippedLine->setText(QStringLiteral("已略过：") + QString(200, QChar(u'，')));
+    tab.skippedLine->setVisible(true);
+    QVERIFY2(tab.minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab.minimumSizeHint().width())));
 }
 
 QTEST_MAIN(TestCopybookTab)

@@ -1,4 +1,5 @@
 #include "copybook/copybook_pages.h"
+#include "copybook/copybook_plan.h"
 #include "copybook/page_pdf.h"
 #include "copybook/page_printing.h"
 #include "tests/test_support.h"
@@ -82,6 +83,7 @@ private slots:
     void pageNumbersAsRanges();
     void pdfHasOnePageOfVectorsPerCopybookPage();
     void printingGivesOneSheetPerPictureAndAnEmptyOneForAGap();
+    void pdfWithEverySchoolPartHasItsPagesInVectors();
 };
 
 void TestPageFiles::printingReadsA600DpiPage()
@@ -339,6 +341,28 @@ void TestPageFiles::pageNumbersAsRanges()
     QCOMPARE(DescribePageNumbers({12, 9, 10, 11, 1, 3, 5, 4}), QStringLiteral("1、3–5、9–12"));
     QCOMPARE(DescribePageNumbers({7}), QStringLiteral("7"));
     QCOMPARE(DescribePageNumbers({}), QString());
+}
+
+
+void TestPageFiles::pdfWithEverySchoolPartHasItsPagesInVectors()
+{
+    CopybookSettings settings = sampleSettings();
+    settings.pinyin = settings.orderRow = settings.strokeNames = settings.nameLine = settings.words = true;
+    settings.title = QStringLiteral("第一课");
+    const int pages = CopybookPlan(settings).pageCount();
+    QCOMPARE(pages, 13);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("拼音字帖.pdf"));
+    QList<PageFailure> failures;
+    QString error;
+    QVERIFY2(WritePagePdf(path, TestFonts(), pages, CopybookPageDrawer(settings), QStringLiteral("语文汉字字帖"),
+                          &failures, &error),
+             qPrintable(error));
+    const QByteArray pdf = fileBytes(path);
+    QCOMPARE(pdfPageCount(pdf), pages);
+    QCOMPARE(pdfImageCount(pdf), 0);
+    // The pinyin, the names and the title are outlines too: no font goes into the file.
+    QVERIFY(!pdf.contains("/FontFile"));
 }
 
 QTEST_MAIN(TestPageFiles)

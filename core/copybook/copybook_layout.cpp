@@ -1,5 +1,7 @@
 #include "copybook/copybook_layout.h"
 
+#include "copybook/copybook_plan.h"
+#include "copybook/school_rows.h"
 #include "strokes/stroke_chart.h"
 
 #include <QFontMetricsF>
@@ -9,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,26 +83,26 @@ private:
 
 } // namespace
 
-int CopybookPageCount(qint64 textLength, int rowsPerCharacter)
+int CopybookPageCount(qint64 textLength, int rowsPerCharacter, int rowsPerPage)
 {
-    if (textLength <= 0 || rowsPerCharacter <= 0)
+    if (textLength <= 0 || rowsPerCharacter <= 0 || rowsPerPage <= 0)
         return 0;
-    return int(std::min<qint64>(ceilDiv(textLength * rowsPerCharacter, RowsPerPage), INT_MAX));
+    return int(std::min<qint64>(ceilDiv(textLength * rowsPerCharacter, rowsPerPage), INT_MAX));
 }
 
-CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page)
+CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page, int rowsPerPage)
 {
     CopybookPageSlice slice;
-    if (page < 1 || R < 1)
+    if (page < 1 || R < 1 || rowsPerPage < 1)
         return slice;
     if (page == 1) {
-        slice.end = int(std::min<qint64>(ceilDiv(RowsPerPage, R), textLength));
+        slice.end = int(std::min<qint64>(ceilDiv(rowsPerPage, R), textLength));
         return slice;
     }
-    const qint64 rowsBefore = qint64(RowsPerPage) * (page - 1);
+    const qint64 rowsBefore = qint64(rowsPerPage) * (page - 1);
     slice.CarriedRows = int(rowsBefore % R);
     const qint64 first = rowsBefore / R;
-    const qint64 end = std::min<qint64>(ceilDiv(rowsBefore + RowsPerPage, R), textLength);
+    const qint64 end = std::min<qint64>(ceilDiv(rowsBefore + rowsPerPage, R), textLength);
     if (first >= textLength)
         return CopybookPageSlice{textLength, textLength, slice.CarriedRows};
     slice.first = int(first);
@@ -125,13 +128,19 @@ QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, boo
     return QPoint(int(std::trunc(pageWidth)) - 45, y);
 }
 
+
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        qreal pageWidth, qreal pageHeight, int page)
 {
+    return CopybookPageLayout(painter, fonts, settings, CopybookPlan(settings), pageWidth, pageHeight, page);
+}
+
+CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
+                                       const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page)
+{
     const CopybookMetrics m = CopybookMetricsFor(settings.scale, pageWidth, pageHeight);
-    const int R = std::clamp(settings.rowsPerCharacter, 1, RowsPerPage);
+    const CopybookRowMetrics &rows = plan.metrics();
     const int T = std::max(settings.tracingRows, 0);
-    const CopybookPageSlice slice = CopybookPageSliceFor(int(settings.text.size()), R, page);
     std::optional<QFont> systemFont;
     QPointF systemBaseline; // in the page's first cell
     if (!settings.systemFamily.isEmpty()) {
@@ -148,40 +157,63 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform base = painter.transform();
     CopybookPageOutcome outcome;
-    int k = 1; // page row, from the top
-    for (int index = slice.first; index < slice.end; ++index) {
-        const QString ch = settings.text.at(index);
-        int offsetX = 0;
-        int offsetY = 0;
-        if (CountStrokesAndCentre(fonts, ch, m.characterSize, offsetX, offsetY) < 1) {
-            outcome = CopybookPageOutcome{false, index};
-            break;
-        }
-        const QPointF origin = systemFont ? systemBaseline : QPointF(m.left + offsetX, m.top + offsetY);
-        const CellCharacter character(fonts, systemFont ? &*systemFont : nullptr, ch, origin, m.characterSize);
-        const bool continued = index == slice.first && slice.CarriedRows > 0;
-        const int v = continued ? slice.CarriedRows : 0;
-        const int rows = R - v;
-        const int tracing = continued ? std::min(std::max(T - v, 0), R - v) : std::min(T, R);
+    if (settings.nameLine)
+        DrawCopybookHeader(painter, fonts, settings, rows, QPointF(m.left, m.top), CellsPerRow * m.cellSide);
 
-        for (int j = 1; j <= rows; ++j) {
-            if (j > 1 && ++k > RowsPerPage)
+    const CopybookRowPosition end = plan.pageStart(page + 1);
+    int y = rows.header(); // the row's top below the page's first cell row
+    int preparedBlock = -1;
+    std::vector<CellCharacter> characters;
+    for (CopybookRowPosition at = plan.pageStart(page); at < end && at.block < plan.blocks().size();) {
+        const CopybookBlock &block = plan.blocks()[at.block];
+        if (at.block != preparedBlock) {
+            characters.clear();
+            for (int index = block.first; index < block.first + block.length && outcome.complete; ++index) {
+                const QString ch = settings.text.at(index);
+                int offsetX = 0;
+                int offsetY = 0;
+                if (CountStrokesAndCentre(fonts, ch, m.characterSize, offsetX, offsetY) < 1) {
+                    outcome = CopybookPageOutcome{false, index};
+                    break;
+                }
+                const QPointF origin = systemFont ? systemBaseline : QPointF(m.left + offsetX, m.top + offsetY);
+                characters.emplace_back(fonts, systemFont ? &*systemFont : nullptr, ch, origin, m.characterSize);
+            }
+            if (!outcome.complete)
                 break;
-            const bool tracingRow = j <= tracing;
+            preparedBlock = at.block;
+        }
+
+        if (at.row < block.orderRows) {
+            painter.setTransform(base);
+            DrawOrderRow(painter, fonts, settings, rows, block, at.row, QPointF(m.left, m.top + y));
+            y += rows.orderRow() + RowGap;
+        } else {
+            const int r = at.row - block.orderRows;
+            const int groups = CellsPerRow / block.length;
+            QList<PinyinOverCell> pinyin;
             for (int c = 0; c < CellsPerRow; ++c) {
-                painter.setTransform(QTransform::fromTranslate(c * m.cellSide, (k - 1) * m.rowPitch()) * base);
+                painter.setTransform(QTransform::fromTranslate(c * m.cellSide, y + rows.band) * base);
                 DrawPracticeGrid(painter, framePen, m.left, m.top, m.cellSide, settings.frameKind,
                                  settings.frameLineStyle);
-                const bool firstCell = j == 1 && c == 0;
-                if (firstCell && !continued && settings.model)
-                    character.fill(painter, modelBrush);
-                else if (tracingRow)
-                    character.fill(painter, tracingBrush);
+                if (c / block.length >= groups)
+                    continue;
+                const int i = c % block.length;
+                const bool modelCell = r == 0 && c < block.length && settings.model;
+                if (!modelCell && r >= T)
+                    continue;
+                characters[i].fill(painter, modelCell ? modelBrush : tracingBrush);
+                if (rows.band > 0)
+                    pinyin << PinyinOverCell{c, plan.reading(block.first + i), modelCell};
             }
+            if (rows.band > 0) {
+                painter.setTransform(base);
+                DrawPinyinBand(painter, fonts, settings, rows, QPointF(m.left, m.top + y), pinyin);
+            }
+            y += rows.practiceRow() + RowGap;
         }
-        if (k >= RowsPerPage)
-            break;
-        ++k;
+        if (++at.row == plan.rowsIn(at.block))
+            at = CopybookRowPosition{at.block + 1, 0};
     }
     painter.setTransform(base);
     if (outcome.complete && settings.pageNumbers) {

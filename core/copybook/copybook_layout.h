@@ -4,8 +4,11 @@
 #include "strokes/practice_grid.h"
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+class CopybookPlan;
 class QPainter;
 
 constexpr int CellsPerRow = 12;
@@ -32,11 +35,26 @@ struct CopybookSettings {
     bool pageNumbers = true;    // "显示页码"
     bool doubleSided = false;   // "双面"
     ScreenScale scale;          // the screen the character size follows
+
+    // What school copybooks add to the plain sheet; all off, the sheet is
+    // the plain one to the pixel.
+    bool pinyin = false;        // "拼音": a four-line band with the pinyin above every cell row
+    bool orderRow = false;      // "笔顺": the character built up stroke by stroke at the head of its block
+    bool strokeNames = false;   // "显示笔画名称": the names under the order row's cells
+    bool nameLine = false;      // "姓名行": 姓名 班级 日期 at the top of every page
+    QString title;              // with the name line: the lesson's title above it
+    bool words = false;         // "词语练习": a word per block instead of a character
+    // The words of the text as the lengths of its runs of characters; empty:
+    // the text is one run.
+    QList<int> wordLengths;
+    // The pinyin of every character of the text in its context; empty: read
+    // from the text alone.
+    QStringList readings;
 };
 
 // Pages a text of textLength characters needs at R rows per character:
-// Ceil(textLength × R / 15).
-int CopybookPageCount(qint64 textLength, int rowsPerCharacter);
+// Ceil(textLength × R / 15), or the rows per page given.
+int CopybookPageCount(qint64 textLength, int rowsPerCharacter, int rowsPerPage = RowsPerPage);
 
 // The characters on one page, [first, end), and the rows of the first of them
 // already drawn on earlier pages.
@@ -46,7 +64,8 @@ struct CopybookPageSlice {
     int CarriedRows = 0;
     bool isEmpty() const { return first >= end; }
 };
-CopybookPageSlice CopybookPageSliceFor(int textLength, int rowsPerCharacter, int page);
+CopybookPageSlice CopybookPageSliceFor(int textLength, int rowsPerCharacter, int page,
+                                       int rowsPerPage = RowsPerPage);
 
 // Lengths of a page in points; the character size follows the screen, the
 // edges follow the sheet.
@@ -81,6 +100,10 @@ struct CopybookPageOutcome {
 // page files, PDF, command line) draws its pages through here.
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        qreal pageWidth, qreal pageHeight, int page);
+// The same with the pages already planned from these settings, for a caller
+// that draws many pages.
+CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
+                                       const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page);
 
 inline const QString NoStrokeDataMessage = QStringLiteral("暂时不能读取笔画数据！");
 

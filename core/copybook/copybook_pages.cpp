@@ -1,12 +1,17 @@
 #include "copybook/copybook_pages.h"
 
+#include "copybook/copybook_plan.h"
 #include "output/file_error.h"
+
+#include <memory>
 
 DrawPageFunction CopybookPageDrawer(const CopybookSettings &settings)
 {
-    return [settings](QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet, int page) {
+    // Planned once for all pages and all workers: the plan is only read.
+    const auto plan = std::make_shared<const CopybookPlan>(settings);
+    return [settings, plan](QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet, int page) {
         const CopybookPageOutcome outcome =
-            CopybookPageLayout(painter, fonts, settings, sheet.width(), sheet.height(), page);
+            CopybookPageLayout(painter, fonts, settings, *plan, sheet.width(), sheet.height(), page);
         if (outcome.complete)
             return QString();
         // A tab or an escape is named by its code: it would not show, or would drive a terminal.
@@ -22,7 +27,7 @@ PageFilesResult WriteCopybookPageFiles(const FontBytes &fonts, const CopybookSet
                                        PictureType type, Resolution resolution, int threads)
 {
     PageFileJob job;
-    job.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    job.pageCount = CopybookPlan(settings).pageCount();
     job.folder = folder;
     job.type = type;
     job.resolution = resolution;

@@ -1,17 +1,26 @@
 #include "copybook/copybook_text.h"
 
+#include "characterinfo/character_info.h"
 #include "output/file_error.h"
 
 CopybookText SplitCopybookText(const QString &text, const CharacterTables &tables)
 {
     CopybookText split;
     split.practised.reserve(text.size());
+    int run = 0;
+    const auto endRun = [&] {
+        if (run > 0)
+            split.words << run;
+        run = 0;
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text.at(i);
         if (tables.isSupported(ch)) {
             split.practised += ch;
+            ++run;
             continue;
         }
+        endRun();
         const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         const QString character = text.mid(i, pair ? 2 : 1);
         if (pair)
@@ -19,7 +28,24 @@ CopybookText SplitCopybookText(const QString &text, const CharacterTables &table
         if (!split.skipped.contains(character))
             split.skipped << character;
     }
+    endRun();
     return split;
+}
+
+QStringList PractisedReadings(const QString &text, const CharacterTables &tables)
+{
+    // One reading per code point: a surrogate pair is one, as is a lone half.
+    const QStringList readings = CharacterInfoTable::embedded().readingsInContext(text);
+    QStringList practised;
+    qsizetype codePoint = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++codePoint) {
+        const QChar ch = text.at(i);
+        if (tables.isSupported(ch))
+            practised << readings.value(codePoint);
+        else if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return practised;
 }
 
 QStringList SkippedCharacterNames(const QStringList &skipped)

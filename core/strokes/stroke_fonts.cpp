@@ -29,7 +29,8 @@ std::optional<StrokeFontSet> StrokeFontSet::create(const FontBytes &bytes, QStri
         || !loadRawFont(bytes.animationFont, AnimationFontName, set.m_pieces, error)
         || !loadRawFont(bytes.addedStrokeFont, AddedStrokeFontName, set.m_addedStrokes, error)
         || !loadRawFont(bytes.addedAnimationFont, AddedAnimationFontName, set.m_addedPieces, error)
-        || !loadRawFont(bytes.manuscriptFont, ManuscriptFontName, set.m_manuscript, error))
+        || !loadRawFont(bytes.manuscriptFont, ManuscriptFontName, set.m_manuscript, error)
+        || !loadRawFont(bytes.pinyinFont, PinyinFontName, set.m_pinyin, error))
         return std::nullopt;
     return set;
 }
@@ -42,6 +43,8 @@ const QRawFont *StrokeFontSet::family(const QString &name) const
         return &m_pieces;
     if (name == ManuscriptFontName)
         return &m_manuscript;
+    if (name == PinyinFontName)
+        return &m_pinyin;
     return nullptr;
 }
 

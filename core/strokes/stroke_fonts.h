@@ -10,6 +10,8 @@
 inline const QString StrokeFontName = QStringLiteral("KESU_KaiTi_GB2312");
 inline const QString AnimationFontName = QStringLiteral("KESU_KaiTi_DH");
 inline const QString ManuscriptFontName = QStringLiteral("AbcManuscript");
+// The pinyin letters: single-storey ɑ and g as schools teach them, tone marks and ü.
+inline const QString PinyinFontName = QStringLiteral("PinYinok");
 // The two stroke fonts of the characters of 通用规范汉字表 beyond GB2312:
 // CharacterPath takes a glyph from them when the font asked for lacks it.
 inline const QString AddedStrokeFontName = QStringLiteral("KESU_KaiTi_TYGF");
@@ -36,6 +38,7 @@ private:
     QRawFont m_addedStrokes;
     QRawFont m_addedPieces;
     QRawFont m_manuscript;
+    QRawFont m_pinyin;
 };
 
 // Whether both stroke fonts (with their added characters) have a glyph for

@@ -1,6 +1,7 @@
 #include "copybook/copybook_tab.h"
 
 #include "copybook/copybook_pages.h"
+#include "copybook/copybook_plan.h"
 #include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
 #include "widgets/colour_panel.h"
@@ -96,6 +97,22 @@ void CopybookTab::buildControls()
     modelCheck->setChecked(true);
     pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
     pageNumbersCheck->setChecked(true);
+    pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
+    pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
+    orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
+    orderRowCheck->setToolTip(QStringLiteral("每个字前加一行小格，一笔一笔写出这个字"));
+    strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    strokeNamesCheck->setEnabled(false);
+    wordsCheck = new QCheckBox(QStringLiteral("词语练习"));
+    wordsCheck->setToolTip(QStringLiteral("用空格或标点隔开的词语整个练习"));
+    nameLineCheck = new QCheckBox(QStringLiteral("姓名行"));
+    nameLineCheck->setToolTip(QStringLiteral("每页顶部加“姓名 班级 日期”一行"));
+    titleBox = new QLineEdit;
+    titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
+    titleBox->setAccessibleName(QStringLiteral("标题"));
+    titleBox->setMaxLength(100);
+    titleBox->setMaximumWidth(160);
+    titleBox->setEnabled(false);
     pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
     pageLayoutGroup->setEnabled(false);
@@ -177,9 +194,21 @@ void CopybookTab::buildControls()
     outputRow->addWidget(printButton);
     outputRow->addStretch();
 
+    // The school parts share their row with the line of skipped characters.
+    auto *schoolRow = new QHBoxLayout;
+    schoolRow->addWidget(pinyinCheck);
+    schoolRow->addWidget(orderRowCheck);
+    schoolRow->addWidget(strokeNamesCheck);
+    schoolRow->addWidget(wordsCheck);
+    schoolRow->addWidget(nameLineCheck);
+    schoolRow->addWidget(titleBox);
+    // The line takes the rest of the row when it shows; the boxes stay together when it does not.
+    schoolRow->addWidget(skippedLine, 100);
+    schoolRow->addStretch(1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow);
-    layout->addWidget(skippedLine);
+    layout->addLayout(schoolRow);
     layout->addLayout(lookRow);
     layout->addLayout(outputRow);
     layout->addWidget(previewScroll, 1);
@@ -198,6 +227,12 @@ void CopybookTab::connectControls()
         connect(list, &QComboBox::currentIndexChanged, previewButton, &QPushButton::click);
     for (QCheckBox *box : {modelCheck, pageNumbersCheck})
         connect(box, &QCheckBox::toggled, previewButton, &QPushButton::click);
+    // Bands, order rows, words and the name line change how many rows a page holds.
+    for (QCheckBox *box : {pinyinCheck, orderRowCheck, strokeNamesCheck, wordsCheck, nameLineCheck})
+        connect(box, &QCheckBox::toggled, this, &CopybookTab::refreshPagesAndPreview);
+    connect(orderRowCheck, &QCheckBox::toggled, strokeNamesCheck, &QWidget::setEnabled);
+    connect(nameLineCheck, &QCheckBox::toggled, titleBox, &QWidget::setEnabled);
+    connect(titleBox, &QLineEdit::textChanged, this, &CopybookTab::titleEdited);
     for (ColourPanel *panel : {modelColourPanel, frameColourPanel, tracingColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(pageLayoutGroup, &RadioGroup::clicked, previewButton, &QPushButton::click);
@@ -246,7 +281,8 @@ void CopybookTab::wheelEvent(QWheelEvent *event)
 CopybookSettings CopybookTab::readSettings() const
 {
     CopybookSettings settings;
-    settings.text = typedText().practised;
+    const CopybookText text = typedText();
+    settings.text = text.practised;
     settings.rowsPerCharacter = rowsPerCharacterList->currentIndex() + 1;
     settings.tracingRows = tracingRowsList->currentIndex();
     settings.frameKind = frameKindList->currentIndex();
@@ -263,6 +299,16 @@ CopybookSettings CopybookTab::readSettings() const
     settings.pageNumbers = pageNumbersCheck->isChecked();
     settings.doubleSided = sidesGroup->index() == 1;
     settings.scale = m_context.scale;
+    settings.pinyin = pinyinCheck->isChecked();
+    if (settings.pinyin)
+        settings.readings = PractisedReadings(textBox->text(), m_context.data.tables);
+    settings.orderRow = orderRowCheck->isChecked();
+    settings.strokeNames = settings.orderRow && strokeNamesCheck->isChecked();
+    settings.words = wordsCheck->isChecked();
+    settings.wordLengths = text.words;
+    settings.nameLine = nameLineCheck->isChecked();
+    if (settings.nameLine)
+        settings.title = titleBox->text();
     return settings;
 }
 
@@ -290,7 +336,7 @@ void CopybookTab::RefreshCopybookPages()
     const CopybookText text = typedText();
     skippedLine->setText(skippedLineText(text.skipped));
     skippedLine->setVisible(!text.skipped.isEmpty());
-    const int count = CopybookPageCount(text.practised.size(), rowsPerCharacterList->currentIndex() + 1);
+    const int count = CopybookPlan(readSettings()).pageCount();
     pageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(count));
     m_page = 1;
     m_pageCountKnown = true;
@@ -338,6 +384,18 @@ void CopybookTab::fontChosen()
     offsetGroup->setVisible(fontList->currentIndex() != 0);
     horizontalOffsetField->setText(QStringLiteral("0"));
     verticalOffsetField->setText(QStringLiteral("0"));
+    refreshPagesAndPreview();
+}
+
+void CopybookTab::titleEdited(const QString &title)
+{
+    // Only a title that comes or goes moves the rows; any other edit redraws.
+    const bool titled = !title.trimmed().isEmpty();
+    if (titled == m_titled) {
+        previewButton->click();
+        return;
+    }
+    m_titled = titled;
     refreshPagesAndPreview();
 }
 
@@ -400,7 +458,7 @@ PageFileJob CopybookTab::pageJob() const
 {
     const CopybookSettings settings = readSettings();
     PageFileJob job;
-    job.pageCount = CopybookPageCount(settings.text.size(), settings.rowsPerCharacter);
+    job.pageCount = CopybookPlan(settings).pageCount();
     job.type = pictureType();
     job.resolution = resolution();
     job.drawPage = CopybookPageDrawer(settings);

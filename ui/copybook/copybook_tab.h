@@ -53,6 +53,13 @@ public:
     QComboBox *tracingRowsList;
     QCheckBox *modelCheck;
     QCheckBox *pageNumbersCheck;
+    // What school copybooks add: each redraws the preview at once.
+    QCheckBox *pinyinCheck;
+    QCheckBox *orderRowCheck;
+    QCheckBox *strokeNamesCheck;
+    QCheckBox *wordsCheck;
+    QCheckBox *nameLineCheck;
+    QLineEdit *titleBox;
     RadioGroup *pageLayoutGroup;
     RadioGroup *sidesGroup;
     FontList *fontList;
@@ -87,6 +94,7 @@ private:
 
     void refreshPagesAndPreview();
     void fontChosen();
+    void titleEdited(const QString &title);
     void showPage(int page);
     void offsetEdited(const QString &text);
     void chooseColour(ColourPanel *panel);
@@ -102,4 +110,5 @@ private:
     int m_page = 1;
     bool m_pageCountKnown = false;
     bool m_shownOnce = false;
+    bool m_titled = false; // the title box holds a title: it takes a row of every page
 };
