@@ -64,7 +64,8 @@ int main(int argc, char *argv[])
     const QString mode = !args.isEmpty() && !args.first().front().isDigit() ? args.takeFirst() : QString();
     const bool png = mode == QLatin1String("png");
     const ProgramData program = LoadProgramDataOrExit();
-    const QString &all = program.data.tables.SupportedCharacters;
+    // The pictures export --all writes, in its order.
+    const QString &all = program.data.tables.Gb2312Characters;
     const QString characters = args.isEmpty() ? all : all.left(args.first().toInt());
     if (mode == QLatin1String("chars")) {
         std::printf("%s\n", characters.toUtf8().constData());
