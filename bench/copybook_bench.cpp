@@ -1,7 +1,7 @@
 // Figures for the Chinese copybook's page files and PDF, for the sample text
 // at 3 rows per character (7 pages). One measurement per run, so that the
 // peak resident size printed belongs to that measurement alone:
-//   copybook_bench floor jpg|png|bmp 96|300|600     encode only, one thread, into memory
+//   copybook_bench floor jpg|png|bmp 96|300|600     encode only by Qt's writers, one thread, into memory
 //   copybook_bench save  jpg|png|bmp 96|300|600 N   draw, encode and write with N workers
 //   copybook_bench pdf                              the whole copybook as one PDF
 #include "bench/bench_data.h"
@@ -115,8 +115,12 @@ int main(int argc, char *argv[])
         clock.start();
         const PageFilesResult result = WriteCopybookPageFiles(program.data.fonts, settings, dir.path() + QLatin1Char('/'),
                                                               type, resolution, threads);
-        std::printf("%s save, %d worker(s): %d pages in %.3f s, peak resident %.0f MB\n", label.constData(), threads,
-                    result.written, clock.nsecsElapsed() / 1e9, peakResidentMb());
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        qint64 bytes = 0;
+        for (const QFileInfo &file : QDir(dir.path()).entryInfoList(QDir::Files))
+            bytes += file.size();
+        std::printf("%s save, %d worker(s): %d pages in %.3f s, %.1f MB, peak resident %.0f MB\n", label.constData(),
+                    threads, result.written, seconds, bytes / 1e6, peakResidentMb());
         return result.failures.isEmpty() ? 0 : 1;
     }
     return usage();

@@ -1,8 +1,15 @@
-// The least time an export of every character can take in one thread: JPEG
-// encoding alone of the same pictures, into memory, as the export writes them
-// (defaults: 300 dpi, 96 pixels per inch). Drawing is timed apart and is not
-// part of the floor; nothing is written to disk.
+// Floors for the picture export, each of the same pictures the export writes
+// (defaults: 300 dpi, 96 pixels per inch), encoded into memory in one thread;
+// drawing is timed apart and is not part of a floor; nothing goes to disk.
+//   encode_floor [COUNT]       JPEG of the first COUNT characters (all by default)
+//   encode_floor png [COUNT]   PNG of the first COUNT characters by Qt's own
+//                              writer at its defaults and by the program's
+//                              writer: times, sizes, and whether every picture
+//                              reads back the same from both
+//   encode_floor chars COUNT   prints the first COUNT characters, for the
+//                              export command to be run on the same pictures
 #include "bench/bench_data.h"
+#include "output/png_encoder.h"
 #include "output/stroke_picture.h"
 
 #include <QBuffer>
@@ -11,36 +18,103 @@
 #include <QImageWriter>
 #include <cstdio>
 
+namespace {
+
+struct Encoded {
+    qint64 ns = 0;
+    QByteArray bytes;
+};
+
+Encoded encodeByQt(const QImage &picture, const char *format)
+{
+    Encoded result;
+    QBuffer buffer(&result.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    QElapsedTimer clock;
+    clock.start();
+    if (!writer.write(picture))
+        result.bytes.clear();
+    result.ns = clock.nsecsElapsed();
+    return result;
+}
+
+Encoded encodeByProgram(const QImage &picture)
+{
+    Encoded result;
+    QBuffer buffer(&result.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    if (!WritePng(picture, buffer, &error))
+        result.bytes.clear();
+    result.ns = clock.nsecsElapsed();
+    return result;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString mode = !args.isEmpty() && !args.first().front().isDigit() ? args.takeFirst() : QString();
+    const bool png = mode == QLatin1String("png");
     const ProgramData program = LoadProgramDataOrExit();
+    // The pictures export --all writes, in its order.
+    const QString &all = program.data.tables.Gb2312Characters;
+    const QString characters = args.isEmpty() ? all : all.left(args.first().toInt());
+    if (mode == QLatin1String("chars")) {
+        std::printf("%s\n", characters.toUtf8().constData());
+        return 0;
+    }
+    PictureRequest request;
+    request.type = png ? PictureType::Png : PictureType::Jpg;
+
     QString error;
-    const PictureRequest request;
     qint64 drawNs = 0;
-    qint64 encodeNs = 0;
-    qint64 bytes = 0;
+    Encoded qtTotal;
+    Encoded programTotal;
+    qint64 qtBytes = 0;
+    qint64 programBytes = 0;
+    int differing = 0;
     QElapsedTimer clock;
-    const QString &characters = program.data.tables.SupportedCharacters;
     for (QChar ch : characters) {
         clock.start();
         const QImage picture = RenderStrokePicture(program.fonts, QString(ch), request, &error);
         drawNs += clock.nsecsElapsed();
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        clock.start();
-        if (!writer.write(picture)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(QString(ch)), qPrintable(writer.errorString()));
+        const Encoded byQt = encodeByQt(picture, png ? "png" : "jpeg");
+        if (byQt.bytes.isEmpty()) {
+            std::fprintf(stderr, "%s: not encoded\n", qPrintable(QString(ch)));
             return 1;
         }
-        encodeNs += clock.nsecsElapsed();
-        bytes += buffer.size();
+        qtTotal.ns += byQt.ns;
+        qtBytes += byQt.bytes.size();
+        if (!png)
+            continue;
+        const Encoded byProgram = encodeByProgram(picture);
+        programTotal.ns += byProgram.ns;
+        programBytes += byProgram.bytes.size();
+        const QImage a = QImage::fromData(byQt.bytes).convertToFormat(QImage::Format_RGBA8888);
+        const QImage b = QImage::fromData(byProgram.bytes).convertToFormat(QImage::Format_RGBA8888);
+        if (a != b || a.dotsPerMeterX() != b.dotsPerMeterX() || a.dotsPerMeterY() != b.dotsPerMeterY())
+            ++differing;
     }
-    std::printf("%lld pictures, %.1f MB of JPEG\n", qlonglong(characters.size()), bytes / 1e6);
-    std::printf("encode floor (JPEG into memory, one thread): %6.2f s\n", encodeNs / 1e9);
-    std::printf("drawing, for comparison (not in the floor):  %6.2f s\n", drawNs / 1e9);
-    return 0;
+    const qlonglong count = characters.size();
+    if (!png) {
+        std::printf("%lld pictures, %.1f MB of JPEG\n", count, qtBytes / 1e6);
+        std::printf("encode floor (JPEG into memory, one thread): %6.2f s\n", qtTotal.ns / 1e9);
+        std::printf("drawing, for comparison (not in the floor):  %6.2f s\n", drawNs / 1e9);
+        return 0;
+    }
+    std::printf("%lld png pictures, drawing apart %.2f s\n", count, drawNs / 1e9);
+    std::printf("  Qt's png writer at its defaults: %6.2f s, %7.1f MB\n", qtTotal.ns / 1e9, qtBytes / 1e6);
+    std::printf("  the program's png writer:        %6.2f s, %7.1f MB  (%.2f x the time, %.2f x the size)\n",
+                programTotal.ns / 1e9, programBytes / 1e6, double(programTotal.ns) / qtTotal.ns,
+                double(programBytes) / qtBytes);
+    std::printf("  pictures that read back differently: %d\n", differing);
+    return differing == 0 ? 0 : 1;
 }

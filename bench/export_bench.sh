@@ -1,21 +1,75 @@
 #!/usr/bin/env bash
-# Wall time and peak memory of exporting all 6763 characters at the defaults
-# (jpg, 300 dpi) with one and two threads, next to the floor: the JPEG
-# encoding alone of the same pictures. Build first (ninja -C build).
-# The pictures go to a temporary folder on the build's disk (EXPORT_BENCH_DIR
-# to choose another), since writing files is part of what is measured.
+# Every figure of the picture export in one run, each as a ratio next to its
+# floor or its one-thread run (the machine is shared: absolute times drift),
+# with the peak resident size of each run:
+#   - all 6763 at the defaults (jpg, 300 dpi), one thread, against the JPEG
+#     encoding alone of the same pictures in one thread (encode_floor);
+#   - the same with two threads, against one;
+#   - the first 300 characters, two threads against one;
+#   - the same 300 as png against jpg, one thread, and the png files' size
+#     against what Qt's own png writer makes of the same pictures;
+#   - the copybook sample's 7 pages as png at 600 dpi, one worker, against
+#     Qt's png writer encoding the same pages alone.
+# Build first (qinghe-cli, bench/encode_floor, bench/copybook_bench). BENCH_BIN
+# names another build folder whose qinghe-cli and bench/copybook_bench are
+# measured instead (an older build, for before and after on the same day); the
+# floors always come from build/. The pictures go to a temporary folder on the
+# build's disk (EXPORT_BENCH_DIR to choose another), since writing files is
+# part of what is measured.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time: apt-get install -y time" >&2; exit 1; }
+bin=$(realpath "${BENCH_BIN:-build}")
 work=$(mktemp -d "${EXPORT_BENCH_DIR:-build}/export-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-for jobs in 1 2; do
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# export LABEL ARGS...: one export into a fresh folder; sets wall, mb, bytes.
+export_run() {
+    local label=$1
+    shift
     rm -rf "$work/pictures"
-    /usr/bin/time -f "%e %M" -o "$work/time" \
-        build/qinghe-cli export --all -o "$work/pictures" -j "$jobs" >"$work/summary" 2>/dev/null
+    /usr/bin/time -f "%e %M" -o "$work/time" "$bin/qinghe-cli" export -o "$work/pictures" "$@" >"$work/summary" 2>/dev/null
     read -r wall kilobytes <"$work/time"
-    printf 'export --all -j %d: %7.2f s wall, peak RSS %4d MB  (%s)\n' \
-        "$jobs" "$wall" $((kilobytes / 1024)) "$(cat "$work/summary")"
-done
-build/bench/encode_floor 2>/dev/null
+    mb=$((kilobytes / 1024))
+    bytes=$(du -sb "$work/pictures" | cut -f1)
+    printf '  %-28s %7.2f s, %6.1f MB of files, peak RSS %4d MB  (%s)\n' "$label" "$wall" \
+        "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$mb" "$(cat "$work/summary")"
+}
+
+echo "floor: JPEG encoding alone of all 6763 pictures, one thread"
+build/bench/encode_floor 2>/dev/null | sed 's/^/  /' | tee "$work/floor"
+floor=$(awk '/encode floor/ { print $(NF - 1) }' "$work/floor")
+
+echo "all 6763, jpg 300 dpi"
+export_run "-j 1" --all -j 1
+all1=$wall
+export_run "-j 2" --all -j 2
+all2=$wall
+echo "  one thread against the floor:  $(ratio "$all1" "$floor") x   (goal <= 1.3)"
+echo "  two threads against one:       $(ratio "$all1" "$all2") x faster   (goal >= 1.8)"
+
+build/bench/encode_floor chars 300 2>/dev/null >"$work/chars300"
+echo "the first 300 characters"
+export_run "jpg -j 1" --chars-file "$work/chars300" -j 1
+jpg1=$wall
+export_run "jpg -j 2" --chars-file "$work/chars300" -j 2
+jpg2=$wall
+export_run "png -j 1" --chars-file "$work/chars300" -j 1 --type png
+png1=$wall
+pngBytes=$bytes
+echo "  two threads against one:       $(ratio "$jpg1" "$jpg2") x faster   (goal >= 1.8)"
+echo "  png against jpg, one thread:   $(ratio "$png1" "$jpg1") x   (goal <= 1.5)"
+build/bench/encode_floor png 300 2>/dev/null | sed 's/^/  /' | tee "$work/png"
+qtBytes=$(awk '/Qt.s png writer/ { print $(NF - 1) * 1e6 }' "$work/png")
+echo "  png files against Qt's writer: $(ratio "$pngBytes" "$qtBytes") x the size   (goal <= 1.2)"
+
+echo "copybook sample, 7 pages, png 600 dpi"
+build/bench/copybook_bench floor png 600 2>/dev/null | sed 's/^/  /' | tee "$work/pagefloor"
+pagefloor=$(awk '{ for (i = 1; i < NF; ++i) if ($i == "only") print $(i + 1) }' "$work/pagefloor")
+"$bin/bench/copybook_bench" save png 600 1 2>/dev/null |
+    sed 's/^/  /' | tee "$work/pagesave"
+pagesave=$(awk '{ for (i = 1; i < NF; ++i) if ($i == "in") print $(i + 1) }' "$work/pagesave")
+echo "  one worker against Qt's png encoding alone: $(ratio "$pagesave" "$pagefloor") x   (goal: <= 3 s)"

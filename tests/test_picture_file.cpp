@@ -4,11 +4,14 @@
 #include "output/file_error.h"
 #include "output/gif_writer.h"
 #include "output/picture_file.h"
+#include "output/png_encoder.h"
 #include "output/stroke_picture.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -125,6 +128,69 @@ private slots:
         else
             QCOMPARE(read.pixel(1, 1) | 0x0F0F0F, 0xFFFFFFFFu); // white (jpeg may be off by a little)
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no temporary left behind
+    }
+
+    // A png stores exactly what Qt's own writer stores: the same pixels,
+    // edges half covered included, in any size (a first row, an odd width),
+    // and pictures drawn in another format too.
+    void pngKeepsEveryPixel_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("format");
+        QTest::newRow("chart 96") << QStringLiteral("中") << 0 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("chart 300, many strokes") << QStringLiteral("罐") << 1 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("straight alpha") << QStringLiteral("永") << 0 << int(QImage::Format_ARGB32);
+    }
+    void pngKeepsEveryPixel()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, resolution);
+        QFETCH(int, format);
+        QString error;
+        const QImage drawn = RenderStrokePicture(TestFonts(), character, request(PictureType::Png, Resolution(resolution)), &error);
+        QVERIFY2(!drawn.isNull(), qPrintable(error));
+        const QImage picture = drawn.convertToFormat(QImage::Format(format));
+
+        QBuffer ours;
+        ours.open(QIODevice::WriteOnly);
+        QVERIFY2(WritePng(picture, ours, &error), qPrintable(error));
+        QBuffer qts;
+        qts.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&qts, "png").write(picture));
+
+        const QImage read = QImage::fromData(ours.data(), "png");
+        QCOMPARE(read.size(), picture.size());
+        QCOMPARE(read.dotsPerMeterX(), picture.dotsPerMeterX());
+        QCOMPARE(read.dotsPerMeterY(), picture.dotsPerMeterY());
+        QVERIFY(read.hasAlphaChannel());
+        const QImage expected = QImage::fromData(qts.data(), "png").convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(read.convertToFormat(QImage::Format_ARGB32) == expected);
+        // Partly covered pixels are there to be compared: the edges of strokes.
+        bool partlyCovered = false;
+        for (int y = 0; y < expected.height() && !partlyCovered; ++y)
+            for (int x = 0; x < expected.width() && !partlyCovered; ++x)
+                partlyCovered = qAlpha(expected.pixel(x, y)) % 255 != 0;
+        QVERIFY(partlyCovered);
+    }
+
+    // A device that takes only part of the file makes the write fail with no
+    // reason of its own: the device's error is the one to tell.
+    void pngWriteThatIsCutOffFails()
+    {
+        QString error;
+        const QImage picture = RenderStrokePicture(TestFonts(), QStringLiteral("中"), request(PictureType::Png, Resolution::Dpi96), &error);
+        struct Limited : QBuffer {
+            using QBuffer::QBuffer;
+            qint64 writeData(const char *data, qint64 size) override
+            {
+                return pos() >= 100 ? -1 : QBuffer::writeData(data, std::min<qint64>(size, 100 - pos()));
+            }
+        } limited;
+        limited.open(QIODevice::WriteOnly);
+        error = QStringLiteral("unchanged");
+        QVERIFY(!WritePng(picture, limited, &error));
+        QVERIFY(error.isEmpty());
     }
 
     void extensionRule_data()

@@ -2,6 +2,7 @@
 
 #include "output/export_engine.h"
 #include "output/file_error.h"
+#include "output/png_encoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,8 +126,9 @@ QImage RenderPagePicture(const StrokeFontSet &fonts, const DrawPageFunction &dra
 int PageWorkersWithinMemory(PictureType type, Resolution resolution)
 {
     const QSize pixels = A4PagePixels(resolution);
-    // bmp is encoded from a second, opaque copy of the page.
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4 * (type == PictureType::Bmp ? 2 : 1);
+    // bmp is encoded from a second, opaque copy of the page, png from its
+    // rows filtered for compression, as large again.
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4 * (type == PictureType::Jpg ? 1 : 2);
     return int(std::clamp<qint64>(ExportMemoryBudget / bytes, 1, 1024));
 }
 
@@ -140,9 +142,11 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
     auto work = [&] {
         QString error;
         const std::optional<StrokeFontSet> fonts = StrokeFontSet::create(fontBytes, &error);
-        // One page picture per worker, cleared for every page: a fresh one
-        // would cost its hundred megabytes of page faults again each time.
+        // One page picture per worker, cleared for every page, and the png
+        // writer's buffer kept likewise: a fresh one would cost its hundred
+        // megabytes of page faults again each time.
         QImage picture;
+        const PngWorkerBuffers pngBuffers;
         for (int page = next++; page <= job.pageCount; page = next++) {
             if (job.stop && *job.stop) {
                 std::lock_guard lock(failureMutex);

@@ -1,6 +1,7 @@
 #include "output/export_engine.h"
 
 #include "output/file_error.h"
+#include "output/png_encoder.h"
 #include "strokes/stroke_fonts.h"
 
 #include <algorithm>
@@ -32,10 +33,11 @@ QStringList ExportableCharacters(const QString &text, const CharacterTables &tab
 int WorkersWithinMemory(const PictureRequest &request)
 {
     // The largest picture a character can need: GB2312 has no character of
-    // more than 36 strokes. bmp needs a second, opaque copy to encode.
+    // more than 36 strokes. bmp needs a second, opaque copy to encode, png
+    // its rows filtered for compression, as large again.
     const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
     const QSize largest = StrokePictureSizeFor(metrics, 36, request.resolution, request.scale).pixels;
-    const qint64 bytes = qint64(largest.width()) * largest.height() * 4 * (request.type == PictureType::Bmp ? 2 : 1);
+    const qint64 bytes = qint64(largest.width()) * largest.height() * 4 * (request.type == PictureType::Jpg ? 1 : 2);
     return int(std::clamp<qint64>(ExportMemoryBudget / std::max<qint64>(bytes, 1), 1, 1024));
 }
 
@@ -75,6 +77,7 @@ void ExportEngine::work()
 {
     QString error;
     std::optional<StrokeFontSet> fonts = StrokeFontSet::create(m_fonts, &error);
+    const PngWorkerBuffers pngBuffers;
     for (int i = m_next++; i < m_characters.size() && !m_stop; i = m_next++) {
         const QString &ch = m_characters[i];
         const QString path = m_folder.filePath(ExportFileName(ch, m_naming, m_request.type));

@@ -2,6 +2,7 @@
 
 #include "output/checked_write.h"
 #include "output/file_error.h"
+#include "output/png_encoder.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -105,7 +106,9 @@ bool WritePicture(const QImage &picture, const QString &path, PictureType type, 
     return WriteFileChecked(
         path,
         [&](QIODevice &device, QString *bodyError) {
-            QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : type == PictureType::Jpg ? "jpeg" : "png");
+            if (type == PictureType::Png)
+                return WritePng(picture, device, bodyError);
+            QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : "jpeg");
             // A plain 24-bit bmp: the white background is already opaque.
             const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
             if (writer.write(encoded))
