@@ -495,9 +495,13 @@ void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
     QCOMPARE(tab.textBox->text().size(), 100'000);
     QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：20000 页A4纸"));
 
-    tab.textBox->setText(QStringLiteral("天地"));
+    // A paste into a nearly full box: Qt's line edit copies the whole text once
+    // per pasted character, so a short paste shows the cut as well as a long
+    // one, without minutes of copying under the sanitizers.
+    const int room = 10;
+    tab.textBox->setText(QChar(0x5929) + QString(MaxTextLength - room - 1, QChar(0x5730)));
     tab.textBox->setCursorPosition(1);
-    QApplication::clipboard()->setText(QString(MaxTextLength, QChar(0x4EBA)));
+    QApplication::clipboard()->setText(QString(100, QChar(0x4EBA)));
     ModalWatcher watcher;
     tab.textBox->paste();
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTextLength)});
@@ -505,7 +509,8 @@ void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
     QCOMPARE(text.size(), MaxTextLength);
     QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes
     QCOMPARE(text.back(), QChar(0x5730));
-    QCOMPARE(text.count(QChar(0x4EBA)), MaxTextLength - 2);
+    QCOMPARE(text.count(QChar(0x4EBA)), room);
+    QCOMPARE(text.mid(1, room), QString(room, QChar(0x4EBA)));
 }
 
 // Each job writes its pages into a private folder of its own inside the work
