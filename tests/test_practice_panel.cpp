@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QTabletEvent>
 #include <QtTest>
+#include <memory>
 
 // The practice cell driven the way a child drives it: mouse, pen and finger
 // strokes over the model's centre lines, checked on the session, the status
@@ -232,12 +233,13 @@ private slots:
     void fingerWrites()
     {
         Fixture f(QStringLiteral("一"));
-        QPointingDevice *touch = QTest::createTouchDevice();
+        // The test owns the device it registers.
+        const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
         const QList<QPointF> model = modelInPixels(f.panel, 0);
-        QTest::touchEvent(f.panel.canvas, touch).press(0, model.first().toPoint());
+        QTest::touchEvent(f.panel.canvas, touch.get()).press(0, model.first().toPoint());
         for (const QPointF &p : model.mid(1))
-            QTest::touchEvent(f.panel.canvas, touch).move(0, p.toPoint());
-        QTest::touchEvent(f.panel.canvas, touch).release(0, model.last().toPoint());
+            QTest::touchEvent(f.panel.canvas, touch.get()).move(0, p.toPoint());
+        QTest::touchEvent(f.panel.canvas, touch.get()).release(0, model.last().toPoint());
         QVERIFY(f.panel.session().finished());
     }
 
