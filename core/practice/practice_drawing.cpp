@@ -15,10 +15,7 @@ PracticeCellGeometry PracticeCellLayout(const StrokeFontSet &fonts, const QStrin
 {
     PracticeCellGeometry g;
     g.cell = AnimationLayout(display);
-    int zx = 0;
-    int zy = 0;
-    CountStrokesAndCentre(fonts, ch, g.cell.fsize, zx, zy);
-    g.origin = QPointF(g.cell.left + zx, g.cell.top + zy);
+    g.origin = AnimationOrigin(fonts, ch, g.cell);
     return g;
 }
 
@@ -42,8 +39,9 @@ void DrawPracticeCell(QPainter &painter, const StrokeFontSet &fonts, const QStri
     StrokeIterator strokes(character);
     if (content.shownStroke >= 0 && content.shownStroke < strokes.count())
         painter.fillPath(strokes.stroke(content.shownStroke), tracing);
+    strokes.rewind();
     const QColor main = QColor::fromRgba(ArgbFromColor(look.mainColour));
     for (int k = 0; k < std::min(content.strokesWritten, strokes.count()); ++k)
-        painter.fillPath(strokes.stroke(k), main);
+        painter.fillPath(strokes.next(), main);
     painter.restore();
 }

@@ -150,11 +150,7 @@ constexpr int PieceMaskEm = 192;
 
 QImage pieceMask(const QPainterPath &path)
 {
-    QImage mask(PieceMaskEm + CellPadding, PieceMaskEm + CellPadding, QImage::Format_Alpha8);
-    mask.fill(0);
-    QPainter painter(&mask);
-    painter.fillPath(path, Qt::black);
-    return mask;
+    return coverageMask(QSize(PieceMaskEm + CellPadding, PieceMaskEm + CellPadding), path);
 }
 
 // Pixels of a inside b.
@@ -171,6 +167,14 @@ qsizetype overlap(const QImage &a, const QImage &b)
 }
 
 } // namespace
+
+QPointF AnimationOrigin(const StrokeFontSet &fonts, const QString &ch, const AnimationGeometry &geometry)
+{
+    int offsetX = 0;
+    int offsetY = 0;
+    CountStrokesAndCentre(fonts, ch, geometry.fsize, offsetX, offsetY);
+    return QPointF(geometry.left + offsetX, geometry.top + offsetY);
+}
 
 QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch)
 {
@@ -212,10 +216,7 @@ SweepSetup setUpSweep(const QImage &picture, const StrokeFontSet &fonts, const Q
 {
     SweepSetup setup;
     const AnimationGeometry &g = setup.geometry = AnimationLayout(LogicalPixelSize(picture));
-    int offsetX = 0;
-    int offsetY = 0;
-    CountStrokesAndCentre(fonts, ch, g.fsize, offsetX, offsetY);
-    setup.origin = QPointF(g.left + offsetX, g.top + offsetY);
+    setup.origin = AnimationOrigin(fonts, ch, g);
     const qreal ratio = picture.devicePixelRatio();
     QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, g.fsize, setup.origin);
     if (only >= 0)

@@ -13,6 +13,8 @@ struct AnimationGeometry {
 };
 
 AnimationGeometry AnimationLayout(QSize image);
+// Where ch's em square starts in that layout, the character centred in its cell.
+QPointF AnimationOrigin(const StrokeFontSet &fonts, const QString &ch, const AnimationGeometry &geometry);
 
 // "速度": how fast the animation writes.
 enum class SweepSpeed { Slow = 0, Normal = 1, Fast = 2 };
