@@ -1,26 +1,14 @@
-#include "app/app_context.h"
-#include "app/stroke_tab.h"
 #include "practice/centre_lines.h"
-#include "strokes/stroke_animation.h"
-#include "strokes/stroke_fonts.h"
+#include "tests/cli_run.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
-#include "widgets/colour_panel.h"
-#include "widgets/display_image.h"
-#include "widgets/radio_group.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QImageReader>
-#include <QLineEdit>
-#include <QPainter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -28,62 +16,6 @@ namespace {
 // The largest --ppi at which a letter and a digit are still one point high.
 constexpr int LargestLetterPpi = 2664;
 constexpr int LargestDigitPpi = 4247;
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// The command line run as a user would, or with standard input and a file
-// size limit: a file that would grow beyond it fails part-way, as on a full disk.
-Run runCli(const QStringList &arguments, const QString &workingFolder = QString(), const QByteArray &input = {},
-           rlim_t fileSizeLimit = RLIM_INFINITY)
-{
-    QProcess process;
-    process.setWorkingDirectory(workingFolder);
-    if (fileSizeLimit != RLIM_INFINITY)
-        process.setChildProcessModifier([fileSizeLimit] { FileSizeLimit::applyInChild(fileSizeLimit); });
-    process.start(QStringLiteral(QINGHE_CLI), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-// Every frame of an animated picture, as shown one after the other, and how long in all.
-struct Animation {
-    QList<QImage> frames;
-    int milliseconds = 0;
-};
-
-Animation readAnimation(const QString &path)
-{
-    Animation animation;
-    QImageReader reader(path);
-    QImage frame;
-    while (reader.read(&frame)) {
-        animation.frames << frame.convertToFormat(QImage::Format_RGB32);
-        animation.milliseconds += reader.nextImageDelay();
-    }
-    return animation;
-}
-
-// The largest difference of one colour channel between two pictures of the same size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
 
 // {"strokes": [...]} of these lines, each moved by shift.
 QByteArray strokesJson(const QList<StrokeLine> &lines, QPointF shift = {})
@@ -253,7 +185,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, mentions);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.status, status);
         if (status == 0)
             QVERIFY(run.out.startsWith("Usage: "));
@@ -282,7 +214,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir work;
         QVERIFY(QDir(work.path()).mkdir("dir"));
-        const Run run = runCli({verb, "一", "-o", name}, work.path());
+        const CliRun run = runCli({verb, "一", "-o", name}, work.path());
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains("-o " + name + ": not a file name"), qPrintable(run.err));
         QCOMPARE(EveryEntry(work.path()), QStringList{"dir"});
@@ -302,7 +234,7 @@ private slots:
         QTest::newRow("chart jpg") << QStringList{"chart", "中", "-o", "OUT/keep.jpg", "--size", "300"} << "keep.jpg"
                                    << "";
         QTest::newRow("chart bmp") << QStringList{"chart", "中", "-o", "OUT/keep.bmp"} << "keep.bmp" << "";
-        QTest::newRow("animate") << QStringList{"animate", "中", "-o", "OUT/keep.gif"} << "keep.gif" << "";
+        QTest::newRow("animate") << QStringList{"animate", "一", "--speed", "fast", "-o", "OUT/keep.gif"} << "keep.gif" << "";
         QTest::newRow("export") << QStringList{"export", "--chars", "中", "-o", "OUT"} << "中.jpg"
                                 << "written 0, failed 1, skipped 0\n";
         QTest::newRow("copybook pdf") << QStringList{"copybook", "天地人", "-o", "OUT/keep.pdf"} << "keep.pdf" << "";
@@ -321,7 +253,7 @@ private slots:
         oldFile.close();
         arguments.replaceInStrings(QStringLiteral("OUT"), place.path());
 
-        const Run run = runCli(arguments, QString(), {}, 2048);
+        const CliRun run = runCli(arguments, QString(), {}, 2048);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, out);
         QVERIFY2(run.err.contains(QStringLiteral("%1: file too large\n").arg(place.filePath(target))), qPrintable(run.err));
@@ -344,7 +276,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments"); // "OUT" in the last stands for the target
         QTest::addColumn<int>("kind"); // a SpecialFile, or a planted link to a file (-1) or a folder (-2)
         const QList<QStringList> writers{{"chart", "中", "--type", "png", "-o", "OUT.png"},
-                                         {"animate", "中", "-o", "OUT.gif"},
+                                         {"animate", "一", "--speed", "fast", "-o", "OUT.gif"},
                                          {"copybook", "天地", "-o", "OUT.pdf"},
                                          {"letters", "Ab", "-o", "OUT.pdf"}};
         for (const QStringList &writer : writers) {
@@ -382,7 +314,7 @@ private slots:
         }
         const mode_t before = FileTypeAt(target);
 
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(target + reason), qPrintable(run.err));
         QCOMPARE(FileTypeAt(target), before);
@@ -410,7 +342,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, pages);
         const QString path = at(QStringLiteral("largest-%1.%2").arg(QTest::currentDataTag(), pages.isEmpty() ? "png" : "pdf"));
-        const Run run = runCli(arguments + QStringList{"-o", path});
+        const CliRun run = runCli(arguments + QStringList{"-o", path});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, (pages.isEmpty() ? path : pages) + "\n");
@@ -441,7 +373,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, pages);
         const QString path = at(QStringLiteral("parts-%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'-'));
-        const Run run = runCli(arguments + QStringList{"-o", path});
+        const CliRun run = runCli(arguments + QStringList{"-o", path});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, pages + "\n");
         QVERIFY(QFileInfo(path).size() > 0);
@@ -456,10 +388,10 @@ private slots:
         QFile file(list);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QStringLiteral("天地\r\n人你\n我他\n").toUtf8()) > 0);
         file.close();
-        const Run copybook = runCli({"copybook", "--chars-file", list, "-o", at("from-file.pdf")});
+        const CliRun copybook = runCli({"copybook", "--chars-file", list, "-o", at("from-file.pdf")});
         QCOMPARE(copybook.status, 0);
         QCOMPARE(copybook.out, QStringLiteral("2\n")); // six characters of three rows
-        const Run letters = runCli({"letters", "--chars-file", "-", "-o", at("letters-from-input.pdf"), "--rows", "15"},
+        const CliRun letters = runCli({"letters", "--chars-file", "-", "-o", at("letters-from-input.pdf"), "--rows", "15"},
                                    QString(), "Ab\nC\n");
         QCOMPARE(letters.status, 0);
         QCOMPARE(letters.out, QStringLiteral("3\n"));
@@ -467,11 +399,11 @@ private slots:
         const QByteArray cutOff = QStringLiteral("一中").toUtf8().chopped(1);
         for (const QStringList &arguments : {QStringList{"export", "--chars-file", "-", "-o", at("cut-export")},
                                             QStringList{"copybook", "--chars-file", "-", "-o", at("cut.pdf")}}) {
-            const Run run = runCli(arguments, QString(), cutOff);
+            const CliRun run = runCli(arguments, QString(), cutOff);
             QCOMPARE(run.status, 2);
             QVERIFY2(run.err.contains("--chars-file: - is not UTF-8 text"), qPrintable(run.err));
         }
-        const Run letterCutOff = runCli({"letters", "--chars-file", "-", "-o", at("cut-letters.pdf")}, QString(),
+        const CliRun letterCutOff = runCli({"letters", "--chars-file", "-", "-o", at("cut-letters.pdf")}, QString(),
                                         QByteArray("Ab\xC3"));
         QCOMPARE(letterCutOff.status, 2);
         QVERIFY2(letterCutOff.err.contains("is not UTF-8 text"), qPrintable(letterCutOff.err));
@@ -488,7 +420,7 @@ private slots:
             QFile earlier(place.filePath(name));
             QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
         }
-        const Run shorter = runCli({"copybook", "天地人你我他", "-o", place.path(), "--dpi", "96"});
+        const CliRun shorter = runCli({"copybook", "天地人你我他", "-o", place.path(), "--dpi", "96"});
         QCOMPARE(shorter.status, 0);
         QCOMPARE(shorter.out, QStringLiteral("2\n"));
         QCOMPARE(shorter.err, QStringLiteral("qinghe-cli copybook: the folder also holds pages 1, 9-12 that this save "
@@ -497,7 +429,7 @@ private slots:
 
         // Page 2 cannot be written (a folder has its name): its old picture would be another job's.
         QVERIFY(QDir(place.path()).mkdir("2.png"));
-        const Run failed = runCli({"letters", "AaBbCcDdEe", "-o", place.path(), "--rows", "15", "--dpi", "96",
+        const CliRun failed = runCli({"letters", "AaBbCcDdEe", "-o", place.path(), "--rows", "15", "--dpi", "96",
                                    "--type", "png"});
         QCOMPARE(failed.status, 1);
         QCOMPARE(failed.out, QStringLiteral("10\n"));
@@ -529,7 +461,7 @@ private slots:
 
     void infoShowsUnprintableCharactersByTheirCode()
     {
-        const Run run = runCli({"info", QStringLiteral("一\t\x1b[31m\n中\u202E")});
+        const CliRun run = runCli({"info", QStringLiteral("一\t\x1b[31m\n中\u202E")});
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split('\n');
         QCOMPARE(lines.size(), 11); // ten characters and what follows the last line break
@@ -547,7 +479,7 @@ private slots:
 
     void infoJsonDescribesEveryCharacter()
     {
-        const Run run = runCli({"info", "--json", QStringLiteral("中a")});
+        const CliRun run = runCli({"info", "--json", QStringLiteral("中a")});
         QCOMPARE(run.status, 1);
         const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
@@ -590,32 +522,9 @@ private slots:
         QVERIFY(inked > 100);
     }
 
-    // The names under an animation: a strip naming the stroke being written,
-    // every frame taller by it, and nothing else changes.
-    void animateNamesTheStrokes()
-    {
-        const QString plain = at("plain.gif");
-        const QString named = at("named.gif");
-        QCOMPARE(runCli({"animate", "十", "-o", plain, "--speed", "fast"}).status, 0);
-        QCOMPARE(runCli({"animate", "十", "-o", named, "--speed", "fast", "--names"}).status, 0);
-        const Animation without = readAnimation(plain);
-        const Animation with = readAnimation(named);
-        QVERIFY(!without.frames.isEmpty() && !with.frames.isEmpty());
-        const QImage last = with.frames.last();
-        QCOMPARE(last.width(), without.frames.last().width());
-        QVERIFY(last.height() > without.frames.last().height());
-        QCOMPARE(last.copy(0, 0, last.width(), without.frames.last().height()).convertToFormat(QImage::Format_RGB32),
-                 without.frames.last().convertToFormat(QImage::Format_RGB32));
-        int inked = 0;
-        for (int y = without.frames.last().height(); y < last.height(); ++y)
-            for (int x = 0; x < last.width(); ++x)
-                inked += qGray(last.pixel(x, y)) < 128;
-        QVERIFY(inked > 20);
-    }
-
     void pinyinReadsWordsInContext()
     {
-        const Run run = runCli({"pinyin", QStringLiteral("银行行走，长大了 OK")});
+        const CliRun run = runCli({"pinyin", QStringLiteral("银行行走，长大了 OK")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("yín háng xíng zǒu ， zhǎng dà le OK\n"));
         QCOMPARE(runCli({"pinyin"}).status, 2);
@@ -632,16 +541,16 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 100'000);
         file.close();
         const QString out = at("from-file");
-        const Run fromFile = runCli({"export", "--chars-file", list, "-o", out, "--size", "20"});
+        const CliRun fromFile = runCli({"export", "--chars-file", list, "-o", out, "--size", "20"});
         QCOMPARE(fromFile.status, 0);
         QCOMPARE(fromFile.out, QStringLiteral("written 2, failed 0, skipped 99998\n"));
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"中.jpg", "国.jpg"}));
 
-        const Run fromInput = runCli({"export", "--chars-file", "-", "-o", at("from-input"), "--size", "20"}, QString(),
+        const CliRun fromInput = runCli({"export", "--chars-file", "-", "-o", at("from-input"), "--size", "20"}, QString(),
                                      QStringLiteral("一\n丁\n").toUtf8());
         QCOMPARE(fromInput.out, QStringLiteral("written 2, failed 0, skipped 0\n"));
 
-        const Run notUtf8 = runCli({"export", "--chars-file", "-", "-o", at("not-utf8")}, QString(), "\xD6\xD0");
+        const CliRun notUtf8 = runCli({"export", "--chars-file", "-", "-o", at("not-utf8")}, QString(), "\xD6\xD0");
         QCOMPARE(notUtf8.status, 2);
         QVERIFY2(notUtf8.err.contains("is not UTF-8 text"), qPrintable(notUtf8.err));
         QVERIFY(!QFileInfo::exists(at("not-utf8")));
@@ -649,7 +558,7 @@ private slots:
 
     void helpListsEveryVerb()
     {
-        const Run run = runCli({"--help"});
+        const CliRun run = runCli({"--help"});
         for (const char *verb : {"info", "pinyin", "chart", "export", "animate", "copybook", "letters"})
             QVERIFY2(run.out.contains(QStringLiteral("\n  %1 ").arg(verb)), verb);
     }
@@ -668,7 +577,7 @@ private slots:
         QFETCH(QString, character);
         QFETCH(QSize, size);
         const QString path = at("size.jpg");
-        const Run run = runCli({"chart", character, "-o", path});
+        const CliRun run = runCli({"chart", character, "-o", path});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, path + "\n");
         const QImage picture(path);
@@ -698,7 +607,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, written);
         QFETCH(QByteArray, format);
-        const Run run = runCli(QStringList{"chart", "一", "-o", given, "--size", "20"} + options, folder.path());
+        const CliRun run = runCli(QStringList{"chart", "一", "-o", given, "--size", "20"} + options, folder.path());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, written + "\n");
         QImageReader reader(at(written));
@@ -722,7 +631,7 @@ private slots:
         QFETCH(QStringList, files);
         const QString out = at("export-" + name);
         // A repeat is written again; a letter and a space are skipped.
-        const Run run = runCli({"export", "--chars", "中A 国中", "-o", out, "--name", name, "--type", type, "-j", "2"});
+        const CliRun run = runCli({"export", "--chars", "中A 国中", "-o", out, "--name", name, "--type", type, "-j", "2"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("written 3, failed 0, skipped 2\n"));
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), files);
@@ -734,136 +643,22 @@ private slots:
         // A folder where the picture should go makes that one file fail.
         const QString out = at("export-fail");
         QVERIFY(QDir().mkpath(out + "/国.jpg"));
-        const Run run = runCli({"export", "--chars", "中国", "-o", out});
+        const CliRun run = runCli({"export", "--chars", "中国", "-o", out});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QStringLiteral("written 1, failed 1, skipped 0\n"));
         QVERIFY2(run.err.contains(out + "/国.jpg"), qPrintable(run.err));
     }
 
-    // The last frame is what the window shows once it has finished, drawn on a display of the same size.
-    void animateEndsAsWindow_data()
-    {
-        QTest::addColumn<QString>("character");
-        QTest::addColumn<int>("view");    // "查询类型": 1 animation, 2 stroke by stroke
-        QTest::addColumn<QStringList>("options");
-        QTest::addColumn<int>("tolerance");
-        QTest::newRow("sweep 一") << "一" << 1 << QStringList{"--mode", "sweep"} << 0;
-        QTest::newRow("sweep 他, rice grid") << "他" << 1 << QStringList{"--frame", "mi", "--color", "FF0000"} << 0;
-        QTest::newRow("steps 丁, outline") << "丁" << 2 << QStringList{"--mode", "steps", "--outline"} << 0;
-        // The rice grid's anti-aliased diagonals under the strokes give a frame more than 256 colours:
-        // the rarest are shown as the nearest the GIF's table holds.
-        QTest::newRow("steps 丁, rice grid") << "丁" << 2 << QStringList{"--mode", "steps", "--frame", "mi"} << 2;
-    }
-
-    void animateEndsAsWindow()
-    {
-        QFETCH(QString, character);
-        QFETCH(int, view);
-        QFETCH(QStringList, options);
-        QFETCH(int, tolerance);
-
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
-        StrokeTab tab(context);
-        tab.resize(900, 600);
-        tab.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        // The window's controls as the options set them.
-        tab.queryTypeGroup->setIndex(view);
-        tab.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
-        tab.outlineCheck->setChecked(options.contains("--outline"));
-        tab.characterColourPanel->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
-        tab.inputBox->setText(character);
-        tab.queryButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.strokeStepTimer->isActive() && context.query.QueryFinished, 20'000);
-        const QImage shown = tab.display->picture().convertToFormat(QImage::Format_RGB32);
-
-        const QString path = at("window.gif");
-        const Run run = runCli(QStringList{"animate", character, "-o", path, "--width",
-                                           QString::number(shown.width()), "--height",
-                                           QString::number(shown.height())}
-                               + options);
-        QCOMPARE(run.status, 0);
-        const Animation animation = readAnimation(path);
-        QVERIFY(animation.frames.size() > 1);
-        QCOMPARE(animation.frames.last().size(), shown.size());
-        const int difference = largestDifference(animation.frames.last(), shown);
-        QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
-    }
-
-    void animateKeepsTheWindowsPaceAtEachSpeed_data()
-    {
-        QTest::addColumn<QString>("speed");
-        QTest::addColumn<double>("tick");
-        QTest::newRow("slow") << "slow" << 31.25;
-        QTest::newRow("normal") << "normal" << 15.625;
-        QTest::newRow("fast") << "fast" << 3.90625;
-    }
-    void animateKeepsTheWindowsPaceAtEachSpeed()
-    {
-        QFETCH(QString, speed);
-        QFETCH(double, tick);
-        // The window pauses until the next tick on every third line.
-        struct PauseCounter : SweepHost {
-            bool stopRequested() override { return false; }
-            void gridReady() override {}
-            void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
-            int pauses = 0;
-        } counter;
-        QImage display(500, 500, QImage::Format_ARGB32_Premultiplied);
-        SweepStrokes(display, TestFonts(), "中", TestData().tables.digitsFor(QChar(0x4E2D)), StrokeChartSettings{}, counter);
-        const double windowMilliseconds = counter.pauses * tick;
-
-        const QString path = at("pace-" + speed + ".gif");
-        QCOMPARE(runCli({"animate", "中", "-o", path, "--speed", speed}).status, 0);
-        const Animation animation = readAnimation(path);
-        const int sweepMilliseconds = animation.milliseconds - 1500 - 40; // less the held last frame and the grid
-        QVERIFY2(std::abs(sweepMilliseconds - windowMilliseconds) <= 80,
-                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(sweepMilliseconds).arg(windowMilliseconds)));
-    }
-
-    void animateSweepCoversGlyph()
-    {
-        const QString path = at("sweep.gif");
-        QCOMPARE(runCli({"animate", "一", "-o", path}).status, 0);
-        const Animation animation = readAnimation(path);
-        // The practice cell of a 500-pixel display (470 pixels from (20, 10))
-        // with a margin of 10 pixels.
-        QCOMPARE(animation.frames.first().size(), QSize(490, 490));
-        const QPoint cut(10, 0);
-
-        const AnimationGeometry g = AnimationLayout(QSize(500, 500));
-        int offsetX = 0;
-        int offsetY = 0;
-        CountStrokesAndCentre(TestFonts(), "一", g.fsize, offsetX, offsetY);
-        QImage glyph(500, 500, QImage::Format_Alpha8);
-        glyph.fill(0);
-        QPainter painter(&glyph);
-        painter.fillPath(CharacterPath(TestFonts(), StrokeFontName, "一", g.fsize, QPointF(g.left + offsetX, g.top + offsetY)),
-                         Qt::black);
-        painter.end();
-        const QImage first = animation.frames.first();
-        const QImage last = animation.frames.last();
-        int covered = 0;
-        for (int y = 0; y < 500; ++y)
-            for (int x = 0; x < 500; ++x)
-                if (glyph.constScanLine(y)[x] != 0) {
-                    QCOMPARE(last.pixel(QPoint(x, y) - cut), qRgb(0, 0, 0));
-                    QVERIFY(first.pixel(QPoint(x, y) - cut) != qRgb(0, 0, 0));
-                    ++covered;
-                }
-        QVERIFY(covered > 1000);
-    }
-
     void lettersPagesAndPdf()
     {
-        const Run pictures = runCli({"letters", "12345", "-o", at("letters"), "--digits", "--pairs", "--rows", "15",
+        const CliRun pictures = runCli({"letters", "12345", "-o", at("letters"), "--digits", "--pairs", "--rows", "15",
                                      "--dpi", "96", "--type", "png"});
         QCOMPARE(pictures.status, 0);
         QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
         QCOMPARE(QDir(at("letters")).entryList(QDir::Files, QDir::Name), (QStringList{"1.png", "2.png", "3.png"}));
         QCOMPARE(QImageReader(at("letters/3.png")).size(), QSize(794, 1123));
 
-        const Run pdf = runCli({"letters", "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz", "-o",
+        const CliRun pdf = runCli({"letters", "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz", "-o",
                                 at("letters.pdf")});
         QCOMPARE(pdf.status, 0);
         QCOMPARE(pdf.out.trimmed(), QStringLiteral("11"));
@@ -876,7 +671,7 @@ private slots:
 
     void copybookPagesAndPdf()
     {
-        const Run pictures = runCli({"copybook", "天地人你我他一二三四五上下口耳目", "-o", at("pages"), "--dpi", "96",
+        const CliRun pictures = runCli({"copybook", "天地人你我他一二三四五上下口耳目", "-o", at("pages"), "--dpi", "96",
                                      "--type", "png", "--rows", "2"});
         QCOMPARE(pictures.status, 0);
         QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
@@ -884,7 +679,7 @@ private slots:
         QCOMPARE(files, (QStringList{"1.png", "2.png", "3.png"}));
         QCOMPARE(QImageReader(at("pages/3.png")).size(), QSize(794, 1123));
 
-        const Run pdf = runCli({"copybook", "天地人你我他", "-o", at("copybook.pdf"), "--rows", "15"});
+        const CliRun pdf = runCli({"copybook", "天地人你我他", "-o", at("copybook.pdf"), "--rows", "15"});
         QCOMPARE(pdf.status, 0);
         QCOMPARE(pdf.out.trimmed(), QStringLiteral("6"));
         QFile file(at("copybook.pdf"));
@@ -899,7 +694,7 @@ private slots:
     // copybook is made all the same.
     void copybookOfALessonSentenceSkipsWhatHasNoStrokes()
     {
-        const Run run = runCli({"copybook", "春天来了，小草绿了。 Spring 1", "-o", at("lesson"), "--dpi", "96"});
+        const CliRun run = runCli({"copybook", "春天来了，小草绿了。 Spring 1", "-o", at("lesson"), "--dpi", "96"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("2")); // 8 characters × 3 rows
         QCOMPARE(run.err.trimmed(),
@@ -947,14 +742,14 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, out);
         QFETCH(int, status);
-        const Run fromInput = runCli(QStringList{"check", "十"} + options, QString(), input);
+        const CliRun fromInput = runCli(QStringList{"check", "十"} + options, QString(), input);
         QCOMPARE(fromInput.out, out);
         QCOMPARE(fromInput.status, status);
         QFile file(at("attempts.json"));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(input);
         file.close();
-        const Run fromFile = runCli(QStringList{"check", "十", "--strokes", file.fileName()} + options);
+        const CliRun fromFile = runCli(QStringList{"check", "十", "--strokes", file.fileName()} + options);
         QCOMPARE(fromFile.out, out);
         QCOMPARE(fromFile.status, status);
     }
@@ -980,7 +775,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
-        const Run run = runCli(arguments, QString(), input);
+        const CliRun run = runCli(arguments, QString(), input);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY(!run.err.isEmpty());
