@@ -7,6 +7,7 @@
 #include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
+#include "tests/test_programs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnimateCommand)
+QINGHE_TEST(test_animate_command, TestAnimateCommand, TestApplication::Widgets)
 #include "test_animate_command.moc"

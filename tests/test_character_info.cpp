@@ -2,6 +2,7 @@
 // readings in context, radicals and stroke counts, from the embedded tables.
 
 #include "characterinfo/character_info.h"
+#include "tests/test_programs.h"
 
 #include <QTest>
 
@@ -216,5 +217,5 @@ void TestCharacterInfo::longestWordWins()
     QCOMPARE(table.pinyinText(QStringLiteral("夫长")), QStringLiteral("fū cháng"));
 }
 
-QTEST_GUILESS_MAIN(TestCharacterInfo)
+QINGHE_TEST(test_character_info, TestCharacterInfo, TestApplication::Core)
 #include "test_character_info.moc"

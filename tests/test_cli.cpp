@@ -2,6 +2,7 @@
 #include "tests/cli_run.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QImageReader>
 #include <QJsonArray>
@@ -782,5 +783,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCli)
+QINGHE_TEST(test_cli, TestCli, TestApplication::Widgets)
 #include "test_cli.moc"

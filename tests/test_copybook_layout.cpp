@@ -3,6 +3,7 @@
 #include "output/file_error.h"
 #include "tests/test_support.h"
 #include "widgets/simplified_chinese_fonts.h"
+#include "tests/test_programs.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
 // The preview sheet of a 96 pixels-per-inch screen, in points.
 constexpr qreal PreviewWidth = 794 * 0.75;
 constexpr qreal PreviewHeight = 1123 * 0.75;
@@ -476,5 +476,5 @@ void TestCopybookLayout::overlappingStrokesStaySolid()
     QVERIFY2(red > 60, qPrintable(QString::number(red)));
 }
 
-QTEST_MAIN(TestCopybookLayout)
+QINGHE_TEST(test_copybook_layout, TestCopybookLayout, TestApplication::Widgets)
 #include "test_copybook_layout.moc"

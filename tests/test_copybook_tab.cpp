@@ -16,6 +16,7 @@
 #include "widgets/simplified_chinese_fonts.h"
 #include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
+#include "tests/test_programs.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -62,14 +63,6 @@ bool previewHasInk(const CopybookTab &tab)
     return false;
 }
 
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
 
 // Types text into a box key by key, each key with its character, as a
 // keyboard or an input method sends it.
@@ -572,7 +565,7 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
     QCOMPARE(jobPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
-    QCOMPARE(pdfPageCount(printed), 3);
+    QCOMPARE(PdfPageCount(FileBytes(printed)), 3);
     QFile pdf(printed);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.readAll().count("/Subtype /Image"), 3); // one picture per sheet
@@ -645,7 +638,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         printer.setOutputFileName(all);
         QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
-    QCOMPARE(pdfPageCount(all), 7);
+    QCOMPARE(PdfPageCount(FileBytes(all)), 7);
 
     const QString range = dir.filePath(QStringLiteral("range.pdf"));
     {
@@ -657,7 +650,7 @@ void TestCopybookTab::printingToPdfGivesOneSheetPerPage()
         printer.setFromTo(2, 4);
         QVERIFY2(PrintPagePicturesOn(printer, ReadPagePictureFiles(files), &error), qPrintable(error));
     }
-    QCOMPARE(pdfPageCount(range), 3);
+    QCOMPARE(PdfPageCount(FileBytes(range)), 3);
 }
 
 void TestCopybookTab::fontListWritesEachNameInItsFont()
@@ -806,5 +799,5 @@ void TestCopybookTab::controlsFitA1024By600Screen()
     QVERIFY2(tab.minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab.minimumSizeHint().width())));
 }
 
-QTEST_MAIN(TestCopybookTab)
+QINGHE_TEST(test_copybook_tab, TestCopybookTab, TestApplication::Widgets)
 #include "test_copybook_tab.moc"

@@ -1,5 +1,6 @@
 #include "copybook/copybook_pages.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QCryptographicHash>
 #include <QtTest>
@@ -100,5 +101,5 @@ void TestCopybookUnchanged::pagesWithEveryOptionOffAreAsBefore()
     QCOMPARE(hash, QByteArray(c.sha256));
 }
 
-QTEST_MAIN(TestCopybookUnchanged)
+QINGHE_TEST(test_copybook_unchanged, TestCopybookUnchanged, TestApplication::Widgets)
 #include "test_copybook_unchanged.moc"

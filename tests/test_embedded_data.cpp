@@ -4,6 +4,7 @@
 #include "strokes/font_checksums.h"
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QStringDecoder>
 #include <QtEndian>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEmbeddedData)
+QINGHE_TEST(test_embedded_data, TestEmbeddedData, TestApplication::Widgets)
 #include "test_embedded_data.moc"

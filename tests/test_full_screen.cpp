@@ -9,6 +9,7 @@
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 #include "widgets/selection_keeping_edit.h"
+#include "tests/test_programs.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFFFF;
 
-const ScreenScale Ppi96 = ScreenScale::fromPixelsPerInch(96);
 
 int inkPixels(const QImage &picture)
 {
@@ -73,7 +72,7 @@ class TestFullScreen : public QObject {
 private slots:
     void init()
     {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), Ppi96, QString(), QueryState()});
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString(), QueryState()});
     }
 
     void chartFitsTheScreen_data()
@@ -100,7 +99,7 @@ private slots:
         QFETCH(QSize, image);
         QFETCH(int, strokes);
         const FullScreenChartLayout layout = LayoutFullScreenChart(
-            strokes, qint64(screen.width()) * screen.height(), screen.width(), image, 10, 10, Ppi96);
+            strokes, qint64(screen.width()) * screen.height(), screen.width(), image, 10, 10, At96);
         QTEST(layout.s0, "s0");
         QTEST(layout.metrics.cols, "cols");
         QTEST(layout.rows, "rows");
@@ -114,7 +113,7 @@ private slots:
         // The rows found fit the image, and one point more would not.
         const auto height = [&](int s) {
             return TruncProduct((s + CellPadding) * layout.rows + (layout.rows - 1) * 7 + 2 * CellPadding,
-                                Ppi96.PixelsPerPoint);
+                                At96.PixelsPerPoint);
         };
         QVERIFY(height(layout.metrics.fsize) <= image.height());
         if (layout.metrics.fsize < layout.widthFit)
@@ -126,12 +125,12 @@ private slots:
     void chartWithNamesFitsTheScreen()
     {
         const QSize image(1024, 300); // low: the height decides the size
-        const FullScreenChartLayout plain = LayoutFullScreenChart(8, 1024 * 768, 1024, image, 10, 10, Ppi96);
-        const FullScreenChartLayout named = LayoutFullScreenChart(8, 1024 * 768, 1024, image, 10, 10, Ppi96, true);
+        const FullScreenChartLayout plain = LayoutFullScreenChart(8, 1024 * 768, 1024, image, 10, 10, At96);
+        const FullScreenChartLayout named = LayoutFullScreenChart(8, 1024 * 768, 1024, image, 10, 10, At96, true);
         QCOMPARE(plain.metrics.nameRow, 0);
         QCOMPARE(named.metrics.nameRow, StrokeNameRow(named.metrics.cell));
         QVERIFY(named.metrics.fsize < plain.metrics.fsize);
-        const int height = TruncProduct(named.metrics.rowsHeight(named.rows) + 2 * CellPadding, Ppi96.PixelsPerPoint);
+        const int height = TruncProduct(named.metrics.rowsHeight(named.rows) + 2 * CellPadding, At96.PixelsPerPoint);
         QVERIFY(height <= image.height());
     }
 
@@ -145,12 +144,12 @@ private slots:
         settings.cols = 6;
         settings.frameKind = NoFrame;
         settings.mainColour = 0x0000FF; // red
-        const ChartMetrics m = ChartMetricsFor(settings, Ppi96);
+        const ChartMetrics m = ChartMetricsFor(settings, At96);
         const auto draw = [&](bool numbers) {
             QImage picture(760, 420, QImage::Format_ARGB32_Premultiplied);
             picture.fill(White);
             QPainter painter(&picture);
-            painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
+            painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
             StrokeChartSettings s = settings;
             s.strokeNumbers = numbers;
             DrawChartCells(painter, TestFonts(), ch, m, 10, 10, s);
@@ -163,10 +162,10 @@ private slots:
         // The number's corner of cell i in pixels: from 4 points left of and
         // above the cell to half the cell's side.
         const auto corner = [&](int i) {
-            const qreal x = (10 + (i % m.cols) * m.hstep()) * Ppi96.PixelsPerPoint;
-            const qreal y = (10 + (i / m.cols) * m.vstep()) * Ppi96.PixelsPerPoint;
-            const qreal reach = (m.cell / 2 + 4) * Ppi96.PixelsPerPoint;
-            return QRectF(x - 4 * Ppi96.PixelsPerPoint, y - 4 * Ppi96.PixelsPerPoint, reach, reach).toAlignedRect();
+            const qreal x = (10 + (i % m.cols) * m.hstep()) * At96.PixelsPerPoint;
+            const qreal y = (10 + (i / m.cols) * m.vstep()) * At96.PixelsPerPoint;
+            const qreal reach = (m.cell / 2 + 4) * At96.PixelsPerPoint;
+            return QRectF(x - 4 * At96.PixelsPerPoint, y - 4 * At96.PixelsPerPoint, reach, reach).toAlignedRect();
         };
         QList<QRect> inkOfCell(17);
         int outside = 0;
@@ -193,8 +192,8 @@ private slots:
         QVERIFY(inkOfCell[9].width() > inkOfCell[0].width() + 5);
         QVERIFY(inkOfCell[16].width() > inkOfCell[6].width() + 5);
         // The first number starts near its cell's corner, not further in.
-        QVERIFY(inkOfCell[0].left() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
-        QVERIFY(inkOfCell[0].top() < TruncProduct(10 + 8, Ppi96.PixelsPerPoint));
+        QVERIFY(inkOfCell[0].left() < TruncProduct(10 + 8, At96.PixelsPerPoint));
+        QVERIFY(inkOfCell[0].top() < TruncProduct(10 + 8, At96.PixelsPerPoint));
     }
 
     // The bar keeps its 40 pixels: every control in it is whole, none squeezed
@@ -356,10 +355,10 @@ private slots:
     void strokeStepIsLargerThanTheTabs()
     {
         const QSize image(900, 500);
-        QCOMPARE(StrokeStepLayout(image, Ppi96, FullScreenStepMargin).fsize, 345);
-        QCOMPARE(StrokeStepLayout(image, Ppi96).fsize, 337);
+        QCOMPARE(StrokeStepLayout(image, At96, FullScreenStepMargin).fsize, 345);
+        QCOMPARE(StrokeStepLayout(image, At96).fsize, 337);
     }
 };
 
-QTEST_MAIN(TestFullScreen)
+QINGHE_TEST(test_full_screen, TestFullScreen, TestApplication::Widgets)
 #include "test_full_screen.moc"

@@ -1,5 +1,6 @@
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QtTest>
 #include <cmath>
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGlyphModel)
+QINGHE_TEST(test_glyph_model, TestGlyphModel, TestApplication::Widgets)
 #include "test_glyph_model.moc"

@@ -16,6 +16,7 @@
 #include "tests/test_support.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
+#include "tests/test_programs.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFFFF;
-const ScreenScale Ppi96 = ScreenScale::fromPixelsPerInch(96);
 
 qreal scaleFactor()
 {
@@ -124,7 +123,7 @@ private slots:
 
     void init()
     {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), Ppi96, QString(), QueryState()});
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString(), QueryState()});
     }
 
     // The display's picture has a pixel for every pixel of the screen, and
@@ -194,7 +193,7 @@ private slots:
         const StrokeChartSettings look = tab.lookSettings();
         const FullScreenChartLayout layout = LayoutFullScreenChart(
             5, window.ScreenArea, window.screen()->size().width(), window.display->size(), tab.horizontalGapList->currentIndex(),
-            tab.verticalGapList->currentIndex(), Ppi96);
+            tab.verticalGapList->currentIndex(), At96);
         QCOMPARE(layout.s0, 630);
         QCOMPARE(layout.metrics.cols, 4);
         QCOMPARE(layout.rows, 2);
@@ -210,7 +209,7 @@ private slots:
         plain.fill(White);
         {
             QPainter painter(&plain);
-            painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
+            painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
             StrokeChartSettings settings = look;
             settings.hgapIndex = tab.horizontalGapList->currentIndex();
             settings.vgapIndex = tab.verticalGapList->currentIndex();
@@ -346,9 +345,9 @@ private slots:
         plain.fill(White);
         {
             QPainter painter(&plain);
-            painter.scale(Ppi96.PixelsPerPoint, Ppi96.PixelsPerPoint);
-            CopybookPageLayout(painter, TestFonts(), tab.readSettings(), 794 * Ppi96.PointsPerPixel,
-                               1123 * Ppi96.PointsPerPixel, tab.CopybookPage());
+            painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
+            CopybookPageLayout(painter, TestFonts(), tab.readSettings(), 794 * At96.PointsPerPixel,
+                               1123 * At96.PointsPerPixel, tab.CopybookPage());
         }
         const QRect ink = inkBounds(picture);
         const QRect plainInk = inkBounds(plain);
@@ -360,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHighDpi)
+QINGHE_TEST(test_high_dpi, TestHighDpi, TestApplication::Widgets)
 #include "test_high_dpi.moc"

@@ -1,15 +1,14 @@
 #include "lettercopybook/letter_page_files.h"
 #include "lettercopybook/letter_pages.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QPainter>
 #include <QtTest>
 
 namespace {
 
-const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
 const QSizeF PreviewPoints(794 * 0.75, 1123 * 0.75);
-constexpr QRgb White = 0xFFFFFFFF;
 
 // Pure colours so that every pixel tells what drew it.
 LetterCopybookSettings pureColours(LetterCopybookSettings s = {})
@@ -472,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLetterPages)
+QINGHE_TEST(test_letter_pages, TestLetterPages, TestApplication::Widgets)
 #include "test_letter_pages.moc"

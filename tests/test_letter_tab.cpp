@@ -9,6 +9,7 @@
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 #include "widgets/up_down.h"
+#include "tests/test_programs.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,10 +33,6 @@
 
 namespace {
 
-AppContext makeContext()
-{
-    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
-}
 
 // Olive, the default line colour, on the preview: the first rule of row 1 lies at 33 points (pixel 44).
 bool rulesShown(const QImage &preview)
@@ -59,7 +56,7 @@ class TestLetterTab : public QObject {
 private slots:
     void init()
     {
-        context = std::make_unique<AppContext>(makeContext());
+        context = std::make_unique<AppContext>(TestContext());
         tab = std::make_unique<LetterCopybookTab>(*context);
         tab->resize(1000, 700);
         tab->show();
@@ -495,5 +492,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLetterTab)
+QINGHE_TEST(test_letter_tab, TestLetterTab, TestApplication::Widgets)
 #include "test_letter_tab.moc"

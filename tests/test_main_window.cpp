@@ -6,6 +6,7 @@
 #include "tests/test_support.h"
 #include "widgets/display_image.h"
 #include "windows/about_box.h"
+#include "tests/test_programs.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+QINGHE_TEST(test_main_window, TestMainWindow, TestApplication::Widgets)
 #include "test_main_window.moc"

@@ -3,6 +3,7 @@
 #include "copybook/page_pdf.h"
 #include "copybook/page_printing.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QImageReader>
 #include <QPdfWriter>
@@ -21,17 +22,7 @@ CopybookSettings sampleSettings(const QString &text = CopybookSampleText, int ro
     return settings;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-int pdfPageCount(const QByteArray &pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-    return int(QString::fromLatin1(pdf).count(page));
-}
 
 int pdfImageCount(const QByteArray &pdf)
 {
@@ -100,7 +91,7 @@ void TestPageFiles::printingReadsA600DpiPage()
         sheets.setPageMargins(QMarginsF(0, 0, 0, 0));
         QVERIFY(PrintPagePictures(sheets, ReadPagePictureFiles(PageFilePaths(folder, 1, PictureType::Jpg)), {1}));
     }
-    QCOMPARE(pdfImageCount(fileBytes(path)), 1);
+    QCOMPARE(pdfImageCount(FileBytes(path)), 1);
 }
 
 void TestPageFiles::sheetSizes_data()
@@ -226,8 +217,8 @@ void TestPageFiles::pdfHasOnePageOfVectorsPerCopybookPage()
                           &failures, &error),
              qPrintable(error));
     QVERIFY(failures.isEmpty());
-    const QByteArray pdf = fileBytes(path);
-    QCOMPARE(pdfPageCount(pdf), 7);
+    const QByteArray pdf = FileBytes(path);
+    QCOMPARE(PdfPageCount(pdf), 7);
     QCOMPARE(pdfImageCount(pdf), 0);
     QVERIFY2(pdf.size() < 2'000'000, qPrintable(QString::number(pdf.size())));
     // Filled outlines: moves, lines or curves and fills in the page content.
@@ -253,8 +244,8 @@ void TestPageFiles::printingGivesOneSheetPerPictureAndAnEmptyOneForAGap()
         QVERIFY(PrintPagePictures(sheets, ReadPagePictureFiles(PageFilePaths(folder, 7, PictureType::Jpg)),
                                   {1, 2, 3, 4, 5, 6, 7}));
     }
-    const QByteArray pdf = fileBytes(path);
-    QCOMPARE(pdfPageCount(pdf), 7);
+    const QByteArray pdf = FileBytes(path);
+    QCOMPARE(PdfPageCount(pdf), 7);
     QCOMPARE(pdfImageCount(pdf), 6);
 }
 
@@ -280,13 +271,13 @@ void TestPageFiles::pdfIsCommittedOnlyWhenEveryPageWasDrawn()
     QCOMPARE(error, QStringLiteral("有页面没能画完整"));
     QCOMPARE(DescribePageFailures(failures),
              QStringLiteral("第2页：“，”暂时不能读取笔画数据！\n第4页：“，”暂时不能读取笔画数据！"));
-    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(FileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("字帖.pdf")});
 
     QVERIFY2(WritePagePdf(path, TestFonts(), 7, complete, QStringLiteral("语文汉字字帖"), &failures, &error),
              qPrintable(error));
-    QCOMPARE(pdfPageCount(fileBytes(path)), 7);
+    QCOMPARE(PdfPageCount(FileBytes(path)), 7);
 }
 
 // The sheets a print dialog's choices give, in the order they come out.
@@ -358,12 +349,12 @@ void TestPageFiles::pdfWithEverySchoolPartHasItsPagesInVectors()
     QVERIFY2(WritePagePdf(path, TestFonts(), pages, CopybookPageDrawer(settings), QStringLiteral("语文汉字字帖"),
                           &failures, &error),
              qPrintable(error));
-    const QByteArray pdf = fileBytes(path);
-    QCOMPARE(pdfPageCount(pdf), pages);
+    const QByteArray pdf = FileBytes(path);
+    QCOMPARE(PdfPageCount(pdf), pages);
     QCOMPARE(pdfImageCount(pdf), 0);
     // The pinyin, the names and the title are outlines too: no font goes into the file.
     QVERIFY(!pdf.contains("/FontFile"));
 }
 
-QTEST_MAIN(TestPageFiles)
+QINGHE_TEST(test_page_files, TestPageFiles, TestApplication::Widgets)
 #include "test_page_files.moc"

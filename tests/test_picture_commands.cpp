@@ -7,6 +7,7 @@
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/radio_group.h"
+#include "tests/test_programs.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -428,5 +429,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureCommands)
+QINGHE_TEST(test_picture_commands, TestPictureCommands, TestApplication::Widgets)
 #include "test_picture_commands.moc"

@@ -8,6 +8,7 @@
 #include "output/stroke_picture.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -18,18 +19,12 @@
 
 namespace {
 
-const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
 
 PictureRequest request(PictureType type, Resolution resolution)
 {
     return PictureRequest{StrokeChartSettings{}, type, resolution, At96};
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The horizontal density each format records, in dots per inch.
 double recordedDpi(const QByteArray &bytes, PictureType type)
@@ -117,7 +112,7 @@ private slots:
         QString error;
         QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), path, request(PictureType(type), Resolution(resolution)), &error),
                  qPrintable(error));
-        const QByteArray bytes = fileBytes(path);
+        const QByteArray bytes = FileBytes(path);
         QVERIFY(bytes.startsWith(magic));
         QCOMPARE(qRound(recordedDpi(bytes, PictureType(type))), DotsPerInch(Resolution(resolution)));
 
@@ -295,7 +290,7 @@ private slots:
                 &error));
         }
         QCOMPARE(error, QStringLiteral("文件太大，超出了允许的大小"));
-        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QCOMPARE(FileBytes(path), QByteArray("old"));
         QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("kept")});
     }
 
@@ -346,7 +341,7 @@ private slots:
         QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), planted.path(),
                             request(PictureType::Jpg, Resolution::Dpi96), &error));
         QCOMPARE(error, QStringLiteral("这是别的用户放在共享文件夹里的链接，为了安全不写入"));
-        QCOMPARE(fileBytes(diary), QByteArray("private"));
+        QCOMPARE(FileBytes(diary), QByteArray("private"));
         QCOMPARE(FileTypeAt(planted.path()), mode_t(S_IFLNK));
 
         const QString own = shared.filePath(QStringLiteral("own.jpg"));
@@ -357,7 +352,7 @@ private slots:
                             &error),
                  qPrintable(error));
         QCOMPARE(FileTypeAt(own), mode_t(S_IFLNK));
-        QVERIFY(fileBytes(picture).startsWith("\xFF\xD8")); // replaced through the link by a JPEG
+        QVERIFY(FileBytes(picture).startsWith("\xFF\xD8")); // replaced through the link by a JPEG
     }
 
     // A write-protected file system is not a missing permission.
@@ -373,7 +368,7 @@ private slots:
                                 request(PictureType::Png, Resolution::Dpi96), &error));
             QCOMPARE(error, QStringLiteral("只读文件系统"));
         }
-        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("old.png"))), QByteArray("old"));
+        QCOMPARE(FileBytes(dir.filePath(QStringLiteral("old.png"))), QByteArray("old"));
     }
 
     void namesThatAreNoFiles_data()
@@ -515,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureFile)
+QINGHE_TEST(test_picture_file, TestPictureFile, TestApplication::Widgets)
 #include "test_picture_file.moc"

@@ -6,6 +6,7 @@
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/tab_page_on_first_use.h"
+#include "tests/test_programs.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -338,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPinyinBoard)
+QINGHE_TEST(test_pinyin_board, TestPinyinBoard, TestApplication::Widgets)
 #include "test_pinyin_board.moc"

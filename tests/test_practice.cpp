@@ -3,6 +3,7 @@
 #include "strokes/glyph_model.h"
 #include "strokes/stroke_animation.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QtTest>
 #include <QtEndian>
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPractice)
+QINGHE_TEST(test_practice, TestPractice, TestApplication::Widgets)
 #include "test_practice.moc"

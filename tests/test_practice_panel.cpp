@@ -7,6 +7,7 @@
 #include "practice/practice_canvas.h"
 #include "practice/practice_panel.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,10 +26,6 @@ namespace {
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb Silver = 0xFFC0C0C0;
 
-AppContext makeContext()
-{
-    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
-}
 
 StrokeChartSettings plainLook()
 {
@@ -101,7 +98,7 @@ int blueInk(const QImage &image)
 }
 
 struct Fixture {
-    AppContext context = makeContext();
+    AppContext context = TestContext();
     PracticePanel panel{context};
     InstantClock clock;
 
@@ -248,7 +245,7 @@ private slots:
     // brings the display back, and 下一个 starts the next character.
     void tabOffersPracticeAsFourthQueryType()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         tab.resize(1000, 700);
         tab.show();
@@ -281,7 +278,7 @@ private slots:
 
     void fullScreenOffersPracticeToo()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         FullScreenWindow window(context, tab);
         window.resize(1024, 600);
@@ -298,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPracticePanel)
+QINGHE_TEST(test_practice_panel, TestPracticePanel, TestApplication::Widgets)
 #include "test_practice_panel.moc"

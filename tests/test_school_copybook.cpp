@@ -3,6 +3,7 @@
 #include "copybook/copybook_text.h"
 #include "strokes/stroke_chart.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
 constexpr qreal SheetWidth = 794 * 0.75;
 constexpr qreal SheetHeight = 1123 * 0.75;
 constexpr int Zoom = 2;
@@ -357,5 +357,5 @@ void TestSchoolCopybook::wordsArePractisedInWordSizedGroups()
     QCOMPARE(bands, cells);
 }
 
-QTEST_MAIN(TestSchoolCopybook)
+QINGHE_TEST(test_school_copybook, TestSchoolCopybook, TestApplication::Widgets)
 #include "test_school_copybook.moc"

@@ -1,14 +1,13 @@
 #include "strokes/practice_grid.h"
 #include "strokes/stroke_chart.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QPainter>
 #include <QtTest>
 
 namespace {
 
-const ScreenScale At96 = ScreenScale::fromPixelsPerInch(96);
-constexpr QRgb White = 0xFFFFFFFF;
 
 QImage whiteImage(int w, int h)
 {
@@ -253,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStrokeChart)
+QINGHE_TEST(test_stroke_chart, TestStrokeChart, TestApplication::Widgets)
 #include "test_stroke_chart.moc"

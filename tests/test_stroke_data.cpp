@@ -1,5 +1,6 @@
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
+#include "tests/test_programs.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -194,5 +195,5 @@ void TestStrokeData::sweepPieces_data()
     QTest::newRow("贪 the 撇 of 贝 is one sweep") << QStringLiteral("贪") << QStringLiteral("3111221221");
 }
 
-QTEST_MAIN(TestStrokeData)
+QINGHE_TEST(test_stroke_data, TestStrokeData, TestApplication::Widgets)
 #include "test_stroke_data.moc"

@@ -5,6 +5,7 @@
 #include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
+#include "tests/test_programs.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,10 +21,6 @@
 
 namespace {
 
-AppContext makeContext()
-{
-    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
-}
 
 } // namespace
 
@@ -73,7 +70,7 @@ class TestStrokeTab : public QObject {
 private slots:
     void init()
     {
-        context = std::make_unique<AppContext>(makeContext());
+        context = std::make_unique<AppContext>(TestContext());
         tab = std::make_unique<StrokeTab>(*context);
         tab->resize(1000, 700);
         tab->show();
@@ -476,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStrokeTab)
+QINGHE_TEST(test_stroke_tab, TestStrokeTab, TestApplication::Widgets)
 #include "test_stroke_tab.moc"

@@ -8,6 +8,7 @@
 #include "tests/test_support.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
+#include "tests/test_programs.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr QRgb Sweep = 0xFF0000FF; // main colour blue
-constexpr QRgb White = 0xFFFFFFFF;
 
 StrokeChartSettings blueNoFrame()
 {
@@ -71,10 +71,6 @@ private:
     int m_stopAfter;
 };
 
-AppContext makeContext()
-{
-    return AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
-}
 
 // A shown tab with text typed and a view chosen, ready for the first query.
 void prepare(StrokeTab &tab, QSize size, const QString &text, int view)
@@ -335,7 +331,7 @@ private slots:
     // 500 ms retry.
     void queryDuringAnimationRunsThroughTheRetry()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         prepare(tab, QSize(600, 500), QStringLiteral("赢中"), 1);
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -364,7 +360,7 @@ private slots:
 
     void queriesWhileAStoppedAnimationUnwindsNeverNest()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         prepare(tab, QSize(600, 500), QStringLiteral("赢中国"), 1);
         QTimer::singleShot(30, &tab, [&] {
@@ -381,7 +377,7 @@ private slots:
 
     void firstQueryAfterAFinishedAnimationAlsoWaits()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         prepare(tab, QSize(300, 300), QStringLiteral("一"), 1);
         tab.queryButton->click();
@@ -401,7 +397,7 @@ private slots:
 
     void resizingWithAnEmptyBoxStopsTheAnimationSafely()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         prepare(tab, QSize(600, 500), QStringLiteral("赢"), 1);
         QTimer::singleShot(30, &tab, [&] {
@@ -419,7 +415,7 @@ private slots:
     // the greeting, and no later step writes over it.
     void theGreetingEndsTheStrokeByStrokeView()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         prepare(tab, QSize(900, 700), QStringLiteral("国"), 2);
         tab.queryButton->click();
@@ -437,7 +433,7 @@ private slots:
 
     void closingTheWindowEndsTheAnimation()
     {
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         MainWindow window(context);
         window.resize(900, 700);
         window.show();
@@ -465,7 +461,7 @@ private slots:
     void strokeByStrokeSequence()
     {
         QFETCH(QString, ch);
-        AppContext context = makeContext();
+        AppContext context = TestContext();
         StrokeTab tab(context);
         // Large enough for a display on which every stroke inks whole pixels.
         prepare(tab, QSize(900, 700), ch, 2);
@@ -502,5 +498,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStrokeViews)
+QINGHE_TEST(test_stroke_views, TestStrokeViews, TestApplication::Widgets)
 #include "test_stroke_views.moc"

@@ -29,3 +29,20 @@ const StrokeFontSet &TestFonts()
 {
     return loaded().fonts;
 }
+
+AppContext TestContext()
+{
+    return AppContext{TestData(), TestFonts(), At96, QString(), QueryState()};
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int PdfPageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(pdf).count(page));
+}

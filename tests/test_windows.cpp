@@ -10,6 +10,7 @@
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
 #include "windows/letter_chart_window.h"
+#include "tests/test_programs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindows)
+QINGHE_TEST(test_windows, TestWindows, TestApplication::Widgets)
 #include "test_windows.moc"

@@ -1,5 +1,6 @@
 #include "embedded/work_folder.h"
 #include "tests/fault_injection.h"
+#include "tests/test_programs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWorkFolder)
+QINGHE_TEST(test_work_folder, TestWorkFolder, TestApplication::Widgets)
 #include "test_work_folder.moc"
