@@ -42,11 +42,13 @@ constexpr qint64 HandedOverPictureBytes = qint64(32) << 20;
 int WorkersWithinMemory(const PictureRequest &request)
 {
     // The largest picture a character can need: GB2312 has no character of
-    // more than 36 strokes. bmp needs a second, opaque copy to encode, png
-    // its rows filtered for compression, as large again.
+    // more than 36 strokes. bmp needs a second, opaque copy to encode and,
+    // until a writer takes it, its file in memory; png its rows filtered for
+    // compression, as large again.
     const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
     const QSize largest = StrokePictureSizeFor(metrics, 36, request.resolution, request.scale).pixels;
-    const qint64 bytes = qint64(largest.width()) * largest.height() * 4 * (request.type == PictureType::Jpg ? 1 : 2);
+    const int copies = request.type == PictureType::Jpg ? 1 : request.type == PictureType::Png ? 2 : 3;
+    const qint64 bytes = qint64(largest.width()) * largest.height() * 4 * copies;
     return int(std::clamp<qint64>(ExportMemoryBudget / std::max<qint64>(bytes, 1), 1, 1024));
 }
 
