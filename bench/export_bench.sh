@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every figure of the picture export in one run, each as a ratio next to its
 # floor or its one-thread run (the machine is shared: absolute times drift),
-# with the peak resident size of each run:
+# with the peak resident size, the user+system CPU time and the load average
+# before each run:
 #   - all 6763 at the defaults (jpg, 300 dpi), one thread, against the JPEG
 #     encoding alone of the same pictures in one thread (encode_floor);
 #   - the same with two threads, against one;
@@ -26,17 +27,23 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# The one-minute load average: another process's work shows in every ratio.
+load() { cut -d' ' -f1 /proc/loadavg; }
+
 # export LABEL ARGS...: one export into a fresh folder; sets wall, mb, bytes.
 export_run() {
     local label=$1
     shift
     rm -rf "$work/pictures"
-    /usr/bin/time -f "%e %M" -o "$work/time" "$bin/qinghe-cli" export -o "$work/pictures" "$@" >"$work/summary" 2>/dev/null
-    read -r wall kilobytes <"$work/time"
+    local before
+    before=$(load)
+    /usr/bin/time -f "%e %M %U %S" -o "$work/time" "$bin/qinghe-cli" export -o "$work/pictures" "$@" >"$work/summary" 2>/dev/null
+    read -r wall kilobytes user system <"$work/time"
     mb=$((kilobytes / 1024))
     bytes=$(du -sb "$work/pictures" | cut -f1)
-    printf '  %-28s %7.2f s, %6.1f MB of files, peak RSS %4d MB  (%s)\n' "$label" "$wall" \
-        "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$mb" "$(cat "$work/summary")"
+    printf '  %-28s %7.2f s (cpu %.2f s), %6.1f MB of files, peak RSS %4d MB, load %s  (%s)\n' "$label" "$wall" \
+        "$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" \
+        "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$mb" "$before" "$(cat "$work/summary")"
 }
 
 echo "floor: JPEG encoding alone of all 6763 pictures, one thread"
@@ -69,6 +76,7 @@ echo "  png files against Qt's writer: $(ratio "$pngBytes" "$qtBytes") x the siz
 echo "copybook sample, 7 pages, png 600 dpi"
 build/bench/copybook_bench floor png 600 2>/dev/null | sed 's/^/  /' | tee "$work/pagefloor"
 pagefloor=$(awk '{ for (i = 1; i < NF; ++i) if ($i == "only") print $(i + 1) }' "$work/pagefloor")
+echo "  load $(load)"
 "$bin/bench/copybook_bench" save png 600 1 2>/dev/null |
     sed 's/^/  /' | tee "$work/pagesave"
 pagesave=$(awk '{ for (i = 1; i < NF; ++i) if ($i == "in") print $(i + 1) }' "$work/pagesave")

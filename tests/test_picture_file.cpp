@@ -4,6 +4,7 @@
 #include "output/file_error.h"
 #include "output/gif_writer.h"
 #include "output/picture_file.h"
+#include "output/picture_memory.h"
 #include "output/png_encoder.h"
 #include "output/stroke_picture.h"
 #include "tests/fault_injection.h"
@@ -43,6 +44,32 @@ double recordedDpi(const QByteArray &bytes, PictureType type)
         return qFromLittleEndian<qint32>(bytes.constData() + 38) * 0.0254;
     }
     return 0;
+}
+
+// The first `count` supported characters from `from` on, one per entry.
+QStringList someCharacters(int from, int count)
+{
+    QStringList characters;
+    for (QChar ch : TestData().tables.SupportedCharacters.mid(from, count))
+        characters << QString(ch);
+    return characters;
+}
+
+// Every file of the folder by name, with its bytes.
+QMap<QString, QByteArray> folderFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, fileBytes(QDir(folder).filePath(name)));
+    return files;
+}
+
+ExportEngine::Result exportInto(const QString &folder, const QStringList &characters, const PictureRequest &request,
+                                int threads)
+{
+    ExportEngine engine(TestData().fonts, characters, folder, ExportNaming::Unicode, request, threads);
+    engine.start();
+    return engine.wait();
 }
 
 } // namespace
@@ -490,6 +517,137 @@ private slots:
         QCOMPARE(engine.finished(), 4);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("4E2D.png"))));
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("56FD.png"))));
+    }
+
+    // The workers encode in memory and writers put the files on disk; a
+    // large picture is written by its worker as it is encoded. Either way
+    // the files are those one worker writes picture by picture.
+    void severalWorkersWriteWhatOneWorkerWrites_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("characters");
+        const QStringList some = someCharacters(100, 40);
+        QTest::newRow("jpg") << int(PictureType::Jpg) << int(Resolution::Dpi96) << 0 << some;
+        QTest::newRow("png") << int(PictureType::Png) << int(Resolution::Dpi96) << 0 << some;
+        QTest::newRow("bmp") << int(PictureType::Bmp) << int(Resolution::Dpi96) << 0 << some;
+        // Over 50 MB of pixels each.
+        QTest::newRow("pictures too large to hand over") << int(PictureType::Jpg) << int(Resolution::Dpi600) << 300
+                                                         << QStringList{"二", "十", "人"};
+    }
+    void severalWorkersWriteWhatOneWorkerWrites()
+    {
+        QFETCH(int, type);
+        QFETCH(int, resolution);
+        QFETCH(int, size);
+        QFETCH(QStringList, characters);
+        PictureRequest asked = request(PictureType(type), Resolution(resolution));
+        if (size > 0)
+            asked.chart.size = size;
+        const int count = int(characters.size());
+        QTemporaryDir one;
+        QTemporaryDir several;
+        QTemporaryDir direct;
+        QCOMPARE(exportInto(one.path(), characters, asked, 1).written, count);
+        QCOMPARE(exportInto(several.path(), characters, asked, 3).written, count);
+        const QMap<QString, QByteArray> files = folderFiles(one.path());
+        QCOMPARE(files.size(), count);
+        QVERIFY(files == folderFiles(several.path()));
+        // ... and those the single picture's save writes.
+        QString error;
+        const QString name = ExportFileName(characters.last(), ExportNaming::Unicode, PictureType(type));
+        QVERIFY(SaveStrokeChartPicture(TestFonts(), characters.last(), direct.filePath(name), asked, &error));
+        QCOMPARE(fileBytes(direct.filePath(name)), files.value(name));
+    }
+
+    // However the workers and writers interleave, the failure reported is
+    // that of the first character in order, whether its worker or a writer
+    // found it.
+    void theFirstFailureInOrderIsReported()
+    {
+        QTemporaryDir dir;
+        QStringList characters = someCharacters(200, 60);
+        const QString blocked = ExportFileName(characters[7], ExportNaming::Unicode, PictureType::Png);
+        QVERIFY(QDir(dir.path()).mkdir(blocked)); // refused by a writer
+        // Refused by its worker, at once: usually before the writer comes to the file above.
+        characters[8] = QStringLiteral("A");
+        const ExportEngine::Result result = exportInto(dir.path(), characters, request(PictureType::Png, Resolution::Dpi96), 3);
+        QCOMPARE(result.written, 58);
+        QCOMPARE(result.failed, 2);
+        QVERIFY(!result.stopped);
+        QCOMPARE(result.firstFailure, QDir::toNativeSeparators(dir.filePath(blocked)) + QStringLiteral("：这是一个文件夹，不是文件"));
+    }
+
+    // A file the disk refuses part way (here: too large for the process's
+    // limit, as a full disk refuses it) is reported, leaves nothing behind,
+    // and the files around it are written whole.
+    void writesRefusedPartWayLeaveNoPartialFile()
+    {
+        const QStringList characters = someCharacters(300, 40);
+        const PictureRequest asked = request(PictureType::Png, Resolution::Dpi300);
+        QMap<QString, QByteArray> expected;
+        QList<qsizetype> sizes;
+        for (const QString &ch : characters) {
+            QString error;
+            const QImage picture = RenderStrokePicture(TestFonts(), ch, asked, &error);
+            const std::optional<QByteArray> bytes = EncodePicture(picture, asked.type, &error);
+            QVERIFY(bytes);
+            expected.insert(ExportFileName(ch, ExportNaming::Unicode, asked.type), *bytes);
+            sizes << bytes->size();
+        }
+        std::sort(sizes.begin(), sizes.end());
+        const qsizetype limit = sizes[sizes.size() / 2]; // about half the files are too large
+        int refused = 0;
+        QString firstRefused;
+        for (const QString &ch : characters) {
+            const QString name = ExportFileName(ch, ExportNaming::Unicode, asked.type);
+            if (expected.value(name).size() > limit) {
+                if (refused++ == 0)
+                    firstRefused = name;
+                expected.remove(name);
+            }
+        }
+        QVERIFY(refused > 5 && refused < 35);
+
+        QTemporaryDir dir;
+        ExportEngine::Result result;
+        {
+            const FileSizeLimit fileLimit{rlim_t(limit)};
+            result = exportInto(dir.path(), characters, asked, 2);
+        }
+        QCOMPARE(result.failed, refused);
+        QCOMPARE(result.written, characters.size() - refused);
+        QCOMPARE(result.firstFailure,
+                 QDir::toNativeSeparators(dir.filePath(firstRefused)) + QStringLiteral("：文件太大，超出了允许的大小"));
+        QCOMPARE(EveryEntry(dir.path()), QStringList(expected.keys()));
+        QVERIFY(folderFiles(dir.path()) == expected);
+    }
+
+    void keptPictureMemoryIsNeverShared()
+    {
+        const KeptPictureMemory kept;
+        QImage first = NewPictureImage(QSize(300, 200), QImage::Format_ARGB32_Premultiplied);
+        first.fill(Qt::red);
+        const uchar *firstBits = first.constBits();
+        // The first picture is still held: the second gets memory of its own.
+        QImage second = NewPictureImage(QSize(300, 200), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(second.constBits() != firstBits);
+        second.fill(Qt::blue);
+        QCOMPARE(first.pixel(10, 10), qRgb(255, 0, 0));
+        // A copy holds the memory as the picture did.
+        QImage copy = first;
+        first = QImage();
+        QImage third = NewPictureImage(QSize(100, 100), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(third.constBits() != firstBits);
+        third.fill(Qt::green);
+        QCOMPARE(copy.pixel(10, 10), qRgb(255, 0, 0));
+        // Once no picture holds it, the block is used again, also when the
+        // last copy ended on another thread.
+        third = QImage();
+        std::thread([held = std::move(copy)]() mutable { held = QImage(); }).join();
+        const QImage fourth = NewPictureImage(QSize(300, 200), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(fourth.constBits() == firstBits);
     }
 
     void engineStopLetsNoNewCharacterStart()

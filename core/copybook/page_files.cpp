@@ -2,6 +2,7 @@
 
 #include "output/export_engine.h"
 #include "output/file_error.h"
+#include "output/picture_memory.h"
 #include "output/png_encoder.h"
 
 #include <QDir>
@@ -145,6 +146,7 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
         // One page picture per worker, cleared for every page, and the png
         // writer's buffer kept likewise: a fresh one would cost its hundred
         // megabytes of page faults again each time.
+        const KeptPictureMemory pictureMemory;
         QImage picture;
         const PngWorkerBuffers pngBuffers;
         for (int page = next++; page <= job.pageCount; page = next++) {

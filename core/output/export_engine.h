@@ -1,6 +1,7 @@
 #pragma once
 
 #include "embedded/embedded_data.h"
+#include "output/file_writers.h"
 #include "output/stroke_picture.h"
 
 #include <QDir>
@@ -30,13 +31,15 @@ int WorkersWithinMemory(const PictureRequest &request);
 
 // Writes one stroke-chart picture per character into a folder, spread over
 // worker threads. Each worker draws with its own fonts and holds one picture
-// at a time. A stop lets no new character start; what has started finishes.
+// at a time; it encodes the picture in memory and hands the file to writer
+// threads, so that no worker waits for the disk. A stop lets no new character
+// start; what has started, its file included, finishes.
 class ExportEngine {
 public:
     struct Result {
         int written = 0;
         int failed = 0;
-        QString firstFailure; // "file: reason"
+        QString firstFailure; // "file: reason", of the first character in order that failed
         bool stopped = false; // a stop came before every character was done
     };
 
@@ -46,15 +49,16 @@ public:
 
     void start();
     void requestStop() { m_stop = true; }
-    // Characters finished so far (written or failed).
+    // Characters finished so far (their file written or failed).
     int finished() const { return m_finished; }
     int total() const { return int(m_characters.size()); }
-    bool isDone() const { return m_running == 0; }
-    // Waits for the workers and returns the outcome.
+    bool isDone() const { return m_workersRunning == 0 && m_writers.idle(); }
+    // Waits for the workers and the writers and returns the outcome.
     Result wait();
 
 private:
     void work();
+    void record(int index, const QString &path, bool written, const QString &error);
 
     const FontBytes m_fonts;
     const QStringList m_characters;
@@ -64,9 +68,10 @@ private:
     const int m_threadCount;
 
     std::vector<std::thread> m_threads;
+    FileWriters m_writers;
     std::atomic<int> m_next{0};
     std::atomic<int> m_finished{0};
-    std::atomic<int> m_running{0};
+    std::atomic<int> m_workersRunning{0};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_written{0};
     std::atomic<int> m_failed{0};

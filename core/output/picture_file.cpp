@@ -2,8 +2,10 @@
 
 #include "output/checked_write.h"
 #include "output/file_error.h"
+#include "output/picture_memory.h"
 #include "output/png_encoder.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <cmath>
@@ -85,7 +87,7 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
         *error = error->arg(size.width()).arg(size.height());
         return {};
     }
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = NewPictureImage(size, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
         *error = (CurrentMessageLanguage() == MessageLanguage::English
                       ? QStringLiteral("not enough memory for a picture of %1x%2 pixels")
@@ -101,20 +103,39 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
     return picture;
 }
 
+namespace {
+
+bool encodePicture(const QImage &picture, QIODevice &device, PictureType type, QString *error)
+{
+    if (type == PictureType::Png)
+        return WritePng(picture, device, error);
+    QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : "jpeg");
+    // A plain 24-bit bmp: the white background is already opaque.
+    const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    if (writer.write(encoded))
+        return true;
+    *error = writer.errorString();
+    return false;
+}
+
+} // namespace
+
 bool WritePicture(const QImage &picture, const QString &path, PictureType type, QString *error)
 {
     return WriteFileChecked(
-        path,
-        [&](QIODevice &device, QString *bodyError) {
-            if (type == PictureType::Png)
-                return WritePng(picture, device, bodyError);
-            QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : "jpeg");
-            // A plain 24-bit bmp: the white background is already opaque.
-            const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
-            if (writer.write(encoded))
-                return true;
-            *bodyError = writer.errorString();
-            return false;
-        },
+        path, [&](QIODevice &device, QString *bodyError) { return encodePicture(picture, device, type, bodyError); },
         error);
+}
+
+std::optional<QByteArray> EncodePicture(const QImage &picture, PictureType type, QString *error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!encodePicture(picture, buffer, type, error)) {
+        if (error->isEmpty())
+            *error = InMessageLanguage(QStringLiteral("内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+        return std::nullopt;
+    }
+    return bytes;
 }

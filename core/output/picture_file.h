@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 // "图片类型": index 0 bmp, 1 jpg, 2 png.
 enum class PictureType { Bmp = 0, Jpg = 1, Png = 2 };
@@ -41,3 +42,7 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
 // so an existing picture is either replaced whole or left untouched. False,
 // with the reason in *error, when nothing was written.
 bool WritePicture(const QImage &picture, const QString &path, PictureType type, QString *error);
+
+// The bytes WritePicture would write, in memory; nullopt with the reason when
+// the picture could not be encoded.
+std::optional<QByteArray> EncodePicture(const QImage &picture, PictureType type, QString *error);

@@ -1,6 +1,7 @@
 #include "output/png_encoder.h"
 
 #include "output/file_error.h"
+#include "output/picture_memory.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr size_t KeptBufferBytes = size_t(64) << 20;
 struct ThreadScratch {
     int workers = 0; // PngWorkerBuffers alive on this thread
     std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{libdeflate_alloc_compressor(CompressionLevel)};
-    std::unique_ptr<uchar[]> buffer;
+    LargeBlock buffer;
     size_t capacity = 0;
 
     // Room for size bytes, left uninitialised; null when there is no memory.
@@ -39,7 +40,7 @@ struct ThreadScratch {
         if (size > capacity) {
             buffer.reset();
             capacity = 0;
-            buffer.reset(new (std::nothrow) uchar[size]);
+            buffer = AllocateLargeBlock(size);
             if (buffer)
                 capacity = size;
         }
