@@ -60,7 +60,7 @@ QMap<QString, QByteArray> folderFiles(const QString &folder)
 {
     QMap<QString, QByteArray> files;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, fileBytes(QDir(folder).filePath(name)));
+        files.insert(name, FileBytes(QDir(folder).filePath(name)));
     return files;
 }
 
@@ -558,7 +558,7 @@ private slots:
         QString error;
         const QString name = ExportFileName(characters.last(), ExportNaming::Unicode, PictureType(type));
         QVERIFY(SaveStrokeChartPicture(TestFonts(), characters.last(), direct.filePath(name), asked, &error));
-        QCOMPARE(fileBytes(direct.filePath(name)), files.value(name));
+        QCOMPARE(FileBytes(direct.filePath(name)), files.value(name));
     }
 
     // However the workers and writers interleave, the failure reported is
