@@ -1,9 +1,13 @@
+#include "output/stroke_picture.h"
+#include "strokes/device_polygons.h"
 #include "strokes/practice_grid.h"
 #include "strokes/stroke_chart.h"
 #include "tests/test_support.h"
 
 #include <QPainter>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(PictureRequest)
 
 namespace {
 
@@ -241,6 +245,118 @@ private slots:
         };
         QCOMPARE(redPixels(false), 0);
         QVERIFY(redPixels(true) > 100); // the outline of the vertical hook is shown beside stroke 0
+    }
+
+    // Each stroke filled as a ready device polygon must give the pixels of
+    // filling its path: in the six sub-pixel positions cells take at 300 dpi,
+    // at other scales (also unequal ones, and no scale), on white and on a
+    // transparent picture.
+    void devicePolygonsFillAsPathsDo_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<qreal>("scaleX");
+        QTest::addColumn<qreal>("scaleY");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("罐 300 dpi") << QStringLiteral("罐") << 25.0 / 6 << 25.0 / 6 << false;
+        QTest::newRow("永 300 dpi png") << QStringLiteral("永") << 25.0 / 6 << 25.0 / 6 << true;
+        QTest::newRow("鬣 96 dpi") << QStringLiteral("鬣") << 4.0 / 3 << 4.0 / 3 << false;
+        QTest::newRow("乙 600 dpi png") << QStringLiteral("乙") << 25.0 / 3 << 25.0 / 3 << true;
+        QTest::newRow("爨 unequal") << QStringLiteral("爨") << 3.1 << 2.2 << false;
+        QTest::newRow("心 unscaled") << QStringLiteral("心") << 1.0 << 1.0 << false;
+    }
+    void devicePolygonsFillAsPathsDo()
+    {
+        QFETCH(QString, character);
+        QFETCH(qreal, scaleX);
+        QFETCH(qreal, scaleY);
+        QFETCH(bool, transparent);
+        QList<QPainterPath> strokes;
+        StrokeIterator iterator(CharacterPath(TestFonts(), StrokeFontName, character, 54, QPointF(12, 9)));
+        for (int k = 0; k < iterator.count(); ++k)
+            strokes.append(iterator.next());
+        QVERIFY(strokes.size() > 0);
+        const QBrush brush(QColor(20, 40, 200));
+        // Cells 71 points apart in two rows, as the default chart has them.
+        const QSize size(qCeil(6 * 71 * scaleX), qCeil(2 * 71 * scaleY));
+        bool polygonsUsable = false;
+        const auto drawn = [&](bool asPolygons) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(transparent ? Qt::transparent : Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.scale(scaleX, scaleY);
+            const QTransform base = painter.transform();
+            const DevicePolygonStrokes polygons(painter, strokes);
+            polygonsUsable = polygons.usable();
+            for (int cell = 0; cell < 12; ++cell) {
+                painter.setTransform(QTransform::fromTranslate(cell % 6 * 71, cell / 6 * 71) * base);
+                if (asPolygons) {
+                    polygons.fill(painter, 0, int(strokes.size()), brush);
+                } else {
+                    for (const QPainterPath &stroke : strokes)
+                        painter.fillPath(stroke, brush);
+                }
+            }
+            return image;
+        };
+        const QImage plain = drawn(false);
+        QImage blank(size, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(transparent ? Qt::transparent : Qt::white);
+        QVERIFY(plain != blank);
+        const QImage fast = drawn(true);
+        QVERIFY(polygonsUsable);
+        QVERIFY(fast == plain);
+    }
+
+    // The whole chart through the export and on a painter that must take the
+    // plain way (its view transform on, window and viewport alike): the same
+    // pixels for every split mode, frame kind, resolution and picture type.
+    void chartPictureIsTheSameEitherWay_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<PictureRequest>("request");
+        PictureRequest request;
+        QTest::newRow("defaults 罐") << QStringLiteral("罐") << request;
+        request.type = PictureType::Png;
+        request.chart.frameKind = RiceGrid;
+        request.chart.frameLineStyle = AllDashed;
+        QTest::newRow("png rice grid 永") << QStringLiteral("永") << request;
+        request.resolution = Resolution::Dpi96;
+        request.chart.splitMode = TraceSplit;
+        request.chart.strokeNames = true;
+        request.chart.cols = 5;
+        QTest::newRow("96 dpi trace names 爨") << QStringLiteral("爨") << request;
+        request = PictureRequest();
+        request.resolution = Resolution::Dpi600;
+        request.chart.splitMode = FollowSplit;
+        request.chart.outline = true;
+        request.chart.strokeNumbers = true;
+        request.chart.hgapIndex = 0;
+        request.chart.size = 50;
+        QTest::newRow("600 dpi follow outline numbers no gap 鬣") << QStringLiteral("鬣") << request;
+    }
+    void chartPictureIsTheSameEitherWay()
+    {
+        QFETCH(QString, character);
+        QFETCH(PictureRequest, request);
+        QString error;
+        const QImage picture = RenderStrokePicture(TestFonts(), character, request, &error);
+        QVERIFY2(!picture.isNull(), qPrintable(error));
+
+        const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
+        QImage plain = NewPicture(picture.size(), request.type, request.resolution, &error);
+        QPainter painter(&plain);
+        painter.setViewTransformEnabled(true);
+        const qreal k = qreal(PixelsPerPointAt(request.resolution));
+        painter.scale(k, k);
+        QVERIFY(!FillsAsDevicePolygons(painter));
+        DrawChartCells(painter, TestFonts(), character, metrics, metrics.margin, metrics.margin, request.chart);
+        painter.end();
+        QVERIFY(plain == picture);
+
+        QPainter exportPainter(&plain);
+        exportPainter.scale(k, k);
+        QVERIFY(FillsAsDevicePolygons(exportPainter)); // the export's own painter takes the ready polygons
     }
 
     void missingCharacterDrawsNothing()

@@ -1,6 +1,7 @@
 #include "strokes/stroke_chart.h"
 
 #include "characterinfo/character_info.h"
+#include "strokes/device_polygons.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -89,6 +90,10 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
     StrokeIterator strokes(character);
     const int n = strokes.count();
+    QList<QPainterPath> strokePaths;
+    strokePaths.reserve(n);
+    for (int k = 0; k < n; ++k)
+        strokePaths.append(strokes.next());
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
     const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
@@ -101,13 +106,13 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform base = painter.transform();
+    // 笔画式 fills n(n+1)/2 strokes: each is made ready for filling once.
+    const DevicePolygonStrokes polygons(painter, strokePaths);
     for (int i = 0; i < n; ++i) {
         const int column = i % m.cols;
         const int row = i / m.cols;
         painter.setTransform(QTransform::fromTranslate(column * m.hstep(), row * m.vstep()) * base);
 
-        if (settings.splitMode != FollowSplit)
-            strokes.rewind();
         DrawPracticeGrid(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
         if (settings.strokeNumbers)
             painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
@@ -128,18 +133,12 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
         }
 
         if (settings.splitMode == FollowSplit) {
-            painter.fillPath(strokes.next(), mainBrush);
+            polygons.fill(painter, i, i + 1, mainBrush);
             continue;
         }
-        if (settings.splitMode == TraceSplit) {
-            for (int k = 0; k <= i; ++k)
-                strokes.next();
-            for (int k = i + 1; k < n; ++k)
-                painter.fillPath(strokes.next(), tracingBrush);
-            strokes.rewind();
-        }
-        for (int k = 0; k <= i; ++k)
-            painter.fillPath(strokes.next(), mainBrush);
+        if (settings.splitMode == TraceSplit)
+            polygons.fill(painter, i + 1, n, tracingBrush);
+        polygons.fill(painter, 0, i + 1, mainBrush);
     }
     painter.restore();
     return n;
