@@ -2,6 +2,7 @@
 
 #include "output/checked_write.h"
 #include "output/file_error.h"
+#include "output/jpeg_encoder.h"
 #include "output/png_encoder.h"
 
 #include <QFileInfo>
@@ -108,10 +109,11 @@ bool WritePicture(const QImage &picture, const QString &path, PictureType type, 
         [&](QIODevice &device, QString *bodyError) {
             if (type == PictureType::Png)
                 return WritePng(picture, device, bodyError);
-            QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : "jpeg");
+            if (type == PictureType::Jpg)
+                return WriteJpeg(picture, device, bodyError);
+            QImageWriter writer(&device, "bmp");
             // A plain 24-bit bmp: the white background is already opaque.
-            const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
-            if (writer.write(encoded))
+            if (writer.write(picture.convertToFormat(QImage::Format_RGB32)))
                 return true;
             *bodyError = writer.errorString();
             return false;
