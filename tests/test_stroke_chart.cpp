@@ -310,7 +310,9 @@ private slots:
 
     // The whole chart through the export and on a painter that must take the
     // plain way (its view transform on, window and viewport alike): the same
-    // pixels for every split mode, frame kind, resolution and picture type.
+    // pixels for every split mode, frame kind, resolution and picture type, for
+    // the first picture and for later ones, whose grids are copied; and drawn a
+    // second time over itself, where the grids must be drawn again.
     void chartPictureIsTheSameEitherWay_data()
     {
         QTest::addColumn<QString>("character");
@@ -331,7 +333,7 @@ private slots:
         request.chart.splitMode = FollowSplit;
         request.chart.outline = true;
         request.chart.strokeNumbers = true;
-        request.chart.hgapIndex = 0;
+        request.chart.hgapIndex = 0; // neighbouring grids share their pixels
         request.chart.size = 50;
         QTest::newRow("600 dpi follow outline numbers no gap 鬣") << QStringLiteral("鬣") << request;
     }
@@ -340,21 +342,30 @@ private slots:
         QFETCH(QString, character);
         QFETCH(PictureRequest, request);
         QString error;
-        const QImage picture = RenderStrokePicture(TestFonts(), character, request, &error);
-        QVERIFY2(!picture.isNull(), qPrintable(error));
-
         const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
-        QImage plain = NewPicture(picture.size(), request.type, request.resolution, &error);
-        QPainter painter(&plain);
-        painter.setViewTransformEnabled(true);
         const qreal k = qreal(PixelsPerPointAt(request.resolution));
-        painter.scale(k, k);
-        QVERIFY(!FillsAsDevicePolygons(painter));
-        DrawChartCells(painter, TestFonts(), character, metrics, metrics.margin, metrics.margin, request.chart);
-        painter.end();
-        QVERIFY(plain == picture);
+        const QSize size = RenderStrokePicture(TestFonts(), character, request, &error).size();
+        QVERIFY2(size.isValid(), qPrintable(error));
+        const auto drawn = [&](bool plainly, int times) {
+            QImage picture = NewPicture(size, request.type, request.resolution, &error);
+            QPainter painter(&picture);
+            painter.setViewTransformEnabled(plainly);
+            painter.scale(k, k);
+            for (int i = 0; i < times; ++i)
+                DrawChartCells(painter, TestFonts(), character, metrics, metrics.margin, metrics.margin, request.chart);
+            return picture;
+        };
+        const QImage plain = drawn(true, 1);
+        for (int pass = 0; pass < 3; ++pass)
+            QVERIFY2(RenderStrokePicture(TestFonts(), character, request, &error) == plain, qPrintable(QString::number(pass)));
+        QVERIFY(drawn(false, 2) == drawn(true, 2));
 
-        QPainter exportPainter(&plain);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QPainter viewPainter(&image);
+        viewPainter.setViewTransformEnabled(true);
+        QVERIFY(!FillsAsDevicePolygons(viewPainter));
+        viewPainter.end();
+        QPainter exportPainter(&image);
         exportPainter.scale(k, k);
         QVERIFY(FillsAsDevicePolygons(exportPainter)); // the export's own painter takes the ready polygons
     }

@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "strokes/device_polygons.h"
+#include "strokes/grid_stamps.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -113,7 +114,7 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
         const int row = i / m.cols;
         painter.setTransform(QTransform::fromTranslate(column * m.hstep(), row * m.vstep()) * base);
 
-        DrawPracticeGrid(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
+        DrawPracticeGridStamped(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
         if (settings.strokeNumbers)
             painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
                                            QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset)),
