@@ -164,26 +164,29 @@ void DrawPracticeGridStamped(QPainter &painter, QPen &pen, int x, int y, int c, 
         found = stamps.insert(key, makeStamp(key, cell, pen, painter.renderHints()));
     }
     const Stamp &stamp = *found;
+    // Writing to the pixels directly: the raster engine keeps no copy of
+    // them that it would write back later. Pixels are read and written
+    // through one pointer, taken once.
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    uchar *const bits = image.bits();
     const auto allBackground = [&] {
+        QRgb differs = 0;
         for (const Run &run : stamp.runs) {
             if (run.y < 0 || run.y >= image.height() || run.x < 0 || run.x + run.length > image.width())
                 return false;
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(run.y)) + run.x;
-            if (std::any_of(line, line + run.length, [&](QRgb pixel) { return pixel != key.background; }))
-                return false;
+            const QRgb *line = reinterpret_cast<const QRgb *>(bits + run.y * bytesPerLine) + run.x;
+            for (int i = 0; i < run.length; ++i)
+                differs |= line[i] ^ key.background;
         }
-        return !stamp.runs.isEmpty();
+        return differs == 0 && !stamp.runs.isEmpty();
     };
     if (!allBackground()) {
         DrawPracticeGrid(painter, pen, x, y, c, frameKind, frameLineStyle);
         return;
     }
-    // Writing to the pixels directly: the painter must not hold a copy of
-    // them that it writes back later, which the raster engine does not.
     const QRgb *from = stamp.pixels.constData();
     for (const Run &run : stamp.runs) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(run.y)) + run.x;
-        std::copy(from, from + run.length, line);
+        std::copy(from, from + run.length, reinterpret_cast<QRgb *>(bits + run.y * bytesPerLine) + run.x);
         from += run.length;
     }
 }
