@@ -9,6 +9,7 @@ packages=(
     qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
     libgif-dev
     libdeflate-dev
+    libjpeg-dev             # the jpg pictures (libjpeg-turbo)
     libfontconfig-dev       # which installed fonts write Simplified Chinese
     fonts-noto-cjk          # Chinese interface font: no box shows as a blank square
     time                    # peak memory in bench/export_bench.sh

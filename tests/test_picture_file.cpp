@@ -3,6 +3,7 @@
 #include "output/export_engine.h"
 #include "output/file_error.h"
 #include "output/gif_writer.h"
+#include "output/jpeg_encoder.h"
 #include "output/picture_file.h"
 #include "output/picture_memory.h"
 #include "output/png_encoder.h"
@@ -194,6 +195,61 @@ private slots:
             for (int x = 0; x < expected.width() && !partlyCovered; ++x)
                 partlyCovered = qAlpha(expected.pixel(x, y)) % 255 != 0;
         QVERIFY(partlyCovered);
+    }
+
+    // The jpg writer hands libjpeg the 32-bit rows themselves: the file must
+    // be byte for byte what Qt's writer makes of the same picture, the
+    // density (in inches, or in centimetres where those are whole) included.
+    void jpegIsQtsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("dotsPerMeter"); // 0: the resolution's own
+        QTest::newRow("chart 300") << QStringLiteral("罐") << 1 << int(QImage::Format_ARGB32_Premultiplied) << 0;
+        QTest::newRow("chart 96, RGB32") << QStringLiteral("中") << 0 << int(QImage::Format_RGB32) << 0;
+        QTest::newRow("ARGB32, 30 per cm") << QStringLiteral("永") << 0 << int(QImage::Format_ARGB32) << 3000;
+        QTest::newRow("24-bit, through Qt") << QStringLiteral("永") << 0 << int(QImage::Format_RGB888) << 0;
+    }
+    void jpegIsQtsOwnBytes()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, resolution);
+        QFETCH(int, format);
+        QFETCH(int, dotsPerMeter);
+        QString error;
+        const QImage drawn = RenderStrokePicture(TestFonts(), character, request(PictureType::Jpg, Resolution(resolution)), &error);
+        QVERIFY2(!drawn.isNull(), qPrintable(error));
+        QImage picture = drawn.convertToFormat(QImage::Format(format));
+        if (dotsPerMeter) {
+            picture.setDotsPerMeterX(dotsPerMeter);
+            picture.setDotsPerMeterY(dotsPerMeter);
+        }
+        QBuffer ours;
+        ours.open(QIODevice::WriteOnly);
+        QVERIFY2(WriteJpeg(picture, ours, &error), qPrintable(error));
+        QBuffer qts;
+        qts.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&qts, "jpeg").write(picture));
+        QVERIFY(ours.data().size() > 1000);
+        QVERIFY(ours.data() == qts.data());
+    }
+
+    void jpegWriteThatIsCutOffFails()
+    {
+        QString error;
+        const QImage picture = RenderStrokePicture(TestFonts(), QStringLiteral("中"), request(PictureType::Jpg, Resolution::Dpi96), &error);
+        struct Limited : QBuffer {
+            using QBuffer::QBuffer;
+            qint64 writeData(const char *data, qint64 size) override
+            {
+                return pos() >= 100 ? -1 : QBuffer::writeData(data, std::min<qint64>(size, 100 - pos()));
+            }
+        } limited;
+        limited.open(QIODevice::WriteOnly);
+        error = QStringLiteral("unchanged");
+        QVERIFY(!WriteJpeg(picture, limited, &error));
+        QVERIFY(error.isEmpty());
     }
 
     // A device that takes only part of the file makes the write fail with no

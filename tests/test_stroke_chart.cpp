@@ -1,3 +1,4 @@
+#include "output/stroke_picture.h"
 #include "strokes/practice_grid.h"
 #include "strokes/stroke_chart.h"
 #include "tests/test_support.h"
@@ -5,6 +6,8 @@
 
 #include <QPainter>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(PictureRequest)
 
 namespace {
 
@@ -240,6 +243,59 @@ private slots:
         };
         QCOMPARE(redPixels(false), 0);
         QVERIFY(redPixels(true) > 100); // the outline of the vertical hook is shown beside stroke 0
+    }
+
+    // The whole chart through the export and on a painter that must take the
+    // plain way (its view transform on, window and viewport alike): the same
+    // pixels for every split mode, frame kind, resolution and picture type, for
+    // the first picture and for later ones, whose grids are copied; and drawn a
+    // second time over itself, where the grids must be drawn again.
+    void chartPictureIsTheSameEitherWay_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<PictureRequest>("request");
+        PictureRequest request;
+        QTest::newRow("defaults 罐") << QStringLiteral("罐") << request;
+        request.type = PictureType::Png;
+        request.chart.frameKind = RiceGrid;
+        request.chart.frameLineStyle = AllDashed;
+        QTest::newRow("png rice grid 永") << QStringLiteral("永") << request;
+        request.resolution = Resolution::Dpi96;
+        request.chart.splitMode = TraceSplit;
+        request.chart.strokeNames = true;
+        request.chart.cols = 5;
+        QTest::newRow("96 dpi trace names 爨") << QStringLiteral("爨") << request;
+        request = PictureRequest();
+        request.resolution = Resolution::Dpi600;
+        request.chart.splitMode = FollowSplit;
+        request.chart.outline = true;
+        request.chart.strokeNumbers = true;
+        request.chart.hgapIndex = 0; // neighbouring grids share their pixels
+        request.chart.size = 50;
+        QTest::newRow("600 dpi follow outline numbers no gap 鬣") << QStringLiteral("鬣") << request;
+    }
+    void chartPictureIsTheSameEitherWay()
+    {
+        QFETCH(QString, character);
+        QFETCH(PictureRequest, request);
+        QString error;
+        const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
+        const qreal k = qreal(PixelsPerPointAt(request.resolution));
+        const QSize size = RenderStrokePicture(TestFonts(), character, request, &error).size();
+        QVERIFY2(size.isValid(), qPrintable(error));
+        const auto drawn = [&](bool plainly, int times) {
+            QImage picture = NewPicture(size, request.type, request.resolution, &error);
+            QPainter painter(&picture);
+            painter.setViewTransformEnabled(plainly);
+            painter.scale(k, k);
+            for (int i = 0; i < times; ++i)
+                DrawChartCells(painter, TestFonts(), character, metrics, metrics.margin, metrics.margin, request.chart);
+            return picture;
+        };
+        const QImage plain = drawn(true, 1);
+        for (int pass = 0; pass < 3; ++pass)
+            QVERIFY2(RenderStrokePicture(TestFonts(), character, request, &error) == plain, qPrintable(QString::number(pass)));
+        QVERIFY(drawn(false, 2) == drawn(true, 2));
     }
 
     void missingCharacterDrawsNothing()

@@ -2,6 +2,7 @@
 
 #include "output/checked_write.h"
 #include "output/file_error.h"
+#include "output/jpeg_encoder.h"
 #include "output/picture_memory.h"
 #include "output/png_encoder.h"
 
@@ -109,10 +110,11 @@ bool encodePicture(const QImage &picture, QIODevice &device, PictureType type, Q
 {
     if (type == PictureType::Png)
         return WritePng(picture, device, error);
-    QImageWriter writer(&device, type == PictureType::Bmp ? "bmp" : "jpeg");
+    if (type == PictureType::Jpg)
+        return WriteJpeg(picture, device, error);
+    QImageWriter writer(&device, "bmp");
     // A plain 24-bit bmp: the white background is already opaque.
-    const QImage encoded = type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture;
-    if (writer.write(encoded))
+    if (writer.write(picture.convertToFormat(QImage::Format_RGB32)))
         return true;
     *error = writer.errorString();
     return false;

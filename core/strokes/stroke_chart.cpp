@@ -1,6 +1,7 @@
 #include "strokes/stroke_chart.h"
 
 #include "characterinfo/character_info.h"
+#include "strokes/grid_stamps.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -108,7 +109,7 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
 
         if (settings.splitMode != FollowSplit)
             strokes.rewind();
-        DrawPracticeGrid(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
+        DrawPracticeGridStamped(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
         if (settings.strokeNumbers)
             painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
                                            QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset)),
