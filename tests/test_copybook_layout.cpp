@@ -1,6 +1,7 @@
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_text.h"
 #include "output/file_error.h"
+#include "tests/preview_page.h"
 #include "tests/test_support.h"
 #include "widgets/simplified_chinese_fonts.h"
 #include "tests/test_programs.h"
@@ -11,50 +12,20 @@
 
 namespace {
 
-// The preview sheet of a 96 pixels-per-inch screen, in points.
-constexpr qreal PreviewWidth = 794 * 0.75;
-constexpr qreal PreviewHeight = 1123 * 0.75;
-// Pixels per point of the test pictures: whole points land on whole pixels.
-constexpr int Zoom = 2;
-
-// Colours that tell the cells apart: model red, tracing green, grid blue.
-constexpr UserColour Red = 0x0000FF;
-constexpr UserColour Green = 0x00FF00;
-constexpr UserColour Blue = 0xFF0000;
+using PreviewPage::Zoom;
 
 enum class Ink { None, Model, Tracing };
 
 CopybookSettings plainSettings(const QString &text, int R, int T, bool model)
 {
-    CopybookSettings settings;
-    settings.text = text;
-    settings.rowsPerCharacter = R;
-    settings.tracingRows = T;
+    CopybookSettings settings = PreviewPage::ColouredSettings(text, R, T);
     settings.model = model;
-    settings.frameKind = NoFrame;
-    settings.pageNumbers = false;
-    settings.modelColour = Red;
-    settings.tracingColour = Green;
-    settings.frameColour = Blue;
-    settings.scale = At96;
     return settings;
 }
 
-struct DrawnPage {
-    QImage picture;
-    CopybookPageOutcome outcome;
-};
-
-DrawnPage drawPage(const CopybookSettings &settings, int page)
+PreviewPage::Drawn drawPage(const CopybookSettings &settings, int page)
 {
-    QImage picture(QSize(int(PreviewWidth * Zoom) + 1, int(PreviewHeight * Zoom) + 1), QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.scale(Zoom, Zoom);
-    const CopybookPageOutcome outcome =
-        CopybookPageLayout(painter, TestFonts(), settings, PreviewWidth, PreviewHeight, page);
-    painter.end();
-    return {picture, outcome};
+    return PreviewPage::Draw(settings, page, QImage::Format_ARGB32);
 }
 
 bool isInk(QRgb pixel, Ink ink)
@@ -87,7 +58,7 @@ bool isWhite(const QImage &picture, QRect points)
 // Cell of page row k and column c (both from 1) at 96 pixels per inch.
 QRect cell(int k, int c)
 {
-    const CopybookMetrics m = CopybookMetricsFor(At96, PreviewWidth, PreviewHeight);
+    const CopybookMetrics m = CopybookMetricsFor(At96, PreviewPage::Width, PreviewPage::Height);
     return QRect(m.left + (c - 1) * m.cellSide, m.top + (k - 1) * m.rowPitch(), m.cellSide, m.cellSide);
 }
 
@@ -261,7 +232,7 @@ void TestCopybookLayout::pageSlice()
 
 void TestCopybookLayout::metricsFollowScreenAndSheet()
 {
-    const CopybookMetrics preview = CopybookMetricsFor(At96, PreviewWidth, PreviewHeight);
+    const CopybookMetrics preview = CopybookMetricsFor(At96, PreviewPage::Width, PreviewPage::Height);
     QCOMPARE(preview.characterSize, 34);
     QCOMPARE(preview.cellSide, 44);
     QCOMPARE(preview.rowPitch(), 53);
@@ -273,15 +244,15 @@ void TestCopybookLayout::metricsFollowScreenAndSheet()
     QCOMPARE(file.left, 33);
     QCOMPARE(file.top, 27);
     // A 120 pixels-per-inch screen: Trunc(46 × 0.6) = 27.
-    QCOMPARE(CopybookMetricsFor(ScreenScale::fromPixelsPerInch(120), PreviewWidth, PreviewHeight).characterSize, 27);
+    QCOMPARE(CopybookMetricsFor(ScreenScale::fromPixelsPerInch(120), PreviewPage::Width, PreviewPage::Height).characterSize, 27);
 }
 
 void TestCopybookLayout::pageNumberOrigin()
 {
-    QCOMPARE(CopybookPageNumberOrigin(PreviewWidth, PreviewHeight, 1, false), QPoint(550, 815));
-    QCOMPARE(CopybookPageNumberOrigin(PreviewWidth, PreviewHeight, 2, false), QPoint(550, 815));
-    QCOMPARE(CopybookPageNumberOrigin(PreviewWidth, PreviewHeight, 3, true), QPoint(550, 815));
-    QCOMPARE(CopybookPageNumberOrigin(PreviewWidth, PreviewHeight, 2, true), QPoint(35, 815));
+    QCOMPARE(CopybookPageNumberOrigin(PreviewPage::Width, PreviewPage::Height, 1, false), QPoint(550, 815));
+    QCOMPARE(CopybookPageNumberOrigin(PreviewPage::Width, PreviewPage::Height, 2, false), QPoint(550, 815));
+    QCOMPARE(CopybookPageNumberOrigin(PreviewPage::Width, PreviewPage::Height, 3, true), QPoint(550, 815));
+    QCOMPARE(CopybookPageNumberOrigin(PreviewPage::Width, PreviewPage::Height, 2, true), QPoint(35, 815));
     QCOMPARE(CopybookPageNumberOrigin(2480 * 0.24, 3508 * 0.24, 1, false), QPoint(550, 814));
 }
 
@@ -326,7 +297,7 @@ void TestCopybookLayout::cellTable()
     QFETCH(bool, model);
     QFETCH(int, page);
     QFETCH(QList<QList<int>>, cells);
-    const DrawnPage drawn = drawPage(plainSettings(CopybookSampleText, rows, tracing, model), page);
+    const PreviewPage::Drawn drawn = drawPage(plainSettings(CopybookSampleText, rows, tracing, model), page);
     QVERIFY(drawn.outcome.complete);
     for (const QList<int> &c : cells)
         QVERIFY2(inkOf(drawn.picture, c[0], c[1]) == Ink(c[2]),
@@ -390,7 +361,7 @@ void TestCopybookLayout::pageBeyondTheCountHasOnlyItsNumber()
     CopybookSettings settings = plainSettings(CopybookSampleText, 3, 1, true);
     settings.frameKind = RiceGrid;
     settings.pageNumbers = true;
-    const DrawnPage drawn = drawPage(settings, 9);
+    const PreviewPage::Drawn drawn = drawPage(settings, 9);
     QVERIFY(drawn.outcome.complete);
     const QRect bounds = inkBounds(drawn.picture);
     QVERIFY(bounds.top() >= 815 * Zoom && bounds.left() >= 550 * Zoom);
@@ -400,7 +371,7 @@ void TestCopybookLayout::spaceStopsThePage()
 {
     CopybookSettings settings = plainSettings(QStringLiteral("天 地"), 3, 1, true);
     settings.pageNumbers = true;
-    const DrawnPage drawn = drawPage(settings, 1);
+    const PreviewPage::Drawn drawn = drawPage(settings, 1);
     QVERIFY(!drawn.outcome.complete);
     QCOMPARE(drawn.outcome.stoppedAt, 1);
     QCOMPARE(inkOf(drawn.picture, 1, 1), Ink::Model);  // what came before stays
@@ -466,7 +437,7 @@ void TestCopybookLayout::overlappingStrokesStaySolid()
 {
     // Where two strokes of 十 cross, filled one by one, the ink is solid: an
     // alternate fill of the whole outline would leave the crossing white.
-    const DrawnPage drawn = drawPage(plainSettings(QStringLiteral("十"), 1, 0, true), 1);
+    const PreviewPage::Drawn drawn = drawPage(plainSettings(QStringLiteral("十"), 1, 0, true), 1);
     const QRect c = cell(1, 1);
     const QPoint centre = c.center() * Zoom;
     int red = 0;

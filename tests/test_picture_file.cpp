@@ -235,29 +235,20 @@ private slots:
         QVERIFY(ours.data() == qts.data());
     }
 
-    void jpegWriteThatIsCutOffFails()
-    {
-        QString error;
-        const QImage picture = RenderStrokePicture(TestFonts(), QStringLiteral("中"), request(PictureType::Jpg, Resolution::Dpi96), &error);
-        struct Limited : QBuffer {
-            using QBuffer::QBuffer;
-            qint64 writeData(const char *data, qint64 size) override
-            {
-                return pos() >= 100 ? -1 : QBuffer::writeData(data, std::min<qint64>(size, 100 - pos()));
-            }
-        } limited;
-        limited.open(QIODevice::WriteOnly);
-        error = QStringLiteral("unchanged");
-        QVERIFY(!WriteJpeg(picture, limited, &error));
-        QVERIFY(error.isEmpty());
-    }
-
     // A device that takes only part of the file makes the write fail with no
     // reason of its own: the device's error is the one to tell.
-    void pngWriteThatIsCutOffFails()
+    void writeThatIsCutOffFails_data()
     {
+        QTest::addColumn<int>("type");
+        QTest::newRow("jpg") << int(PictureType::Jpg);
+        QTest::newRow("png") << int(PictureType::Png);
+    }
+    void writeThatIsCutOffFails()
+    {
+        QFETCH(int, type);
         QString error;
-        const QImage picture = RenderStrokePicture(TestFonts(), QStringLiteral("中"), request(PictureType::Png, Resolution::Dpi96), &error);
+        const QImage picture =
+            RenderStrokePicture(TestFonts(), QStringLiteral("中"), request(PictureType(type), Resolution::Dpi96), &error);
         struct Limited : QBuffer {
             using QBuffer::QBuffer;
             qint64 writeData(const char *data, qint64 size) override
@@ -267,7 +258,9 @@ private slots:
         } limited;
         limited.open(QIODevice::WriteOnly);
         error = QStringLiteral("unchanged");
-        QVERIFY(!WritePng(picture, limited, &error));
+        const bool written = PictureType(type) == PictureType::Jpg ? WriteJpeg(picture, limited, &error)
+                                                                   : WritePng(picture, limited, &error);
+        QVERIFY(!written);
         QVERIFY(error.isEmpty());
     }
 

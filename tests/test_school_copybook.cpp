@@ -2,6 +2,7 @@
 #include "copybook/copybook_plan.h"
 #include "copybook/copybook_text.h"
 #include "strokes/stroke_chart.h"
+#include "tests/preview_page.h"
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
 
@@ -15,16 +16,10 @@
 
 namespace {
 
-constexpr qreal SheetWidth = 794 * 0.75;
-constexpr qreal SheetHeight = 1123 * 0.75;
-constexpr int Zoom = 2;
+using PreviewPage::Zoom;
 constexpr int Left = 33;
 constexpr int Top = 28;
 constexpr int C = 44;
-
-constexpr UserColour Red = 0x0000FF;
-constexpr UserColour Green = 0x00FF00;
-constexpr UserColour Blue = 0xFF0000;
 
 enum class Ink { Model, Tracing, Frame };
 
@@ -40,18 +35,9 @@ struct Options {
 CopybookSettings settingsFor(const QString &typed, int rows, int tracing, const Options &options)
 {
     const CopybookText split = SplitCopybookText(typed, TestData().tables);
-    CopybookSettings s;
-    s.text = split.practised;
+    CopybookSettings s = PreviewPage::ColouredSettings(split.practised, rows, tracing);
     s.wordLengths = split.words;
     s.readings = PractisedReadings(typed, TestData().tables);
-    s.rowsPerCharacter = rows;
-    s.tracingRows = tracing;
-    s.frameKind = NoFrame;
-    s.pageNumbers = false;
-    s.modelColour = Red;
-    s.tracingColour = Green;
-    s.frameColour = Blue;
-    s.scale = At96;
     s.pinyin = options.pinyin;
     s.orderRow = options.orderRow;
     s.strokeNames = options.strokeNames;
@@ -63,13 +49,8 @@ CopybookSettings settingsFor(const QString &typed, int rows, int tracing, const 
 
 QImage drawPage(const CopybookSettings &settings, int page)
 {
-    QImage picture(QSize(int(SheetWidth * Zoom) + 1, int(SheetHeight * Zoom) + 1), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.scale(Zoom, Zoom);
-    const CopybookPageOutcome outcome = CopybookPageLayout(painter, TestFonts(), settings, SheetWidth, SheetHeight, page);
-    painter.end();
-    return outcome.complete ? picture : QImage();
+    const PreviewPage::Drawn drawn = PreviewPage::Draw(settings, page, QImage::Format_RGB32);
+    return drawn.outcome.complete ? drawn.picture : QImage();
 }
 
 // Strongly red, green or blue, antialiased edges included.
