@@ -30,17 +30,23 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # The one-minute load average: another process's work shows in every ratio.
 load() { cut -d' ' -f1 /proc/loadavg; }
 
-# export LABEL ARGS...: one export into a fresh folder; sets wall, mb, bytes.
+# export LABEL ARGS...: one export into a folder of its own; sets wall, mb,
+# bytes. The runs' files are removed only at the end: a file system without a
+# journal (ext4 here) scans past every inode deleted in the last minute or so
+# when it makes a new file, which would bill one run for removing another's
+# thousands of pictures.
+runs=0
 export_run() {
     local label=$1
     shift
-    rm -rf "$work/pictures"
+    runs=$((runs + 1))
+    local folder="$work/pictures$runs"
     local before
     before=$(load)
-    /usr/bin/time -f "%e %M %U %S" -o "$work/time" "$bin/qinghe-cli" export -o "$work/pictures" "$@" >"$work/summary" 2>/dev/null
+    /usr/bin/time -f "%e %M %U %S" -o "$work/time" "$bin/qinghe-cli" export -o "$folder" "$@" >"$work/summary" 2>/dev/null
     read -r wall kilobytes user system <"$work/time"
     mb=$((kilobytes / 1024))
-    bytes=$(du -sb "$work/pictures" | cut -f1)
+    bytes=$(du -sb "$folder" | cut -f1)
     printf '  %-28s %7.2f s (cpu %.2f s), %6.1f MB of files, peak RSS %4d MB, load %s  (%s)\n' "$label" "$wall" \
         "$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')" \
         "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$mb" "$before" "$(cat "$work/summary")"

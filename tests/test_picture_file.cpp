@@ -197,6 +197,32 @@ private slots:
         QVERIFY(partlyCovered);
     }
 
+    // Every premultiplied value of every alpha, in each colour channel in
+    // turn, read back as Qt's own png writer stores it: the png writer makes
+    // colours straight by a table, not by Qt's conversion row by row.
+    void pngKeepsEveryPremultipliedColour()
+    {
+        QImage picture(256, 3 * 256, QImage::Format_ARGB32_Premultiplied);
+        for (int channel = 0; channel < 3; ++channel)
+            for (int alpha = 0; alpha < 256; ++alpha)
+                for (int x = 0; x < 256; ++x) {
+                    const int value = std::min(x, alpha);
+                    const int other = alpha / 3;
+                    picture.setPixel(x, channel * 256 + alpha,
+                                     qRgba(channel == 0 ? value : other, channel == 1 ? value : other,
+                                           channel == 2 ? value : other, alpha));
+                }
+        QBuffer ours;
+        ours.open(QIODevice::WriteOnly);
+        QString error;
+        QVERIFY2(WritePng(picture, ours, &error), qPrintable(error));
+        QBuffer qts;
+        qts.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&qts, "png").write(picture));
+        const QImage read = QImage::fromData(ours.data(), "png").convertToFormat(QImage::Format_RGBA8888);
+        QVERIFY(read == QImage::fromData(qts.data(), "png").convertToFormat(QImage::Format_RGBA8888));
+    }
+
     // The jpg writer hands libjpeg the 32-bit rows themselves: the file must
     // be byte for byte what Qt's writer makes of the same picture, the
     // density (in inches, or in centimetres where those are whole) included.

@@ -2,37 +2,33 @@
 
 #include "output/file_error.h"
 #include "output/picture_memory.h"
+#include "output/row_deflate.h"
 
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <libdeflate.h>
-#include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
-// Effort of the compressor: past 6 the files hardly shrink and the time grows.
-constexpr int CompressionLevel = 6;
 constexpr uchar UpFilter = 2;
 
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor *compressor) const { libdeflate_free_compressor(compressor); }
-};
-
-// What each thread keeps from one picture to the next: the compressor, whose
-// match finder takes time to make, and a buffer for the filtered rows, which
-// fresh from the system would cost a page fault every 4 kB of every picture.
-// Outside a worker (PngWorkerBuffers) buffers for the largest pictures are not
-// kept: a 600-dpi page needs 139 MB.
+// What each thread keeps from one picture to the next: a buffer for the
+// filtered rows and one for the compressed stream, which fresh from the
+// system would cost a page fault every 4 kB of every picture. Outside a
+// worker (PngWorkerBuffers) buffers for the largest pictures are not kept: a
+// 600-dpi page needs 139 MB.
 constexpr size_t KeptBufferBytes = size_t(64) << 20;
 
 struct ThreadScratch {
     int workers = 0; // PngWorkerBuffers alive on this thread
-    std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{libdeflate_alloc_compressor(CompressionLevel)};
     LargeBlock buffer;
     size_t capacity = 0;
+    std::vector<uchar> compressed;
 
     // Room for size bytes, left uninitialised; null when there is no memory.
     uchar *reserve(size_t size)
@@ -49,30 +45,15 @@ struct ThreadScratch {
 
     void release()
     {
-        if (capacity > (workers > 0 ? std::numeric_limits<size_t>::max() : KeptBufferBytes)) {
+        const size_t kept = workers > 0 ? std::numeric_limits<size_t>::max() : KeptBufferBytes;
+        if (capacity > kept) {
             buffer.reset();
             capacity = 0;
         }
+        if (compressed.capacity() > kept)
+            std::vector<uchar>().swap(compressed);
     }
 };
-
-// out = row - above, byte by byte (mod 256), eight bytes at a time: the high
-// bit of each byte is split off so that no borrow crosses into its neighbour.
-void subtractRow(const uchar *row, const uchar *above, uchar *out, qsizetype size)
-{
-    constexpr quint64 High = 0x8080808080808080ull;
-    qsizetype x = 0;
-    for (; x + 8 <= size; x += 8) {
-        quint64 a;
-        quint64 b;
-        std::memcpy(&a, row + x, 8);
-        std::memcpy(&b, above + x, 8);
-        const quint64 difference = ((a | High) - (b & ~High)) ^ ((a ^ ~b) & High);
-        std::memcpy(out + x, &difference, 8);
-    }
-    for (; x < size; ++x)
-        out[x] = uchar(row[x] - above[x]);
-}
 
 ThreadScratch &threadScratch()
 {
@@ -80,25 +61,69 @@ ThreadScratch &threadScratch()
     return scratch;
 }
 
+// Straight colour values as Qt's own conversion makes them from premultiplied
+// ones, [alpha][value], taken once from that conversion: it does not always
+// round as qUnpremultiply() does, and the files must hold the pixels every Qt
+// writer would have written.
+using StraightTable = std::array<std::array<uchar, 256>, 256>;
+
+const StraightTable &straightValues()
+{
+    static const StraightTable table = [] {
+        QImage premultiplied(256, 256, QImage::Format_ARGB32_Premultiplied);
+        for (int alpha = 0; alpha < 256; ++alpha)
+            for (int value = 0; value < 256; ++value) {
+                const int v = std::min(value, alpha);
+                premultiplied.setPixel(value, alpha, qRgba(v, v, v, alpha));
+            }
+        const QImage straight = premultiplied.convertToFormat(QImage::Format_RGBA8888);
+        StraightTable values{};
+        for (int alpha = 0; alpha < 256; ++alpha)
+            for (int value = 0; value < 256; ++value)
+                values[alpha][value] = straight.constScanLine(alpha)[value * 4];
+        return values;
+    }();
+    return table;
+}
+
 // The rows of picture as PNG stores them before compression: each a filter
-// byte, then its straight-alpha RGBA bytes less those of the row above. Qt
-// unpremultiplies, a row at a time, so that the pixels come out exactly as
-// from any of its writers, and no picture-sized copy is made.
+// byte, then its straight-alpha RGBA bytes less those of the row above (the
+// first row as it is). Where a pixel equals the one above, as most do, the
+// difference is zero whatever the alpha; only the others are made straight.
 void filterRows(const QImage &picture, uchar *out)
 {
-    const qsizetype rowBytes = qsizetype(picture.width()) * 4;
-    QImage above;
+    const int width = picture.width();
+    const StraightTable &straight = straightValues();
+    const auto straightRgba = [&straight](QRgb premultiplied, uchar *bytes) {
+        const auto &values = straight[qAlpha(premultiplied)];
+        bytes[0] = values[qRed(premultiplied)];
+        bytes[1] = values[qGreen(premultiplied)];
+        bytes[2] = values[qBlue(premultiplied)];
+        bytes[3] = uchar(qAlpha(premultiplied));
+    };
+    const QRgb *above = nullptr;
     for (int y = 0; y < picture.height(); ++y) {
-        const QImage row = QImage(picture.constScanLine(y), picture.width(), 1, picture.bytesPerLine(), picture.format())
-                               .convertToFormat(QImage::Format_RGBA8888);
-        if (y == 0) {
-            *out++ = 0;
-            std::copy_n(row.constBits(), rowBytes, out);
-        } else {
-            *out++ = UpFilter;
-            subtractRow(row.constBits(), above.constBits(), out, rowBytes);
+        const QRgb *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        *out++ = above ? UpFilter : 0;
+        for (int x = 0; x < width;) {
+            if (above) {
+                const int same = int(std::mismatch(row + x, row + width, above + x).first - row) - x;
+                std::memset(out + size_t(x) * 4, 0, size_t(same) * 4);
+                x += same;
+                if (x == width)
+                    break;
+            }
+            uchar *bytes = out + size_t(x) * 4;
+            straightRgba(row[x], bytes);
+            if (above) {
+                uchar upper[4];
+                straightRgba(above[x], upper);
+                for (int i = 0; i < 4; ++i)
+                    bytes[i] = uchar(bytes[i] - upper[i]);
+            }
+            ++x;
         }
-        out += rowBytes;
+        out += size_t(width) * 4;
         above = row;
     }
 }
@@ -127,22 +152,19 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     const size_t rowBytes = size_t(picture.width()) * 4 + 1;
     const size_t rawSize = rowBytes * size_t(picture.height());
     ThreadScratch &scratch = threadScratch();
-    libdeflate_compressor *compressor = scratch.compressor.get();
-    uchar *raw = compressor ? scratch.reserve(rawSize) : nullptr;
-    // Left uninitialised: of the output's worst-case room only what the
-    // compressed stream fills is ever touched.
-    const size_t bound = compressor ? libdeflate_zlib_compress_bound(compressor, rawSize) : 0;
-    std::unique_ptr<uchar[]> compressed(raw ? new (std::nothrow) uchar[bound] : nullptr);
+    uchar *raw = scratch.reserve(rawSize);
+    bool compressed = false;
+    if (raw) {
+        filterRows(picture, raw);
+        try {
+            DeflatePictureRows(raw, rawSize, rowBytes, scratch.compressed);
+            compressed = true;
+        } catch (const std::bad_alloc &) {
+        }
+    }
     if (!compressed) {
         scratch.release();
         *error = InMessageLanguage(QStringLiteral("内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
-        return false;
-    }
-    filterRows(picture, raw);
-    const size_t compressedSize = libdeflate_zlib_compress(compressor, raw, rawSize, compressed.get(), bound);
-    scratch.release();
-    if (compressedSize == 0) { // cannot happen with the worst case's room, but is how libdeflate fails
-        *error = QStringLiteral("compression failed");
         return false;
     }
 
@@ -162,8 +184,9 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     const bool written = device.write(reinterpret_cast<const char *>(signature), 8) == 8
                          && writeChunk(device, "IHDR", header, sizeof header)
                          && (!hasDensity || writeChunk(device, "pHYs", density, sizeof density))
-                         && writeChunk(device, "IDAT", compressed.get(), compressedSize)
+                         && writeChunk(device, "IDAT", scratch.compressed.data(), scratch.compressed.size())
                          && writeChunk(device, "IEND", nullptr, 0);
+    scratch.release();
     if (!written)
         error->clear(); // the device's own error names the cause
     return written;
