@@ -368,6 +368,58 @@ private slots:
         QCOMPARE(EveryEntry(dir.path()), QStringList());
     }
 
+    // A name not yet taken: the file is named only once all of it is there,
+    // with the permissions any new file gets; one cut off by the file system
+    // leaves nothing; a name taken while the file was written is replaced.
+    void aNewFileIsNamedOnlyWhenComplete()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new"));
+        QString error;
+        QStringList seenWhileWriting{QStringLiteral("not looked")};
+        QVERIFY2(WriteFileChecked(
+                     path,
+                     [&](QIODevice &device, QString *) {
+                         seenWhileWriting = EveryEntry(dir.path());
+                         return device.write("content") == 7;
+                     },
+                     &error),
+                 qPrintable(error));
+        QCOMPARE(seenWhileWriting, QStringList());
+        QCOMPARE(FileBytes(path), QByteArray("content"));
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat written {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &written), 0);
+        QCOMPARE(written.st_mode & 0777, 0666 & ~mask);
+
+        {
+            const FileSizeLimit limit(4096);
+            QVERIFY(!WriteFileChecked(
+                dir.filePath(QStringLiteral("cut off")),
+                [](QIODevice &device, QString *) { return device.write(QByteArray(10000, 'x')) == 10000; }, &error));
+        }
+        QCOMPARE(error, QStringLiteral("文件太大，超出了允许的大小"));
+        QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("new")});
+
+        const QString raced = dir.filePath(QStringLiteral("raced"));
+        bool first = true;
+        QVERIFY2(WriteFileChecked(
+                     raced,
+                     [&](QIODevice &device, QString *) {
+                         if (std::exchange(first, false)) {
+                             QFile other(raced);
+                             other.open(QIODevice::WriteOnly);
+                             other.write("another program's");
+                         }
+                         return device.write("ours") == 4;
+                     },
+                     &error),
+                 qPrintable(error));
+        QCOMPARE(FileBytes(raced), QByteArray("ours"));
+        QCOMPARE(EveryEntry(dir.path()), (QStringList{QStringLiteral("new"), QStringLiteral("raced")}));
+    }
+
     // A writer whose device fails part-way gets the file's reason, not the
     // encoder's, and the old file stays.
     void aBodyCutOffByTheFileKeepsTheOldFile()

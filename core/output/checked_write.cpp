@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +99,71 @@ QString problemBeforeOpening(const QString &path)
     return {};
 }
 
+// What the body and the final flush came to: true, or false with *error set.
+bool bodyWritten(QFileDevice &file, ErrorKeepingDevice &device, const WriteBody &writeBody, QString *error)
+{
+    QString bodyError;
+    const bool written = writeBody(device, &bodyError);
+    // A failed final flush is not looked at by close() or commit(): flush and
+    // check first, or a cut-off file on a full disk would count as written.
+    const bool flushed = written && device.firstError() == 0 && device.keepError([&] { return file.flush(); });
+    if (flushed && file.error() == QFileDevice::NoError)
+        return true;
+    if (device.firstError() != 0)
+        *error = FileErrorReason(device.firstError());
+    else
+        *error = bodyError.isEmpty() ? file.errorString() : bodyError;
+    return false;
+}
+
+// A name not yet taken gets a file written unnamed in its folder (O_TMPFILE)
+// and named only once complete: nobody sees part of it, and a failure leaves
+// nothing behind. With no earlier content to lose in a crash it needs none of
+// the flush to the disk that a replacement must wait for, which in an export
+// of thousands of pictures was most of the writing's work. Empty when this
+// way is closed (a file system without unnamed files, no /proc, the name taken
+// meanwhile): the file is then written as a replacement is.
+std::optional<bool> writeNewFile(const QString &path, const WriteBody &writeBody, QString *error)
+{
+#ifdef O_TMPFILE
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return std::nullopt;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    ErrorKeepingDevice device(file);
+    const bool written = bodyWritten(file, device, writeBody, error);
+    file.close();
+    if (!written) {
+        ::close(descriptor); // the unnamed file goes with it
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const bool named = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    // A network file system may report a write it could not make only here.
+    errno = 0;
+    if (::close(descriptor) != 0 && named) {
+        const int closeError = errno != 0 ? errno : EIO;
+        ::unlink(name.constData());
+        *error = FileErrorReason(closeError);
+        return false;
+    }
+    if (!named)
+        return std::nullopt;
+    return true;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(writeBody);
+    Q_UNUSED(error);
+    return std::nullopt;
+#endif
+}
+
 } // namespace
 
 bool IsPlantedLink(const QString &path)
@@ -123,22 +189,17 @@ bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *
         *error = early;
         return false;
     }
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0 && errno == ENOENT)
+        if (const std::optional<bool> written = writeNewFile(path, writeBody, error))
+            return *written;
     QSaveFile file(path);
     ErrorKeepingDevice device(file);
     if (!device.keepError([&] { return file.open(QIODevice::WriteOnly); })) {
         *error = FileErrorReason(device.firstError());
         return false;
     }
-    QString bodyError;
-    const bool bodyWritten = writeBody(device, &bodyError);
-    // commit() does not look at a failed final flush, so flush and check first:
-    // otherwise a cut-off file on a full disk would replace the user's picture.
-    const bool flushed = bodyWritten && device.firstError() == 0 && device.keepError([&] { return file.flush(); });
-    if (!flushed || file.error() != QFileDevice::NoError) {
-        if (device.firstError() != 0)
-            *error = FileErrorReason(device.firstError());
-        else
-            *error = bodyError.isEmpty() ? file.errorString() : bodyError;
+    if (!bodyWritten(file, device, writeBody, error)) {
         file.cancelWriting();
         return false;
     }

@@ -4,9 +4,11 @@
 #include <QString>
 #include <functional>
 
-// Writes the file that writeBody fills: next to its final name first, then
-// flushed, checked and renamed into place. An existing file is replaced whole
-// or left untouched, and no temporary file stays behind. writeBody returns
+// Writes the file that writeBody fills. A new name gets a file written
+// unnamed in its folder and named once complete; an existing file is written
+// next to its final name, flushed to the disk, checked and renamed into place,
+// so that it is replaced whole or left untouched. No temporary file stays
+// behind. writeBody returns
 // false (with its reason in *error, or empty to let the file's own error
 // speak) when it could not produce the content. False, with the reason in
 // *error, when nothing was written: the file's own error in plain words
