@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every figure of the picture export in one run, each as a ratio next to its
-# floor or its one-thread run (the machine is shared: absolute times drift),
+# Every figure of the picture export, each as a ratio next to its floor or its
+# one-thread run, in three rounds (EXPORT_BENCH_ROUNDS; about 100 s each),
 # with the peak resident size, the user+system CPU time and the load average
 # before each run:
 #   - all 6763 at the defaults (jpg, 300 dpi), one thread, against the JPEG
@@ -52,29 +52,40 @@ export_run() {
         "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$mb" "$before" "$(cat "$work/summary")"
 }
 
-echo "floor: JPEG encoding alone of all 6763 pictures, one thread"
-build/bench/encode_floor 2>/dev/null | sed 's/^/  /' | tee "$work/floor"
-floor=$(awk '/encode floor/ { print $(NF - 1) }' "$work/floor")
-
-echo "all 6763, jpg 300 dpi"
-export_run "-j 1" --all -j 1
-all1=$wall
-export_run "-j 2" --all -j 2
-all2=$wall
-echo "  one thread against the floor:  $(ratio "$all1" "$floor") x   (goal <= 1.3)"
-echo "  two threads against one:       $(ratio "$all1" "$all2") x faster   (goal >= 1.8)"
-
+# The figures are compared in rounds, each floor or one-thread run right
+# before the run it is set against: on a shared machine the speed of both
+# processors drifts by a fifth from one minute to the next.
+rounds=${EXPORT_BENCH_ROUNDS:-3}
 build/bench/encode_floor chars 300 2>/dev/null >"$work/chars300"
-echo "the first 300 characters"
-export_run "jpg -j 1" --chars-file "$work/chars300" -j 1
-jpg1=$wall
-export_run "jpg -j 2" --chars-file "$work/chars300" -j 2
-jpg2=$wall
-export_run "png -j 1" --chars-file "$work/chars300" -j 1 --type png
-png1=$wall
-pngBytes=$bytes
-echo "  two threads against one:       $(ratio "$jpg1" "$jpg2") x faster   (goal >= 1.8)"
-echo "  png against jpg, one thread:   $(ratio "$png1" "$jpg1") x   (goal <= 1.5)"
+summary=()
+for round in $(seq "$rounds"); do
+    echo "round $round of $rounds"
+    echo " floor: JPEG encoding alone of all 6763 pictures, one thread"
+    build/bench/encode_floor 2>/dev/null | sed 's/^/  /' | tee "$work/floor"
+    floor=$(awk '/encode floor/ { print $(NF - 1) }' "$work/floor")
+    echo " all 6763, jpg 300 dpi"
+    export_run "-j 1" --all -j 1
+    all1=$wall
+    export_run "-j 2" --all -j 2
+    all2=$wall
+    echo "  one thread against the floor:  $(ratio "$all1" "$floor") x   (goal <= 1.3)"
+    echo "  two threads against one:       $(ratio "$all1" "$all2") x faster   (goal >= 1.8)"
+
+    echo " the first 300 characters"
+    export_run "jpg -j 1" --chars-file "$work/chars300" -j 1
+    jpg1=$wall
+    export_run "jpg -j 2" --chars-file "$work/chars300" -j 2
+    jpg2=$wall
+    export_run "png -j 1" --chars-file "$work/chars300" -j 1 --type png
+    png1=$wall
+    pngBytes=$bytes
+    echo "  two threads against one:       $(ratio "$jpg1" "$jpg2") x faster   (goal >= 1.8)"
+    echo "  png against jpg, one thread:   $(ratio "$png1" "$jpg1") x   (goal <= 1.5)"
+    summary+=("$(printf '  round %d: all 6763 %s x the floor, two threads %s x; first 300 two threads %s x; png %s x jpg' \
+        "$round" "$(ratio "$all1" "$floor")" "$(ratio "$all1" "$all2")" "$(ratio "$jpg1" "$jpg2")" "$(ratio "$png1" "$jpg1")")")
+done
+
+echo "the first 300 as png, the program's writer against Qt's"
 build/bench/encode_floor png 300 2>/dev/null | sed 's/^/  /' | tee "$work/png"
 qtBytes=$(awk '/Qt.s png writer/ { print $(NF - 1) * 1e6 }' "$work/png")
 echo "  png files against Qt's writer: $(ratio "$pngBytes" "$qtBytes") x the size   (goal <= 1.2)"
@@ -87,3 +98,6 @@ echo "  load $(load)"
     sed 's/^/  /' | tee "$work/pagesave"
 pagesave=$(awk '{ for (i = 1; i < NF; ++i) if ($i == "in") print $(i + 1) }' "$work/pagesave")
 echo "  one worker against Qt's png encoding alone: $(ratio "$pagesave" "$pagefloor") x   (goal: <= 3 s)"
+
+echo "every round"
+printf '%s\n' "${summary[@]}"
