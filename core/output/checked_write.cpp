@@ -120,7 +120,7 @@ bool bodyWritten(QFileDevice &file, ErrorKeepingDevice &device, const WriteBody 
 // and named only once complete: nobody sees part of it, and a failure leaves
 // nothing behind. With no earlier content to lose in a crash it needs none of
 // the flush to the disk that a replacement must wait for, which in an export
-// of thousands of pictures was most of the writing's work. Empty when this
+// of thousands of pictures was about 40 % of the writing's work. Empty when this
 // way is closed (a file system without unnamed files, no /proc, the name taken
 // meanwhile): the file is then written as a replacement is.
 std::optional<bool> writeNewFile(const QString &path, const WriteBody &writeBody, QString *error)
