@@ -1,7 +1,10 @@
 // Floors for the picture export, each of the same pictures the export writes
 // (defaults: 300 dpi, 96 pixels per inch), encoded into memory in one thread;
 // drawing is timed apart and is not part of a floor; nothing goes to disk.
-//   encode_floor [COUNT]       JPEG of the first COUNT characters (all by default)
+//   encode_floor [COUNT]       JPEG of the first COUNT characters (all by default),
+//                              and the program's own jpg writer on the same
+//                              pictures: its time and whether every file is
+//                              byte for byte Qt's
 //   encode_floor png [COUNT]   PNG of the first COUNT characters by Qt's own
 //                              writer at its defaults and by the program's
 //                              writer: times, sizes, and whether every picture
@@ -9,7 +12,7 @@
 //   encode_floor chars COUNT   prints the first COUNT characters, for the
 //                              export command to be run on the same pictures
 #include "bench/bench_data.h"
-#include "output/png_encoder.h"
+#include "output/picture_file.h"
 #include "output/stroke_picture.h"
 
 #include <QBuffer>
@@ -39,16 +42,15 @@ Encoded encodeByQt(const QImage &picture, const char *format)
     return result;
 }
 
-Encoded encodeByProgram(const QImage &picture)
+// As the export encodes a picture before a writer thread takes it.
+Encoded encodeByProgram(const QImage &picture, PictureType type)
 {
     Encoded result;
-    QBuffer buffer(&result.bytes);
-    buffer.open(QIODevice::WriteOnly);
     QString error;
     QElapsedTimer clock;
     clock.start();
-    if (!WritePng(picture, buffer, &error))
-        result.bytes.clear();
+    if (std::optional<QByteArray> bytes = EncodePicture(picture, type, &error))
+        result.bytes = std::move(*bytes);
     result.ns = clock.nsecsElapsed();
     return result;
 }
@@ -93,11 +95,13 @@ int main(int argc, char *argv[])
         }
         qtTotal.ns += byQt.ns;
         qtBytes += byQt.bytes.size();
-        if (!png)
-            continue;
-        const Encoded byProgram = encodeByProgram(picture);
+        const Encoded byProgram = encodeByProgram(picture, request.type);
         programTotal.ns += byProgram.ns;
         programBytes += byProgram.bytes.size();
+        if (!png) {
+            differing += byProgram.bytes != byQt.bytes;
+            continue;
+        }
         const QImage a = QImage::fromData(byQt.bytes).convertToFormat(QImage::Format_RGBA8888);
         const QImage b = QImage::fromData(byProgram.bytes).convertToFormat(QImage::Format_RGBA8888);
         if (a != b || a.dotsPerMeterX() != b.dotsPerMeterX() || a.dotsPerMeterY() != b.dotsPerMeterY())
@@ -108,7 +112,9 @@ int main(int argc, char *argv[])
         std::printf("%lld pictures, %.1f MB of JPEG\n", count, qtBytes / 1e6);
         std::printf("encode floor (JPEG into memory, one thread): %6.2f s\n", qtTotal.ns / 1e9);
         std::printf("drawing, for comparison (not in the floor):  %6.2f s\n", drawNs / 1e9);
-        return 0;
+        std::printf("the program's jpg writer, into memory:       %6.2f s (%.2f x the floor), %d files unlike Qt's\n",
+                    programTotal.ns / 1e9, double(programTotal.ns) / qtTotal.ns, differing);
+        return differing == 0 ? 0 : 1;
     }
     std::printf("%lld png pictures, drawing apart %.2f s\n", count, drawNs / 1e9);
     std::printf("  Qt's png writer at its defaults: %6.2f s, %7.1f MB\n", qtTotal.ns / 1e9, qtBytes / 1e6);

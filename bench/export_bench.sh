@@ -69,6 +69,9 @@ for round in $(seq "$rounds"); do
     export_run "-j 2" --all -j 2
     all2=$wall
     echo "  one thread against the floor:  $(ratio "$all1" "$floor") x   (goal <= 1.3)"
+    drawing=$(awk '/drawing, for comparison/ { print $(NF - 1) }' "$work/floor")
+    ours=$(awk '/jpg writer, into memory/ { print $7 }' "$work/floor")
+    echo "  one thread against drawing and the program's own encoding alone: $(ratio "$all1" "$(awk -v a="$drawing" -v b="$ours" 'BEGIN { print a + b }')") x"
     echo "  two threads against one:       $(ratio "$all1" "$all2") x faster   (goal >= 1.8)"
 
     echo " the first 300 characters"
