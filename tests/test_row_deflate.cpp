@@ -9,11 +9,11 @@
 // independent reader that must get every byte back, checksum included.
 namespace {
 
-QByteArray Inflated(const std::vector<uchar> &stream, qsizetype expectedSize)
+QByteArray Inflated(const std::vector<uchar> &stream, size_t length, qsizetype expectedSize)
 {
     QByteArray sized(4, Qt::Uninitialized);
     qToBigEndian(quint32(expectedSize), sized.data());
-    sized.append(reinterpret_cast<const char *>(stream.data()), qsizetype(stream.size()));
+    sized.append(reinterpret_cast<const char *>(stream.data()), qsizetype(length));
     return qUncompress(sized);
 }
 
@@ -72,12 +72,14 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, rowBytes);
         QFETCH(double, largestShare);
-        std::vector<uchar> stream{1, 2, 3}; // whatever was there is replaced
-        DeflatePictureRows(reinterpret_cast<const uchar *>(data.constData()), size_t(data.size()), size_t(rowBytes),
-                           stream);
-        QCOMPARE(Inflated(stream, data.size()), data);
-        QVERIFY2(double(stream.size()) <= 64 + largestShare * double(data.size()),
-                 qPrintable(QStringLiteral("%1 bytes from %2").arg(stream.size()).arg(data.size())));
+        // A kept buffer holds the last picture's stream: only the new length counts.
+        std::vector<uchar> stream(100000, 0xAB);
+        const size_t length = DeflatePictureRows(reinterpret_cast<const uchar *>(data.constData()),
+                                                 size_t(data.size()), size_t(rowBytes), stream);
+        QVERIFY(length <= stream.size());
+        QCOMPARE(Inflated(stream, length, data.size()), data);
+        QVERIFY2(double(length) <= 64 + largestShare * double(data.size()),
+                 qPrintable(QStringLiteral("%1 bytes from %2").arg(length).arg(data.size())));
     }
 };
 

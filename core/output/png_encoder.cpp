@@ -1,5 +1,6 @@
 #include "output/png_encoder.h"
 
+#include "output/byte_compare.h"
 #include "output/file_error.h"
 #include "output/picture_memory.h"
 #include "output/row_deflate.h"
@@ -107,7 +108,10 @@ void filterRows(const QImage &picture, uchar *out)
         *out++ = above ? UpFilter : 0;
         for (int x = 0; x < width;) {
             if (above) {
-                const int same = int(std::mismatch(row + x, row + width, above + x).first - row) - x;
+                const int same = int(CommonPrefixLength(reinterpret_cast<const uchar *>(row + x),
+                                                        reinterpret_cast<const uchar *>(above + x),
+                                                        size_t(width - x) * 4)
+                                     / 4);
                 std::memset(out + size_t(x) * 4, 0, size_t(same) * 4);
                 x += same;
                 if (x == width)
@@ -153,16 +157,15 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     const size_t rawSize = rowBytes * size_t(picture.height());
     ThreadScratch &scratch = threadScratch();
     uchar *raw = scratch.reserve(rawSize);
-    bool compressed = false;
+    size_t compressedSize = 0;
     if (raw) {
         filterRows(picture, raw);
         try {
-            DeflatePictureRows(raw, rawSize, rowBytes, scratch.compressed);
-            compressed = true;
+            compressedSize = DeflatePictureRows(raw, rawSize, rowBytes, scratch.compressed);
         } catch (const std::bad_alloc &) {
         }
     }
-    if (!compressed) {
+    if (compressedSize == 0) {
         scratch.release();
         *error = InMessageLanguage(QStringLiteral("内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
         return false;
@@ -184,7 +187,7 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     const bool written = device.write(reinterpret_cast<const char *>(signature), 8) == 8
                          && writeChunk(device, "IHDR", header, sizeof header)
                          && (!hasDensity || writeChunk(device, "pHYs", density, sizeof density))
-                         && writeChunk(device, "IDAT", scratch.compressed.data(), scratch.compressed.size())
+                         && writeChunk(device, "IDAT", scratch.compressed.data(), compressedSize)
                          && writeChunk(device, "IEND", nullptr, 0);
     scratch.release();
     if (!written)

@@ -1,5 +1,7 @@
 #include "output/row_deflate.h"
 
+#include "output/byte_compare.h"
+
 #include <QtAlgorithms>
 #include <QtEndian>
 #include <algorithm>
@@ -22,18 +24,27 @@ constexpr int EndOfBlock = 256;
 constexpr int LongestCode = 15;
 constexpr int LongestCodeLengthCode = 7;
 
-// A literal byte (distance 0) or a repeat of length bytes from distance back.
-struct Token {
-    quint16 length;
-    quint16 distance;
-};
-
 // A deflate symbol with the extra bits that follow its code.
 struct Symbol {
     int symbol;
     int extraBits;
     quint32 extra;
 };
+
+// A literal byte or a repeat, as the symbols that send it: worked out once,
+// for the counts that make the codes and again for the writing.
+struct Token {
+    quint16 symbol; // a literal byte (0-255) or the symbol of a repeat's length (257-285)
+    quint8 distanceSymbol;
+    quint8 lengthExtraBits;
+    quint16 lengthExtra;
+    quint16 distanceExtra;
+};
+
+constexpr int distanceExtraBits(int symbol)
+{
+    return symbol < 4 ? 0 : symbol / 2 - 1;
+}
 
 Symbol lengthSymbol(int length)
 {
@@ -55,22 +66,16 @@ Symbol distanceSymbol(int distance)
     return {2 * high + int((v >> (high - 1)) & 1), high - 1, v & ((1u << (high - 1)) - 1)};
 }
 
-// How many bytes from a on equal those from b, up to limit. The two may
-// overlap: a repeat may copy bytes it has itself just made.
-size_t commonLength(const uchar *a, const uchar *b, size_t limit)
+Token literal(uchar byte)
 {
-    size_t n = 0;
-    for (; n + 8 <= limit; n += 8) {
-        quint64 x;
-        quint64 y;
-        std::memcpy(&x, a + n, 8);
-        std::memcpy(&y, b + n, 8);
-        if (const quint64 difference = x ^ y)
-            return n + qCountTrailingZeroBits(qFromLittleEndian(difference)) / 8;
-    }
-    while (n < limit && a[n] == b[n])
-        ++n;
-    return n;
+    return {byte, 0, 0, 0, 0};
+}
+
+Token repeat(size_t length, size_t distance)
+{
+    const Symbol l = lengthSymbol(int(length));
+    const Symbol d = distanceSymbol(int(distance));
+    return {quint16(l.symbol), quint8(d.symbol), quint8(l.extraBits), quint16(l.extra), quint16(d.extra)};
 }
 
 // Lengths of an optimal prefix code for the counts, none longer than limit:
@@ -172,13 +177,13 @@ public:
         m_size += count;
     }
 
-    // Pads to a whole byte and trims the stream to what was written.
-    void finish()
+    // Pads to a whole byte; the length of what was written.
+    size_t finish()
     {
         for (; m_count > 0; m_count -= 8, m_bits >>= 8)
             m_out[m_size++] = uchar(m_bits);
         m_count = 0;
-        m_out.resize(m_size);
+        return m_size;
     }
 
 private:
@@ -234,12 +239,9 @@ void writeBlock(BitWriter &out, const std::vector<Token> &tokens, bool last)
     std::array<quint32, LiteralLengthSymbols> literalCounts{};
     std::array<quint32, DistanceSymbols> distanceCounts{};
     for (const Token &token : tokens) {
-        if (token.distance == 0) {
-            ++literalCounts[token.length];
-        } else {
-            ++literalCounts[lengthSymbol(token.length).symbol];
-            ++distanceCounts[distanceSymbol(token.distance).symbol];
-        }
+        ++literalCounts[token.symbol];
+        if (token.symbol > EndOfBlock)
+            ++distanceCounts[token.distanceSymbol];
     }
     literalCounts[EndOfBlock] = 1;
     const HuffmanCode<LiteralLengthSymbols> literals(literalCounts, LongestCode);
@@ -277,23 +279,19 @@ void writeBlock(BitWriter &out, const std::vector<Token> &tokens, bool last)
         out.put(s.extra, s.extraBits);
     }
     for (const Token &token : tokens) {
-        if (token.distance == 0) {
-            literals.put(out, token.length);
-            continue;
+        literals.put(out, token.symbol);
+        if (token.symbol > EndOfBlock) {
+            out.put(token.lengthExtra, token.lengthExtraBits);
+            distances.put(out, token.distanceSymbol);
+            out.put(token.distanceExtra, distanceExtraBits(token.distanceSymbol));
         }
-        const Symbol length = lengthSymbol(token.length);
-        literals.put(out, length.symbol);
-        out.put(length.extra, length.extraBits);
-        const Symbol distance = distanceSymbol(token.distance);
-        distances.put(out, distance.symbol);
-        out.put(distance.extra, distance.extraBits);
     }
     literals.put(out, EndOfBlock);
 }
 
 } // namespace
 
-void DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::vector<uchar> &out)
+size_t DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::vector<uchar> &out)
 {
     BitWriter writer(out);
     writer.reserve(2);
@@ -313,7 +311,7 @@ void DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::ve
         for (size_t distance : distances) {
             if (distance == 0 || distance > i)
                 continue;
-            const size_t length = commonLength(data + i, data + i - distance, limit);
+            const size_t length = CommonPrefixLength(data + i, data + i - distance, limit);
             if (length > bestLength) {
                 bestLength = length;
                 bestDistance = distance;
@@ -328,7 +326,7 @@ void DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::ve
             const size_t candidate = seen;
             seen = quint32(i);
             if (candidate < i && i - candidate <= Window) {
-                const size_t length = commonLength(data + i, data + candidate, limit);
+                const size_t length = CommonPrefixLength(data + i, data + candidate, limit);
                 if (length > bestLength + 1) {
                     bestLength = length;
                     bestDistance = i - candidate;
@@ -338,10 +336,10 @@ void DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::ve
         // A repeat from the row above needs a long distance code: shorter
         // than five bytes it costs more than the bytes themselves.
         if (bestLength >= (bestDistance <= 4 ? 3u : 5u)) {
-            tokens.push_back({quint16(bestLength), quint16(bestDistance)});
+            tokens.push_back(repeat(bestLength, bestDistance));
             i += bestLength;
         } else {
-            tokens.push_back({data[i], 0});
+            tokens.push_back(literal(data[i]));
             ++i;
         }
         if (tokens.size() == TokensPerBlock) {
@@ -355,5 +353,7 @@ void DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::ve
     writer.finish();
     uchar checksum[4];
     qToBigEndian(quint32(libdeflate_adler32(1, data, size)), checksum);
-    out.insert(out.end(), checksum, checksum + 4);
+    writer.reserve(4);
+    writer.putBytes(checksum, 4);
+    return writer.finish();
 }
