@@ -76,6 +76,33 @@ private slots:
         QVERIFY(b.left() > 100 && b.left() < 110 && b.right() > 935 && b.right() < 945);
     }
 
+    // A title as a teacher types it: what the stroke font lacks comes from the
+    // pinyin letters, on the same baseline, in the order typed.
+    void textLineKeepsWhatTheStrokeFontLacks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("lacking"); // a character the stroke font has no glyph for
+        QTest::newRow("digit") << QStringLiteral("第2课") << QStringLiteral("2");
+        QTest::newRow("full-width bracket") << QStringLiteral("第（上）课") << QStringLiteral("（");
+        QTest::newRow("letters") << QStringLiteral("第A课") << QStringLiteral("A");
+    }
+    void textLineKeepsWhatTheStrokeFontLacks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, lacking);
+        constexpr qreal Em = 100;
+        QVERIFY(CharacterPath(TestFonts(), StrokeFontName, lacking, Em, {}).isEmpty());
+        const QRectF alone = TextLinePath(TestFonts(), lacking, Em).boundingRect();
+        QVERIFY(!alone.isEmpty());
+        // Between the first character and the last, and on their line.
+        const QRectF first = CharacterPath(TestFonts(), StrokeFontName, typed.left(1), Em, {}).boundingRect();
+        const QRectF line = TextLinePath(TestFonts(), typed, Em).boundingRect();
+        const QRectF last = TextLinePath(TestFonts(), typed.right(1), Em).boundingRect();
+        QVERIFY(line.width() > first.width() + alone.width() + last.width());
+        QVERIFY(alone.center().y() > first.top() && alone.center().y() < first.bottom());
+        QCOMPARE(TextLinePath(TestFonts(), typed.left(1), Em).boundingRect(), first);
+    }
+
     void truncationTowardZeroForNegativeOffsets()
     {
         // At a tiny size the ink can be wider than the cell's half: offsets go

@@ -107,7 +107,7 @@ void DrawCopybookHeader(QPainter &painter, const StrokeFontSet &fonts, const Cop
     const QBrush ink = brushOf(settings.modelColour);
     qreal y = topLeft.y();
     if (rows.titleRow > 0) {
-        QPainterPath title = CharacterPath(fonts, StrokeFontName, settings.title.trimmed(), rows.titleRow * 0.7, QPointF());
+        QPainterPath title = TextLinePath(fonts, settings.title.trimmed(), rows.titleRow * 0.7);
         if (const qreal w = title.boundingRect().width(); w > width)
             title = QTransform::fromScale(width / w, width / w).map(title);
         const QRectF box = title.boundingRect();

@@ -2,6 +2,8 @@
 
 #include "output/file_error.h"
 
+#include <algorithm>
+
 namespace {
 
 // Loads at one pixel per font unit so outlines come out exactly as designed;
@@ -77,10 +79,12 @@ bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters,
 }
 
 QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
-                           qreal emSize, QPointF origin)
+                           qreal emSize, QPointF origin, qreal *advance)
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
+    if (advance)
+        *advance = 0;
     const QRawFont *font = fonts.family(familyName);
     if (!font || text.isEmpty())
         return path;
@@ -107,5 +111,63 @@ QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName
         }
         penX += fromAdded ? added->advancesForGlyphIndexes({glyph}).value(0).x() : advances[i].x();
     }
+    if (advance)
+        *advance = penX * scale;
     return path;
+}
+
+namespace {
+
+// The form the pinyin letters' font has of punctuation typed in Chinese.
+QChar asciiForm(QChar ch)
+{
+    const char16_t unit = ch.unicode();
+    if (unit >= 0xFF01 && unit <= 0xFF5E) // full-width ASCII: （）：，！？ and the rest
+        return QChar(unit - 0xFEE0);
+    switch (unit) {
+    case 0x3000: return QLatin1Char(' ');
+    case 0x3001: return QLatin1Char(',');
+    case 0x3002: return QLatin1Char('.');
+    case 0x2014: return QLatin1Char('-');
+    case 0x2018:
+    case 0x2019: return QLatin1Char('\'');
+    case 0x201C:
+    case 0x201D: return QLatin1Char('"');
+    case 0x300A: return QLatin1Char('<');
+    case 0x300B: return QLatin1Char('>');
+    default: return ch;
+    }
+}
+
+} // namespace
+
+QPainterPath TextLinePath(const StrokeFontSet &fonts, const QString &text, qreal emSize)
+{
+    QPainterPath line;
+    line.setFillRule(Qt::OddEvenFill);
+    const QRawFont *strokes = fonts.family(StrokeFontName);
+    const QRawFont *letters = fonts.family(PinyinFontName);
+    if (!strokes || !letters)
+        return line;
+    const auto chinese = [strokes](QChar ch) {
+        return ch.isSurrogate() || ch.script() == QChar::Script_Han || strokes->supportsCharacter(ch);
+    };
+    const qreal baseline = strokes->ascent() * emSize / strokes->pixelSize();
+    qreal x = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const bool fromStrokes = chinese(text[start]);
+        qsizetype end = start + 1;
+        while (end < text.size() && chinese(text[end]) == fromStrokes)
+            ++end;
+        QString run = text.mid(start, end - start);
+        if (!fromStrokes)
+            std::transform(run.begin(), run.end(), run.begin(), asciiForm);
+        const QRawFont *font = fromStrokes ? strokes : letters;
+        qreal advance = 0;
+        line.addPath(CharacterPath(fonts, fromStrokes ? StrokeFontName : PinyinFontName, run, emSize,
+                                   QPointF(x, baseline - font->ascent() * emSize / font->pixelSize()), &advance));
+        x += advance;
+        start = end;
+    }
+    return line;
 }

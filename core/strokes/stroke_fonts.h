@@ -50,6 +50,14 @@ bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters,
 // font's contour order. The em square is emSize units high and the origin is
 // the top left of the text line, so the baseline lies at origin.y + ascent.
 // A character the family lacks comes from its added font (addedFamily); a
-// missing family or glyph contributes no subpath.
+// missing family or glyph contributes no subpath. *advance, when asked for,
+// is how far the next text would start from origin.x.
 QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
-                           qreal emSize, QPointF origin);
+                           qreal emSize, QPointF origin, qreal *advance = nullptr);
+
+// A line of mixed text as a teacher types it, on one baseline, with its top
+// left at the origin as CharacterPath's: Chinese characters from the stroke
+// font, and what that font lacks (digits, letters, punctuation) from the
+// pinyin letters' font, full-width punctuation in its ASCII form, so that
+// "第2课（上）" keeps its 2 and its brackets. What neither font has is left out.
+QPainterPath TextLinePath(const StrokeFontSet &fonts, const QString &text, qreal emSize);

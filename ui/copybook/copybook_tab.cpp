@@ -111,7 +111,10 @@ void CopybookTab::buildControls()
     titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
     titleBox->setAccessibleName(QStringLiteral("标题"));
     titleBox->setMaxLength(100);
-    titleBox->setMaximumWidth(160);
+    // Room for a title as teachers write them ("三年级上册 第一单元 生字"),
+    // sized by the font's own characters rather than in pixels.
+    const int characterWidth = titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
+    titleBox->setFixedWidth(20 * characterWidth);
     titleBox->setEnabled(false);
     pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
