@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every figure of the picture export, each as a ratio next to its floor or its
-# one-thread run, in three rounds (EXPORT_BENCH_ROUNDS; about 100 s each),
+# one-thread run, in three rounds (EXPORT_BENCH_ROUNDS; about 2 minutes each),
 # with the peak resident size, the user+system CPU time and the load average
 # before each run:
 #   - all 6763 at the defaults (jpg, 300 dpi), one thread, against the JPEG
@@ -63,6 +63,12 @@ for round in $(seq "$rounds"); do
     echo " floor: JPEG encoding alone of all 6763 pictures, one thread"
     build/bench/encode_floor 2>/dev/null | sed 's/^/  /' | tee "$work/floor"
     floor=$(awk '/encode floor/ { print $(NF - 1) }' "$work/floor")
+    # What two processors give this kind of work at all: the floor's own
+    # drawing and encoding, twice at once, against once.
+    /usr/bin/time -f "%e" -o "$work/alone" build/bench/encode_floor 1500 >/dev/null 2>&1
+    /usr/bin/time -f "%e" -o "$work/pair" bash -c 'build/bench/encode_floor 1500 & build/bench/encode_floor 1500; wait' >/dev/null 2>&1
+    machine=$(awk -v a="$(cat "$work/alone")" -v p="$(cat "$work/pair")" 'BEGIN { printf "%.2f", 2 * a / p }')
+    echo " the machine: two copies of the floor's work (1500 characters) at once do $machine x the work of one"
     echo " all 6763, jpg 300 dpi"
     export_run "-j 1" --all -j 1
     all1=$wall
@@ -84,8 +90,8 @@ for round in $(seq "$rounds"); do
     pngBytes=$bytes
     echo "  two threads against one:       $(ratio "$jpg1" "$jpg2") x faster   (goal >= 1.8)"
     echo "  png against jpg, one thread:   $(ratio "$png1" "$jpg1") x   (goal <= 1.5)"
-    summary+=("$(printf '  round %d: all 6763 %s x the floor, two threads %s x; first 300 two threads %s x; png %s x jpg' \
-        "$round" "$(ratio "$all1" "$floor")" "$(ratio "$all1" "$all2")" "$(ratio "$jpg1" "$jpg2")" "$(ratio "$png1" "$jpg1")")")
+    summary+=("$(printf '  round %d: all 6763 %s x the floor, two threads %s x (the machine %s x); first 300 two threads %s x; png %s x jpg' \
+        "$round" "$(ratio "$all1" "$floor")" "$(ratio "$all1" "$all2")" "$machine" "$(ratio "$jpg1" "$jpg2")" "$(ratio "$png1" "$jpg1")")")
 done
 
 echo "the first 300 as png, the program's writer against Qt's"
