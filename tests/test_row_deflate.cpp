@@ -72,14 +72,21 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(int, rowBytes);
         QFETCH(double, largestShare);
-        // A kept buffer holds the last picture's stream: only the new length counts.
-        std::vector<uchar> stream(100000, 0xAB);
-        const size_t length = DeflatePictureRows(reinterpret_cast<const uchar *>(data.constData()),
-                                                 size_t(data.size()), size_t(rowBytes), stream);
-        QVERIFY(length <= stream.size());
-        QCOMPARE(Inflated(stream, length, data.size()), data);
-        QVERIFY2(double(length) <= 64 + largestShare * double(data.size()),
-                 qPrintable(QStringLiteral("%1 bytes from %2").arg(length).arg(data.size())));
+        // All at once, and in slices as the png writer gives its bands (not
+        // always whole rows), each right after the one before in memory. A kept
+        // buffer holds the last picture's stream: only the new length counts.
+        const auto bytes = reinterpret_cast<const uchar *>(data.constData());
+        for (const size_t slice : {size_t(data.size()), size_t(1000), size_t(3 * rowBytes)}) {
+            std::vector<uchar> stream(100000, 0xAB);
+            RowDeflater deflater(size_t(rowBytes), stream);
+            for (size_t at = 0; at < size_t(data.size()); at += slice)
+                deflater.add(bytes + at, std::min(slice, size_t(data.size()) - at));
+            const size_t length = deflater.finish();
+            QVERIFY(length <= stream.size());
+            QCOMPARE(Inflated(stream, length, data.size()), data);
+            QVERIFY2(double(length) <= 64 + largestShare * double(data.size()),
+                     qPrintable(QStringLiteral("%1 bytes from %2 in slices of %3").arg(length).arg(data.size()).arg(slice)));
+        }
     }
 };
 

@@ -143,12 +143,10 @@ PageFilesResult WritePageFiles(const FontBytes &fontBytes, const PageFileJob &jo
     auto work = [&] {
         QString error;
         const std::optional<StrokeFontSet> fonts = StrokeFontSet::create(fontBytes, &error);
-        // One page picture per worker, cleared for every page, and the png
-        // writer's buffer kept likewise: a fresh one would cost its hundred
-        // megabytes of page faults again each time.
+        // One page picture per worker, cleared for every page: a fresh one
+        // would cost its hundred megabytes of page faults again each time.
         const KeptPictureMemory pictureMemory;
         QImage picture;
-        const PngWorkerBuffers pngBuffers;
         for (int page = next++; page <= job.pageCount; page = next++) {
             if (job.stop && *job.stop) {
                 std::lock_guard lock(failureMutex);

@@ -43,11 +43,11 @@ int WorkersWithinMemory(const PictureRequest &request)
 {
     // The largest picture a character can need: GB2312 has no character of
     // more than 36 strokes. bmp needs a second, opaque copy to encode and,
-    // until a writer takes it, its file in memory; png its rows filtered for
-    // compression, as large again.
+    // until a writer takes it, its file in memory; jpg and png only small
+    // buffers beside the picture (png filters its rows a band at a time).
     const ChartMetrics metrics = ChartMetricsFor(request.chart, request.scale);
     const QSize largest = StrokePictureSizeFor(metrics, 36, request.resolution, request.scale).pixels;
-    const int copies = request.type == PictureType::Jpg ? 1 : request.type == PictureType::Png ? 2 : 3;
+    const int copies = request.type == PictureType::Bmp ? 3 : 1;
     const qint64 bytes = qint64(largest.width()) * largest.height() * 4 * copies;
     return int(std::clamp<qint64>(ExportMemoryBudget / std::max<qint64>(bytes, 1), 1, 1024));
 }
@@ -96,7 +96,6 @@ void ExportEngine::work()
 {
     QString error;
     std::optional<StrokeFontSet> fonts = StrokeFontSet::create(m_fonts, &error);
-    const PngWorkerBuffers pngBuffers;
     const KeptPictureMemory pictureMemory;
     for (int i = m_next++; i < m_characters.size() && !m_stop; i = m_next++) {
         const QString &ch = m_characters[i];

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <limits>
 #include <libdeflate.h>
 #include <new>
 #include <vector>
@@ -17,16 +16,15 @@
 namespace {
 
 constexpr uchar UpFilter = 2;
+constexpr size_t BandBytes = size_t(256) << 10;
 
-// What each thread keeps from one picture to the next: a buffer for the
+// What each thread keeps from one picture to the next: a buffer for a band of
 // filtered rows and one for the compressed stream, which fresh from the
-// system would cost a page fault every 4 kB of every picture. Outside a
-// worker (PngWorkerBuffers) buffers for the largest pictures are not kept: a
-// 600-dpi page needs 139 MB.
+// system would cost page faults for every picture. A stream of more than a
+// few tens of megabytes (a picture of noise) is not kept.
 constexpr size_t KeptBufferBytes = size_t(64) << 20;
 
 struct ThreadScratch {
-    int workers = 0; // PngWorkerBuffers alive on this thread
     LargeBlock buffer;
     size_t capacity = 0;
     std::vector<uchar> compressed;
@@ -46,12 +44,11 @@ struct ThreadScratch {
 
     void release()
     {
-        const size_t kept = workers > 0 ? std::numeric_limits<size_t>::max() : KeptBufferBytes;
-        if (capacity > kept) {
+        if (capacity > KeptBufferBytes) {
             buffer.reset();
             capacity = 0;
         }
-        if (compressed.capacity() > kept)
+        if (compressed.capacity() > KeptBufferBytes)
             std::vector<uchar>().swap(compressed);
     }
 };
@@ -91,7 +88,7 @@ const StraightTable &straightValues()
 // byte, then its straight-alpha RGBA bytes less those of the row above (the
 // first row as it is). Where a pixel equals the one above, as most do, the
 // difference is zero whatever the alpha; only the others are made straight.
-void filterRows(const QImage &picture, uchar *out)
+void filterRows(const QImage &picture, int firstRow, int rowCount, uchar *out)
 {
     const int width = picture.width();
     const StraightTable &straight = straightValues();
@@ -102,8 +99,8 @@ void filterRows(const QImage &picture, uchar *out)
         bytes[2] = values[qBlue(premultiplied)];
         bytes[3] = uchar(qAlpha(premultiplied));
     };
-    const QRgb *above = nullptr;
-    for (int y = 0; y < picture.height(); ++y) {
+    const QRgb *above = firstRow > 0 ? reinterpret_cast<const QRgb *>(picture.constScanLine(firstRow - 1)) : nullptr;
+    for (int y = firstRow; y < firstRow + rowCount; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         *out++ = above ? UpFilter : 0;
         for (int x = 0; x < width;) {
@@ -154,14 +151,26 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     // A shallow copy for the pictures this program draws, which are in this format already.
     const QImage picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const size_t rowBytes = size_t(picture.width()) * 4 + 1;
-    const size_t rawSize = rowBytes * size_t(picture.height());
+    // Rows are filtered and compressed a band at a time, a band small enough
+    // to stay in the processor's cache between the two.
+    const int bandRows = int(std::clamp<size_t>(BandBytes / rowBytes, 1, size_t(std::max(picture.height(), 1))));
     ThreadScratch &scratch = threadScratch();
-    uchar *raw = scratch.reserve(rawSize);
+    uchar *buffer = scratch.reserve(RowDeflater::Window + size_t(bandRows) * rowBytes);
     size_t compressedSize = 0;
-    if (raw) {
-        filterRows(picture, raw);
+    if (buffer) {
         try {
-            compressedSize = DeflatePictureRows(raw, rawSize, rowBytes, scratch.compressed);
+            RowDeflater deflater(rowBytes, scratch.compressed);
+            size_t history = 0; // bytes of earlier rows kept in front of the band, for the compressor to look back at
+            for (int y = 0; y < picture.height(); y += bandRows) {
+                const int rows = std::min(bandRows, picture.height() - y);
+                uchar *band = buffer + history;
+                filterRows(picture, y, rows, band);
+                deflater.add(band, size_t(rows) * rowBytes);
+                const size_t end = history + size_t(rows) * rowBytes;
+                history = std::min(end, RowDeflater::Window);
+                std::memmove(buffer, buffer + end - history, history);
+            }
+            compressedSize = deflater.finish();
         } catch (const std::bad_alloc &) {
         }
     }
@@ -193,16 +202,4 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     if (!written)
         error->clear(); // the device's own error names the cause
     return written;
-}
-
-PngWorkerBuffers::PngWorkerBuffers()
-{
-    ++threadScratch().workers;
-}
-
-PngWorkerBuffers::~PngWorkerBuffers()
-{
-    ThreadScratch &scratch = threadScratch();
-    --scratch.workers;
-    scratch.release();
 }

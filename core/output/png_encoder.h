@@ -7,22 +7,9 @@
 // Writes picture as an 8-bit RGBA PNG with its density (pHYs) recorded. The
 // pictures of this program are mostly one flat background with a few flat
 // colours: every row stored as its difference from the row above (the Up
-// filter) and compressed by DeflatePictureRows come out about as small as
+// filter) and compressed by RowDeflater come out about as small as
 // Qt's writer makes them, in a small part of its time. The pixels are the
 // picture's own, unpremultiplied exactly as Qt's writers store them.
 // False with *error set when the device refused the bytes (an empty reason
 // then: the device's own error says more) or there was no memory to encode.
 bool WritePng(const QImage &picture, QIODevice &device, QString *error);
-
-// While one of these lives on a thread, the png writer there keeps its
-// working buffer from one picture to the next whatever its size, instead of
-// only up to a few tens of megabytes: a worker writing many large pictures
-// (600-dpi pages of 139 MB) would otherwise pay for that memory afresh, page
-// fault by page fault, for each. The buffer is freed when the last one ends.
-class PngWorkerBuffers {
-public:
-    PngWorkerBuffers();
-    ~PngWorkerBuffers();
-    PngWorkerBuffers(const PngWorkerBuffers &) = delete;
-    PngWorkerBuffers &operator=(const PngWorkerBuffers &) = delete;
-};

@@ -10,9 +10,68 @@
 #include <libdeflate.h>
 #include <queue>
 
+// The types RowDeflater's state is made of: named, not anonymous, since
+// that state is a member of a class every file can see.
+namespace row_deflate {
+
+// A literal byte or a repeat, as the symbols that send it: worked out once,
+// for the counts that make the codes and again for the writing.
+struct Token {
+    quint16 symbol; // a literal byte (0-255) or the symbol of a repeat's length (257-285)
+    quint8 distanceSymbol;
+    quint8 lengthExtraBits;
+    quint16 lengthExtra;
+    quint16 distanceExtra;
+};
+
+class BitWriter {
+public:
+    explicit BitWriter(std::vector<uchar> &out) : m_out(out) {}
+
+    // Room for at least bytes more before the next reserve.
+    void reserve(size_t bytes) { m_out.resize(std::max(m_out.size(), m_size + bytes + 8)); }
+
+    void put(quint32 value, int bits)
+    {
+        m_bits |= quint64(value) << m_count;
+        m_count += bits;
+        if (m_count >= 32) {
+            qToLittleEndian(quint32(m_bits), m_out.data() + m_size);
+            m_size += 4;
+            m_bits >>= 32;
+            m_count -= 32;
+        }
+    }
+
+    void putBytes(const uchar *bytes, size_t count)
+    {
+        std::memcpy(m_out.data() + m_size, bytes, count);
+        m_size += count;
+    }
+
+    // Pads to a whole byte; the length of what was written.
+    size_t finish()
+    {
+        for (; m_count > 0; m_count -= 8, m_bits >>= 8)
+            m_out[m_size++] = uchar(m_bits);
+        m_count = 0;
+        return m_size;
+    }
+
+private:
+    std::vector<uchar> &m_out;
+    size_t m_size = 0;
+    quint64 m_bits = 0;
+    int m_count = 0;
+};
+
+} // namespace row_deflate
+
+using row_deflate::BitWriter;
+using row_deflate::Token;
+
 namespace {
 
-constexpr size_t Window = 32768;
 constexpr size_t LongestMatch = 258;
 constexpr size_t TokensPerBlock = size_t(1) << 16;
 constexpr int RecentBits = 14;
@@ -29,16 +88,6 @@ struct Symbol {
     int symbol;
     int extraBits;
     quint32 extra;
-};
-
-// A literal byte or a repeat, as the symbols that send it: worked out once,
-// for the counts that make the codes and again for the writing.
-struct Token {
-    quint16 symbol; // a literal byte (0-255) or the symbol of a repeat's length (257-285)
-    quint8 distanceSymbol;
-    quint8 lengthExtraBits;
-    quint16 lengthExtra;
-    quint16 distanceExtra;
 };
 
 constexpr int distanceExtraBits(int symbol)
@@ -152,47 +201,6 @@ std::array<quint16, Count> canonicalCodes(const std::array<quint8, Count> &lengt
     return codes;
 }
 
-class BitWriter {
-public:
-    explicit BitWriter(std::vector<uchar> &out) : m_out(out) {}
-
-    // Room for at least bytes more before the next reserve.
-    void reserve(size_t bytes) { m_out.resize(std::max(m_out.size(), m_size + bytes + 8)); }
-
-    void put(quint32 value, int bits)
-    {
-        m_bits |= quint64(value) << m_count;
-        m_count += bits;
-        if (m_count >= 32) {
-            qToLittleEndian(quint32(m_bits), m_out.data() + m_size);
-            m_size += 4;
-            m_bits >>= 32;
-            m_count -= 32;
-        }
-    }
-
-    void putBytes(const uchar *bytes, size_t count)
-    {
-        std::memcpy(m_out.data() + m_size, bytes, count);
-        m_size += count;
-    }
-
-    // Pads to a whole byte; the length of what was written.
-    size_t finish()
-    {
-        for (; m_count > 0; m_count -= 8, m_bits >>= 8)
-            m_out[m_size++] = uchar(m_bits);
-        m_count = 0;
-        return m_size;
-    }
-
-private:
-    std::vector<uchar> &m_out;
-    size_t m_size = 0;
-    quint64 m_bits = 0;
-    int m_count = 0;
-};
-
 template <int Count>
 struct HuffmanCode {
     explicit HuffmanCode(const std::array<quint32, Count> &counts, int limit)
@@ -291,25 +299,44 @@ void writeBlock(BitWriter &out, const std::vector<Token> &tokens, bool last)
 
 } // namespace
 
-size_t DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::vector<uchar> &out)
-{
-    BitWriter writer(out);
-    writer.reserve(2);
-    static constexpr uchar ZlibHeader[2] = {0x78, 0x01}; // deflate with a 32 kB window, fastest
-    writer.putBytes(ZlibHeader, 2);
+struct RowDeflater::State {
+    State(size_t rowBytes, std::vector<uchar> &out)
+        : writer(out)
+        // The row above is out of reach in pictures more than 8191 pixels wide.
+        , above(rowBytes <= Window ? rowBytes : 0)
+        , recent(size_t(1) << RecentBits, 0)
+    {
+        tokens.reserve(TokensPerBlock);
+    }
 
-    // The row above is out of reach in pictures more than 8191 pixels wide.
-    const size_t above = rowBytes + 1 <= Window ? rowBytes + 1 : 0;
-    const size_t distances[3] = {1, 4, above};
+    BitWriter writer;
+    const size_t above; // the distance to the same byte of the row above; 0 when out of reach
+    std::vector<quint32> recent; // by a hash of four bytes: where in the stream they were last seen
     std::vector<Token> tokens;
-    tokens.reserve(TokensPerBlock);
-    std::vector<quint32> recent(size_t(1) << RecentBits, 0);
+    size_t fed = 0;
+    quint32 adler = 1;
+};
+
+RowDeflater::RowDeflater(size_t rowBytes, std::vector<uchar> &out) : m_state(std::make_unique<State>(rowBytes, out))
+{
+    m_state->writer.reserve(2);
+    static constexpr uchar ZlibHeader[2] = {0x78, 0x01}; // deflate with a 32 kB window, fastest
+    m_state->writer.putBytes(ZlibHeader, 2);
+}
+
+RowDeflater::~RowDeflater() = default;
+
+void RowDeflater::add(const uchar *data, size_t size)
+{
+    State &state = *m_state;
+    const size_t distances[3] = {1, 4, state.above};
     for (size_t i = 0; i < size;) {
+        const size_t position = state.fed + i; // in the whole stream
         const size_t limit = std::min(LongestMatch, size - i);
         size_t bestLength = 0;
         size_t bestDistance = 0;
         for (size_t distance : distances) {
-            if (distance == 0 || distance > i)
+            if (distance == 0 || distance > position)
                 continue;
             const size_t length = CommonPrefixLength(data + i, data + i - distance, limit);
             if (length > bestLength) {
@@ -322,38 +349,44 @@ size_t DeflatePictureRows(const uchar *data, size_t size, size_t rowBytes, std::
         if (bestLength < 5 && limit >= 4) {
             quint32 four;
             std::memcpy(&four, data + i, 4);
-            quint32 &seen = recent[(four * 2654435761u) >> (32 - RecentBits)];
+            quint32 &seen = state.recent[(four * 2654435761u) >> (32 - RecentBits)];
             const size_t candidate = seen;
-            seen = quint32(i);
-            if (candidate < i && i - candidate <= Window) {
-                const size_t length = CommonPrefixLength(data + i, data + candidate, limit);
+            seen = quint32(position);
+            if (candidate < position && position - candidate <= Window) {
+                const size_t length = CommonPrefixLength(data + i, data + i - (position - candidate), limit);
                 if (length > bestLength + 1) {
                     bestLength = length;
-                    bestDistance = i - candidate;
+                    bestDistance = position - candidate;
                 }
             }
         }
         // A repeat from the row above needs a long distance code: shorter
         // than five bytes it costs more than the bytes themselves.
         if (bestLength >= (bestDistance <= 4 ? 3u : 5u)) {
-            tokens.push_back(repeat(bestLength, bestDistance));
+            state.tokens.push_back(repeat(bestLength, bestDistance));
             i += bestLength;
         } else {
-            tokens.push_back(literal(data[i]));
+            state.tokens.push_back(literal(data[i]));
             ++i;
         }
-        if (tokens.size() == TokensPerBlock) {
-            writeBlock(writer, tokens, i == size);
-            tokens.clear();
+        if (state.tokens.size() == TokensPerBlock) {
+            writeBlock(state.writer, state.tokens, false);
+            state.tokens.clear();
         }
     }
-    if (!tokens.empty() || size == 0)
-        writeBlock(writer, tokens, true);
+    state.adler = quint32(libdeflate_adler32(state.adler, data, size));
+    state.fed += size;
+}
 
-    writer.finish();
+size_t RowDeflater::finish()
+{
+    State &state = *m_state;
+    writeBlock(state.writer, state.tokens, true);
+    state.tokens.clear();
+    state.writer.finish();
     uchar checksum[4];
-    qToBigEndian(quint32(libdeflate_adler32(1, data, size)), checksum);
-    writer.reserve(4);
-    writer.putBytes(checksum, 4);
-    return writer.finish();
+    qToBigEndian(state.adler, checksum);
+    state.writer.reserve(4);
+    state.writer.putBytes(checksum, 4);
+    return state.writer.finish();
 }
