@@ -73,6 +73,26 @@ ExportEngine::Result exportInto(const QString &folder, const QStringList &charac
     return engine.wait();
 }
 
+// A picture written by the program's png writer and by Qt's, each read back
+// (null where a writer refused it).
+struct PngReadBack {
+    QImage ours;
+    QImage qts;
+};
+
+PngReadBack PngByBothWriters(const QImage &picture)
+{
+    QBuffer ours;
+    ours.open(QIODevice::WriteOnly);
+    QString error;
+    if (!WritePng(picture, ours, &error))
+        return {};
+    QBuffer qts;
+    qts.open(QIODevice::WriteOnly);
+    QImageWriter(&qts, "png").write(picture);
+    return {QImage::fromData(ours.data(), "png"), QImage::fromData(qts.data(), "png")};
+}
+
 } // namespace
 
 class TestPictureFile : public QObject {
@@ -175,19 +195,15 @@ private slots:
         QVERIFY2(!drawn.isNull(), qPrintable(error));
         const QImage picture = drawn.convertToFormat(QImage::Format(format));
 
-        QBuffer ours;
-        ours.open(QIODevice::WriteOnly);
-        QVERIFY2(WritePng(picture, ours, &error), qPrintable(error));
-        QBuffer qts;
-        qts.open(QIODevice::WriteOnly);
-        QVERIFY(QImageWriter(&qts, "png").write(picture));
-
-        const QImage read = QImage::fromData(ours.data(), "png");
+        const PngReadBack both = PngByBothWriters(picture);
+        const QImage &read = both.ours;
+        QVERIFY(!read.isNull());
         QCOMPARE(read.size(), picture.size());
         QCOMPARE(read.dotsPerMeterX(), picture.dotsPerMeterX());
         QCOMPARE(read.dotsPerMeterY(), picture.dotsPerMeterY());
         QVERIFY(read.hasAlphaChannel());
-        const QImage expected = QImage::fromData(qts.data(), "png").convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!both.qts.isNull());
+        const QImage expected = both.qts.convertToFormat(QImage::Format_ARGB32);
         QVERIFY(read.convertToFormat(QImage::Format_ARGB32) == expected);
         // Partly covered pixels are there to be compared: the edges of strokes.
         bool partlyCovered = false;
@@ -212,15 +228,9 @@ private slots:
                                      qRgba(channel == 0 ? value : other, channel == 1 ? value : other,
                                            channel == 2 ? value : other, alpha));
                 }
-        QBuffer ours;
-        ours.open(QIODevice::WriteOnly);
-        QString error;
-        QVERIFY2(WritePng(picture, ours, &error), qPrintable(error));
-        QBuffer qts;
-        qts.open(QIODevice::WriteOnly);
-        QVERIFY(QImageWriter(&qts, "png").write(picture));
-        const QImage read = QImage::fromData(ours.data(), "png").convertToFormat(QImage::Format_RGBA8888);
-        QVERIFY(read == QImage::fromData(qts.data(), "png").convertToFormat(QImage::Format_RGBA8888));
+        const PngReadBack both = PngByBothWriters(picture);
+        QVERIFY(!both.ours.isNull() && !both.qts.isNull());
+        QVERIFY(both.ours.convertToFormat(QImage::Format_RGBA8888) == both.qts.convertToFormat(QImage::Format_RGBA8888));
     }
 
     // The jpg writer hands libjpeg the 32-bit rows themselves: the file must

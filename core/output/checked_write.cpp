@@ -69,14 +69,17 @@ bool plantedLink(const QByteArray &path, const struct stat &link)
 }
 
 // Why the file cannot even be started, found before the system is asked to
-// replace anything; empty when it may be written. Only a regular file is
+// replace anything; empty when it may be written. *nameFree tells whether
+// nothing at all stands at the name yet. Only a regular file is
 // ever replaced: writing "over" a device, a pipe or a socket would put a
 // regular file in its place (or feed the device), and a folder is no file.
-QString problemBeforeOpening(const QString &path)
+QString problemBeforeOpening(const QString &path, bool *nameFree)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat entry {};
-    if (::lstat(name.constData(), &entry) == 0) {
+    const bool found = ::lstat(name.constData(), &entry) == 0;
+    *nameFree = !found && errno == ENOENT;
+    if (found) {
         if (S_ISLNK(entry.st_mode) && plantedLink(name, entry))
             return PlantedLinkReason();
         struct stat target {};
@@ -185,12 +188,12 @@ QString PlantedLinkReason()
 
 bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *error)
 {
-    if (const QString early = problemBeforeOpening(path); !early.isEmpty()) {
+    bool nameFree = false;
+    if (const QString early = problemBeforeOpening(path, &nameFree); !early.isEmpty()) {
         *error = early;
         return false;
     }
-    struct stat entry {};
-    if (::lstat(QFile::encodeName(path).constData(), &entry) != 0 && errno == ENOENT)
+    if (nameFree)
         if (const std::optional<bool> written = writeNewFile(path, writeBody, error))
             return *written;
     QSaveFile file(path);

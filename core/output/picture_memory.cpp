@@ -9,6 +9,28 @@ namespace {
 
 constexpr size_t HugePage = size_t(2) << 20;
 
+// Pixel memory of the size of a picture or more. Blocks of megabytes are
+// aligned and advised to be backed by huge pages: a fresh 300-dpi chart or a
+// 600-dpi page costs a page fault every 4 kB on first touch otherwise, which
+// took as long as drawing the page, and two threads faulting at once wait for
+// each other in the kernel.
+struct FreeLargeBlock {
+    void operator()(unsigned char *block) const { std::free(block); }
+};
+using LargeBlock = std::unique_ptr<unsigned char[], FreeLargeBlock>;
+
+// Null when there is no memory.
+LargeBlock AllocateLargeBlock(size_t bytes)
+{
+    if (bytes < HugePage)
+        return LargeBlock(static_cast<unsigned char *>(std::malloc(std::max<size_t>(bytes, 1))));
+    const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+    auto *block = static_cast<unsigned char *>(std::aligned_alloc(HugePage, rounded));
+    if (block)
+        ::madvise(block, rounded, MADV_HUGEPAGE); // only advice: without it the block works all the same
+    return LargeBlock(block);
+}
+
 struct KeptBlock {
     LargeBlock memory;
     size_t capacity = 0;
@@ -36,22 +58,6 @@ void giveBack(void *info)
 }
 
 } // namespace
-
-void FreeLargeBlock::operator()(unsigned char *block) const
-{
-    std::free(block);
-}
-
-LargeBlock AllocateLargeBlock(size_t bytes)
-{
-    if (bytes < HugePage)
-        return LargeBlock(static_cast<unsigned char *>(std::malloc(std::max<size_t>(bytes, 1))));
-    const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-    auto *block = static_cast<unsigned char *>(std::aligned_alloc(HugePage, rounded));
-    if (block)
-        ::madvise(block, rounded, MADV_HUGEPAGE); // only advice: without it the block works all the same
-    return LargeBlock(block);
-}
 
 KeptPictureMemory::KeptPictureMemory()
 {

@@ -5,18 +5,6 @@
 #include <cstddef>
 #include <memory>
 
-// Pixel memory of the size of a picture or more. Blocks of megabytes are
-// aligned and advised to be backed by huge pages: a fresh 300-dpi chart or a
-// 600-dpi page costs a page fault every 4 kB on first touch otherwise, which
-// took as long as drawing the page, and two threads faulting at once wait for
-// each other in the kernel.
-struct FreeLargeBlock {
-    void operator()(unsigned char *block) const;
-};
-using LargeBlock = std::unique_ptr<unsigned char[], FreeLargeBlock>;
-// Null when there is no memory.
-LargeBlock AllocateLargeBlock(size_t bytes);
-
 // While one of these lives on a thread, the pictures made there by
 // NewPictureImage share one block of pixel memory, kept from one picture to
 // the next and grown to the largest: a worker drawing thousands of pictures

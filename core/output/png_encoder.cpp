@@ -2,7 +2,6 @@
 
 #include "output/byte_compare.h"
 #include "output/file_error.h"
-#include "output/picture_memory.h"
 #include "output/row_deflate.h"
 
 #include <QtEndian>
@@ -18,37 +17,20 @@ namespace {
 constexpr uchar UpFilter = 2;
 constexpr size_t BandBytes = size_t(256) << 10;
 
-// What each thread keeps from one picture to the next: a buffer for a band of
-// filtered rows and one for the compressed stream, which fresh from the
-// system would cost page faults for every picture. A stream of more than a
-// few tens of megabytes (a picture of noise) is not kept.
-constexpr size_t KeptBufferBytes = size_t(64) << 20;
+// What each thread keeps from one picture to the next: the buffer for a band
+// of filtered rows (a few hundred kilobytes) and the one for the compressed
+// stream, which fresh from the system would cost page faults for every
+// picture. A stream of more than a few tens of megabytes (a picture of noise)
+// is not kept.
+constexpr size_t KeptStreamBytes = size_t(64) << 20;
 
 struct ThreadScratch {
-    LargeBlock buffer;
-    size_t capacity = 0;
+    std::vector<uchar> band;
     std::vector<uchar> compressed;
-
-    // Room for size bytes, left uninitialised; null when there is no memory.
-    uchar *reserve(size_t size)
-    {
-        if (size > capacity) {
-            buffer.reset();
-            capacity = 0;
-            buffer = AllocateLargeBlock(size);
-            if (buffer)
-                capacity = size;
-        }
-        return buffer.get();
-    }
 
     void release()
     {
-        if (capacity > KeptBufferBytes) {
-            buffer.reset();
-            capacity = 0;
-        }
-        if (compressed.capacity() > KeptBufferBytes)
+        if (compressed.capacity() > KeptStreamBytes)
             std::vector<uchar>().swap(compressed);
     }
 };
@@ -155,24 +137,24 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     // to stay in the processor's cache between the two.
     const int bandRows = int(std::clamp<size_t>(BandBytes / rowBytes, 1, size_t(std::max(picture.height(), 1))));
     ThreadScratch &scratch = threadScratch();
-    uchar *buffer = scratch.reserve(RowDeflater::Window + size_t(bandRows) * rowBytes);
     size_t compressedSize = 0;
-    if (buffer) {
-        try {
-            RowDeflater deflater(rowBytes, scratch.compressed);
-            size_t history = 0; // bytes of earlier rows kept in front of the band, for the compressor to look back at
-            for (int y = 0; y < picture.height(); y += bandRows) {
-                const int rows = std::min(bandRows, picture.height() - y);
-                uchar *band = buffer + history;
-                filterRows(picture, y, rows, band);
-                deflater.add(band, size_t(rows) * rowBytes);
-                const size_t end = history + size_t(rows) * rowBytes;
-                history = std::min(end, RowDeflater::Window);
-                std::memmove(buffer, buffer + end - history, history);
-            }
-            compressedSize = deflater.finish();
-        } catch (const std::bad_alloc &) {
+    try {
+        if (const size_t size = RowDeflater::Window + size_t(bandRows) * rowBytes; scratch.band.size() < size)
+            scratch.band.resize(size);
+        uchar *buffer = scratch.band.data();
+        RowDeflater deflater(rowBytes, scratch.compressed);
+        size_t history = 0; // bytes of earlier rows kept in front of the band, for the compressor to look back at
+        for (int y = 0; y < picture.height(); y += bandRows) {
+            const int rows = std::min(bandRows, picture.height() - y);
+            uchar *band = buffer + history;
+            filterRows(picture, y, rows, band);
+            deflater.add(band, size_t(rows) * rowBytes);
+            const size_t end = history + size_t(rows) * rowBytes;
+            history = std::min(end, RowDeflater::Window);
+            std::memmove(buffer, buffer + end - history, history);
         }
+        compressedSize = deflater.finish();
+    } catch (const std::bad_alloc &) {
     }
     if (compressedSize == 0) {
         scratch.release();
