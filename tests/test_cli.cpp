@@ -325,6 +325,36 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("private"));
     }
 
+    // A link another user planted as a folder on the way is followed by no
+    // writer, and the reason names it: nothing lands where it points.
+    void aLinkPlantedOnTheWayIsNotFollowed_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "LINK" in the last stands for the planted link
+        QTest::newRow("chart") << QStringList{"chart", "中", "-o", "LINK/中.jpg"};
+        QTest::newRow("animate") << QStringList{"animate", "一", "--speed", "fast", "-o", "LINK/一.gif"};
+        QTest::newRow("export") << QStringList{"export", "--chars", "中", "-o", "LINK/sub"};
+        QTest::newRow("copybook pdf") << QStringList{"copybook", "天", "-o", "LINK/x.pdf"};
+        QTest::newRow("copybook pages") << QStringList{"copybook", "天", "-o", "LINK/pages"};
+        QTest::newRow("letters pages") << QStringList{"letters", "Ab", "-o", "LINK/pages"};
+    }
+
+    void aLinkPlantedOnTheWayIsNotFollowed()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        const PlantedLink planted(shared.path(), QStringLiteral("qh_dir"), home.path());
+        if (!planted.valid())
+            QSKIP("needs root to give a link to another user");
+        arguments.last().replace(QStringLiteral("LINK"), planted.path());
+        const CliRun run = runCli(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(planted.path() + " is a link another user put in a shared folder; not followed\n"),
+                 qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(EveryEntry(home.path()), QStringList());
+    }
+
     // The largest --ppi each copybook offers still draws: the documented
     // ranges are the usable ones.
     void largestPpiStillDraws_data()
