@@ -110,7 +110,7 @@ void CopybookTab::buildControls()
     titleBox = new QLineEdit;
     titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
     titleBox->setAccessibleName(QStringLiteral("标题"));
-    titleBox->setMaxLength(100);
+    LimitTextLength(titleBox, MaxTitleLength);
     // Room for a title as teachers write them ("三年级上册 第一单元 生字"),
     // sized by the font's own characters rather than in pixels.
     const int characterWidth = titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
