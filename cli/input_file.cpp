@@ -80,7 +80,7 @@ std::optional<QByteArray> ReadInputFile(const QString &option, const QString &na
     if (!read)
         return failed(readError);
     if (bytes.size() > MaxInputBytes) {
-        *error = QStringLiteral("--%1: %2 holds more than %3; not read").arg(option, shown, QLatin1String(MaxInputText));
+        *error = QStringLiteral("--%1: %2 holds more than %3 MiB; not read").arg(option, shown).arg(MaxInputBytes >> 20);
         return std::nullopt;
     }
     return bytes;

@@ -9,7 +9,6 @@
 // hundred; reading on without end (/dev/zero) would only run out of memory,
 // and JSON costs about sixteen times its size once read.
 constexpr qint64 MaxInputBytes = 4 * 1024 * 1024;
-inline constexpr const char *MaxInputText = "4 MiB";
 
 // The bytes of the file an option names ("-" for standard input), at most
 // MaxInputBytes of them. nullopt with the reason, naming the option, when
