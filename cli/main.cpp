@@ -8,6 +8,7 @@
 #include "cli/letters_command.h"
 #include "cli/pinyin_command.h"
 #include "cli/standard_streams.h"
+#include "cli/stop_signals.h"
 #include "cli/utf8_arguments.h"
 #include "output/file_error.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
     // A file size limit (ulimit -f) would kill the program without a word:
     // ignored, the write fails instead and its reason ("file too large") is said.
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveTemporariesOnSignals();
     ChooseHeadlessPlatform();
     SetMessageLanguage(MessageLanguage::English);
     QGuiApplication app(argc, argv);

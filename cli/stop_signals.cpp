@@ -1,5 +1,7 @@
 #include "cli/stop_signals.h"
 
+#include "output/temporary_files.h"
+
 #include <csignal>
 
 namespace {
@@ -12,18 +14,35 @@ void requestStop(int)
     stopRequested = true;
 }
 
+void removeTemporariesAndEnd(int signalNumber)
+{
+    RemoveTemporariesNow();
+    // Ended by the signal itself, so that the caller sees how it ended.
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+void handleBoth(void (*handler)(int))
+{
+    std::signal(SIGINT, handler);
+    std::signal(SIGTERM, handler);
+}
+
 } // namespace
+
+void RemoveTemporariesOnSignals()
+{
+    handleBoth(removeTemporariesAndEnd);
+}
 
 StopOnSignals::StopOnSignals()
 {
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    handleBoth(requestStop);
 }
 
 StopOnSignals::~StopOnSignals()
 {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    handleBoth(removeTemporariesAndEnd);
 }
 
 const std::atomic<bool> &StopOnSignals::requested()

@@ -2,10 +2,15 @@
 
 #include <atomic>
 
-// Ctrl+C (SIGINT) or a kill (SIGTERM) in the middle of a long write: while
-// this lives, either only sets a flag, which the writer reads to start
-// nothing new, finish the files in hand (no temporary left behind) and say
-// what was written. The signals' default comes back when this goes.
+// Ctrl+C (SIGINT) or a kill (SIGTERM) ends the program, but first removes
+// the temporaries of the files being replaced (RemoveTemporariesNow), so
+// none stays next to the user's file. Installed once, at the start.
+void RemoveTemporariesOnSignals();
+
+// In the middle of a long write: while this lives, either signal only sets a
+// flag, which the writer reads to start nothing new, finish the files in
+// hand (no temporary left behind) and say what was written. The behaviour
+// above comes back when this goes.
 class StopOnSignals {
 public:
     StopOnSignals();

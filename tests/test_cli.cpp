@@ -5,6 +5,7 @@
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
 
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
@@ -988,6 +990,42 @@ private slots:
         QVERIFY2(written >= 1 && written < Total, qPrintable(out));
         QCOMPARE(err, QStringLiteral("qinghe-cli export: stopped; %1 not written\n").arg(Total - written));
         QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("中.jpg")});
+    }
+
+    // Ctrl+C or a kill in the middle of replacing a file ends the program by
+    // the signal, and the temporary the new content was going into goes with
+    // it: the old file stays, alone.
+    void aStopWhileReplacingLeavesNoTemporary_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("kill") << int(SIGTERM);
+    }
+
+    void aStopWhileReplacingLeavesNoTemporary()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir place;
+        const QString path = place.filePath(QStringLiteral("疆.png"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QProcess process;
+        // Half a second of encoding, streamed into the temporary.
+        process.start(QStringLiteral(QINGHE_CLI), {"chart", "疆", "-o", path, "--size", "300", "--dpi", "600",
+                                                   "--cols", "4", "--type", "png"});
+        QVERIFY(process.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (EveryEntry(place.path()).size() < 2 && process.state() == QProcess::Running && waited.elapsed() < 60'000)
+            QThread::usleep(500);
+        if (EveryEntry(place.path()).size() < 2)
+            QSKIP("the write ended before its temporary was seen");
+        QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asked
+        QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("疆.png")});
+        QCOMPARE(FileBytes(path), QByteArray("old"));
     }
 
     // Arguments that are not UTF-8 are refused as a --chars-file that is not

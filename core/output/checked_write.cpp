@@ -3,6 +3,7 @@
 #include "output/file_error.h"
 
 #include "output/checked_path.h"
+#include "output/temporary_files.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -176,6 +177,11 @@ bool writeReplacement(const CheckedName &target, const WriteBody &writeBody, QSt
         *error = FileErrorReason(errno);
         return false;
     }
+    // Noted until renamed or removed, for a stop by a signal to remove it.
+    struct Noted {
+        int slot;
+        ~Noted() { ForgetTemporary(slot); }
+    } const noted{NoteTemporary(folder, temporary.constData())};
     // The file replaced keeps its permissions.
     if (target.exists)
         ::fchmod(descriptor, target.entry.st_mode & 07777);
