@@ -114,7 +114,8 @@ int RunCheckCommand(const QStringList &arguments)
         Err() << "qinghe-cli check: '" << positional.first() << "' is not one of the supported characters" << Qt::endl;
         return ExitUsage;
     }
-    const std::optional<QByteArray> input = ReadInputFile(QStringLiteral("strokes"), parser.value(QStringLiteral("strokes")), &error);
+    const std::optional<QByteArray> input =
+        ReadInputFile(QStringLiteral("strokes"), parser.value(QStringLiteral("strokes")), &error);
     const std::optional<QList<StrokeLine>> attempts = input ? parseAttempts(*input, &error) : std::nullopt;
     if (!attempts) {
         Err() << "qinghe-cli check: " << error << Qt::endl;

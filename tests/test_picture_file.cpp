@@ -430,6 +430,35 @@ private slots:
         QCOMPARE(EveryEntry(dir.path()), (QStringList{QStringLiteral("new"), QStringLiteral("raced")}));
     }
 
+    // An existing file is replaced whole, keeping its permissions, and the
+    // temporary it was written into is gone.
+    void aReplacedFileKeepsItsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::chmod(name.constData(), 04640), 0);
+        QString error;
+        QStringList seenWhileWriting;
+        QVERIFY2(WriteFileChecked(
+                     path,
+                     [&](QIODevice &device, QString *) {
+                         seenWhileWriting = EveryEntry(dir.path());
+                         return device.write("new") == 3;
+                     },
+                     &error),
+                 qPrintable(error));
+        QCOMPARE(seenWhileWriting.size(), 2); // the old file and the hidden temporary beside it
+        QCOMPARE(FileBytes(path), QByteArray("new"));
+        struct stat replaced {};
+        QCOMPARE(::stat(name.constData(), &replaced), 0);
+        QCOMPARE(replaced.st_mode & 07777, mode_t(0640)); // the set-id bit is not passed on
+        QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("kept")});
+    }
+
     // A writer whose device fails part-way gets the file's reason, not the
     // encoder's, and the old file stays.
     void aBodyCutOffByTheFileKeepsTheOldFile()

@@ -182,9 +182,9 @@ bool writeReplacement(const CheckedName &target, const WriteBody &writeBody, QSt
         int slot;
         ~Noted() { ForgetTemporary(slot); }
     } const noted{NoteTemporary(folder, temporary.constData())};
-    // The file replaced keeps its permissions.
+    // The file replaced keeps its permissions (never a set-id bit).
     if (target.exists)
-        ::fchmod(descriptor, target.entry.st_mode & 07777);
+        ::fchmod(descriptor, target.entry.st_mode & 0777);
     const auto failed = [&](int errorNumber) {
         ::close(descriptor);
         ::unlinkat(folder, temporary.constData(), 0);
