@@ -65,7 +65,7 @@ public:
                 m_walked = here;
                 continue;
             }
-            OwnedDescriptor entry(::openat(m_folder.get(), part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            OwnedDescriptor entry = openPart(part, !fileAtEnd);
             if (!entry.valid()) {
                 const int openError = errno;
                 if (openError == ENOENT && fileAtEnd) {
@@ -142,6 +142,20 @@ private:
                 parts << part;
         m_pending = parts + m_pending;
         return true;
+    }
+
+    // A part expected to be a folder is asked for as one first (O_DIRECTORY),
+    // which lets an automounted folder be mounted as a plain walk would;
+    // a link or a file at its place is then opened as what it is.
+    OwnedDescriptor openPart(const QByteArray &part, bool folderExpected) const
+    {
+        const int flags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+        if (folderExpected) {
+            OwnedDescriptor folder(::openat(m_folder.get(), part.constData(), flags | O_DIRECTORY));
+            if (folder.valid() || errno != ENOTDIR)
+                return folder;
+        }
+        return OwnedDescriptor(::openat(m_folder.get(), part.constData(), flags));
     }
 
     QByteArray walkedTo(const QByteArray &part) const
