@@ -162,27 +162,31 @@ void TestCopybookTab::showingTheTabDrawsTheFirstPageAtOnce()
 void TestCopybookTab::textAndRowsWorkOutThePageCount()
 {
     CopybookTab tab(context());
-    Find<QLineEdit>(tab, "textBox")->setText(CopybookSampleText + QStringLiteral("天"));
-    Find<QLineEdit>(tab, "textBox")->setText(CopybookSampleText);
-    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：7 页A4纸"));
+    auto *pageCountLabel = Find<QLabel>(tab, "pageCountLabel");
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
+    textBox->setText(CopybookSampleText + QStringLiteral("天"));
+    textBox->setText(CopybookSampleText);
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
     QVERIFY(previewHasInk(tab));
     typePage(tab, QStringLiteral("4"));
     QCOMPARE(tab.currentPage(), 4);
     Find<QComboBox>(tab, "rowsPerCharacterList")->setCurrentIndex(4); // "5行"
-    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：11 页A4纸"));
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
     QCOMPARE(tab.currentPage(), 1);
     QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QStringLiteral("1"));
     QCOMPARE(Find<UpDown>(tab, "pageArrows")->maximum(), 11);
 
     // An emptied text keeps what the page count and the preview showed.
-    Find<QLineEdit>(tab, "textBox")->clear();
-    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：11 页A4纸"));
+    textBox->clear();
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
     QVERIFY(previewHasInk(tab));
 }
 
 void TestCopybookTab::pageFieldAndArrowsMoveThePage()
 {
     CopybookTab tab(context());
+    auto *pageField = Find<NumberBox>(tab, "pageField");
+    auto *pageArrows = Find<UpDown>(tab, "pageArrows");
     QSignalSpy redraws(Find<CopybookPageView>(tab, "pageView"), &CopybookPageView::previewDrawn);
     // The first page typed works out the page count first.
     typePage(tab, QStringLiteral("3"));
@@ -191,23 +195,23 @@ void TestCopybookTab::pageFieldAndArrowsMoveThePage()
     typePage(tab, QStringLiteral("3"));
     QCOMPARE(tab.currentPage(), 3);
     QVERIFY(redraws.count() > 0);
-    Find<UpDown>(tab, "pageArrows")->upButton()->click();
-    QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QStringLiteral("4"));
+    pageArrows->upButton()->click();
+    QCOMPARE(pageField->currentText(), QStringLiteral("4"));
     QCOMPARE(tab.currentPage(), 4);
-    Find<UpDown>(tab, "pageArrows")->downButton()->click();
-    Find<UpDown>(tab, "pageArrows")->downButton()->click();
+    pageArrows->downButton()->click();
+    pageArrows->downButton()->click();
     QCOMPARE(tab.currentPage(), 2);
     for (int i = 0; i < 10; ++i)
-        Find<UpDown>(tab, "pageArrows")->upButton()->click();
+        pageArrows->upButton()->click();
     QCOMPARE(tab.currentPage(), 7);
     // The field takes the pages there are: "20" stops at its usable "2".
     typePage(tab, QStringLiteral("20"));
     QCOMPARE(tab.currentPage(), 2);
     // Letters never get in; the list offers every page.
     typePage(tab, QStringLiteral("a5"));
-    QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QStringLiteral("5"));
+    QCOMPARE(pageField->currentText(), QStringLiteral("5"));
     QCOMPARE(tab.currentPage(), 5);
-    QCOMPARE(Find<NumberBox>(tab, "pageField")->count(), 7);
+    QCOMPARE(pageField->count(), 7);
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
@@ -224,19 +228,20 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     QFETCH(QString, typed);
     QFETCH(int, kept);
     CopybookTab tab(context());
+    auto *pageField = Find<NumberBox>(tab, "pageField");
     tab.show();
     tab.countPages();
     typePage(tab, QStringLiteral("2"));
-    Find<NumberBox>(tab, "pageField")->setFocus();
-    Find<NumberBox>(tab, "pageField")->lineEdit()->selectAll();
+    pageField->setFocus();
+    pageField->lineEdit()->selectAll();
     ModalWatcher watcher;
-    QTest::keyClicks(Find<NumberBox>(tab, "pageField")->lineEdit(), typed);
+    QTest::keyClicks(pageField->lineEdit(), typed);
     QCOMPARE(tab.currentPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
-    QTest::keyClick(Find<NumberBox>(tab, "pageField")->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(pageField->lineEdit(), Qt::Key_Return);
     // One wording on both copybook tabs, with the pages there are.
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到7之间的整数，请重新输入。")});
-    QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QString::number(kept));
+    QCOMPARE(pageField->currentText(), QString::number(kept));
     QCOMPARE(tab.currentPage(), kept);
     Find<QLineEdit>(tab, "textBox")->setFocus();
     QTest::qWait(50);
@@ -261,48 +266,52 @@ void TestCopybookTab::offsetsRedrawOnlyForUsableValues()
     QFETCH(QString, text);
     QFETCH(bool, redraws);
     CopybookTab tab(context());
-    if (Find<FontList>(tab, "fontList")->count() > 1)
-        Find<FontList>(tab, "fontList")->setCurrentIndex(1);
+    auto *fontList = Find<FontList>(tab, "fontList");
+    if (fontList->count() > 1)
+        fontList->setCurrentIndex(1);
     QSignalSpy redrawn(Find<CopybookPageView>(tab, "pageView"), &CopybookPageView::previewDrawn);
     Find<QLineEdit>(tab, "horizontalOffsetField")->setText(text);
     QCOMPARE(redrawn.count() > 0, redraws);
     // A text that is no number never reaches the page as one.
-    if (Find<FontList>(tab, "fontList")->currentIndex() > 0 && !redraws && text != QStringLiteral("30.5"))
+    if (fontList->currentIndex() > 0 && !redraws && text != QStringLiteral("30.5"))
         QCOMPARE(tab.readSettings().offsetX, 0.0);
 }
 
 void TestCopybookTab::offsetKeyFilter()
 {
     CopybookTab tab(context());
-    Find<QLineEdit>(tab, "horizontalOffsetField")->clear();
-    QTest::keyClicks(Find<QLineEdit>(tab, "horizontalOffsetField"), QStringLiteral("1-2.5.x"));
-    QCOMPARE(Find<QLineEdit>(tab, "horizontalOffsetField")->text(), QStringLiteral("12.5"));
-    Find<QLineEdit>(tab, "horizontalOffsetField")->setCursorPosition(0);
-    QTest::keyClicks(Find<QLineEdit>(tab, "horizontalOffsetField"), QStringLiteral("-"));
-    QCOMPARE(Find<QLineEdit>(tab, "horizontalOffsetField")->text(), QStringLiteral("-12.5"));
-    Find<QLineEdit>(tab, "horizontalOffsetField")->setCursorPosition(0);
-    QTest::keyClicks(Find<QLineEdit>(tab, "horizontalOffsetField"), QStringLiteral("-"));
-    QCOMPARE(Find<QLineEdit>(tab, "horizontalOffsetField")->text(), QStringLiteral("-12.5"));
+    auto *horizontalOffsetField = Find<QLineEdit>(tab, "horizontalOffsetField");
+    horizontalOffsetField->clear();
+    QTest::keyClicks(horizontalOffsetField, QStringLiteral("1-2.5.x"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("12.5"));
+    horizontalOffsetField->setCursorPosition(0);
+    QTest::keyClicks(horizontalOffsetField, QStringLiteral("-"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("-12.5"));
+    horizontalOffsetField->setCursorPosition(0);
+    QTest::keyClicks(horizontalOffsetField, QStringLiteral("-"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("-12.5"));
 }
 
 void TestCopybookTab::systemFontShowsTheOffsets()
 {
     CopybookTab tab(context());
-    if (Find<FontList>(tab, "fontList")->count() < 2)
+    auto *horizontalOffsetField = Find<QLineEdit>(tab, "horizontalOffsetField");
+    auto *fontList = Find<FontList>(tab, "fontList");
+    if (fontList->count() < 2)
         QSKIP("no Chinese system font installed");
-    Find<QLineEdit>(tab, "horizontalOffsetField")->setText(QStringLiteral("5"));
-    Find<FontList>(tab, "fontList")->setCurrentIndex(1);
+    horizontalOffsetField->setText(QStringLiteral("5"));
+    fontList->setCurrentIndex(1);
     QVERIFY(!Find<QGroupBox>(tab, "offsetGroup")->isHidden());
-    QCOMPARE(Find<QLineEdit>(tab, "horizontalOffsetField")->text(), QStringLiteral("0"));
-    Find<QLineEdit>(tab, "horizontalOffsetField")->setText(QStringLiteral("5"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("0"));
+    horizontalOffsetField->setText(QStringLiteral("5"));
     Find<QLineEdit>(tab, "verticalOffsetField")->setText(QStringLiteral("-2"));
     CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.systemFamily, Find<FontList>(tab, "fontList")->family(1));
+    QCOMPARE(settings.systemFamily, fontList->family(1));
     QCOMPARE(settings.offsetX, 5.0);
     QCOMPARE(settings.offsetY, -2.0);
-    Find<FontList>(tab, "fontList")->setCurrentIndex(0);
+    fontList->setCurrentIndex(0);
     QVERIFY(Find<QGroupBox>(tab, "offsetGroup")->isHidden());
-    QCOMPARE(Find<QLineEdit>(tab, "horizontalOffsetField")->text(), QStringLiteral("0"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("0"));
     QCOMPARE(Find<QLineEdit>(tab, "verticalOffsetField")->text(), QStringLiteral("0"));
     settings = tab.readSettings();
     QVERIFY(settings.systemFamily.isEmpty());
@@ -313,27 +322,29 @@ void TestCopybookTab::systemFontShowsTheOffsets()
 void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 {
     CopybookTab tab(context());
+    auto *skippedLine = Find<QLabel>(tab, "skippedLine");
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     ModalWatcher watcher;
-    Find<QLineEdit>(tab, "textBox")->clear();
-    Find<QLineEdit>(tab, "textBox")->setFocus();
-    typeKeys(Find<QLineEdit>(tab, "textBox"), QStringLiteral("春天来了，小草绿了。"));
+    textBox->clear();
+    textBox->setFocus();
+    typeKeys(textBox, QStringLiteral("春天来了，小草绿了。"));
     QTest::qWait(50);
     QCOMPARE(watcher.texts, QStringList());
-    QCOMPARE(Find<QLineEdit>(tab, "textBox")->text(), QStringLiteral("春天来了，小草绿了。"));
+    QCOMPARE(textBox->text(), QStringLiteral("春天来了，小草绿了。"));
     QCOMPARE(tab.readSettings().text, QStringLiteral("春天来了小草绿了"));
     QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：2 页A4纸")); // 8 characters × 3 rows
-    QVERIFY(!Find<QLabel>(tab, "skippedLine")->isHidden());
-    QCOMPARE(Find<QLabel>(tab, "skippedLine")->text(), QStringLiteral("已略过：，。"));
+    QVERIFY(!skippedLine->isHidden());
+    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：，。"));
     QVERIFY(previewHasInk(tab));
 
     // Spaces, letters, digits and characters outside the set go the same way.
-    Find<QLineEdit>(tab, "textBox")->setText(QStringLiteral("天 地a1龘"));
-    QCOMPARE(Find<QLabel>(tab, "skippedLine")->text(), QStringLiteral("已略过：（空格）a1龘"));
+    textBox->setText(QStringLiteral("天 地a1龘"));
+    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
     QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：1 页A4纸"));
-    Find<QLineEdit>(tab, "textBox")->setText(QStringLiteral("天地"));
-    QVERIFY(Find<QLabel>(tab, "skippedLine")->isHidden());
+    textBox->setText(QStringLiteral("天地"));
+    QVERIFY(skippedLine->isHidden());
     QCOMPARE(watcher.texts, QStringList());
 }
 
@@ -358,14 +369,15 @@ void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
 void TestCopybookTab::rightClickSelectsAllWithoutAMenu()
 {
     CopybookTab tab(context());
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    Find<QLineEdit>(tab, "textBox")->deselect();
-    QTest::mouseClick(Find<QLineEdit>(tab, "textBox"), Qt::RightButton);
+    textBox->deselect();
+    QTest::mouseClick(textBox, Qt::RightButton);
     QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-    QApplication::sendEvent(Find<QLineEdit>(tab, "textBox"), &menuAsked);
+    QApplication::sendEvent(textBox, &menuAsked);
     QTest::qWait(20);
-    QCOMPARE(Find<QLineEdit>(tab, "textBox")->selectedText(), Find<QLineEdit>(tab, "textBox")->text());
+    QCOMPARE(textBox->selectedText(), textBox->text());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -397,27 +409,28 @@ void TestCopybookTab::pdfOffersTheCopybooksTitle()
 void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
 {
     CopybookTab tab(context());
+    auto *previewArea = Find<PagePreviewArea>(tab, "previewArea");
     tab.resize(1200, 700);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto centred = [&] {
-        return Find<DisplayImage>(tab, "preview")->x() == (Find<PagePreviewArea>(tab, "previewArea")->viewport()->width() - Find<DisplayImage>(tab, "preview")->width()) / 2;
+        return Find<DisplayImage>(tab, "preview")->x() == (previewArea->viewport()->width() - Find<DisplayImage>(tab, "preview")->width()) / 2;
     };
     QTRY_VERIFY(centred());
     tab.resize(1000, 650);
     QTRY_VERIFY(centred());
 
-    QScrollBar *bar = Find<PagePreviewArea>(tab, "previewArea")->verticalScrollBar();
+    QScrollBar *bar = previewArea->verticalScrollBar();
     QVERIFY(bar->maximum() > bar->pageStep());
     QCOMPARE(bar->value(), 0);
-    const QPoint inside = Find<PagePreviewArea>(tab, "previewArea")->viewport()->rect().center();
-    QWheelEvent down(inside, Find<PagePreviewArea>(tab, "previewArea")->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+    const QPoint inside = previewArea->viewport()->rect().center();
+    QWheelEvent down(inside, previewArea->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Find<PagePreviewArea>(tab, "previewArea")->viewport(), &down);
+    QApplication::sendEvent(previewArea->viewport(), &down);
     QCOMPARE(bar->value(), bar->pageStep());
-    QWheelEvent up(inside, Find<PagePreviewArea>(tab, "previewArea")->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent up(inside, previewArea->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Find<PagePreviewArea>(tab, "previewArea")->viewport(), &up);
+    QApplication::sendEvent(previewArea->viewport(), &up);
     QCOMPARE(bar->value(), 0);
     // A turn that no control of the tab takes reaches the tab: it pages the preview as well.
     QWheelEvent onTab(QPointF(1, 1), tab.mapToGlobal(QPoint(1, 1)), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -485,21 +498,22 @@ void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
 {
     CopybookTab tab(context());
-    Find<QLineEdit>(tab, "textBox")->setText(QString(100'000, QChar(0x5929)));
-    QCOMPARE(Find<QLineEdit>(tab, "textBox")->text().size(), 100'000);
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
+    textBox->setText(QString(100'000, QChar(0x5929)));
+    QCOMPARE(textBox->text().size(), 100'000);
     QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：20000 页A4纸"));
 
     // A paste into a nearly full box: Qt's line edit copies the whole text once
     // per pasted character, so a short paste shows the cut as well as a long
     // one, without minutes of copying under the sanitizers.
     const int room = 10;
-    Find<QLineEdit>(tab, "textBox")->setText(QChar(0x5929) + QString(MaxTextLength - room - 1, QChar(0x5730)));
-    Find<QLineEdit>(tab, "textBox")->setCursorPosition(1);
+    textBox->setText(QChar(0x5929) + QString(MaxTextLength - room - 1, QChar(0x5730)));
+    textBox->setCursorPosition(1);
     QApplication::clipboard()->setText(QString(100, QChar(0x4EBA)));
     ModalWatcher watcher;
-    Find<QLineEdit>(tab, "textBox")->paste();
+    textBox->paste();
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTextLength)});
-    const QString text = Find<QLineEdit>(tab, "textBox")->text();
+    const QString text = textBox->text();
     QCOMPARE(text.size(), MaxTextLength);
     QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes
     QCOMPARE(text.back(), QChar(0x5730));
@@ -519,6 +533,7 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
     const QString keptWorkFolder = c.WorkFolder;
     c.WorkFolder = work.path() + QLatin1Char('/');
     CopybookTab tab(c);
+    auto *printButton = Find<QPushButton>(tab, "printButton");
     Find<RadioGroup>(tab, "resolutionGroup")->setIndex(0);
     Find<QComboBox>(tab, "rowsPerCharacterList")->setCurrentIndex(14); // one character per page; the space is left out
     Find<QLineEdit>(tab, "textBox")->setText(QStringLiteral("天地 人"));
@@ -531,7 +546,7 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
     QStringList jobFolders;
     QFileDevice::Permissions jobPermissions;
     ModalWatcher watcher([&](QWidget *modal) {
-        disabledDuringJob = !Find<QPushButton>(tab, "printButton")->isEnabled() && !Find<QGroupBox>(tab, "saveGroup")->isEnabled();
+        disabledDuringJob = !printButton->isEnabled() && !Find<QGroupBox>(tab, "saveGroup")->isEnabled();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             box->accept();
             return;
@@ -557,10 +572,10 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
             dialog->reject();
         }
     });
-    Find<QPushButton>(tab, "printButton")->click();
+    printButton->click();
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QPrintDialog")});
     QVERIFY(disabledDuringJob);
-    QVERIFY(Find<QPushButton>(tab, "printButton")->isEnabled() && Find<QGroupBox>(tab, "saveGroup")->isEnabled());
+    QVERIFY(printButton->isEnabled() && Find<QGroupBox>(tab, "saveGroup")->isEnabled());
     QCOMPARE(jobFolders.size(), 1);
     QVERIFY(jobFolders.first().startsWith(QStringLiteral("job-")));
     QCOMPARE(jobPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
@@ -734,51 +749,57 @@ void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
 void TestCopybookTab::schoolPartsRecountAndRedrawAtOnce()
 {
     CopybookTab tab(context());
+    auto *nameLineCheck = Find<QCheckBox>(tab, "nameLineCheck");
+    auto *orderRowCheck = Find<QCheckBox>(tab, "orderRowCheck");
+    auto *preview = Find<DisplayImage>(tab, "preview");
+    auto *titleBox = Find<QLineEdit>(tab, "titleBox");
+    auto *strokeNamesCheck = Find<QCheckBox>(tab, "strokeNamesCheck");
+    auto *pageCountLabel = Find<QLabel>(tab, "pageCountLabel");
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：7 页A4纸"));
-    QVERIFY(!Find<QCheckBox>(tab, "strokeNamesCheck")->isEnabled());
-    QVERIFY(!Find<QLineEdit>(tab, "titleBox")->isEnabled());
-    const QImage plain = Find<DisplayImage>(tab, "preview")->picture().copy();
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(!strokeNamesCheck->isEnabled());
+    QVERIFY(!titleBox->isEnabled());
+    const QImage plain = preview->picture().copy();
 
     // Each part is a click away and shows at once, with the page count it brings.
     const struct {
         QCheckBox *box;
         const char *pages;
-    } parts[] = {{Find<QCheckBox>(tab, "pinyinCheck"), "10"}, {Find<QCheckBox>(tab, "orderRowCheck"), "9"}, {Find<QCheckBox>(tab, "nameLineCheck"), "8"}};
+    } parts[] = {{Find<QCheckBox>(tab, "pinyinCheck"), "10"}, {orderRowCheck, "9"}, {nameLineCheck, "8"}};
     for (const auto &part : parts) {
         part.box->click();
-        QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：%1 页A4纸").arg(part.pages));
-        QVERIFY(Find<DisplayImage>(tab, "preview")->picture() != plain);
+        QCOMPARE(pageCountLabel->text(), QStringLiteral("共：%1 页A4纸").arg(part.pages));
+        QVERIFY(preview->picture() != plain);
         part.box->click();
-        QCOMPARE(Find<DisplayImage>(tab, "preview")->picture(), plain);
+        QCOMPARE(preview->picture(), plain);
     }
 
-    Find<QCheckBox>(tab, "orderRowCheck")->click();
-    QVERIFY(Find<QCheckBox>(tab, "strokeNamesCheck")->isEnabled());
-    const QImage unnamed = Find<DisplayImage>(tab, "preview")->picture().copy();
-    Find<QCheckBox>(tab, "strokeNamesCheck")->click();
-    QVERIFY(Find<DisplayImage>(tab, "preview")->picture() != unnamed);
+    orderRowCheck->click();
+    QVERIFY(strokeNamesCheck->isEnabled());
+    const QImage unnamed = preview->picture().copy();
+    strokeNamesCheck->click();
+    QVERIFY(preview->picture() != unnamed);
     QVERIFY(tab.readSettings().strokeNames);
-    Find<QCheckBox>(tab, "orderRowCheck")->click();
+    orderRowCheck->click();
     QVERIFY(!tab.readSettings().strokeNames); // the names belong to the order row
 
     // A title takes a row of its own only with the name line; typing it on keeps the page.
-    Find<QCheckBox>(tab, "nameLineCheck")->click();
-    QVERIFY(Find<QLineEdit>(tab, "titleBox")->isEnabled());
+    nameLineCheck->click();
+    QVERIFY(titleBox->isEnabled());
     typePage(tab, QStringLiteral("3"));
     QCOMPARE(tab.currentPage(), 3);
-    typeKeys(Find<QLineEdit>(tab, "titleBox"), QStringLiteral("第一课"));
+    typeKeys(titleBox, QStringLiteral("第一课"));
     QCOMPARE(tab.readSettings().title, QStringLiteral("第一课"));
-    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：8 页A4纸"));
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：8 页A4纸"));
     QCOMPARE(tab.currentPage(), 1); // the first key brought the title row: the pages were counted again
     typePage(tab, QStringLiteral("2"));
     QCOMPARE(tab.currentPage(), 2);
-    const QImage titled = Find<DisplayImage>(tab, "preview")->picture().copy();
-    typeKeys(Find<QLineEdit>(tab, "titleBox"), QStringLiteral("二"));
+    const QImage titled = preview->picture().copy();
+    typeKeys(titleBox, QStringLiteral("二"));
     QCOMPARE(tab.currentPage(), 2);
-    QVERIFY(Find<DisplayImage>(tab, "preview")->picture() != titled);
-    Find<QCheckBox>(tab, "nameLineCheck")->click();
+    QVERIFY(preview->picture() != titled);
+    nameLineCheck->click();
     QCOMPARE(tab.readSettings().title, QString());
 
     // Words come from the spaces and punctuation of the text, the readings from its context.

@@ -73,12 +73,13 @@ private slots:
 
     void defaults()
     {
+        auto *tracingRowsList = Find<QComboBox>(*tab, "tracingRowsList");
         QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
         QCOMPARE(Find<QComboBox>(*tab, "rowsPerUnitList")->currentText(), QStringLiteral("3行"));
         QCOMPARE(Find<QComboBox>(*tab, "rowsPerUnitList")->count(), 15);
-        QCOMPARE(Find<QComboBox>(*tab, "tracingRowsList")->currentText(), QStringLiteral("1行"));
-        QCOMPARE(Find<QComboBox>(*tab, "tracingRowsList")->itemText(0), QStringLiteral("0行"));
-        QCOMPARE(Find<QComboBox>(*tab, "tracingRowsList")->count(), 16);
+        QCOMPARE(tracingRowsList->currentText(), QStringLiteral("1行"));
+        QCOMPARE(tracingRowsList->itemText(0), QStringLiteral("0行"));
+        QCOMPARE(tracingRowsList->count(), 16);
         QVERIFY(Find<QCheckBox>(*tab, "modelCheck")->isChecked() && Find<QCheckBox>(*tab, "pageNumbersCheck")->isChecked());
         QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
         QCOMPARE(Find<RadioGroup>(*tab, "pictureTypeGroup")->index(), 1);
@@ -132,18 +133,19 @@ private slots:
 
     void switchingKindsRestoresEachText()
     {
-        Find<QLineEdit>(*tab, "textBox")->setText(QStringLiteral("Hello"));
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
+        textBox->setText(QStringLiteral("Hello"));
         clickKind(1);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("0123456789"));
+        QCOMPARE(textBox->text(), QStringLiteral("0123456789"));
         QVERIFY(Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && !Find<QPushButton>(*tab, "letterChartButton")->isVisible());
         QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：2 页"));
-        Find<QLineEdit>(*tab, "textBox")->setText(QStringLiteral("2468"));
+        textBox->setText(QStringLiteral("2468"));
         clickKind(0);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("Hello"));
+        QCOMPARE(textBox->text(), QStringLiteral("Hello"));
         QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
         QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：1 页"));
         clickKind(1);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("2468"));
+        QCOMPARE(textBox->text(), QStringLiteral("2468"));
     }
 
     void digitPairsRecount()
@@ -169,17 +171,18 @@ private slots:
     }
     void inputFilter()
     {
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
         QFETCH(int, kind);
         QFETCH(QString, keys);
         QFETCH(QString, typed);
         clickKind(kind);
-        Find<QLineEdit>(*tab, "textBox")->clear();
-        Find<QLineEdit>(*tab, "textBox")->setFocus();
+        textBox->clear();
+        textBox->setFocus();
         for (QChar ch : keys) // with their texts, as a keyboard or input method types them
-            QTest::sendKeyEvent(QTest::Click, Find<QLineEdit>(*tab, "textBox"), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), typed);
-        QTest::keyClick(Find<QLineEdit>(*tab, "textBox"), Qt::Key_Backspace);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), typed.chopped(1));
+            QTest::sendKeyEvent(QTest::Click, textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QCOMPARE(textBox->text(), typed);
+        QTest::keyClick(textBox, Qt::Key_Backspace);
+        QCOMPARE(textBox->text(), typed.chopped(1));
     }
 
     // The editing shortcuts pass the key filter; a paste brings in only the
@@ -195,40 +198,42 @@ private slots:
     }
     void editingShortcutsWork()
     {
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
         QFETCH(int, kind);
         QFETCH(QString, start);
         QFETCH(QString, copied);
         QFETCH(QString, pasted);
         clickKind(kind);
         QGuiApplication::clipboard()->setText(copied);
-        Find<QLineEdit>(*tab, "textBox")->clear();
-        Find<QLineEdit>(*tab, "textBox")->setFocus();
+        textBox->clear();
+        textBox->setFocus();
         for (QChar ch : start) // typed: Ctrl+Z must take back the paste alone
-            QTest::sendKeyEvent(QTest::Click, Find<QLineEdit>(*tab, "textBox"), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::keyClick(Find<QLineEdit>(*tab, "textBox"), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), pasted);
-        QTest::keyClick(Find<QLineEdit>(*tab, "textBox"), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), start);
-        QTest::keyClick(Find<QLineEdit>(*tab, "textBox"), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->selectedText(), start);
-        QTest::keyClick(Find<QLineEdit>(*tab, "textBox"), Qt::Key_C, Qt::ControlModifier);
+            QTest::sendKeyEvent(QTest::Click, textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::keyClick(textBox, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textBox->text(), pasted);
+        QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textBox->text(), start);
+        QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(textBox->selectedText(), start);
+        QTest::keyClick(textBox, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), start);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), start);
+        QCOMPARE(textBox->text(), start);
     }
 
     // The right click selects the whole text, and no menu opens on top of it
     // (its accelerators would take the next typed letter: "t" cut the text).
     void rightButtonSelectsAllWithoutAMenu()
     {
-        Find<QLineEdit>(*tab, "textBox")->deselect();
-        QTest::mouseClick(Find<QLineEdit>(*tab, "textBox"), Qt::RightButton);
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
+        textBox->deselect();
+        QTest::mouseClick(textBox, Qt::RightButton);
         QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-        QApplication::sendEvent(Find<QLineEdit>(*tab, "textBox"), &menuAsked);
+        QApplication::sendEvent(textBox, &menuAsked);
         QTest::qWait(20);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->selectedText(), Find<QLineEdit>(*tab, "textBox")->text());
+        QCOMPARE(textBox->selectedText(), textBox->text());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        QTest::sendKeyEvent(QTest::Click, Find<QLineEdit>(*tab, "textBox"), Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("t"));
+        QTest::sendKeyEvent(QTest::Click, textBox, Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
+        QCOMPARE(textBox->text(), QStringLiteral("t"));
     }
 
     // "第" and "页" stay beside the page field however wide the window is.
@@ -294,22 +299,24 @@ private slots:
 
     void pageField()
     {
+        auto *pageField = Find<QLineEdit>(*tab, "pageField");
+        auto *pageArrows = Find<UpDown>(*tab, "pageArrows");
         Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(3); // works the count out
 
         Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(2);
         QCOMPARE(tab->pageCount(), std::optional<int>(11));
-        Find<UpDown>(*tab, "pageArrows")->downButton()->click();
-        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QStringLiteral("1"));
-        Find<UpDown>(*tab, "pageArrows")->upButton()->click();
+        pageArrows->downButton()->click();
+        QCOMPARE(pageField->text(), QStringLiteral("1"));
+        pageArrows->upButton()->click();
         QCOMPARE(tab->currentPage(), 2);
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("11"));
-        Find<UpDown>(*tab, "pageArrows")->upButton()->click();
+        pageField->setText(QStringLiteral("11"));
+        pageArrows->upButton()->click();
         QCOMPARE(tab->currentPage(), 11);
 
         // The field takes the pages there are; a page past them is not taken.
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("40"));
+        pageField->setText(QStringLiteral("40"));
         QCOMPARE(tab->currentPage(), 11);
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("2"));
+        pageField->setText(QStringLiteral("2"));
         QCOMPARE(tab->currentPage(), 2);
         QVERIFY(rulesShown(Find<DisplayImage>(*tab, "preview")->picture()));
     }
@@ -327,22 +334,23 @@ private slots:
     }
     void badPageNumbers()
     {
+        auto *pageField = Find<QLineEdit>(*tab, "pageField");
         QFETCH(QString, typed);
         QFETCH(int, lastGood);
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("3"));
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("3"));
+        pageField->setText(QStringLiteral("3"));
+        pageField->setText(QStringLiteral("3"));
         ModalWatcher watcher;
-        Find<QLineEdit>(*tab, "pageField")->setFocus();
-        Find<QLineEdit>(*tab, "pageField")->selectAll();
-        QTest::keyClicks(Find<QLineEdit>(*tab, "pageField"), typed);
-        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), typed);
-        QVERIFY(Find<QLineEdit>(*tab, "pageField")->hasFocus());
+        pageField->setFocus();
+        pageField->selectAll();
+        QTest::keyClicks(pageField, typed);
+        QCOMPARE(pageField->text(), typed);
+        QVERIFY(pageField->hasFocus());
         QVERIFY(watcher.texts.isEmpty());
         QCOMPARE(tab->currentPage(), lastGood);
-        QTest::keyClick(Find<QLineEdit>(*tab, "pageField"), Qt::Key_Return);
+        QTest::keyClick(pageField, Qt::Key_Return);
         // One wording on both copybook tabs.
         QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到11之间的整数，请重新输入。")});
-        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QString::number(lastGood));
+        QCOMPARE(pageField->text(), QString::number(lastGood));
         QCOMPARE(tab->currentPage(), lastGood);
     }
 
@@ -359,17 +367,18 @@ private slots:
 
     void wheelTurnsAPage()
     {
+        auto *previewArea = Find<PagePreviewArea>(*tab, "previewArea");
         Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(0);
-        QScrollBar *bar = Find<PagePreviewArea>(*tab, "previewArea")->verticalScrollBar();
+        QScrollBar *bar = previewArea->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        const QPoint centre = Find<PagePreviewArea>(*tab, "previewArea")->viewport()->rect().center();
-        QWheelEvent down(centre, Find<PagePreviewArea>(*tab, "previewArea")->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+        const QPoint centre = previewArea->viewport()->rect().center();
+        QWheelEvent down(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Find<PagePreviewArea>(*tab, "previewArea")->viewport(), &down);
+        QApplication::sendEvent(previewArea->viewport(), &down);
         QCOMPARE(bar->value(), std::min(bar->pageStep(), bar->maximum()));
-        QWheelEvent up(centre, Find<PagePreviewArea>(*tab, "previewArea")->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+        QWheelEvent up(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Find<PagePreviewArea>(*tab, "previewArea")->viewport(), &up);
+        QApplication::sendEvent(previewArea->viewport(), &up);
         QCOMPARE(bar->value(), 0);
         // Turned over the tab's own background, away from every control.
         QApplication::sendEvent(tab.get(), &down);
@@ -379,8 +388,9 @@ private slots:
     // The default letters as jpg at 300 dpi: 1.jpg … 11.jpg, the preview's page kept.
     void saveWritesEveryPage()
     {
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("3"));
-        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("3"));
+        auto *pageField = Find<QLineEdit>(*tab, "pageField");
+        pageField->setText(QStringLiteral("3"));
+        pageField->setText(QStringLiteral("3"));
         QTemporaryDir folder;
         LastFolder().clear();
         {
@@ -408,7 +418,7 @@ private slots:
         QVERIFY(darkIn(0) && darkIn(3));
         QVERIFY(!darkIn(1) && !darkIn(6));
         QCOMPARE(tab->currentPage(), 3);
-        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QStringLiteral("3"));
+        QCOMPARE(pageField->text(), QStringLiteral("3"));
     }
 
     void cancelledFolderChoiceWritesNothing()
@@ -431,6 +441,7 @@ private slots:
     }
     void printWritesTheJobUnderItsName()
     {
+        auto *printButton = Find<QPushButton>(*tab, "printButton");
         QFETCH(int, kind);
         QFETCH(QString, jobName);
         QFETCH(int, pages);
@@ -446,7 +457,7 @@ private slots:
         QString printedAs;
         QStringList jobPages;
         ModalWatcher watcher([&](QWidget *modal) {
-            disabledDuringJob = !Find<QPushButton>(*tab, "printButton")->isEnabled() && !Find<QGroupBox>(*tab, "saveGroup")->isEnabled();
+            disabledDuringJob = !printButton->isEnabled() && !Find<QGroupBox>(*tab, "saveGroup")->isEnabled();
             if (auto *print = qobject_cast<QPrintDialog *>(modal))
                 printedAs = print->printer()->docName();
             const QStringList jobs = QDir(work.path()).entryList({QStringLiteral("job-*")}, QDir::Dirs);
@@ -459,11 +470,11 @@ private slots:
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject(); // nothing is printed
         });
-        Find<QPushButton>(*tab, "printButton")->click();
+        printButton->click();
         QCOMPARE(watcher.texts.size(), 1);
         QVERIFY(disabledDuringJob);
         QCOMPARE(printedAs, jobName);
-        QVERIFY(Find<QPushButton>(*tab, "printButton")->isEnabled() && Find<QGroupBox>(*tab, "saveGroup")->isEnabled());
+        QVERIFY(printButton->isEnabled() && Find<QGroupBox>(*tab, "saveGroup")->isEnabled());
         QCOMPARE(jobPages.size(), pages);
         QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
         QCOMPARE(tab->currentPage(), 2);

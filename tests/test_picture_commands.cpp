@@ -336,10 +336,15 @@ private slots:
     void batchExportNamesCountsAndStops()
     {
         BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
+        auto *schoolCharactersButton = Find<QRadioButton>(dialog, "schoolCharactersButton");
+        auto *allCharactersButton = Find<QRadioButton>(dialog, "allCharactersButton");
+        auto *stopButton = Find<QPushButton>(dialog, "stopButton");
+        auto *charactersBox = Find<QPlainTextEdit>(dialog, "charactersBox");
+        auto *exportButton = Find<QPushButton>(dialog, "exportButton");
         dialog.show();
         {
             ModalWatcher watcher;
-            Find<QPushButton>(dialog, "exportButton")->click();
+            exportButton->click();
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("请选择保存目录！")});
         }
         // Choosing the folder through "浏览" also sets the shared last folder.
@@ -355,36 +360,36 @@ private slots:
         QCOMPARE(LastFolder(), Find<QLineEdit>(dialog, "folderField")->text());
 
         // Letters only: nothing to export, and the dialog says so.
-        Find<QPlainTextEdit>(dialog, "charactersBox")->setPlainText(QStringLiteral("abc 123"));
+        charactersBox->setPlainText(QStringLiteral("abc 123"));
         {
             ModalWatcher watcher;
-            Find<QPushButton>(dialog, "exportButton")->click();
+            exportButton->click();
             QVERIFY(!dialog.isExporting());
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可导出的汉字。")});
         }
 
-        Find<QPlainTextEdit>(dialog, "charactersBox")->setPlainText(QStringLiteral("中\n一中 x"));
+        charactersBox->setPlainText(QStringLiteral("中\n一中 x"));
         Find<RadioGroup>(dialog, "fileNamingGroup")->setIndex(1);
         {
             ModalWatcher watcher;
-            Find<QPushButton>(dialog, "exportButton")->click();
-            QVERIFY(Find<QProgressBar>(dialog, "progressBar")->isVisible() && !Find<QPushButton>(dialog, "exportButton")->isEnabled() && Find<QPushButton>(dialog, "stopButton")->isEnabled());
+            exportButton->click();
+            QVERIFY(Find<QProgressBar>(dialog, "progressBar")->isVisible() && !exportButton->isEnabled() && stopButton->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
         }
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
-        QVERIFY(Find<QLabel>(dialog, "hintLabel")->isVisible() && !Find<QProgressBar>(dialog, "progressBar")->isVisible() && Find<QPushButton>(dialog, "exportButton")->isEnabled() && !Find<QPushButton>(dialog, "stopButton")->isEnabled());
+        QVERIFY(Find<QLabel>(dialog, "hintLabel")->isVisible() && !Find<QProgressBar>(dialog, "progressBar")->isVisible() && exportButton->isEnabled() && !stopButton->isEnabled());
 
         // All 6763, stopped at once: only what had started is written, and the
         // message says how many of how many rather than that it is finished.
         QVERIFY(QDir(folder->path()).removeRecursively() && QDir().mkpath(folder->path()));
-        Find<QRadioButton>(dialog, "allCharactersButton")->setChecked(true);
-        QVERIFY(!Find<QPlainTextEdit>(dialog, "charactersBox")->isEnabled());
+        allCharactersButton->setChecked(true);
+        QVERIFY(!charactersBox->isEnabled());
         QStringList texts;
         {
             ModalWatcher watcher;
-            Find<QPushButton>(dialog, "exportButton")->click();
-            Find<QPushButton>(dialog, "stopButton")->click();
+            exportButton->click();
+            stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
             texts = watcher.texts;
@@ -392,26 +397,26 @@ private slots:
         const int written = QDir(folder->path()).entryList(QDir::Files).size();
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
         QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
-        QCOMPARE(Find<QPlainTextEdit>(dialog, "charactersBox")->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+        QCOMPARE(charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
 
         // The sets of 通用规范汉字表: its 3500 school characters, and all of it
         // that has stroke data; stopped at once, the message counts the set.
-        QCOMPARE(Find<QRadioButton>(dialog, "allCharactersButton")->text(), QStringLiteral("全部汉字（6763个）"));
-        QCOMPARE(Find<QRadioButton>(dialog, "schoolCharactersButton")->text(), QStringLiteral("通用规范一级字（3500个）"));
+        QCOMPARE(allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
+        QCOMPARE(schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
         QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(), QStringLiteral("通用规范汉字（6866个）"));
-        for (QRadioButton *set : {Find<QRadioButton>(dialog, "schoolCharactersButton"), Find<QRadioButton>(dialog, "standardCharactersButton")}) {
+        for (QRadioButton *set : {schoolCharactersButton, Find<QRadioButton>(dialog, "standardCharactersButton")}) {
             set->setChecked(true);
-            QVERIFY(!Find<QPlainTextEdit>(dialog, "charactersBox")->isEnabled() && !Find<QRadioButton>(dialog, "allCharactersButton")->isChecked());
+            QVERIFY(!charactersBox->isEnabled() && !allCharactersButton->isChecked());
             ModalWatcher watcher;
-            Find<QPushButton>(dialog, "exportButton")->click();
-            Find<QPushButton>(dialog, "stopButton")->click();
+            exportButton->click();
+            stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
-            QVERIFY2(watcher.texts.first().endsWith(set == Find<QRadioButton>(dialog, "schoolCharactersButton") ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
                      qPrintable(watcher.texts.first()));
         }
         Find<QRadioButton>(dialog, "customCharactersButton")->setChecked(true);
-        QVERIFY(Find<QPlainTextEdit>(dialog, "charactersBox")->isEnabled());
+        QVERIFY(charactersBox->isEnabled());
     }
 
     void batchExportReportsFailedFiles()

@@ -45,15 +45,17 @@ private slots:
     void aboutBoxLayout()
     {
         AboutBox box(TestFonts());
+        auto *purposeLabel = Find<QLabel>(box, "purposeLabel");
+        auto *picture = Find<QLabel>(box, "picture");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.size(), QSize(634, 452));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        QCOMPARE(Find<QLabel>(box, "picture")->size(), QSize(450, 271));
-        QCOMPARE(Find<QLabel>(box, "picture")->pixmap().size(), QSize(450, 271));
-        QCOMPARE(Find<QLabel>(box, "purposeLabel")->width(), 567);
-        QVERIFY(Find<QLabel>(box, "purposeLabel")->height() >= Find<QLabel>(box, "purposeLabel")->heightForWidth(567));
-        const QWidget *order[] = {Find<QLabel>(box, "purposeLabel"), Find<QLabel>(box, "pictureCaption"), Find<QLabel>(box, "picture"), Find<QPushButton>(box, "okButton")};
+        QCOMPARE(picture->size(), QSize(450, 271));
+        QCOMPARE(picture->pixmap().size(), QSize(450, 271));
+        QCOMPARE(purposeLabel->width(), 567);
+        QVERIFY(purposeLabel->height() >= purposeLabel->heightForWidth(567));
+        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture, Find<QPushButton>(box, "okButton")};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
@@ -99,13 +101,14 @@ private slots:
     void letterChartWindowOpensMaximisedAndStretches()
     {
         LetterChartWindow window;
+        auto *chartLabel = Find<QLabel>(window, "chartLabel");
         QCOMPARE(window.windowTitle(), QStringLiteral("英文字母书写顺序图"));
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(Find<QLabel>(window, "chartLabel")->hasScaledContents());
+        QVERIFY(chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -113,8 +116,8 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = Find<QLabel>(window, "chartLabel")->pixmap().size();
-            picture = Find<QLabel>(window, "chartLabel")->geometry();
+            chart = chartLabel->pixmap().size();
+            picture = chartLabel->geometry();
             client = window.size();
             modal->close();
         });
