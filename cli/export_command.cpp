@@ -5,7 +5,7 @@
 #include "cli/export_progress.h"
 #include "cli/output_folder.h"
 #include "cli/picture_options.h"
-#include "output/export_engine.h"
+#include "export/export_engine.h"
 
 #include <QCommandLineParser>
 #include <QThread>

@@ -7,7 +7,7 @@
 #include "cli/info_command.h"
 #include "cli/letters_command.h"
 #include "cli/pinyin_command.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #include "cli/output_folder.h"
 
 #include "output/checked_write.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QFile>
 #include <QFileInfo>

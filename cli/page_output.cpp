@@ -2,7 +2,7 @@
 
 #include "cli/cli_platform.h"
 #include "cli/output_folder.h"
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 
 #include <QDir>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "app/app_context.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_tab.h"
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 #include "copybook/page_preview_area.h"
 #include "copybook/page_print_dialog.h"
 #include "output/folder_chooser.h"

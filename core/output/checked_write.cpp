@@ -1,6 +1,6 @@
 #include "output/checked_write.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_text.h"
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 #include "output/picture_file.h"
 
 #include <QWidget>
