@@ -6,6 +6,7 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "output/save_command.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
@@ -157,7 +158,10 @@ void StrokeTab::buildControls()
     characterLinePanel->setPalette(white);
     auto *line = new QHBoxLayout(characterLinePanel);
     line->setContentsMargins(12, 0, 12, 0);
-    line->addWidget(characterLine, 1);
+    line->addWidget(characterLine);
+    voiceButton = new VoiceButton(SharedVoicePlayer());
+    line->addWidget(voiceButton);
+    line->addStretch(1);
     line->addWidget(strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(characterLine->sizeHint().height(), strokeNamesCheck->sizeHint().height()));
 
@@ -267,6 +271,7 @@ void StrokeTab::showPractice(bool practising)
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
     characterLine->setText(CharacterLine(ch, stroke, strokeNamesCheck->isChecked()));
+    voiceButton->setCharacter(ch.isEmpty() ? QString() : inputBox->text(), inputBox->keptStart());
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)

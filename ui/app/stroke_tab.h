@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+class VoiceButton;
+
 class ColourPanel;
 class PracticePanel;
 class DisplayImage;
@@ -73,6 +75,7 @@ public:
     QCheckBox *outlineCheck;
     QCheckBox *strokeNamesCheck;     // "显示笔画名称"
     QLabel *characterLine;    // the line above the display: pinyin, radical, strokes
+    VoiceButton *voiceButton; // the ▶ after it
     QPushButton *savePictureButton;
     QPushButton *saveAnimationButton;
     RadioGroup *pictureTypeGroup;

@@ -3,6 +3,7 @@
 #include "app/display_views.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
 #include "widgets/display_image.h"
@@ -80,7 +81,10 @@ void FullScreenWindow::buildControls()
     bar->setContentsMargins(8, 0, 8, 2);
     bar->addWidget(inputLabel);
     bar->addWidget(inputBox, 1);
-    for (QWidget *control : std::initializer_list<QWidget *>{queryButton, queryTypeCaption, queryTypeGroup, strokeNumbersCheck, previousButton, nextButton, exitButton})
+    // The line above the display is there only with the names: the ▶ stays
+    // in the bar, beside the buttons that change the character.
+    voiceButton = new VoiceButton(SharedVoicePlayer());
+    for (QWidget *control : std::initializer_list<QWidget *>{queryButton, queryTypeCaption, queryTypeGroup, strokeNumbersCheck, previousButton, nextButton, voiceButton, exitButton})
         bar->addWidget(control);
 
     // Type that can be read from the back of a classroom.
@@ -125,6 +129,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         layout()->activate();
     }
     characterLine->setText(CharacterLine(ch, stroke, shown));
+    voiceButton->setCharacter(ch.isEmpty() ? QString() : inputBox->text(), inputBox->keptStart());
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)

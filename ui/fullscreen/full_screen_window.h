@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class VoiceButton;
+
 class DisplayImage;
 class PracticePanel;
 class QCheckBox;
@@ -38,6 +40,7 @@ public:
     RadioGroup *queryTypeGroup;
     QCheckBox *strokeNumbersCheck;
     QLabel *characterLine; // the line above the display, in large type
+    VoiceButton *voiceButton; // the ▶ at its end
     QPushButton *previousButton;
     QPushButton *nextButton;
     QPushButton *exitButton;
