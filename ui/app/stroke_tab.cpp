@@ -266,7 +266,8 @@ void StrokeTab::showPractice(bool practising)
 
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    characterLine->setText(CharacterLine(ch, stroke, strokeNamesCheck->isChecked()));
+    characterLine->setText(CharacterLine(ch, stroke, strokeNamesCheck->isChecked(),
+                                         CharacterInText{inputBox->text(), inputBox->keptStart()}));
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)

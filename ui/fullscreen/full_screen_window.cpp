@@ -124,7 +124,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         characterLine->setVisible(shown);
         layout()->activate();
     }
-    characterLine->setText(CharacterLine(ch, stroke, shown));
+    characterLine->setText(CharacterLine(ch, stroke, shown, CharacterInText{inputBox->text(), inputBox->keptStart()}));
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
