@@ -383,7 +383,8 @@ void TestSchoolCopybook::bandOverACharacterBlockShowsItsFullTone()
     const int band = 22;
     const int pitch = band + C + RowGap;
     const auto bandOver = [&](const QImage &page, int row, int c) {
-        return page.copy(QRect(Left + (c - 1) * C, Top + row * pitch, C, band));
+        const QRectF points(Left + (c - 1) * C, Top + row * pitch, C, band);
+        return page.copy(QRectF(points.topLeft() * Zoom, points.size() * Zoom).toAlignedRect());
     };
     const QImage zi = bandOver(alone, 0, 1);
     QVERIFY(inkIn(alone, QRectF(Left, Top, C, band), Ink::Model) > 10);

@@ -25,12 +25,13 @@ def read_neutral_tone_words(path):
 
 
 def add_neutral_tone_words(words, reviewed, reading_table):
-    """The dictionaries' words with the reviewed ones added. A reviewed word
-    must be new, and every syllable one of its character's readings or that
-    reading's neutral tone."""
+    """The dictionaries' words with the reviewed ones added; a reviewed word
+    that the dictionaries have replaces their reading (a tone they lost,
+    香培玉琢 xiang pei yu). Every syllable must be one of its character's
+    readings or that reading's neutral tone, and a line must change something."""
     for word, syllables in reviewed.items():
-        if word in words:
-            raise SystemExit(f"{word}: already in the dictionaries as {' '.join(words[word])}")
+        if words.get(word) == syllables:
+            raise SystemExit(f"{word}: the dictionaries already read it {' '.join(syllables)}")
         for char, syllable in zip(word, syllables):
             if syllable_in_word(syllable, reading_table.get(char, [])) is None:
                 raise SystemExit(f"{word}: {syllable} is no reading of {char}")
@@ -80,7 +81,8 @@ def review_page(table, reading_table, reviewed):
         "`resources/pinyin_words` that reads a character with a neutral tone where the character alone",
         "has a full one, as the program prints it (妈妈 mā ma, 朋友 péng you). The words come from the",
         "dictionaries of pinyin-pro 3.29.5 and from the reviewed table `tools/neutral_tone_words.tsv`",
-        "(common words those dictionaries lack; its header says how they were chosen).",
+        "(common words those dictionaries lack, and a few corrections of theirs; its header says how",
+        "they were chosen).",
         "",
         f"{len(changed)} words: {len(from_dictionaries)} from pinyin-pro, {len(from_table)} from the reviewed table.",
         "",
