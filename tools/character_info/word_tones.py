@@ -2,13 +2,19 @@
 syllables differ from its characters' customary readings (the neutral tones of
 妈妈 mā ma, 朋友 péng you), and the words that decide a reading."""
 
-from character_info.pinyin import _has_tone, syllable_in_word
+import unicodedata
+
+from character_info.pinyin import syllable_in_word
 
 # Characters whose tone changes in running speech by a rule that the program
 # applies itself (一个 yí gè, 不是 bú shì) outside the words of the table. A
 # word of the table says how they are read in it (一月 yī yuè, 一觉 yí jiào),
 # so words with them stay, and their changed tones with them.
 RULE_CHARACTERS = {"一": ("yí", "yì"), "不": ("bú",)}
+
+
+def _has_tone(syllable):
+    return any(mark in unicodedata.normalize("NFD", syllable) for mark in "\u0300\u0301\u0304\u030c")
 
 
 def read_neutral_tone_words(path):
