@@ -241,6 +241,7 @@ void TestCharacterInfo::readingOfACharacterInItsText_data()
     QTest::newRow("大夫") << "大夫" << 0 << "大" << "dài";
     QTest::newRow("影子") << "影子" << 1 << "子" << "zi";
     QTest::newRow("一个") << "一个" << 0 << "一" << "yí";
+    QTest::newRow("in a long lesson") << QString(2000, u'中') + QStringLiteral("，我长大了") << 2002 << "长" << "zhǎng";
     QTest::newRow("after a surrogate pair") << QStringLiteral("\U00020000银行") << 3 << "行" << "háng";
     // The text changed since the query: the character keeps its customary reading.
     QTest::newRow("place holds another character") << "银行" << 0 << "行" << "xíng";

@@ -112,12 +112,23 @@ QString CharacterInfoTable::readingAt(const CharacterInText &place) const
 {
     if (place.index < 0 || place.index >= place.text.size())
         return {};
-    // The reading list counts code points: a surrogate pair before index is one.
-    const QString before = place.text.left(place.index);
-    const qsizetype codePoint = before.toUcs4().size();
-    if (!find(place.text.mid(place.index, place.text.at(place.index).isHighSurrogate() ? 2 : 1)))
+    const QList<uint> codes = place.text.toUcs4();
+    // Readings count code points: a surrogate pair before index is one.
+    const qsizetype at = place.text.left(place.index).toUcs4().size();
+    if (at >= codes.size() || !find(codes[at]))
         return {};
-    return readingsInContext(place.text).value(codePoint);
+    // Only the phrase around the character is read: a word never spans a
+    // character without a reading, and a lesson pasted whole stays quick to
+    // read at every stroke of an animation.
+    constexpr qsizetype Reach = 64;
+    qsizetype first = at;
+    while (first > 0 && at - first < Reach && find(codes[first - 1]))
+        --first;
+    qsizetype end = at + 1;
+    while (end < codes.size() && end - at < Reach && find(codes[end]))
+        ++end;
+    const QString phrase = QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + first), end - first);
+    return readingsInContext(phrase).value(at - first);
 }
 
 QString CharacterInfoTable::fullToneReading(const QString &character, const QString &reading) const
