@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const ProgramData program = LoadProgramDataOrExit();
-    AppContext context{program.data, program.fonts, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+    AppContext context{program.data, program.fonts, ScreenScale::fromPixelsPerInch(96), QString()};
     StrokeTab tab(context);
     tab.resize(1280, 760);
     tab.show();

@@ -117,7 +117,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, tolerance);
 
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         StrokeTab tab(context);
         tab.resize(900, 600);
         tab.show();

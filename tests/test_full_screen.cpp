@@ -72,7 +72,7 @@ class TestFullScreen : public QObject {
 private slots:
     void init()
     {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString(), QueryState()});
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()});
     }
 
     void chartFitsTheScreen_data()

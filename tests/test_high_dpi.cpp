@@ -123,7 +123,7 @@ private slots:
 
     void init()
     {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString(), QueryState()});
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()});
     }
 
     // The display's picture has a pixel for every pixel of the screen, and

@@ -26,7 +26,7 @@ private slots:
         UseChineseLocale();
         QVERIFY(ConfigureApplication(*qApp));
         context = std::make_unique<AppContext>(
-            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
     }
 
     void standardButtonsAndDialogsSpeakChinese()
@@ -60,7 +60,7 @@ private slots:
     // window: nothing built may have read them.
     void theWindowsAreBuiltBeforeTheDataArrives()
     {
-        AppContext arriving{EmbeddedData{}, StrokeFontSet{}, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext arriving{EmbeddedData{}, StrokeFontSet{}, ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(arriving);
         arriving.data = TestData();
         arriving.fonts = TestFonts();

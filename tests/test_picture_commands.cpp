@@ -70,7 +70,7 @@ private slots:
     void init()
     {
         context = std::make_unique<AppContext>(
-            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
         tab = std::make_unique<StrokeTab>(*context);
         tab->resize(900, 600);
         tab->show();

@@ -128,7 +128,7 @@ private slots:
     // about box, letter chart, and hidden until asked for.
     void secondaryWindowsAreMadeAtStartUp()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         const QObjectList made = window.children();
         const qsizetype fullScreen = made.indexOf(window.fullScreenWindow);
@@ -147,7 +147,7 @@ private slots:
     // on an empty page first, and what measures them gets their real size.
     void laterTabsAreBuiltWhenFirstOpened()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         window.resize(1100, 700);
         window.show();
