@@ -5,6 +5,7 @@
 #include "pinyin/sound_player.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "tests/test_programs.h"
 
@@ -311,7 +312,7 @@ private slots:
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.tabs->setCurrentWidget(window.pinyinPage);
+        Child<QTabWidget>(window, "tabs")->setCurrentWidget(Child<TabPageOnFirstUse>(window, "pinyinPage"));
         const PinyinBoard *tab = window.pinyinBoard();
         QCOMPARE(tab->initialsPanel->height(), int(tab->height() * 0.367));
         QCOMPARE(tab->initialsBlock->x(), (tab->width() - 769) / 2);

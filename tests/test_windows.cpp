@@ -7,6 +7,7 @@
 #include "pinyin/pinyin_board.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
 #include "windows/letter_chart_window.h"
@@ -131,15 +132,15 @@ private slots:
         AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         const QObjectList made = window.children();
-        const qsizetype fullScreen = made.indexOf(window.fullScreenWindow);
-        const qsizetype batch = made.indexOf(window.batchExportDialog);
-        const qsizetype about = made.indexOf(window.aboutBox);
-        const qsizetype chart = made.indexOf(window.letterChartWindow);
+        const qsizetype fullScreen = made.indexOf(Child<FullScreenWindow>(window, "fullScreenWindow"));
+        const qsizetype batch = made.indexOf(Child<BatchExportDialog>(window, "batchExportDialog"));
+        const qsizetype about = made.indexOf(Child<AboutBox>(window, "aboutBox"));
+        const qsizetype chart = made.indexOf(Child<LetterChartWindow>(window, "letterChartWindow"));
         QVERIFY(fullScreen >= 0);
         QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
-        QVERIFY(!window.letterChartWindow->isVisible());
+        QVERIFY(!Child<LetterChartWindow>(window, "letterChartWindow")->isVisible());
     }
 
     // The three tabs not shown at start are built when first opened, and are
@@ -152,9 +153,9 @@ private slots:
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {window.pinyinPage, window.copybookPage, window.letterCopybookPage}) {
+        for (TabPageOnFirstUse *page : {Child<TabPageOnFirstUse>(window, "pinyinPage"), Child<TabPageOnFirstUse>(window, "copybookPage"), Child<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
-            window.tabs->setCurrentWidget(page);
+            Child<QTabWidget>(window, "tabs")->setCurrentWidget(page);
             const QWidget *content = page->content();
             QVERIFY(content->isVisible());
             QCOMPARE(content->geometry(), page->rect());
@@ -163,7 +164,7 @@ private slots:
         // The letter tab's chart button still opens the chart window.
         bool chartOpened = false;
         ModalWatcher watcher([&](QWidget *modal) {
-            chartOpened = modal == window.letterChartWindow;
+            chartOpened = modal == Child<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
         window.letterCopybookTab()->letterChartButton->click();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,16 @@ StrokeQueryController::StrokeQueryController(AppContext &context, const QueryCon
     , m_context(context)
     , m_controls(controls)
     , m_views(views)
+    , m_pauseAfterAnimation(new QTimer(this))
 {
-    m_pauseAfterAnimation.setObjectName(QStringLiteral("pauseAfterAnimation"));
-    m_pauseAfterAnimation.setSingleShot(true);
-    m_pauseAfterAnimation.setInterval(PauseAfterAnimationMilliseconds);
-    connect(&m_pauseAfterAnimation, &QTimer::timeout, this, &StrokeQueryController::query);
+    m_pauseAfterAnimation->setObjectName(QStringLiteral("pauseAfterAnimation"));
+    m_pauseAfterAnimation->setSingleShot(true);
+    m_pauseAfterAnimation->setInterval(PauseAfterAnimationMilliseconds);
+    connect(m_pauseAfterAnimation, &QTimer::timeout, this, &StrokeQueryController::query);
+    connect(&views, &StrokeViewDispatch::animationEnded, this, [this] {
+        if (m_selectionAfterAnimation)
+            selectInInputBox(*std::exchange(m_selectionAfterAnimation, std::nullopt));
+    });
     connect(controls.query, &QPushButton::clicked, this, &StrokeQueryController::query);
     connect(controls.edit, &QLineEdit::returnPressed, this, &StrokeQueryController::query);
     connect(controls.previous, &QPushButton::clicked, this, [this] { stepSelection(-1); });
@@ -51,10 +57,13 @@ QString StrokeQueryController::selectedCharacter() const
 void StrokeQueryController::query()
 {
     m_views.stopStrokeSteps();
-    if (m_controls.edit->text().isEmpty() || m_pauseAfterAnimation.isActive())
+    if (m_controls.edit->text().isEmpty() || m_pauseAfterAnimation->isActive())
         return;
+    // The selection stays as this query found it: the query that follows
+    // the pause reads it.
+    m_selectionAfterAnimation.reset();
     if (m_views.stop()) {
-        m_pauseAfterAnimation.start();
+        m_pauseAfterAnimation->start();
         return;
     }
     showSelected();
@@ -73,7 +82,12 @@ void StrokeQueryController::showSelected()
         return;
     }
     m_views.show(ch);
-    selectInInputBox(start);
+    // While the animation writes, the box shows its character selected (下一个
+    // goes on from it); the selection the query found comes back after it.
+    if (m_views.animating())
+        m_selectionAfterAnimation = start;
+    else
+        selectInInputBox(start);
 }
 
 void StrokeQueryController::selectInInputBox(int start)
@@ -107,6 +121,6 @@ void StrokeQueryController::stepSelection(int delta)
 
 void StrokeQueryController::stop()
 {
-    m_pauseAfterAnimation.stop();
+    m_pauseAfterAnimation->stop();
     m_views.stop();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -55,5 +56,6 @@ private:
     QueryControls m_controls;
     StrokeViewDispatch &m_views;
     QString m_shownCharacter;
-    QTimer m_pauseAfterAnimation;
+    std::optional<int> m_selectionAfterAnimation; // where the query found the selection
+    QTimer *m_pauseAfterAnimation;
 };
