@@ -61,7 +61,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_letterChartWindow = new LetterChartWindow(this);
     m_letterChartWindow->setObjectName(QStringLiteral("letterChartWindow"));
     // Typing straight after start-up goes into the input box.
-    m_strokeTab->setFocus();
+    m_strokeTab->focusInputBox();
 }
 
 PinyinBoard *MainWindow::pinyinBoard()

@@ -11,8 +11,9 @@
 
 namespace {
 
-// The pause between an animation and the next query: as long as the window
-// always took to let a stopped animation go before it answered.
+// The pause between an animation and the next query: the animation stops at
+// once, and the next view follows after a moment in which the child sees it
+// has stopped.
 constexpr int PauseAfterAnimationMilliseconds = 500;
 
 } // namespace
@@ -63,6 +64,7 @@ void StrokeQueryController::query()
     // the pause reads it.
     m_selectionAfterAnimation.reset();
     if (m_views.stop()) {
+        selectInInputBox(m_controls.edit->keptStart());
         m_pauseAfterAnimation->start();
         return;
     }

@@ -48,7 +48,6 @@ StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
     page->addWidget(buildSettingsPanel(buildQueryBar()));
     page->addWidget(buildCharacterLine());
     page->addWidget(buildDisplayPanel(), 1);
-    setFocusProxy(m_inputBox);
     connectControls();
 }
 
@@ -256,6 +255,11 @@ void StrokeTab::chooseColour(ColourPanel *panel)
 {
     AskColour(this, panel);
     m_controller->query();
+}
+
+void StrokeTab::focusInputBox()
+{
+    m_inputBox->setFocus();
 }
 
 void StrokeTab::stopViews()

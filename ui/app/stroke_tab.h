@@ -43,6 +43,8 @@ public:
     // The character of the last query shown.
     QString shownCharacter() const;
 
+    // The input box takes the keyboard focus (typing goes into it).
+    void focusInputBox();
     // The greeting, for a window of windowSize, in place of any view.
     void showGreeting(QSize windowSize);
     // Stops the views, and a query waiting for the pause after an animation;
