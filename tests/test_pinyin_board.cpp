@@ -313,7 +313,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Child<QTabWidget>(window, "tabs")->setCurrentWidget(Child<TabPageOnFirstUse>(window, "pinyinPage"));
-        const PinyinBoard *tab = window.pinyinBoard();
+        const PinyinBoard *tab = ContentOf<PinyinBoard>(Child<TabPageOnFirstUse>(window, "pinyinPage"));
         QCOMPARE(tab->initialsPanel->height(), int(tab->height() * 0.367));
         QCOMPARE(tab->initialsBlock->x(), (tab->width() - 769) / 2);
         QCOMPARE(tab->wholeReadBlock->y(), (tab->wholeReadPanel->height() - 131) / 2);

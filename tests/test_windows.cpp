@@ -167,7 +167,7 @@ private slots:
             chartOpened = modal == Child<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
-        window.letterCopybookTab()->letterChartButton->click();
+        ContentOf<LetterCopybookTab>(Child<TabPageOnFirstUse>(window, "letterCopybookPage"))->letterChartButton->click();
         QVERIFY(chartOpened);
     }
 };

@@ -22,14 +22,13 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
 
-    // The tabs built when first opened, built now if they are not yet.
-    PinyinBoard *pinyinBoard();
-    LetterCopybookTab *letterCopybookTab();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The tabs built when first opened, built now if they are not yet.
+    PinyinBoard *pinyinBoard();
+    LetterCopybookTab *letterCopybookTab();
     // "全屏模式": the full-screen window, modally, with the tab's text.
     void openFullScreen(const QString &text);
 

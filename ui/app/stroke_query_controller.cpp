@@ -11,9 +11,8 @@
 
 namespace {
 
-// The pause between an animation and the next query: the animation stops at
-// once, and the next view follows after a moment in which the child sees it
-// has stopped.
+// The pause between an animation and the view of the query that stopped it
+// (or came after it), half a second as users know it.
 constexpr int PauseAfterAnimationMilliseconds = 500;
 
 } // namespace
