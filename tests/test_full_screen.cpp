@@ -247,9 +247,9 @@ private slots:
         MainWindow main(*context);
         main.resize(994, 572);
         main.show();
-        auto *w = Child<FullScreenWindow>(main, "fullScreenWindow");
+        auto *w = Find<FullScreenWindow>(main, "fullScreenWindow");
         const FullScreenControls fs(*w);
-        auto *tab = Child<StrokeTab>(main, "strokeTab");
+        auto *tab = Find<StrokeTab>(main, "strokeTab");
         const StrokeTabControls ui(*tab);
         QVERIFY(ui.fullScreenButton->isEnabled());
         ui.inputBox->setText(QStringLiteral("中国"));

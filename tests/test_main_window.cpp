@@ -2,6 +2,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "tests/window_children.h"
@@ -49,7 +50,7 @@ private slots:
     void typingAfterStartUpGoesIntoTheInputBox()
     {
         MainWindow window(*context);
-        const StrokeTabControls ui(*Child<StrokeTab>(window, "strokeTab"));
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui.inputBox));
@@ -64,7 +65,7 @@ private slots:
     {
         AppContext arriving{EmbeddedData{}, StrokeFontSet{}, ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(arriving);
-        const StrokeTabControls ui(*Child<StrokeTab>(window, "strokeTab"));
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         arriving.data = TestData();
         arriving.fonts = TestFonts();
         window.resize(1000, 700);
@@ -86,9 +87,10 @@ private slots:
         QVERIFY(display->picture() != greeting);
         QVERIFY(inked() > 0); // the chart
 
-        Child<AboutBox>(window, "aboutBox")->show(); // its 永 is written in red
-        const QImage about = Child<AboutBox>(window, "aboutBox")->picture->pixmap().toImage();
-        Child<AboutBox>(window, "aboutBox")->close();
+        AboutBox *aboutBox = Find<AboutBox>(window, "aboutBox");
+        aboutBox->show(); // its 永 is written in red
+        const QImage about = Find<QLabel>(*aboutBox, "picture")->pixmap().toImage();
+        aboutBox->close();
         bool red = false;
         for (int y = 0; y < about.height() && !red; ++y)
             for (int x = 0; x < about.width() && !red; ++x)
@@ -102,14 +104,14 @@ private slots:
     void fitsASmallScreen()
     {
         MainWindow window(*context);
-        const StrokeTabControls ui(*Child<StrokeTab>(window, "strokeTab"));
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         QVERIFY(window.minimumSizeHint().width() <= 1024);
         QVERIFY(window.minimumSizeHint().height() <= 600);
         window.resize(1024, 570); // less the window manager's title bar
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect inside = window.rect();
-        for (QWidget *control : Child<StrokeTab>(window, "strokeTab")->findChildren<QWidget *>()) {
+        for (QWidget *control : Find<StrokeTab>(window, "strokeTab")->findChildren<QWidget *>()) {
             if (!control->isVisible() || control->parentWidget() == ui.displayScroll->viewport())
                 continue;
             const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());

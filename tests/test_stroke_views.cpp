@@ -512,7 +512,7 @@ private slots:
         MainWindow window(context);
         window.resize(900, 700);
         window.show();
-        StrokeTab *tab = Child<StrokeTab>(window, "strokeTab");
+        StrokeTab *tab = Find<StrokeTab>(window, "strokeTab");
         const StrokeTabControls ui(*tab);
         ui.inputBox->setText(QStringLiteral("赢中"));
         ui.queryTypeGroup->setIndex(1);

@@ -5,9 +5,9 @@
 #include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
-#include "tests/window_children.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
 #include "windows/letter_chart_window.h"
@@ -27,7 +27,7 @@ private slots:
         AboutBox box(TestFonts());
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
-        QCOMPARE(box.purposeLabel->text(),
+        QCOMPARE(Find<QLabel>(box, "purposeLabel")->text(),
                  indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外228个汉字，"
                                          "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
@@ -35,9 +35,9 @@ private slots:
                                       "直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，"
                                       "多媒体教室可以使用全屏模式让笔顺以满屏方式显示，出版社可保存笔顺为"
                                       "高分辨率（300dpi或600dpi）图片方便排版印刷等。"));
-        QVERIFY(box.purposeLabel->wordWrap());
-        QVERIFY(!box.pictureCaption->text().isEmpty());
-        QCOMPARE(box.okButton->text(), QStringLiteral("确定"));
+        QVERIFY(Find<QLabel>(box, "purposeLabel")->wordWrap());
+        QVERIFY(!Find<QLabel>(box, "pictureCaption")->text().isEmpty());
+        QCOMPARE(Find<QPushButton>(box, "okButton")->text(), QStringLiteral("确定"));
     }
 
     // Everything is shown whole inside the fixed 634 × 452 box: the
@@ -45,15 +45,17 @@ private slots:
     void aboutBoxLayout()
     {
         AboutBox box(TestFonts());
+        auto *purposeLabel = Find<QLabel>(box, "purposeLabel");
+        auto *picture = Find<QLabel>(box, "picture");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.size(), QSize(634, 452));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        QCOMPARE(box.picture->size(), QSize(450, 271));
-        QCOMPARE(box.picture->pixmap().size(), QSize(450, 271));
-        QCOMPARE(box.purposeLabel->width(), 567);
-        QVERIFY(box.purposeLabel->height() >= box.purposeLabel->heightForWidth(567));
-        const QWidget *order[] = {box.purposeLabel, box.pictureCaption, box.picture, box.okButton};
+        QCOMPARE(picture->size(), QSize(450, 271));
+        QCOMPARE(picture->pixmap().size(), QSize(450, 271));
+        QCOMPARE(purposeLabel->width(), 567);
+        QVERIFY(purposeLabel->height() >= purposeLabel->heightForWidth(567));
+        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture, Find<QPushButton>(box, "okButton")};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
@@ -73,7 +75,7 @@ private slots:
     void aboutBoxClosesWithOk()
     {
         AboutBox box(TestFonts());
-        QTimer::singleShot(0, box.okButton, &QPushButton::click);
+        QTimer::singleShot(0, Find<QPushButton>(box, "okButton"), &QPushButton::click);
         QCOMPARE(box.exec(), int(QDialog::Accepted));
         QVERIFY(!box.isVisible());
     }
@@ -99,13 +101,14 @@ private slots:
     void letterChartWindowOpensMaximisedAndStretches()
     {
         LetterChartWindow window;
+        auto *chartLabel = Find<QLabel>(window, "chartLabel");
         QCOMPARE(window.windowTitle(), QStringLiteral("英文字母书写顺序图"));
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(window.chartLabel->hasScaledContents());
+        QVERIFY(chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -113,8 +116,8 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = window.chartLabel->pixmap().size();
-            picture = window.chartLabel->geometry();
+            chart = chartLabel->pixmap().size();
+            picture = chartLabel->geometry();
             client = window.size();
             modal->close();
         });
@@ -132,15 +135,15 @@ private slots:
         AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         const QObjectList made = window.children();
-        const qsizetype fullScreen = made.indexOf(Child<FullScreenWindow>(window, "fullScreenWindow"));
-        const qsizetype batch = made.indexOf(Child<BatchExportDialog>(window, "batchExportDialog"));
-        const qsizetype about = made.indexOf(Child<AboutBox>(window, "aboutBox"));
-        const qsizetype chart = made.indexOf(Child<LetterChartWindow>(window, "letterChartWindow"));
+        const qsizetype fullScreen = made.indexOf(Find<FullScreenWindow>(window, "fullScreenWindow"));
+        const qsizetype batch = made.indexOf(Find<BatchExportDialog>(window, "batchExportDialog"));
+        const qsizetype about = made.indexOf(Find<AboutBox>(window, "aboutBox"));
+        const qsizetype chart = made.indexOf(Find<LetterChartWindow>(window, "letterChartWindow"));
         QVERIFY(fullScreen >= 0);
         QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
-        QVERIFY(!Child<LetterChartWindow>(window, "letterChartWindow")->isVisible());
+        QVERIFY(!Find<LetterChartWindow>(window, "letterChartWindow")->isVisible());
     }
 
     // The three tabs not shown at start are built when first opened, and are
@@ -153,9 +156,9 @@ private slots:
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {Child<TabPageOnFirstUse>(window, "pinyinPage"), Child<TabPageOnFirstUse>(window, "copybookPage"), Child<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
+        for (TabPageOnFirstUse *page : {Find<TabPageOnFirstUse>(window, "pinyinPage"), Find<TabPageOnFirstUse>(window, "copybookPage"), Find<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
-            Child<QTabWidget>(window, "tabs")->setCurrentWidget(page);
+            Find<QTabWidget>(window, "tabs")->setCurrentWidget(page);
             const QWidget *content = page->content();
             QVERIFY(content->isVisible());
             QCOMPARE(content->geometry(), page->rect());
@@ -164,10 +167,10 @@ private slots:
         // The letter tab's chart button still opens the chart window.
         bool chartOpened = false;
         ModalWatcher watcher([&](QWidget *modal) {
-            chartOpened = modal == Child<LetterChartWindow>(window, "letterChartWindow");
+            chartOpened = modal == Find<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
-        ContentOf<LetterCopybookTab>(Child<TabPageOnFirstUse>(window, "letterCopybookPage"))->letterChartButton->click();
+        Find<QPushButton>(*ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage")), "letterChartButton")->click();
         QVERIFY(chartOpened);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sweep_player.h"
+#include "tests/control_lookup.h"
 #include "practice/practice_panel.h"
 #include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
@@ -11,24 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLatin1String>
-#include <QObject>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 
-// A window's control by its object name (findChild). The test program stops
-// at a name that is not there: that is a fault of the test, not a finding.
-template <typename Control>
-Control *Child(const QObject &parent, const char *name)
-{
-    Control *child = parent.findChild<Control *>(QLatin1String(name));
-    if (!child)
-        qFatal("%s has no %s named %s", parent.metaObject()->className(), Control::staticMetaObject.className(), name);
-    return child;
-}
-
-// The stroke-order tab's controls, found by their names.
+// The stroke-order tab's controls, found by their names (Find).
 struct StrokeTabControls {
     explicit StrokeTabControls(const QObject &tab);
     SelectionKeepingEdit *inputBox;

@@ -1,7 +1,6 @@
 #include "app/stroke_tab.h"
 
 #include "app/greeting.h"
-#include "app/named_control.h"
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "output/save_command.h"
@@ -53,13 +52,13 @@ StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
 
 QWidget *StrokeTab::buildQueryBar()
 {
-    m_inputBox = Named(new SelectionKeepingEdit, "inputBox");
+    m_inputBox = new SelectionKeepingEdit;
     LimitTextLength(m_inputBox);
     m_inputBox->setMinimumWidth(160);
-    m_queryButton = Named(new QPushButton(QStringLiteral("查笔顺")), "queryButton");
+    m_queryButton = new QPushButton(QStringLiteral("查笔顺"));
     m_queryButton->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
-    m_previousButton = Named(new QPushButton(QStringLiteral("上一个")), "previousButton");
-    m_nextButton = Named(new QPushButton(QStringLiteral("下一个")), "nextButton");
+    m_previousButton = new QPushButton(QStringLiteral("上一个"));
+    m_nextButton = new QPushButton(QStringLiteral("下一个"));
 
     auto *queryBar = new QWidget;
     auto *queryLayout = new QHBoxLayout(queryBar);
@@ -68,39 +67,43 @@ QWidget *StrokeTab::buildQueryBar()
     queryLayout->addWidget(m_queryButton);
     queryLayout->addWidget(m_previousButton);
     queryLayout->addWidget(m_nextButton);
+    NameObjects({{m_inputBox, "inputBox"},
+                 {m_queryButton, "queryButton"},
+                 {m_previousButton, "previousButton"},
+                 {m_nextButton, "nextButton"}});
     return queryBar;
 }
 
 QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
 {
-    m_queryTypeGroup = Named(new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
-                                                                  QStringLiteral("书写练习")}, 0), "queryTypeGroup");
-    m_speedGroup = Named(new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
-                             int(SweepSpeed::Normal)), "speedGroup");
+    m_queryTypeGroup = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
+                                                                  QStringLiteral("书写练习")}, 0);
+    m_speedGroup = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
+                             int(SweepSpeed::Normal));
     m_speedGroup->setToolTip(QStringLiteral("动画演示的书写速度"));
-    m_splitModeGroup = Named(new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit), "splitModeGroup");
-    m_characterColourPanel = Named(new ColourPanel(0x000000, QStringLiteral("汉字的主颜色")), "characterColourPanel");
-    m_tracingColourPanel = Named(new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色")), "tracingColourPanel");
-    m_frameKindList = Named(FixedList(FrameKindItems(), FieldGrid), "frameKindList");
-    m_frameLineStyleList = Named(FixedList(FrameLineStyleItems(), SolidOuterDashedInner), "frameLineStyleList");
-    m_frameColourPanel = Named(new ColourPanel(0x008080, QString()), "frameColourPanel");
-    m_horizontalGapList = Named(FixedList(NumberItems(0, 10), 10), "horizontalGapList");
-    m_verticalGapList = Named(FixedList(NumberItems(0, 10), 10), "verticalGapList");
-    m_characterSizeBox = Named(new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
-                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72), "characterSizeBox");
-    m_cellsPerRowBox = Named(new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8), "cellsPerRowBox");
-    m_outlineCheck = Named(new QCheckBox(QStringLiteral("显示汉字轮廓")), "outlineCheck");
-    m_savePictureButton = Named(new QPushButton(QStringLiteral("保存")), "savePictureButton");
+    m_splitModeGroup = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
+    m_characterColourPanel = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
+    m_tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
+    m_frameKindList = FixedList(FrameKindItems(), FieldGrid);
+    m_frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
+    m_frameColourPanel = new ColourPanel(0x008080, QString());
+    m_horizontalGapList = FixedList(NumberItems(0, 10), 10);
+    m_verticalGapList = FixedList(NumberItems(0, 10), 10);
+    m_characterSizeBox = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
+                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
+    m_cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
+    m_outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    m_savePictureButton = new QPushButton(QStringLiteral("保存"));
     m_savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
-    m_saveAnimationButton = Named(new QPushButton(QStringLiteral("保存动画")), "saveAnimationButton");
+    m_saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
     m_saveAnimationButton->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
-    m_pictureTypeGroup = Named(new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1), "pictureTypeGroup");
-    m_resolutionGroup = Named(new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1), "resolutionGroup");
-    m_fullScreenButton = Named(new QPushButton(QStringLiteral("全屏模式")), "fullScreenButton");
+    m_pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    m_resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    m_fullScreenButton = new QPushButton(QStringLiteral("全屏模式"));
     m_fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
-    m_batchExportButton = Named(new QPushButton(QStringLiteral("批量导出")), "batchExportButton");
+    m_batchExportButton = new QPushButton(QStringLiteral("批量导出"));
     m_batchExportButton->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
-    m_aboutButton = Named(new QPushButton(QStringLiteral("关于")), "aboutButton");
+    m_aboutButton = new QPushButton(QStringLiteral("关于"));
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
@@ -128,19 +131,39 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
                                                        Labelled(QStringLiteral("字竖间距"), m_verticalGapList)}));
     settings->addWidget(ControlGroup(QStringLiteral("保存为图片"), {m_pictureTypeGroup, m_resolutionGroup, m_savePictureButton, m_saveAnimationButton}));
     settings->addWidget(commandBox);
+    NameObjects({{m_queryTypeGroup, "queryTypeGroup"},
+                 {m_speedGroup, "speedGroup"},
+                 {m_splitModeGroup, "splitModeGroup"},
+                 {m_characterColourPanel, "characterColourPanel"},
+                 {m_tracingColourPanel, "tracingColourPanel"},
+                 {m_frameKindList, "frameKindList"},
+                 {m_frameLineStyleList, "frameLineStyleList"},
+                 {m_frameColourPanel, "frameColourPanel"},
+                 {m_horizontalGapList, "horizontalGapList"},
+                 {m_verticalGapList, "verticalGapList"},
+                 {m_characterSizeBox, "characterSizeBox"},
+                 {m_cellsPerRowBox, "cellsPerRowBox"},
+                 {m_outlineCheck, "outlineCheck"},
+                 {m_savePictureButton, "savePictureButton"},
+                 {m_saveAnimationButton, "saveAnimationButton"},
+                 {m_pictureTypeGroup, "pictureTypeGroup"},
+                 {m_resolutionGroup, "resolutionGroup"},
+                 {m_fullScreenButton, "fullScreenButton"},
+                 {m_batchExportButton, "batchExportButton"},
+                 {m_aboutButton, "aboutButton"}});
     return settingsPanel;
 }
 
 QWidget *StrokeTab::buildDisplayPanel()
 {
-    m_display = Named(new DisplayImage, "display");
-    m_displayScroll = Named(new QScrollArea, "displayScroll");
+    m_display = new DisplayImage;
+    m_displayScroll = new QScrollArea;
     m_displayScroll->setFrameShape(QFrame::NoFrame);
     m_displayScroll->setWidgetResizable(false);
     m_displayScroll->setWidget(m_display);
     m_displayScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_displayScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_displayPanel = Named(new QWidget, "displayPanel");
+    m_displayPanel = new QWidget;
     m_displayPanel->installEventFilter(this);
     m_displayPanel->setAutoFillBackground(true);
     QPalette white = m_displayPanel->palette();
@@ -150,9 +173,13 @@ QWidget *StrokeTab::buildDisplayPanel()
     auto *displayLayout = new QVBoxLayout(m_displayPanel);
     displayLayout->setContentsMargins(0, 0, 0, 0);
     displayLayout->addWidget(m_displayScroll);
-    m_practicePanel = Named(new PracticePanel(m_context), "practicePanel");
+    m_practicePanel = new PracticePanel(m_context);
     m_practicePanel->hide();
     displayLayout->addWidget(m_practicePanel);
+    NameObjects({{m_display, "display"},
+                 {m_displayScroll, "displayScroll"},
+                 {m_displayPanel, "displayPanel"},
+                 {m_practicePanel, "practicePanel"}});
     return m_displayPanel;
 }
 
@@ -160,9 +187,9 @@ QWidget *StrokeTab::buildDisplayPanel()
 // there, empty without a character, so the display keeps its size.
 QWidget *StrokeTab::buildCharacterLine()
 {
-    m_strokeNamesCheck = Named(new QCheckBox(QStringLiteral("显示笔画名称")), "strokeNamesCheck");
+    m_strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
     m_strokeNamesCheck->setToolTip(QStringLiteral("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
-    m_characterLine = Named(new QLabel, "characterLine");
+    m_characterLine = new QLabel;
     QFont lineFont = m_characterLine->font();
     lineFont.setPointSizeF(lineFont.pointSizeF() * 1.15);
     m_characterLine->setFont(lineFont);
@@ -176,6 +203,8 @@ QWidget *StrokeTab::buildCharacterLine()
     line->addWidget(m_characterLine, 1);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
+    NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
+                 {m_characterLine, "characterLine"}});
     return characterLinePanel;
 }
 

@@ -1,11 +1,11 @@
 #include "fullscreen/full_screen_window.h"
 
-#include "app/named_control.h"
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
@@ -41,10 +41,11 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    m_display = Named(new DisplayImage, "display");
+    m_display = new DisplayImage;
     m_display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_practicePanel = Named(new PracticePanel(m_context), "practicePanel");
+    m_practicePanel = new PracticePanel(m_context);
     m_practicePanel->hide();
+    NameObjects({{m_display, "display"}, {m_practicePanel, "practicePanel"}});
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -69,24 +70,24 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 // other controls leave, so they stay at the right edge.
 QWidget *FullScreenWindow::buildControlBar()
 {
-    m_inputLabel = Named(new QLabel(QStringLiteral("请输入汉字：")), "inputLabel");
-    m_inputBox = Named(new SelectionKeepingEdit, "inputBox");
+    m_inputLabel = new QLabel(QStringLiteral("请输入汉字："));
+    m_inputBox = new SelectionKeepingEdit;
     LimitTextLength(m_inputBox);
-    m_queryButton = Named(new QPushButton(QStringLiteral("查笔顺")), "queryButton");
+    m_queryButton = new QPushButton(QStringLiteral("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.
-    m_queryTypeCaption = Named(new QLabel(QStringLiteral("类型")), "queryTypeCaption");
-    m_queryTypeGroup = Named(new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
-                                                 QStringLiteral("书写练习")}, 0), "queryTypeGroup");
+    m_queryTypeCaption = new QLabel(QStringLiteral("类型"));
+    m_queryTypeGroup = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
+                                                 QStringLiteral("书写练习")}, 0);
     m_queryTypeGroup->setFlat(true);
     m_queryTypeGroup->setAccessibleName(m_queryTypeCaption->text());
     m_queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
-    m_strokeNumbersCheck = Named(new QCheckBox(QStringLiteral("显示笔画序号")), "strokeNumbersCheck");
-    m_previousButton = Named(new QPushButton(QStringLiteral("上一个")), "previousButton");
-    m_nextButton = Named(new QPushButton(QStringLiteral("下一个")), "nextButton");
-    m_exitButton = Named(new QPushButton(QStringLiteral("退出全屏（ESC）")), "exitButton");
+    m_strokeNumbersCheck = new QCheckBox(QStringLiteral("显示笔画序号"));
+    m_previousButton = new QPushButton(QStringLiteral("上一个"));
+    m_nextButton = new QPushButton(QStringLiteral("下一个"));
+    m_exitButton = new QPushButton(QStringLiteral("退出全屏（ESC）"));
 
-    auto *controlBar = Named(new QWidget, "controlBar");
+    auto *controlBar = new QWidget;
     controlBar->setFixedHeight(BarHeight);
     auto *bar = new QHBoxLayout(controlBar);
     bar->setContentsMargins(8, 0, 8, 2);
@@ -94,19 +95,30 @@ QWidget *FullScreenWindow::buildControlBar()
     bar->addWidget(m_inputBox, 1);
     for (QWidget *control : std::initializer_list<QWidget *>{m_queryButton, m_queryTypeCaption, m_queryTypeGroup, m_strokeNumbersCheck, m_previousButton, m_nextButton, m_exitButton})
         bar->addWidget(control);
+    NameObjects({{m_inputLabel, "inputLabel"},
+                 {m_inputBox, "inputBox"},
+                 {m_queryButton, "queryButton"},
+                 {m_queryTypeCaption, "queryTypeCaption"},
+                 {m_queryTypeGroup, "queryTypeGroup"},
+                 {m_strokeNumbersCheck, "strokeNumbersCheck"},
+                 {m_previousButton, "previousButton"},
+                 {m_nextButton, "nextButton"},
+                 {m_exitButton, "exitButton"},
+                 {controlBar, "controlBar"}});
     return controlBar;
 }
 
 // Type that can be read from the back of a classroom.
 QLabel *FullScreenWindow::buildCharacterLine()
 {
-    m_characterLine = Named(new QLabel, "characterLine");
+    m_characterLine = new QLabel;
     QFont lineFont = m_characterLine->font();
     lineFont.setPixelSize(LineTypeSize);
     m_characterLine->setFont(lineFont);
     m_characterLine->setContentsMargins(16, 0, 16, 0);
     m_characterLine->setFixedHeight(m_characterLine->fontMetrics().height() + 8);
     m_characterLine->hide();
+    NameObjects({{m_characterLine, "characterLine"}});
     return m_characterLine;
 }
 

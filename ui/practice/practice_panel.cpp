@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 
 #include <QCheckBox>
@@ -33,50 +34,70 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     , m_hintSweep(new SweepPlayer(this))
 {
     m_hintSweep->setObjectName(QStringLiteral("hintSweep"));
-    canvas = new PracticeCanvas;
-    canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    status = new QLabel;
-    status->setAlignment(Qt::AlignCenter);
-    QFont larger = status->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.5);
-    status->setFont(larger);
-    hintButton = new QPushButton(QStringLiteral("提示"));
-    hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    guideBox = new QCheckBox(QStringLiteral("描红"));
-    guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    againButton = new QPushButton(QStringLiteral("再写一次"));
-    leniencyBox = new QComboBox;
-    leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
-    leniencyBox->setCurrentIndex(int(Leniency::Standard));
-    leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
-    leniencyLabel->setBuddy(leniencyBox);
+    buildControls();
+    layOutControls();
+    connectControls();
+    updateControls();
+}
 
+void PracticePanel::buildControls()
+{
+    m_canvas = new PracticeCanvas;
+    m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_status = new QLabel;
+    m_status->setAlignment(Qt::AlignCenter);
+    QFont larger = m_status->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    m_status->setFont(larger);
+    m_hintButton = new QPushButton(QStringLiteral("提示"));
+    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(QStringLiteral("描红"));
+    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
+    m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_leniencyBox = new QComboBox;
+    m_leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
+    m_leniencyBox->setCurrentIndex(int(Leniency::Standard));
+    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    NameObjects({{m_canvas, "canvas"},
+                 {m_status, "status"},
+                 {m_hintButton, "hintButton"},
+                 {m_guideBox, "guideBox"},
+                 {m_skipButton, "skipButton"},
+                 {m_againButton, "againButton"},
+                 {m_leniencyBox, "leniencyBox"}});
+}
+
+void PracticePanel::layOutControls()
+{
+    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
+    leniencyLabel->setBuddy(m_leniencyBox);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 4);
-    bar->addWidget(status, 1);
-    bar->addWidget(hintButton);
-    bar->addWidget(guideBox);
-    bar->addWidget(skipButton);
+    bar->addWidget(m_status, 1);
+    bar->addWidget(m_hintButton);
+    bar->addWidget(m_guideBox);
+    bar->addWidget(m_skipButton);
     bar->addWidget(leniencyLabel);
-    bar->addWidget(leniencyBox);
-    bar->addWidget(againButton);
+    bar->addWidget(m_leniencyBox);
+    bar->addWidget(m_againButton);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(canvas, 1);
+    page->addWidget(m_canvas, 1);
     page->addLayout(bar);
+}
 
-    connect(canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
+void PracticePanel::connectControls()
+{
+    connect(m_canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
     connect(m_hintSweep, &SweepPlayer::ended, this, &PracticePanel::hintShown);
-    connect(hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
-    connect(guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
-    connect(skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
-    connect(againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
-    connect(leniencyBox, &QComboBox::currentIndexChanged, this,
+    connect(m_hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
+    connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
+    connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
+    connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
+    connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_session.setLeniency(Leniency(index)); });
-    updateControls();
 }
 
 void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed)
@@ -88,7 +109,7 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(leniencyBox->currentIndex()));
+                                    Leniency(m_leniencyBox->currentIndex()));
         m_shownStroke = -1;
         sayNextStroke(QString());
     } else if (namesToggled) {
@@ -109,14 +130,14 @@ void PracticePanel::redraw()
 {
     if (m_character.isEmpty() || m_hintSweep->running())
         return;
-    canvas->showCell(m_context.fonts, m_character, m_look,
-                     {m_session.nextStroke(), guideBox->isChecked(), m_shownStroke});
+    m_canvas->showCell(m_context.fonts, m_character, m_look,
+                     {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
 }
 
 void PracticePanel::say(const QString &text)
 {
-    status->setText(text);
-    status->setAccessibleName(text);
+    m_status->setText(text);
+    m_status->setAccessibleName(text);
 }
 
 void PracticePanel::sayNextStroke(const QString &before)
@@ -136,10 +157,10 @@ void PracticePanel::sayNextStroke(const QString &before)
 void PracticePanel::updateControls()
 {
     const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_hintSweep->running();
-    canvas->setInkEnabled(writing);
-    hintButton->setEnabled(writing);
-    skipButton->setEnabled(writing);
-    againButton->setEnabled(!m_character.isEmpty() && !m_hintSweep->running());
+    m_canvas->setInkEnabled(writing);
+    m_hintButton->setEnabled(writing);
+    m_skipButton->setEnabled(writing);
+    m_againButton->setEnabled(!m_character.isEmpty() && !m_hintSweep->running());
 }
 
 void PracticePanel::strokeDrawn(const StrokeLine &stroke)
@@ -155,7 +176,7 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         updateControls();
         return;
     }
-    canvas->fadeLastInk();
+    m_canvas->fadeLastInk();
     say(reasonInWords(attempt.match.verdict));
     if (attempt.hintDue)
         showHint();
@@ -167,8 +188,8 @@ void PracticePanel::showHint()
         return;
     // Swept like the animation, so a query meanwhile stops it the same way.
     m_hintStroke = m_session.nextStroke();
-    m_hintSweep->play(canvas,
-                      StrokeSweep::oneStroke(canvas->picture(), m_context.fonts, m_character,
+    m_hintSweep->play(m_canvas,
+                      StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
                                              m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
                                              ArgbFromColor(m_look.mainColour)),
                       m_speed);

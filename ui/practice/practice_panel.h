@@ -32,18 +32,13 @@ public:
     bool hintRunning() const { return m_hintSweep->running(); }
     void stopHint() { m_hintSweep->stop(); }
 
-    PracticeCanvas *canvas;
-    QLabel *status;
-    QPushButton *hintButton;     // "提示"
-    QCheckBox *guideBox;         // "描红"
-    QPushButton *skipButton;     // "跳过这一笔"
-    QPushButton *againButton;    // "再写一次"
-    QComboBox *leniencyBox;      // "要求": 宽松, 标准, 严格
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildControls();
+    void layOutControls();
+    void connectControls();
     void strokeDrawn(const StrokeLine &stroke);
     void showHint();
     // After the hint's sweep: the stroke stays shown until it is written.
@@ -63,4 +58,12 @@ private:
     int m_shownStroke = -1;  // the stroke shown as a hint until written
     SweepPlayer *m_hintSweep;
     int m_hintStroke = -1;  // the stroke being swept as a hint
+
+    PracticeCanvas *m_canvas;
+    QLabel *m_status;
+    QPushButton *m_hintButton;  // "提示"
+    QCheckBox *m_guideBox;      // "描红"
+    QPushButton *m_skipButton;  // "跳过这一笔"
+    QPushButton *m_againButton; // "再写一次"
+    QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
 };
