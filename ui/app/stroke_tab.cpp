@@ -211,10 +211,8 @@ QWidget *StrokeTab::buildCharacterLine()
 void StrokeTab::connectControls()
 {
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, TabStepMargin, this);
-    m_views->setObjectName(QStringLiteral("views"));
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &StrokeTab::animationEnded);
     m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
-    m_controller->setObjectName(QStringLiteral("queryController"));
     const auto query = [this] { m_controller->query(); };
     for (RadioGroup *group : {m_queryTypeGroup, m_speedGroup, m_splitModeGroup})
         connect(group, &RadioGroup::clicked, this, query);

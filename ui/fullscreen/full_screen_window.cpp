@@ -55,10 +55,8 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
     page->addWidget(buildControlBar());
 
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, FullScreenStepMargin, this);
-    m_views->setObjectName(QStringLiteral("views"));
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &FullScreenWindow::animationEnded);
     m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
-    m_controller->setObjectName(QStringLiteral("queryController"));
     connect(m_queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
     connect(m_strokeNumbersCheck, &QCheckBox::clicked, m_controller, &StrokeQueryController::query);
     connect(m_exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
