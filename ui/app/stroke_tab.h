@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/stroke_look_source.h"
 #include "app/stroke_view_dispatch.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "strokes/stroke_chart.h"
 
 #include <QWidget>
