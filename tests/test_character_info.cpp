@@ -4,13 +4,17 @@
 #include "characterinfo/character_info.h"
 #include "tests/test_programs.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 class TestCharacterInfo : public QObject {
     Q_OBJECT
 
 private slots:
     void everyStrokeHasAName();
+    void strokeNamesAgreeWithinFamilies();
     void strokeNames_data();
     void strokeNames();
     void readingsInContext_data();
@@ -43,6 +47,49 @@ void TestCharacterInfo::everyStrokeHasAName()
         for (const QString &name : info->strokeNames)
             QVERIFY2(known.contains(name), qPrintable(info->character + QLatin1Char(' ') + name));
     }
+}
+
+// tests/data/stroke_families (written by tools/make_character_info.py): per
+// component of a reviewed family in a character, the strokes that belong to
+// it and the forms the family allows there. The same stroke of a component
+// carries the same name wherever the component keeps its form; names are
+// compared as a set, as the generator's check does, so a component whose
+// strokes are interleaved with others still compares.
+void TestCharacterInfo::strokeNamesAgreeWithinFamilies()
+{
+    QFile file(QStringLiteral(QINGHE_TEST_DATA "/stroke_families"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    const auto sorted = [](QStringList names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    int members = 0;
+    int strokes = 0;
+    QStringList inconsistent;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 5);
+        const CharacterInfo *info = table.find(fields[0]);
+        QVERIFY2(info, qPrintable(fields[0]));
+        QStringList names;
+        for (const QString &number : fields[3].split(QLatin1Char(' '))) {
+            const int index = number.toInt() - 1;
+            QVERIFY2(index >= 0 && index < info->strokeNames.size(), qPrintable(line));
+            names += info->strokeNames.at(index);
+        }
+        bool agrees = false;
+        for (const QString &form : fields[4].split(QStringLiteral(" | ")))
+            agrees = agrees || sorted(form.split(QLatin1Char(' '))) == sorted(names);
+        if (!agrees)
+            inconsistent += line + QStringLiteral(": ") + names.join(QLatin1Char(' '));
+        ++members;
+        strokes += int(names.size());
+    }
+    qInfo("stroke families: %d members, %d strokes, %d inconsistent", members, strokes,
+          int(inconsistent.size()));
+    QVERIFY(members > 1000);
+    QVERIFY2(inconsistent.isEmpty(), qPrintable(inconsistent.join(QLatin1Char('\n'))));
 }
 
 void TestCharacterInfo::strokeNames_data()

@@ -203,11 +203,13 @@ def inconsistencies(names, listed):
 
 def table_lines(listed):
     """The rows the test suite checks on the committed names: character, its
-    component and place, the stroke numbers (from 1) and the names they carry."""
-    rows = sorted((char, family.component, family.place, strokes, family.names)
+    component, the line's place, the stroke numbers (from 1), and the forms
+    the line allows (the names of those strokes, " | " between forms)."""
+    rows = sorted((char, family.component, family.place, strokes, family.forms)
                   for family, char, strokes in listed)
-    return [f"{char}\t{component}\t{place}\t{' '.join(str(k + 1) for k in strokes)}\t{' '.join(want)}\n"
-            for char, component, place, strokes, want in rows]
+    return [f"{char}\t{component}\t{place}\t{' '.join(str(k + 1) for k in strokes)}\t"
+            f"{' | '.join(' '.join(form) for form in forms)}\n"
+            for char, component, place, strokes, forms in rows]
 
 
 def report(names, listed, found, out=print):
