@@ -213,31 +213,46 @@ void TestCharacterInfo::radicals_data()
 {
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("radical");
+    QTest::addColumn<QString>("kangxi");
     QTest::addColumn<int>("strokes");
-    QTest::newRow("中") << "中" << "丨" << 4;
-    QTest::newRow("你") << "你" << "亻" << 7;
-    QTest::newRow("江") << "江" << "氵" << 6;
-    QTest::newRow("语") << "语" << "讠" << 9;
-    QTest::newRow("妈") << "妈" << "女" << 6;
-    QTest::newRow("想") << "想" << "心" << 13;
-    QTest::newRow("草") << "草" << "艹" << 9;
-    QTest::newRow("打") << "打" << "扌" << 5;
-    QTest::newRow("明") << "明" << "日" << 8;
-    QTest::newRow("钱") << "钱" << "钅" << 10;
-    QTest::newRow("情") << "情" << "忄" << 11;
-    QTest::newRow("还") << "还" << "辶" << 7;
-    QTest::newRow("家") << "家" << "宀" << 10;
-    QTest::newRow("马 is its own radical") << "马" << "马" << 3;
+    QTest::newRow("中") << "中" << "丨" << "丨" << 4;
+    QTest::newRow("你") << "你" << "亻" << "人" << 7;
+    QTest::newRow("江") << "江" << "氵" << "水" << 6;
+    QTest::newRow("语") << "语" << "讠" << "讠" << 9;
+    QTest::newRow("妈") << "妈" << "女" << "女" << 6;
+    QTest::newRow("想") << "想" << "心" << "心" << 13;
+    QTest::newRow("草") << "草" << "艹" << "艸" << 9;
+    QTest::newRow("打") << "打" << "扌" << "手" << 5;
+    QTest::newRow("明") << "明" << "日" << "日" << 8;
+    QTest::newRow("钱") << "钱" << "钅" << "钅" << 10;
+    QTest::newRow("情") << "情" << "忄" << "心" << 11;
+    QTest::newRow("还") << "还" << "辶" << "辵" << 7;
+    QTest::newRow("家") << "家" << "宀" << "宀" << 10;
+    QTest::newRow("马 is its own radical") << "马" << "马" << "马" << 3;
+    // The school radical by 部首归部 (left, top, outside), the Kangxi one beside it.
+    QTest::newRow("同 outside") << "同" << "冂" << "口" << 6;
+    QTest::newRow("和 left") << "和" << "禾" << "口" << 8;
+    QTest::newRow("分 top") << "分" << "八" << "刀" << 4;
+    QTest::newRow("全 top") << "全" << "人" << "入" << 6;
+    QTest::newRow("合 top") << "合" << "人" << "口" << 6;
+    QTest::newRow("前 top") << "前" << "丷" << "刀" << 9;
+    QTest::newRow("字 top") << "字" << "宀" << "子" << 6;
+    // Never a form outside the mainland radicals (㸦, or 飠 the traditional one).
+    QTest::newRow("牙 is its own radical") << "牙" << "牙" << "牙" << 4;
+    QTest::newRow("食 is its own radical") << "食" << "食" << "食" << 9;
+    QTest::newRow("餐") << "餐" << "食" << "食" << 16;
 }
 
 void TestCharacterInfo::radicals()
 {
     QFETCH(QString, character);
     QFETCH(QString, radical);
+    QFETCH(QString, kangxi);
     QFETCH(int, strokes);
     const CharacterInfo *info = CharacterInfoTable::embedded().find(character);
     QVERIFY(info);
     QCOMPARE(info->radical, radical);
+    QCOMPARE(info->kangxiRadical, kangxi);
     QCOMPARE(info->strokeCount, strokes);
 }
 

@@ -125,6 +125,12 @@ def final_names(sources, overrides):
     return result
 
 
+def school_and_kangxi_radicals(sources, names):
+    return radicals.radicals(sources.characters, sources.radicals, sources.unihan,
+                             sources.decompositions, radicals.read_school_radicals(),
+                             radicals.read_exceptions(), names)
+
+
 def family_members(sources, names):
     """The members of the reviewed stroke families, and those whose names
     disagree with their family."""
@@ -144,11 +150,12 @@ def generate(sources, out_dir, test_dir):
     names = final_names(sources, read_overrides())
     readings = pinyin.readings(sources.characters, sources.unihan, sources.pinyin_pro_readings,
                                pinyin.read_customary_overrides(READING_OVERRIDES))
-    radical_of = radicals.radicals(sources.characters, sources.radicals, sources.unihan)
+    radical_of = school_and_kangxi_radicals(sources, names)
     lines = []
     for char in sources.characters:
-        fields = [char, str(len(names[char])), radical_of[char],
-                  " ".join(readings[char]), " ".join(names[char])]
+        school, kangxi = radical_of[char]
+        fields = [char, str(len(names[char])), school,
+                  " ".join(readings[char]), " ".join(names[char]), kangxi]
         lines.append("\t".join(fields) + "\n")
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / CHARACTER_TABLE).write_bytes("".join(lines).encode("utf-8"))
@@ -225,7 +232,8 @@ def main():
     if not verify(sources, names, readings):
         sys.exit(1)
     if args.report:
-        crosscheck.report(sources, names, readings, read_overrides(), args.pictures)
+        crosscheck.report(sources, names, readings, read_overrides(),
+                          school_and_kangxi_radicals(sources, names), args.pictures)
     for path in [args.out / name for name in OUTPUTS] + [args.test_data / name for name in FAMILY_OUTPUTS]:
         print(f"{path.stat().st_size:>10}  {path}")
 
