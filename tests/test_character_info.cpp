@@ -179,6 +179,8 @@ void TestCharacterInfo::readingsInContext_data()
     QTest::newRow("音乐") << "音乐" << "yīn yuè";
     QTest::newRow("了解") << "了解" << "liǎo jiě";
     QTest::newRow("好了") << "好了" << "hǎo le";
+    QTest::newRow("还书") << "还书" << "huán shū";
+    QTest::newRow("还有") << "还有" << "hái yǒu";
     QTest::newRow("word inside a sentence") << "我去银行取钱" << "wǒ qù yín háng qǔ qián";
 }
 
@@ -199,6 +201,9 @@ void TestCharacterInfo::singleCharacterReadings()
     QCOMPARE(table.find(U'绿')->readings.first(), QStringLiteral("lǜ"));
     // A character alone takes its full tone, not the neutral one of a word.
     QCOMPARE(table.find(U'地')->readings.first(), QStringLiteral("dì"));
+    // The side forms carry the tone of the character they stand for.
+    QCOMPARE(table.find(U'忄')->readings, QStringList({"xīn"}));
+    QCOMPARE(table.find(U'氵')->readings, QStringList({"shuǐ"}));
 }
 
 void TestCharacterInfo::pinyinTextPassesOtherCharactersThrough()

@@ -29,6 +29,8 @@ RESOURCES = REPO_ROOT / "resources"
 DEFAULT_CACHE = make_hanzi_fonts.DEFAULT_CACHE
 NAME_OVERRIDES = Path(__file__).resolve().parent / "stroke_name_overrides.tsv"
 READING_OVERRIDES = Path(__file__).resolve().parent / "customary_reading_overrides.tsv"
+READING_TONES = Path(__file__).resolve().parent / "reading_tones.tsv"
+REVIEWED_WORDS = Path(__file__).resolve().parent / "reviewed_words.tsv"
 
 # The decompositions that say which stroke belongs to which component: a check
 # source (LGPL-3.0-or-later), read at generation time only.
@@ -150,6 +152,7 @@ def generate(sources, out_dir, test_dir):
     names = final_names(sources, read_overrides())
     readings = pinyin.readings(sources.characters, sources.unihan, sources.pinyin_pro_readings,
                                pinyin.read_customary_overrides(READING_OVERRIDES))
+    pinyin.give_tones(readings, pinyin.read_tone_table(READING_TONES))
     radical_of = school_and_kangxi_radicals(sources, names)
     lines = []
     for char in sources.characters:
@@ -159,7 +162,9 @@ def generate(sources, out_dir, test_dir):
         lines.append("\t".join(fields) + "\n")
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / CHARACTER_TABLE).write_bytes("".join(lines).encode("utf-8"))
-    words = pinyin.deciding_words(sources.words, readings)
+    words = pinyin.deciding_words(
+        pinyin.add_reviewed_words(sources.words, pinyin.read_reviewed_words(REVIEWED_WORDS), readings),
+        readings)
     (out_dir / WORD_TABLE).write_bytes(
         "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in words).encode("utf-8"))
     (out_dir / "licenses").mkdir(exist_ok=True)
@@ -174,6 +179,10 @@ def verify(sources, names, readings):
     """Every character has a name per stroke, every name is a known one,
     every character has a reading, and the stroke families agree."""
     ok = True
+    toneless = pinyin.readings_without_tone(readings, sources.unihan)
+    if toneless:
+        print(f"readings without a tone mark that are no neutral tone: {'; '.join(toneless)}")
+        ok = False
     listed, found = family_members(sources, names)
     families.report(names, listed, found)
     if found:
