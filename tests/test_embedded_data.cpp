@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(level1.size(), 3500);
         QVERIFY(level1.contains(QStringLiteral("啰")) && level1.contains(QStringLiteral("瞭")));
         QVERIFY(std::is_sorted(level1.begin(), level1.end()));
-        QCOMPARE(tables.tongyongCharacters(2).size(), 3500 + 2871);
-        QCOMPARE(tables.tongyongCharacters(3).size(), 3500 + 2871 + 495);
+        QCOMPARE(tables.tongyongCharacters(2).size(), 3500 + 2866);
+        QCOMPARE(tables.tongyongCharacters(3).size(), 3500 + 2866 + 482);
     }
 
     void resourceNamesIgnoreCase()

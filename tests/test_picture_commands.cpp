@@ -397,7 +397,7 @@ private slots:
         // that has stroke data; stopped at once, the message counts the set.
         QCOMPARE(dialog.allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
         QCOMPARE(dialog.schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
-        QCOMPARE(dialog.standardCharactersButton->text(), QStringLiteral("通用规范汉字（6866个）"));
+        QCOMPARE(dialog.standardCharactersButton->text(), QStringLiteral("通用规范汉字（6848个）"));
         for (QRadioButton *set : {dialog.schoolCharactersButton, dialog.standardCharactersButton}) {
             set->setChecked(true);
             QVERIFY(!dialog.charactersBox->isEnabled() && !dialog.allCharactersButton->isChecked());
@@ -406,7 +406,7 @@ private slots:
             dialog.stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
-            QVERIFY2(watcher.texts.first().endsWith(set == dialog.schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+            QVERIFY2(watcher.texts.first().endsWith(set == dialog.schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6848个。")),
                      qPrintable(watcher.texts.first()));
         }
         dialog.customCharactersButton->setChecked(true);
