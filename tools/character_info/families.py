@@ -26,9 +26,8 @@ SIDE_BY_SIDE = "⿰⿲"
 STACKED = "⿱⿳"
 SURROUNDING = "⿴⿵⿶⿷⿸⿹⿺"
 # The places a line of the table may name, the most particular first; before
-# all of them come the lines for a component inside another ("in:" and the
-# holders, 凡 in 同) and those for a list of characters (a reviewed change of
-# form).
+# all of them come the lines for a component inside others ("in:" and the
+# components holding it, 凡 in 同: a reviewed change of form).
 PLACES = ("left", "top", "surround", "other", "any")
 DEPTH = 5  # components inside components, at most this deep
 
@@ -132,21 +131,21 @@ class Family:
             return place == self.place
         if self.place == "other":
             return place != "left"
-        if self.place == "any":
-            return True
-        return char in self.place  # a list of characters: a reviewed change of form
+        return self.place == "any"
 
 
 def read_table(path=TABLE):
-    """component -> [Family], the lines listing characters first (they take
-    precedence), then those by place."""
+    """component -> [Family], the "in:" lines first (they take precedence),
+    then those by place, the most particular first."""
     table = collections.defaultdict(list)
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
         fields = line.split("\t")
-        if len(fields) != 4 or not fields[2]:
-            raise SystemExit(f"{path}:{number}: want component, place, names and reason")
+        if (len(fields) != 4 or not fields[2]
+                or not (fields[1] in PLACES or fields[1].startswith("in:"))):
+            raise SystemExit(f"{path}:{number}: want component, place ({', '.join(PLACES)} "
+                             f"or in: and components), names and reason")
         same = [f for f in table[fields[0]] if f.place == fields[1]]
         if same:
             same[0].forms.append(fields[2].split())

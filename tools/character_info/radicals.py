@@ -77,8 +77,9 @@ def read_exceptions(path=EXCEPTIONS):
 
 def by_position(char, decompositions, forms, depth=0):
     """The radical 部首归部 takes from char's decomposition, or None: of the
-    parts, in the order of PREFERRED, the first that is a radical itself;
-    failing that, the first found inside them by the same rule. A character
+    parts, left or top first, then right or bottom, then the middle, the first
+    that is a radical itself; failing that, the first found inside them by the
+    same rule (an enclosure: its outside first, whole or not). A character
     whose parts overlap (⿻) or that has no decomposition gives None."""
     entry = decompositions.get(char)
     if entry is None or depth > DEPTH:
