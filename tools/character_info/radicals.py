@@ -96,7 +96,14 @@ def _in_tree(node, decompositions, forms, depth):
         return by_position(node, decompositions, forms, depth + 1)
     operator, children = node
     if operator in SURROUNDING:
-        # The outside first, whole or not (尚: ⺌ over 冂 round 口).
+        outside, inside = children[0], children[-1]
+        # The outside first when it is a radical, or split further by the
+        # decomposition (尚: ⺌ over 冂 round 口); an outside that is a whole
+        # character but no radical gives way to a radical inside (栽 木, 载 车,
+        # 匙 匕: 𢦏 and 是 are none).
+        if isinstance(outside, str) and outside not in forms and outside not in PARTS_WITH_RADICAL:
+            if isinstance(inside, str) and inside in forms:
+                return inside
         for part in children:
             found = _in_tree(part, decompositions, forms, depth + 1)
             if found:
