@@ -150,7 +150,8 @@ def rename(names, strokes, medians):
     _hooked_arm_after_pie(names, medians)
     _frame_of_ji(names, medians)
     for k in range(3, count):
-        # 气 (汽 氧): 撇 横 横 横斜钩, the last stroke slanting like 风's.
+        # 气 (汽 氧): 撇 横 横 横斜钩, the last stroke slanting like 风's; it
+        # starts under the second 横 (y is up).
         if (names[k - 3:k] == ["撇", "横", "横"] and names[k] == "横折弯钩"
                 and medians[k][0][1] < medians[k - 1][0][1]):
             names[k] = "横斜钩"
@@ -159,7 +160,7 @@ def rename(names, strokes, medians):
         if names[k - 2:k + 1] == ["横折", "撇", "竖折"] and names[k + 1] == "横":
             names[k] = "竖弯"
         # 甬 (通 痛 桶): マ on top is 横撇 点, then 用.
-        if (names[k - 2:k + 2] == ["横钩", "点", "竖", "横折钩"]):
+        if names[k - 2:k + 2] == ["横钩", "点", "竖", "横折钩"]:
             names[k - 2] = "横撇"
     for k in range(1, count - 1):
         # 心 必: the 卧钩 after the first 点, however steep (闷 泌); 戈's and
@@ -199,10 +200,12 @@ def _frame_of_ji(names, medians):
             continue
         if math.dist(pie[0], frame[0]) / EM > LEG_JOIN:
             continue
+        # The stroke written next starts inside the frame: between the 撇 and
+        # the frame's right side, below its 横 and above its foot (y is up).
         left, right = min(x for x, _ in pie), max(x for x, _ in frame)
         bottom, top = min(y for _, y in frame), frame[0][1]
-        inside = k + 1 < len(names) and all(
-            left < x < right and bottom < y < top for x, y in medians[k + 1][:1])
+        inside = k + 1 < len(names) and (left < medians[k + 1][0][0] < right
+                                         and bottom < medians[k + 1][0][1] < top)
         names[k] = "横斜钩" if inside else "横折弯钩"
 
 
