@@ -126,7 +126,7 @@ private slots:
         tab.queryTypeGroup->setIndex(view);
         tab.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
         tab.outlineCheck->setChecked(options.contains("--outline"));
-        tab.characterColourPanel->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
+        tab.characterColourPanel->setColour(RgbColour(options.contains("FF0000") ? 0xFF0000 : 0x000000));
         tab.inputBox->setText(character);
         tab.queryButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(!tab.strokeStepTimer->isActive() && context.query.QueryFinished, 20'000);

@@ -75,8 +75,8 @@ QRect inkBounds(const QImage &picture)
 int blendedPixels(const QImage &picture, const StrokeChartSettings &look)
 {
     const QImage p = rgb(picture);
-    const QList<QRgb> solid{White, ArgbFromColor(look.mainColour), ArgbFromColor(look.tracingColour),
-                            ArgbFromColor(look.frameColour)};
+    const QList<QRgb> solid{White, look.mainColour.argb(), look.tracingColour.argb(),
+                            look.frameColour.argb()};
     int blended = 0;
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
@@ -211,8 +211,8 @@ private slots:
             QPainter painter(&plain);
             painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
             StrokeChartSettings settings = look;
-            settings.hgapIndex = tab.horizontalGapList->currentIndex();
-            settings.vgapIndex = tab.verticalGapList->currentIndex();
+            settings.horizontalGap = tab.horizontalGapList->currentIndex();
+            settings.verticalGap = tab.verticalGapList->currentIndex();
             DrawChartCells(painter, TestFonts(), ch, layout.metrics, layout.left, layout.top, settings);
         }
         // In the same place, measured in logical pixels.
@@ -261,7 +261,7 @@ private slots:
         // 1:1, a little fewer as their edges take a smaller share.
         const auto strokePixels = [](const QImage &picture) {
             const QImage p = rgb(picture);
-            const QRgb main = ArgbFromColor(StrokeChartSettings{}.mainColour);
+            const QRgb main = StrokeChartSettings{}.mainColour.argb();
             int count = 0;
             for (int y = 0; y < p.height(); ++y)
                 for (int x = 0; x < p.width(); ++x)

@@ -98,9 +98,9 @@ private slots:
         QCOMPARE(tab->cellsPerRowBox->currentText(), QStringLiteral("8"));
         QCOMPARE(tab->cellsPerRowBox->itemText(10), QStringLiteral("50"));
         QVERIFY(!tab->outlineCheck->isChecked());
-        QCOMPARE(tab->characterColourPanel->colour(), 0x000000u);
-        QCOMPARE(tab->tracingColourPanel->colour(), 0xC0C0C0u);
-        QCOMPARE(tab->frameColourPanel->colour(), 0x008080u);
+        QCOMPARE(tab->characterColourPanel->colour(), RgbColour(0x000000));
+        QCOMPARE(tab->tracingColourPanel->colour(), RgbColour(0xC0C0C0));
+        QCOMPARE(tab->frameColourPanel->colour(), RgbColour(0x808000));
         QCOMPARE(tab->pictureTypeGroup->index(), 1);
         QCOMPARE(tab->resolutionGroup->index(), 1);
         QCOMPARE(tab->strokeStepTimer->interval(), 800);
@@ -157,10 +157,10 @@ private slots:
         tab->inputBox->setSelection(1, 1);
         QTest::keyClick(tab->inputBox, Qt::Key_Return);
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        clickWithMouse(tab->splitModeGroup->button(TraceSplit));
+        clickWithMouse(tab->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace)));
         QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
         // The radio button the user works with keeps the focus; the box keeps the selection.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->splitModeGroup->button(TraceSplit)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))));
         QCOMPARE(tab->inputBox->keptStart(), 1);
         QCOMPARE(tab->inputBox->keptLength(), 1);
         clickWithMouse(tab->queryButton);
@@ -382,15 +382,15 @@ private slots:
             last = shown();
             return differs;
         };
-        tab->frameKindList->setCurrentIndex(RiceGrid);
+        tab->frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::RiceGrid));
         QVERIFY(changed());
-        tab->frameLineStyleList->setCurrentIndex(AllSolid);
+        tab->frameLineStyleList->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllSolid));
         QVERIFY(changed());
         tab->horizontalGapList->setCurrentIndex(0);
         QVERIFY(changed());
         tab->outlineCheck->click();
         QVERIFY(changed());
-        tab->splitModeGroup->button(TraceSplit)->click();
+        tab->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))->click();
         QVERIFY(changed());
     }
 
@@ -403,21 +403,21 @@ private slots:
         ModalWatcher watcher; // rejects the colour dialog
         emit tab->characterColourPanel->clicked();
         QCOMPARE(watcher.texts.size(), 1);
-        QCOMPARE(tab->characterColourPanel->colour(), 0x000000u);
+        QCOMPARE(tab->characterColourPanel->colour(), RgbColour(0x000000));
         QVERIFY(shown() == chart);
     }
 
     void chosenColourIsUsed()
     {
         type(QStringLiteral("一"));
-        tab->frameKindList->setCurrentIndex(NoFrame);
+        tab->frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::None));
         ModalWatcher watcher([](QWidget *dialog) {
             auto *colours = qobject_cast<QColorDialog *>(dialog);
             colours->setCurrentColor(QColor(255, 0, 0));
             colours->accept();
         });
         emit tab->characterColourPanel->clicked();
-        QCOMPARE(tab->characterColourPanel->colour(), 0x0000FFu);
+        QCOMPARE(tab->characterColourPanel->colour(), RgbColour(0xFF0000));
         int red = 0;
         for (int y = 0; y < shown().height(); ++y)
             for (int x = 0; x < shown().width(); ++x)

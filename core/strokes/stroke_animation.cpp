@@ -277,7 +277,7 @@ bool SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
         DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
     }
     host.gridReady();
-    return sweepCharacterPieces(picture, fonts, ch, digits, ArgbFromColor(settings.mainColour), -1, host);
+    return sweepCharacterPieces(picture, fonts, ch, digits, settings.mainColour.argb(), -1, host);
 }
 
 bool SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,

@@ -35,13 +35,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int MaxCharacterSize = 1000;
-constexpr int MaxCellsPerRow = 1000;
-
-} // namespace
-
 StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
@@ -61,29 +54,32 @@ void StrokeTab::buildControls()
     nextButton = new QPushButton(QStringLiteral("下一个"));
     queryTypeGroup = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
                                                                   QStringLiteral("书写练习")}, 0);
-    speedGroup = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
-                             int(SweepSpeed::Normal));
+    const StrokeChartSettings defaults;
+    speedGroup = RadioGroup::ofChoices(QStringLiteral("速度"), SweepSpeeds, DefaultSweepSpeed);
     speedGroup->setToolTip(QStringLiteral("动画演示的书写速度"));
-    splitModeGroup = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
-    characterColourPanel = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
-    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
-    frameKindList = FixedList(FrameKindItems(), FieldGrid);
-    frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    frameColourPanel = new ColourPanel(0x008080, QString());
-    horizontalGapList = FixedList(NumberItems(0, 10), 10);
-    verticalGapList = FixedList(NumberItems(0, 10), 10);
+    splitModeGroup = RadioGroup::ofChoices(QStringLiteral("拆分方式"), SplitModes, defaults.splitMode);
+    characterColourPanel = new ColourPanel(defaults.mainColour, QStringLiteral("汉字的主颜色"));
+    tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
+    frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
+    frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
+    frameColourPanel = new ColourPanel(defaults.frameColour, QString());
+    // The gap lists count pixels from 0, so an item's place is its number of pixels.
+    horizontalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.horizontalGap);
+    verticalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.verticalGap);
     characterSizeBox = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
-                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
-    cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
+                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, defaults.size);
+    cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cols);
     outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    outlineCheck->setChecked(defaults.outline);
     strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    strokeNamesCheck->setChecked(defaults.strokeNames);
     strokeNamesCheck->setToolTip(QStringLiteral("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
     savePictureButton = new QPushButton(QStringLiteral("保存"));
     savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
     saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
     saveAnimationButton->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
-    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
+    resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
     fullScreenButton = new QPushButton(QStringLiteral("全屏模式"));
     fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
     batchExportButton = new QPushButton(QStringLiteral("批量导出"));
@@ -204,12 +200,12 @@ StrokeChartSettings StrokeTab::readChartSettings() const
 
 PictureRequest StrokeTab::readPictureRequest() const
 {
-    return PictureRequest{readChartSettings(), PictureType(pictureTypeGroup->index()), Resolution(resolutionGroup->index()), m_context.scale};
+    return PictureRequest{readChartSettings(), pictureTypeGroup->chosen(PictureTypes), resolutionGroup->chosen(Resolutions), m_context.scale};
 }
 
 SweepSpeed StrokeTab::sweepSpeed() const
 {
-    return SweepSpeed(speedGroup->index());
+    return speedGroup->chosen(SweepSpeeds);
 }
 
 QString StrokeTab::selectedCharacter() const
@@ -327,16 +323,16 @@ void StrokeTab::DrawStrokeChart(const QString &ch)
 StrokeChartSettings StrokeTab::lookSettings() const
 {
     StrokeChartSettings s;
-    s.frameKind = frameKindList->currentIndex();
-    s.frameLineStyle = frameLineStyleList->currentIndex();
-    s.splitMode = splitModeGroup->index();
+    s.frameKind = ChosenValue(FrameKinds, frameKindList);
+    s.frameLineStyle = ChosenValue(FrameLineStyles, frameLineStyleList);
+    s.splitMode = splitModeGroup->chosen(SplitModes);
     s.outline = outlineCheck->isChecked();
     s.strokeNames = strokeNamesCheck->isChecked();
     s.mainColour = characterColourPanel->colour();
     s.tracingColour = tracingColourPanel->colour();
     s.frameColour = frameColourPanel->colour();
-    s.hgapIndex = horizontalGapList->currentIndex();
-    s.vgapIndex = verticalGapList->currentIndex();
+    s.horizontalGap = horizontalGapList->currentIndex();
+    s.verticalGap = verticalGapList->currentIndex();
     return s;
 }
 

@@ -33,7 +33,6 @@
 namespace {
 
 const QString JobName = QStringLiteral("语文汉字字帖");
-constexpr double OffsetLimit = 30;
 // The preview is an A4 sheet at 96 pixels per inch, whatever the screen.
 const QSize PreviewPixels(794, 1123);
 // The page field's list; more pages can still be typed or stepped to.
@@ -86,17 +85,19 @@ void CopybookTab::buildControls()
     textBox = new QLineEdit(CopybookSampleText);
     LimitTextLength(textBox);
     textBox->setMinimumWidth(200);
-    modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
-    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
-    frameKindList = FixedList(FrameKindItems(), FieldGrid);
-    frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    frameColourPanel = new ColourPanel(0x008080, QString());
-    rowsPerCharacterList = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
-    tracingRowsList = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
+    const CopybookSettings defaults;
+    modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范颜色"));
+    tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红汉字的颜色"));
+    frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
+    frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
+    frameColourPanel = new ColourPanel(defaults.frameColour, QString());
+    // The row lists count from 1 and from 0 rows.
+    rowsPerCharacterList = FixedList(NumberItems(1, RowsPerPage, QStringLiteral("%1行")), defaults.rowsPerCharacter - 1);
+    tracingRowsList = FixedList(NumberItems(0, RowsPerPage, QStringLiteral("%1行")), defaults.tracingRows);
     modelCheck = new QCheckBox(QStringLiteral("首字范"));
-    modelCheck->setChecked(true);
+    modelCheck->setChecked(defaults.model);
     pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
-    pageNumbersCheck->setChecked(true);
+    pageNumbersCheck->setChecked(defaults.pageNumbers);
     pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
     pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
     orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
@@ -119,7 +120,7 @@ void CopybookTab::buildControls()
     pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
     pageLayoutGroup->setEnabled(false);
-    sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
+    sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, defaults.doubleSided ? 1 : 0);
     fontList = new FontList;
     fontList->setMaximumWidth(180);
     horizontalOffsetField = offsetField();
@@ -140,8 +141,8 @@ void CopybookTab::buildControls()
     pageField = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
     pageArrows = new UpDown;
     pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
-    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
+    resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
     saveButton = new QPushButton(QStringLiteral("保存"));
     saveButton->setToolTip(QStringLiteral("把每一页保存为图片"));
     btnPdf = new QPushButton(QStringLiteral("导出PDF"));
@@ -288,8 +289,8 @@ CopybookSettings CopybookTab::readSettings() const
     settings.text = text.practised;
     settings.rowsPerCharacter = rowsPerCharacterList->currentIndex() + 1;
     settings.tracingRows = tracingRowsList->currentIndex();
-    settings.frameKind = frameKindList->currentIndex();
-    settings.frameLineStyle = frameLineStyleList->currentIndex();
+    settings.frameKind = ChosenValue(FrameKinds, frameKindList);
+    settings.frameLineStyle = ChosenValue(FrameLineStyles, frameLineStyleList);
     if (fontList->currentIndex() > 0) {
         settings.systemFamily = fontList->family(fontList->currentIndex());
         settings.offsetX = offsetValue(horizontalOffsetField->text()).value_or(0);
@@ -322,12 +323,12 @@ CopybookText CopybookTab::typedText() const
 
 PictureType CopybookTab::pictureType() const
 {
-    return PictureType(pictureTypeGroup->index());
+    return pictureTypeGroup->chosen(PictureTypes);
 }
 
 Resolution CopybookTab::resolution() const
 {
-    return Resolution(resolutionGroup->index());
+    return resolutionGroup->chosen(Resolutions);
 }
 
 void CopybookTab::RefreshCopybookPages()
@@ -414,7 +415,7 @@ void CopybookTab::showPage(int page)
 void CopybookTab::offsetEdited(const QString &text)
 {
     const std::optional<double> value = offsetValue(text);
-    if (value && *value >= -OffsetLimit && *value <= OffsetLimit)
+    if (value && *value >= -MaxCharacterOffset && *value <= MaxCharacterOffset)
         previewButton->click();
 }
 

@@ -237,7 +237,7 @@ void FullScreenWindow::FullScreenChart(const QString &ch)
     }
     const StrokeChartSettings settings = lookSettings();
     const FullScreenChartLayout layout = LayoutFullScreenChart(n, ScreenArea, screen()->size().width(), display->size(),
-                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale,
+                                                               settings.horizontalGap, settings.verticalGap, m_context.scale,
                                                                settings.strokeNames);
     QPainter painter(&display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);

@@ -72,29 +72,32 @@ LetterCopybookTab::LetterCopybookTab(AppContext &context, QWidget *parent)
 
 void LetterCopybookTab::buildControls()
 {
-    kindGroup = new RadioGroup(QStringLiteral("字帖类型"), {QStringLiteral("英文字母"), QStringLiteral("数字")}, 0);
-    digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")}, 0);
+    const LetterCopybookSettings defaults;
+    kindGroup = RadioGroup::ofChoices(QStringLiteral("字帖类型"), LetterKinds, defaults.kind);
+    digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")},
+                                     defaults.digitPairs ? 1 : 0);
     digitCountGroup->setVisible(false);
-    textBox = new QLineEdit(LetterCopybookSettings{}.text);
+    textBox = new QLineEdit(defaults.text);
     LimitTextLength(textBox);
     textBox->setMinimumWidth(300);
-    rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
-    tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
+    // The row lists count from 1 and from 0 rows.
+    rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), defaults.rowsPerUnit - 1);
+    tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), defaults.tracingRows);
     modelCheck = new QCheckBox(QStringLiteral("首字范"));
-    modelCheck->setChecked(true);
+    modelCheck->setChecked(defaults.firstModel);
     pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
-    pageNumbersCheck->setChecked(true);
-    modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范的颜色"));
-    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红文字的颜色"));
-    frameColourPanel = new ColourPanel(0x008080, QString());
+    pageNumbersCheck->setChecked(defaults.pageNumbers);
+    modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范的颜色"));
+    tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红文字的颜色"));
+    frameColourPanel = new ColourPanel(defaults.lineColour, QString());
     pageField = new QLineEdit(QStringLiteral("1"));
     pageField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pageField));
     pageField->setMaximumWidth(60);
     pageArrows = new UpDown;
     pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
     pageCountLabel = new QLabel;
-    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
+    resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
     saveButton = new QPushButton(QStringLiteral("保存"));
     saveButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
     printButton = new QPushButton(QStringLiteral("打印"));
@@ -198,7 +201,7 @@ void LetterCopybookTab::connectControls()
 
 LetterKind LetterCopybookTab::kind() const
 {
-    return kindGroup->index() == 1 ? LetterKind::Digits : LetterKind::Letters;
+    return kindGroup->chosen(LetterKinds);
 }
 
 LetterCopybookSettings LetterCopybookTab::settings() const
@@ -219,12 +222,12 @@ LetterCopybookSettings LetterCopybookTab::settings() const
 
 PictureType LetterCopybookTab::pictureType() const
 {
-    return PictureType(pictureTypeGroup->index());
+    return pictureTypeGroup->chosen(PictureTypes);
 }
 
 Resolution LetterCopybookTab::resolution() const
 {
-    return Resolution(resolutionGroup->index());
+    return resolutionGroup->chosen(Resolutions);
 }
 
 void LetterCopybookTab::showPageField(int page)

@@ -38,7 +38,7 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     LimitTextLength(folderField);
     folderField->setReadOnly(true);
     browseButton = new QPushButton(QStringLiteral("浏览"));
-    fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
+    fileNamingGroup = RadioGroup::ofChoices(QStringLiteral("图片文件名"), ExportNamings, DefaultExportNaming);
     hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
     progressBar = new QProgressBar;
     progressBar->hide();
@@ -121,7 +121,7 @@ void BatchExportDialog::startExport()
     // Pictures are drawn and written on worker threads while this dialog
     // stays responsive; the bar follows them.
     m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, folderField->text(),
-                                              ExportNaming(fileNamingGroup->index()), request, QThread::idealThreadCount());
+                                              fileNamingGroup->chosen(ExportNamings), request, QThread::idealThreadCount());
     progressBar->setRange(0, int(characters.size()));
     progressBar->setValue(0);
     setRunning(true);

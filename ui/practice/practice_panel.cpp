@@ -45,8 +45,8 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
     againButton = new QPushButton(QStringLiteral("再写一次"));
     leniencyBox = new QComboBox;
-    leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
-    leniencyBox->setCurrentIndex(int(Leniency::Standard));
+    leniencyBox->addItems(ChoiceCaptions(Leniencies));
+    leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
     leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
     auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
     leniencyLabel->setBuddy(leniencyBox);
@@ -72,7 +72,7 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     connect(skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
     connect(leniencyBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_session.setLeniency(Leniency(index)); });
+            [this](int index) { m_session.setLeniency(ChoiceAt(Leniencies, index)); });
     updateControls();
 }
 
@@ -85,7 +85,7 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(leniencyBox->currentIndex()));
+                                    ChoiceAt(Leniencies, leniencyBox->currentIndex()));
         m_shownStroke = -1;
         sayNextStroke(QString());
     } else if (namesToggled) {
@@ -173,7 +173,7 @@ void PracticePanel::showHint()
         DisplaySweepHost host(canvas, query, m_speed, *m_clock);
         const bool swept = SweepOneStroke(canvas->picture(), m_context.fonts, m_character,
                                           m_context.data.tables.digitsFor(m_character.at(0)), stroke,
-                                          ArgbFromColor(m_look.mainColour), host);
+                                          m_look.mainColour.argb(), host);
         query.QueryFinished = true;
         if (swept)
             query.AnimationStopRequested = true;
