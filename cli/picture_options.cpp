@@ -67,11 +67,11 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
                  .arg(SmallestCharacterSize(ScreenScale::fromPixelsPerInch(DefaultPixelsPerInch)))
                  .arg(DefaultPixelsPerInch)
                  .arg(MaxCharacterSize)
-                 .arg(defaults.size),
+                 .arg(defaults.characterSize),
              "N"},
             NumberOption("hgap", "Horizontal gap between cells", 0, MaxCellGap, defaults.horizontalGap),
             NumberOption("vgap", "Vertical gap between rows", 0, MaxCellGap, defaults.verticalGap),
-            NumberOption("cols", "Cells per row", 1, MaxCellsPerRow, defaults.cols),
+            NumberOption("cols", "Cells per row", 1, MaxCellsPerRow, defaults.cellsPerRow),
             {"split",
              QStringLiteral("%1 (default %2).")
                  .arg(DescribeChoices(SplitModes), ChoiceWord(SplitModes, defaults.splitMode)),
@@ -99,10 +99,10 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     OptionReader reader(parser, error);
     if (set == PictureOptionSet::File) {
         ReadPictureFileOptions(reader, request.type, request.resolution);
-        reader.number("size", 1, MaxCharacterSize, chart.size);
+        reader.number("size", 1, MaxCharacterSize, chart.characterSize);
         reader.number("hgap", 0, MaxCellGap, chart.horizontalGap);
         reader.number("vgap", 0, MaxCellGap, chart.verticalGap);
-        reader.number("cols", 1, MaxCellsPerRow, chart.cols);
+        reader.number("cols", 1, MaxCellsPerRow, chart.cellsPerRow);
         reader.choice("split", SplitModes, chart.splitMode);
     }
     ReadGridOptions(reader, chart.frameKind, chart.frameLineStyle);
@@ -116,10 +116,10 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     request.scale = ScreenScale::fromPixelsPerInch(ppi);
     if (reader.failed())
         return std::nullopt;
-    if (set == PictureOptionSet::File && chart.size < SmallestCharacterSize(request.scale)) {
+    if (set == PictureOptionSet::File && chart.characterSize < SmallestCharacterSize(request.scale)) {
         *error = QStringLiteral("--size %1: the character would be less than one point high at --ppi %2 and draw "
                                 "nothing; the smallest usable --size there is %3")
-                     .arg(chart.size)
+                     .arg(chart.characterSize)
                      .arg(ppi)
                      .arg(SmallestCharacterSize(request.scale));
         return std::nullopt;

@@ -110,13 +110,13 @@ private slots:
                                        .arg(ChoiceWord(PictureTypes, DefaultPictureType));
         QTest::newRow("--dpi") << QStringLiteral("resolution, recorded in the file (default %1)")
                                       .arg(ChoiceWord(Resolutions, DefaultResolution));
-        QTest::newRow("--size") << QStringLiteral("to %1 (default %2)").arg(MaxCharacterSize).arg(chart.size);
+        QTest::newRow("--size") << QStringLiteral("to %1 (default %2)").arg(MaxCharacterSize).arg(chart.characterSize);
         QTest::newRow("--hgap") << QStringLiteral("gaps between cells and rows, 0 to %1 (default %2)")
                                        .arg(MaxCellGap)
                                        .arg(chart.horizontalGap);
         QTest::newRow("--cols") << QStringLiteral("cells per row, 1 to %1 (default %2)")
                                        .arg(MaxCellsPerRow)
-                                       .arg(chart.cols);
+                                       .arg(chart.cellsPerRow);
         QTest::newRow("--frame") << QStringLiteral("practice grid (default %1, %2)")
                                         .arg(ChoiceWord(FrameKinds, chart.frameKind),
                                              ChoiceCaption(FrameKinds[ChoiceIndex(FrameKinds, chart.frameKind)]));

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(m.margin, 7);
         QCOMPARE(ScreenScale::fromPixelsPerInch(120).PointsPerPixel * 72, 43.199999999999996);
         StrokeChartSettings s;
-        s.size = 50; // 50 × 0.6 is just below 30 in extended precision
+        s.characterSize = 50; // 50 × 0.6 is just below 30 in extended precision
         QCOMPARE(ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(120)).fsize, 29);
     }
 
@@ -175,7 +175,7 @@ private slots:
         QFETCH(bool, hbar);
         QFETCH(bool, vbar);
         StrokeChartSettings s;
-        s.cols = cols;
+        s.cellsPerRow = cols;
         const ScreenChartLayout layout = LayoutScreenChart(ChartMetricsFor(s, At96), strokes, visible, At96);
         QCOMPARE(layout.imageSize, image);
         QCOMPARE(layout.left, left);
@@ -200,7 +200,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QList<QRgb>, expected);
         StrokeChartSettings s;
-        s.size = 200;
+        s.characterSize = 200;
         s.frameKind = FrameKind::None;
         s.splitMode = SplitMode(mode);
         s.mainColour = RgbColour(0x0000FF);    // blue
@@ -225,7 +225,7 @@ private slots:
     void outlineIsDrawnInEveryCellUnderTheStrokes()
     {
         StrokeChartSettings s;
-        s.size = 200;
+        s.characterSize = 200;
         s.frameKind = FrameKind::None;
         s.splitMode = SplitMode::Follow;
         s.tracingColour = RgbColour(0xFF0000);
@@ -263,7 +263,7 @@ private slots:
         request.resolution = Resolution::Dpi96;
         request.chart.splitMode = SplitMode::Trace;
         request.chart.strokeNames = true;
-        request.chart.cols = 5;
+        request.chart.cellsPerRow = 5;
         QTest::newRow("96 dpi trace names 爨") << QStringLiteral("爨") << request;
         request = PictureRequest();
         request.resolution = Resolution::Dpi600;
@@ -271,7 +271,7 @@ private slots:
         request.chart.outline = true;
         request.chart.strokeNumbers = true;
         request.chart.horizontalGap = 0; // neighbouring grids share their pixels
-        request.chart.size = 50;
+        request.chart.characterSize = 50;
         QTest::newRow("600 dpi follow outline numbers no gap 鬣") << QStringLiteral("鬣") << request;
     }
     void chartPictureIsTheSameEitherWay()

@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("150"));
         QCOMPARE(tab->inputBox->text(), QStringLiteral("中国"));
         QCOMPARE(tab->characterSizeBox->value(), 150);
-        QCOMPARE(tab->readChartSettings().size, 150);
+        QCOMPARE(tab->readChartSettings().characterSize, 150);
         QVERIFY(countDarkColumns() > cellsAt72); // the chart was redrawn with larger cells
         QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
     }

@@ -17,6 +17,13 @@ constexpr int RowGap = 9;
 // The character size in screen pixels; in points it follows the screen.
 constexpr int CopybookCharacterPixels = 46;
 
+// "排版": single- or double-sided pages (CopybookSettings::doubleSided); the
+// command line has --double-sided.
+inline constexpr Choice<bool> PageSides[] = {
+    {false, QT_TRANSLATE_NOOP("Choices", "单面"), nullptr},
+    {true, QT_TRANSLATE_NOOP("Choices", "双面"), nullptr},
+};
+
 // How far a system font's characters may be moved, in points either way.
 constexpr double MaxCharacterOffset = 30;
 

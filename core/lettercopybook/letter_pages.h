@@ -13,6 +13,13 @@ inline constexpr Choice<LetterKind> LetterKinds[] = {
     {LetterKind::Digits, QT_TRANSLATE_NOOP("Choices", "数字"), nullptr},
 };
 
+// "位数": one digit or two to a cell (LetterCopybookSettings::digitPairs); the
+// command line has --pairs.
+inline constexpr Choice<bool> DigitsPerCell[] = {
+    {false, QT_TRANSLATE_NOOP("Choices", "1位数"), nullptr},
+    {true, QT_TRANSLATE_NOOP("Choices", "2位数"), nullptr},
+};
+
 // Every page holds this many rows, whatever the kind.
 constexpr int LetterRowsPerPage = 15;
 constexpr int MaxRowsPerLetter = 15;

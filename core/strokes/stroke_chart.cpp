@@ -39,11 +39,11 @@ int TruncProduct(long double a, long double b)
 ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale)
 {
     ChartMetrics m;
-    m.fsize = TruncProduct(settings.size, scale.PointsPerPixel);
+    m.fsize = TruncProduct(settings.characterSize, scale.PointsPerPixel);
     m.cell = m.fsize + CellPadding;
     m.hgap = TruncProduct(settings.horizontalGap, scale.PointsPerPixel);
     m.vgap = TruncProduct(settings.verticalGap, scale.PointsPerPixel);
-    m.cols = settings.cols;
+    m.cols = settings.cellsPerRow;
     m.margin = TruncProduct(10.0L, scale.PointsPerPixel);
     m.nameRow = settings.strokeNames ? StrokeNameRow(m.cell) : 0;
     return m;

@@ -26,10 +26,10 @@ constexpr int MaxCellGap = 10;
 // controls at each drawing. Sizes are in screen pixels, as the user sets them.
 // These are the defaults of the window's controls and of the command line.
 struct StrokeChartSettings {
-    int size = 72;          // "字号"
+    int characterSize = 72; // "字号"
     int horizontalGap = 10; // "字横间距", 0 to MaxCellGap
     int verticalGap = 10;   // "字竖间距"
-    int cols = 8;           // "每行个数"
+    int cellsPerRow = 8;    // "每行个数"
     FrameKind frameKind = FrameKind::FieldGrid;
     FrameLineStyle frameLineStyle = FrameLineStyle::SolidOuterDashedInner;
     SplitMode splitMode = SplitMode::Stroke;

@@ -67,8 +67,8 @@ void StrokeTab::buildControls()
     horizontalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.horizontalGap);
     verticalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.verticalGap);
     characterSizeBox = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
-                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, defaults.size);
-    cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cols);
+                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, defaults.characterSize);
+    cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cellsPerRow);
     outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
     outlineCheck->setChecked(defaults.outline);
     strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
@@ -193,8 +193,8 @@ void StrokeTab::connectControls()
 StrokeChartSettings StrokeTab::readChartSettings() const
 {
     StrokeChartSettings s = lookSettings();
-    s.size = characterSizeBox->value();
-    s.cols = cellsPerRowBox->value();
+    s.characterSize = characterSizeBox->value();
+    s.cellsPerRow = cellsPerRowBox->value();
     return s;
 }
 

@@ -99,14 +99,19 @@ void CopybookTab::buildControls()
     pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
     pageNumbersCheck->setChecked(defaults.pageNumbers);
     pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
+    pinyinCheck->setChecked(defaults.pinyin);
     pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
     orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
+    orderRowCheck->setChecked(defaults.orderRow);
     orderRowCheck->setToolTip(QStringLiteral("每个字前加一行小格，一笔一笔写出这个字"));
     strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
-    strokeNamesCheck->setEnabled(false);
+    strokeNamesCheck->setChecked(defaults.strokeNames);
+    strokeNamesCheck->setEnabled(defaults.orderRow); // it names the order row's strokes
     wordsCheck = new QCheckBox(QStringLiteral("词语练习"));
+    wordsCheck->setChecked(defaults.words);
     wordsCheck->setToolTip(QStringLiteral("用空格或标点隔开的词语整个练习"));
     nameLineCheck = new QCheckBox(QStringLiteral("姓名行"));
+    nameLineCheck->setChecked(defaults.nameLine);
     nameLineCheck->setToolTip(QStringLiteral("每页顶部加“姓名 班级 日期”一行"));
     titleBox = new QLineEdit;
     titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
@@ -116,11 +121,11 @@ void CopybookTab::buildControls()
     // sized by the font's own characters rather than in pixels.
     const int characterWidth = titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
     titleBox->setFixedWidth(20 * characterWidth);
-    titleBox->setEnabled(false);
+    titleBox->setEnabled(defaults.nameLine);
     pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
     pageLayoutGroup->setEnabled(false);
-    sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, defaults.doubleSided ? 1 : 0);
+    sidesGroup = RadioGroup::ofChoices(QStringLiteral("排版"), PageSides, defaults.doubleSided);
     fontList = new FontList;
     fontList->setMaximumWidth(180);
     horizontalOffsetField = offsetField();
@@ -301,7 +306,7 @@ CopybookSettings CopybookTab::readSettings() const
     settings.frameColour = frameColourPanel->colour();
     settings.model = modelCheck->isChecked();
     settings.pageNumbers = pageNumbersCheck->isChecked();
-    settings.doubleSided = sidesGroup->index() == 1;
+    settings.doubleSided = sidesGroup->chosen(PageSides);
     settings.scale = m_context.scale;
     settings.pinyin = pinyinCheck->isChecked();
     if (settings.pinyin)

@@ -74,8 +74,7 @@ void LetterCopybookTab::buildControls()
 {
     const LetterCopybookSettings defaults;
     kindGroup = RadioGroup::ofChoices(QStringLiteral("字帖类型"), LetterKinds, defaults.kind);
-    digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")},
-                                     defaults.digitPairs ? 1 : 0);
+    digitCountGroup = RadioGroup::ofChoices(QStringLiteral("位数"), DigitsPerCell, defaults.digitPairs);
     digitCountGroup->setVisible(false);
     textBox = new QLineEdit(defaults.text);
     LimitTextLength(textBox);
@@ -209,7 +208,7 @@ LetterCopybookSettings LetterCopybookTab::settings() const
     LetterCopybookSettings s;
     s.text = textBox->text();
     s.kind = kind();
-    s.digitPairs = digitCountGroup->index() == 1;
+    s.digitPairs = digitCountGroup->chosen(DigitsPerCell);
     s.rowsPerUnit = rowsPerUnitList->currentIndex() + 1;
     s.tracingRows = tracingRowsList->currentIndex();
     s.firstModel = modelCheck->isChecked();

@@ -23,8 +23,8 @@ QPixmap yongChart(const StrokeFontSet &fonts)
     QImage picture(450, 271, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     StrokeChartSettings settings;
-    settings.size = 100;
-    settings.cols = 3;
+    settings.characterSize = 100;
+    settings.cellsPerRow = 3;
     settings.horizontalGap = 4;
     settings.verticalGap = 4;
     settings.splitMode = SplitMode::Trace;
