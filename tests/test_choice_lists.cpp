@@ -9,14 +9,15 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-// The manual page and the bash completion are written by hand; these tests
-// hold them to the core's lists of choices, limits and defaults, so that a
-// new grid kind or a changed default cannot leave them behind.
+// The manual page, the bash completion and the README's table of picture
+// options are written by hand; these tests hold them to the core's lists of
+// choices, limits and defaults, so that a new grid kind or a changed default
+// cannot leave them behind.
 namespace {
 
-QString packagingFile(const char *name)
+QString sourceFile(const char *name)
 {
-    QFile file(QStringLiteral(QINGHE_SOURCE_DIR "/packaging/") + QLatin1String(name));
+    QFile file(QStringLiteral(QINGHE_SOURCE_DIR "/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
@@ -32,6 +33,20 @@ struct ListedOption {
     const char *option;
     QStringList words;
 };
+
+// A row of the README's table: "| `--frame` | `none` 无, `tian` 田字格, `mi` 米字格 | `tian` |".
+template <typename List, typename Value>
+QString readmeRow(const char *option, const List &choices, Value defaultValue)
+{
+    QStringList values;
+    for (const auto &choice : choices) {
+        const QString word = QString::fromUtf8(choice.word);
+        const QString caption = ChoiceCaption(choice);
+        values << (caption == word ? QStringLiteral("`%1`").arg(word) : QStringLiteral("`%1` %2").arg(word, caption));
+    }
+    return QStringLiteral("| `--%1` | %2 | `%3` |")
+        .arg(QLatin1String(option), values.join(QStringLiteral(", ")), ChoiceWord(choices, defaultValue));
+}
 
 // Every option of the command line whose value is one of a core list.
 QList<ListedOption> listedOptions()
@@ -61,7 +76,7 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QStringList, words);
-        const QString completion = packagingFile("qinghe-cli.bash-completion");
+        const QString completion = sourceFile("packaging/qinghe-cli.bash-completion");
         const QRegularExpressionMatch offered =
             QRegularExpression(QStringLiteral(R"re(^\s*--%1\) COMPREPLY=\(\$\(compgen -W "([^"]*)")re")
                                    .arg(QRegularExpression::escape(option)),
@@ -70,7 +85,7 @@ private slots:
         QVERIFY2(offered.hasMatch(), "the completion offers no words for the option");
         QCOMPARE(offered.captured(1).split(QLatin1Char(' ')), words);
 
-        const QString manual = packagingFile("qinghe-cli.1");
+        const QString manual = sourceFile("packaging/qinghe-cli.1");
         const QRegularExpressionMatch described =
             QRegularExpression(QStringLiteral(R"re(^\.BR %1 " ([^"]*)"$)re")
                                    .arg(QRegularExpression::escape(manualText(QStringLiteral("--") + option))),
@@ -84,7 +99,7 @@ private slots:
     // would be a list written twice.
     void completionListsOnlyCoreLists()
     {
-        const QString completion = packagingFile("qinghe-cli.bash-completion");
+        const QString completion = sourceFile("packaging/qinghe-cli.bash-completion");
         QVERIFY(!completion.isEmpty());
         QStringList known;
         for (const ListedOption &listed : listedOptions())
@@ -141,8 +156,34 @@ private slots:
     {
         QFETCH(QString, phrase);
         // The page breaks its lines where it likes: compare with single spaces.
-        const QString manual = packagingFile("qinghe-cli.1").simplified();
+        const QString manual = sourceFile("packaging/qinghe-cli.1").simplified();
         QVERIFY2(manual.contains(manualText(phrase)), qPrintable(phrase));
+    }
+
+    void readmeTable_data()
+    {
+        const StrokeChartSettings chart;
+        QTest::addColumn<QString>("row");
+        QTest::newRow("--type") << readmeRow("type", PictureTypes, DefaultPictureType);
+        QTest::newRow("--dpi") << readmeRow("dpi", Resolutions, DefaultResolution);
+        QTest::newRow("--frame") << readmeRow("frame", FrameKinds, chart.frameKind);
+        QTest::newRow("--line-style") << readmeRow("line-style", FrameLineStyles, chart.frameLineStyle);
+        QTest::newRow("--split") << readmeRow("split", SplitModes, chart.splitMode);
+        QTest::newRow("--size") << QStringLiteral("to %1 | `%2` |").arg(MaxCharacterSize).arg(chart.characterSize);
+        QTest::newRow("--hgap") << QStringLiteral("| `--hgap`, `--vgap` | gaps, 0 to %1 | `%2` |")
+                                       .arg(MaxCellGap)
+                                       .arg(chart.horizontalGap);
+        QTest::newRow("--cols") << QStringLiteral("| `--cols` | cells per row, 1 to %1 | `%2` |")
+                                       .arg(MaxCellsPerRow)
+                                       .arg(chart.cellsPerRow);
+        QTest::newRow("colours") << QStringLiteral("| `RRGGBB` | `%1`, `%2`, `%3` |")
+                                        .arg(chart.mainColour.hexName(), chart.tracingColour.hexName(),
+                                             chart.frameColour.hexName());
+    }
+    void readmeTable()
+    {
+        QFETCH(QString, row);
+        QVERIFY2(sourceFile("README.md").contains(row), qPrintable(row));
     }
 
     void describedForTheHelp_data()
