@@ -106,6 +106,7 @@ private slots:
     void saveNamesThePagesItDidNotWrite();
     void cancelledFolderChoiceWritesNothing();
     void longTextsAreTakenWholeAndACutIsSaid();
+    void aLongTitleIsCutAndSaid();
     void printUsesAFolderOfItsOwnAndReadsThePagesFirst();
     void printingToAFileKeepsTheOldFileOnAFault();
     void printingToPdfGivesOneSheetPerPage();
@@ -519,6 +520,20 @@ void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
     QCOMPARE(text.back(), QChar(0x5730));
     QCOMPARE(text.count(QChar(0x4EBA)), room);
     QCOMPARE(text.mid(1, room), QString(room, QChar(0x4EBA)));
+}
+
+// The title takes as many characters as the command line's --title, and a
+// paste beyond them is cut and said, not dropped without a word.
+void TestCopybookTab::aLongTitleIsCutAndSaid()
+{
+    CopybookTab tab(context());
+    Find<QCheckBox>(tab, "nameLineCheck")->setChecked(true);
+    auto *titleBox = Find<QLineEdit>(tab, "titleBox");
+    QApplication::clipboard()->setText(QString(MaxTitleLength + 20, QChar(0x8BFE)));
+    ModalWatcher watcher;
+    titleBox->paste();
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTitleLength)});
+    QCOMPARE(titleBox->text(), QString(MaxTitleLength, QChar(0x8BFE)));
 }
 
 // Each job writes its pages into a private folder of its own inside the work

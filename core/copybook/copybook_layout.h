@@ -27,6 +27,11 @@ inline constexpr Choice<bool> PageSides[] = {
 // How far a system font's characters may be moved, in points either way.
 constexpr double MaxCharacterOffset = 30;
 
+// The longest title the name line takes, in the window and on the command
+// line alike: a line of a hundred characters is already set small enough to
+// fit the page's width, and 5,000 made a 195 MB PDF.
+constexpr int MaxTitleLength = 100;
+
 // The look of the Chinese copybook, gathered from the "汉字字帖" tab's
 // controls at every drawing; the defaults are the tab's and the command
 // line's. Rows per character and tracing rows go up to RowsPerPage.

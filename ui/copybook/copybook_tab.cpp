@@ -126,7 +126,7 @@ void CopybookTab::buildSchoolControls()
     m_titleBox = new QLineEdit;
     m_titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
     m_titleBox->setAccessibleName(QStringLiteral("标题"));
-    m_titleBox->setMaxLength(100);
+    LimitTextLength(m_titleBox, MaxTitleLength);
     // Room for a title as teachers write them ("三年级上册 第一单元 生字"),
     // sized by the font's own characters rather than in pixels.
     const int characterWidth = m_titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
