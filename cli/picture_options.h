@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/option_reader.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 
 #include <QCommandLineOption>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "copybook/copybook_layout.h"
+#include "export/animation_frames.h"
+#include "export/export_engine.h"
 #include "lettercopybook/letter_pages.h"
-#include "output/animation_frames.h"
-#include "output/export_engine.h"
 #include "practice/stroke_matcher.h"
 #include "tests/test_programs.h"
 
