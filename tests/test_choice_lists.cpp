@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
+#include <span>
 
 // The manual page, the bash completion and the README's table of picture
 // options are written by hand; these tests hold them to the core's lists of
@@ -47,6 +48,9 @@ QString readmeRow(const char *option, const List &choices, Value defaultValue)
     return QStringLiteral("| `--%1` | %2 | `%3` |")
         .arg(QLatin1String(option), values.join(QStringLiteral(", ")), ChoiceWord(choices, defaultValue));
 }
+
+// A list of its own, so that a new grid kind changes none of these cases.
+constexpr Choice<int> Grids[] = {{0, "无", "none"}, {1, "田字格", "tian", "田"}, {2, "米字格", "mi", "米"}};
 
 // Every option of the command line whose value is one of a core list.
 QList<ListedOption> listedOptions()
@@ -190,10 +194,11 @@ private slots:
     {
         QTest::addColumn<QString>("described");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("notes") << DescribeChoices(FrameKinds) << QStringLiteral("none, tian (田) or mi (米)");
-        QTest::newRow("default marked") << DescribeChoices(Leniencies, std::optional(Leniency::Standard))
-                                        << QStringLiteral("loose, standard (default) or strict");
-        QTest::newRow("two") << DescribeChoices(AnimationModes) << QStringLiteral("sweep or steps");
+        QTest::newRow("notes") << DescribeChoices(Grids) << QStringLiteral("none, tian (田) or mi (米)");
+        QTest::newRow("default marked") << DescribeChoices(Grids, std::optional(1))
+                                        << QStringLiteral("none, tian (田) (default) or mi (米)");
+        QTest::newRow("two") << DescribeChoices(std::span(Grids, 2)) << QStringLiteral("none or tian (田)");
+        QTest::newRow("one") << DescribeChoices(std::span(Grids, 1)) << QStringLiteral("none");
     }
     void describedForTheHelp()
     {
