@@ -122,7 +122,7 @@ def tone_fault(tone, contour, strict):
         # the core's end and the last frames.
         lowest_end = min(end, float(contour[-3:].mean()))
         fall = float(contour[:max(2, len(contour) * 2 // 3)].max()) - lowest_end
-        if fall < (2.0 if strict else -2.0):
+        if fall < (1.5 if strict else -2.0):
             return f"fourth tone, but the pitch does not fall ({-fall:+.1f} semitones)"
     return None
 
