@@ -108,9 +108,10 @@ Speakers:
 Curation and compression of audio-cmn: Hugo Lopez (PLIDAM, INALCO); recording
 software: Nicolas Vion.
 
-Licence: Creative Commons Attribution-ShareAlike (CC BY-SA),
-https://creativecommons.org/licenses/by-sa/4.0/ . The converted recordings are
-shared under the same licence. The program's code is not covered by it.
+Licence: Creative Commons Attribution-ShareAlike (CC BY-SA), as audio-cmn's
+README states for both voices (it names no version; the Shtooka pack's terms are
+at the address above). The converted recordings are shared under the same
+licence. The program's code is not covered by it.
 """
 
 
