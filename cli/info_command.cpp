@@ -36,8 +36,9 @@ int RunInfoCommand(const QStringList &arguments)
         "and makes the exit status 1. A character that cannot be printed (a tab, a control character) is shown\n"
         "by its code.\n"
         "With --json, prints one JSON object per line and character instead: char, code, and for a supported\n"
-        "character strokes, pieces, sweeps, pinyin (its readings, the customary one first), radical and names\n"
-        "(the name of every stroke in writing order) and level (in 通用规范汉字表: 1, 2 or 3, null outside it);\n"
+        "character strokes, pieces, sweeps, pinyin (its readings, the customary one first), radical (the\n"
+        "school radical), kangxiRadical (the Kangxi dictionary's), names (the name of every stroke in writing\n"
+        "order) and level (in 通用规范汉字表: 1, 2 or 3, null outside it);\n"
         "an unsupported one has \"supported\": false.");
     parser.addHelpOption();
     parser.addOption({"json", "One JSON object per character."});
@@ -73,6 +74,7 @@ int RunInfoCommand(const QStringList &arguments)
                 object.insert("sweeps", loaded->data.tables.digitsFor(ch.at(0)));
                 object.insert("pinyin", jsonList(info->readings));
                 object.insert("radical", info->radical);
+                object.insert("kangxiRadical", info->kangxiRadical);
                 object.insert("names", jsonList(info->strokeNames));
                 // The level in 通用规范汉字表, 1 to 3; null for a character outside it.
                 const int level = loaded->data.tables.levelOf(codePoint);
