@@ -19,7 +19,7 @@
         <source>        本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外210个汉字，适合学前儿童及上小学的小朋友学习汉字及拼音字母。
         为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，多媒体教室可以使用全屏模式让笔顺以满屏方式显示，出版社可保存笔顺为高分辨率（300dpi或600dpi）图片方便排版印刷等。</source>
         <translation>        This program holds the 6763 characters of the GB2312-1980 national character set and the 210 further characters of the Table of General Standard Chinese Characters, for preschool and primary-school children learning Chinese characters and the pinyin letters.
-        It is made for many settings: children at home open it and learn with a grown-up, teachers save stroke orders as pictures to arrange in office programs, multimedia classrooms show the stroke order across the whole screen in full-screen mode, and publishers save stroke orders as high-resolution pictures (300 or 600 dpi) for typesetting and printing. {2312-1980国?} {6763个?} {210个?} {300d?} {600d?}</translation>
+        It is made for many settings: children at home open it and learn with a grown-up, teachers save stroke orders as pictures to arrange in office programs, multimedia classrooms show the stroke order across the whole screen in full-screen mode, and publishers save stroke orders as high-resolution pictures (300 or 600 dpi) for typesetting and printing.</translation>
     </message>
 </context>
 <context>
