@@ -24,11 +24,8 @@ QJsonArray jsonList(const QStringList &items)
     return array;
 }
 
-} // namespace
-
-int RunInfoCommand(const QStringList &arguments)
+void describeInfoVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Prints, for each character of TEXT, one tab-separated line: the character, its code, its stroke count,\n"
         "the number of pieces its animation sweeps and their sweep directions (1 left to right, 2 top to bottom,\n"
@@ -43,22 +40,18 @@ int RunInfoCommand(const QStringList &arguments)
     parser.addHelpOption();
     parser.addOption({"json", "One JSON object per character."});
     parser.addPositionalArgument("TEXT", "the characters to describe");
-    if (const std::optional<int> status = ParseVerb(parser, "info", arguments))
-        return *status;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || positional.first().isEmpty()) {
-        Err() << "qinghe-cli info: expected exactly one TEXT argument (see qinghe-cli info --help)" << Qt::endl;
-        return ExitUsage;
-    }
+}
 
+// Prints the lines (or JSON objects) of the characters of the text.
+int runInfo(const QString &text, bool json)
+{
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
 
-    const bool json = parser.isSet("json");
     const CharacterInfoTable &table = CharacterInfoTable::embedded();
     int status = ExitOk;
-    for (char32_t codePoint : positional.first().toUcs4()) {
+    for (char32_t codePoint : text.toUcs4()) {
         const QString ch = QString::fromUcs4(&codePoint, 1);
         if (json) {
             QJsonObject object{{"char", ch}, {"code", codeOf(codePoint)}};
@@ -99,4 +92,20 @@ int RunInfoCommand(const QStringList &arguments)
     }
     Out().flush();
     return status;
+}
+
+} // namespace
+
+int RunInfoCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeInfoVerb(parser);
+    if (const std::optional<int> status = ParseVerb(parser, "info", arguments))
+        return *status;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || positional.first().isEmpty()) {
+        Err() << "qinghe-cli info: expected exactly one TEXT argument (see qinghe-cli info --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    return runInfo(positional.first(), parser.isSet("json"));
 }

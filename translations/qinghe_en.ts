@@ -106,6 +106,117 @@ The first: %1</translation>
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>单面</source>
+        <translation>One side</translation>
+    </message>
+    <message>
+        <source>双面</source>
+        <translation>Both sides</translation>
+    </message>
+    <message>
+        <source>动画演示</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>逐笔显示</source>
+        <translation>Stroke by stroke</translation>
+    </message>
+    <message>
+        <source>以字本身命名</source>
+        <translation>By the character itself</translation>
+    </message>
+    <message>
+        <source>以字的Unicode码命名</source>
+        <translation>By its Unicode code</translation>
+    </message>
+    <message>
+        <source>英文字母</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>1位数</source>
+        <translation>1 digit</translation>
+    </message>
+    <message>
+        <source>2位数</source>
+        <translation>2 digits</translation>
+    </message>
+    <message>
+        <source>宽松</source>
+        <translation>Lenient</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>严格</source>
+        <translation>Strict</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>田字格</source>
+        <translation>Tian grid (田)</translation>
+    </message>
+    <message>
+        <source>米字格</source>
+        <translation>Mi grid (米)</translation>
+    </message>
+    <message>
+        <source>外实里虚</source>
+        <translation>Solid frame, dashed inside</translation>
+    </message>
+    <message>
+        <source>外实里实</source>
+        <translation>Solid frame, solid inside</translation>
+    </message>
+    <message>
+        <source>外虚里虚</source>
+        <translation>Dashed frame, dashed inside</translation>
+    </message>
+    <message>
+        <source>慢</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>快</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>跟随式</source>
+        <translation>Following</translation>
+    </message>
+    <message>
+        <source>笔画式</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>描红</source>
+        <translation>Tracing</translation>
+    </message>
+    <message>
+        <source>查询笔顺</source>
+        <translation>Stroke order</translation>
+    </message>
+    <message>
+        <source>书写练习</source>
+        <translation>Writing practice</translation>
+    </message>
+</context>
+<context>
     <name>CopybookPageView</name>
     <message>
         <source>页码</source>
@@ -991,7 +1102,7 @@ These pages could not be drawn whole:
     </message>
     <message>
         <source>把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里</source>
-        <translation>Save the animation as a GIF (the stroke-by-stroke one under “逐笔显示”) for lessons or chats</translation>
+        <translation>Save the animation as a GIF (under “Stroke by stroke”, that one) for lessons or chats</translation>
     </message>
     <message>
         <source>图片类型</source>

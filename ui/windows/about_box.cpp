@@ -25,13 +25,13 @@ QPixmap yongChart(const StrokeFontSet &fonts)
     QImage picture(450, 271, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     StrokeChartSettings settings;
-    settings.size = 100;
-    settings.cols = 3;
-    settings.hgapIndex = 4;
-    settings.vgapIndex = 4;
-    settings.splitMode = TraceSplit;
-    settings.frameKind = RiceGrid;
-    settings.mainColour = 0x2020C0; // a warm red, 0x00BBGGRR
+    settings.characterSize = 100;
+    settings.cellsPerRow = 3;
+    settings.horizontalGap = 4;
+    settings.verticalGap = 4;
+    settings.splitMode = SplitMode::Trace;
+    settings.frameKind = FrameKind::RiceGrid;
+    settings.mainColour = RgbColour(0xC02020); // a warm red
     const ChartMetrics metrics = ChartMetricsFor(settings, ScreenScale::fromPixelsPerInch(72));
     QPainter painter(&picture);
     DrawChartCells(painter, fonts, QStringLiteral("永"), metrics, 56, 20, settings);
