@@ -26,7 +26,7 @@ VoiceButton::VoiceButton(VoicePlayer &player, QWidget *parent)
     m_button->setAutoRaise(true);
     m_button->setShortcut(SayKey);
     m_button->setEnabled(false);
-    m_silentLine = new QLabel(QStringLiteral("这台电脑没有可用的声音输出设备，听不到读音。"));
+    m_silentLine = new QLabel(tr("这台电脑没有可用的声音输出设备，听不到读音。"));
     m_silentLine->setObjectName(QStringLiteral("voiceSilentLine"));
     m_silentLine->hide();
     auto *row = new QHBoxLayout(this);
@@ -51,10 +51,10 @@ void VoiceButton::setCharacter(const QString &text, int position)
         m_button->setToolTip(QString());
     } else if (!plan.playable()) {
         m_button->setEnabled(false);
-        m_button->setToolTip(QStringLiteral("没有 %1 的录音").arg(reading));
+        m_button->setToolTip(tr("没有 %1 的录音").arg(reading));
     } else {
         m_button->setEnabled(true);
-        m_button->setToolTip(QStringLiteral("朗读 %1（%2）；按住 Shift 朗读整段").arg(reading, key));
+        m_button->setToolTip(tr("朗读 %1（%2）；按住 Shift 朗读整段").arg(reading, key));
     }
 }
 
