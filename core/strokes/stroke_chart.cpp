@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -91,6 +92,11 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
     StrokeIterator strokes(character);
     const int n = strokes.count();
+    // The finished character is a whole one: on a PDF, one glyph of the
+    // embedded font instead of every stroke's outline again.
+    std::optional<TextInk> wholeCharacter;
+    if (KeepsTextAsText(painter))
+        wholeCharacter.emplace(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
     const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
@@ -139,6 +145,10 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
             for (int k = i + 1; k < n; ++k)
                 painter.fillPath(strokes.next(), tracingBrush);
             strokes.rewind();
+        }
+        if (i == n - 1 && wholeCharacter) {
+            wholeCharacter->fill(painter, mainBrush);
+            continue;
         }
         for (int k = 0; k <= i; ++k)
             painter.fillPath(strokes.next(), mainBrush);
