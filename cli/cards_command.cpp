@@ -53,7 +53,6 @@ int RunCardsCommand(const QStringList &arguments)
     }
     QString error;
     CopybookSettings settings;
-    settings.strokeNames = true;
     int perPage = DefaultCardsPerPage;
     PictureType type = DefaultPictureType;
     Resolution resolution = DefaultResolution;

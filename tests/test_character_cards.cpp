@@ -81,7 +81,6 @@ void TestCharacterCards::everyCardShowsItsCharacterAndTheLastPageOnlyItsOwn()
 {
     CopybookSettings settings;
     settings.text = QStringLiteral("影子前后左");
-    settings.strokeNames = true;
     for (const int perPage : {2, 4, 6}) {
         const int pages = CharacterCardPageCount(settings.text.size(), perPage);
         for (int page = 1; page <= pages; ++page) {

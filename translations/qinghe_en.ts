@@ -227,6 +227,14 @@ The first: %1</translation>
         <source>每页6张</source>
         <translation>6 a page</translation>
     </message>
+    <message>
+        <source>字帖</source>
+        <translation>Practice sheet</translation>
+    </message>
+    <message>
+        <source>生字卡</source>
+        <translation>Character cards</translation>
+    </message>
 </context>
 <context>
     <name>CopybookPageView</name>

@@ -120,7 +120,7 @@ bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const Copy
     chart.vgap = 2;
     const int chartRows = (strokes + chart.cols - 1) / chart.cols;
     for (chart.cell = int(rowWidth / chart.cols); chart.cell > 12; --chart.cell) {
-        chart.nameRow = settings.strokeNames ? StrokeNameRow(chart.cell) : 0;
+        chart.nameRow = StrokeNameRow(chart.cell);
         if (chart.rowsHeight(chartRows) <= room * 0.7)
             break;
     }
@@ -132,7 +132,7 @@ bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const Copy
     look.mainColour = settings.modelColour;
     look.tracingColour = settings.tracingColour;
     look.frameColour = settings.frameColour;
-    look.strokeNames = settings.strokeNames;
+    look.strokeNames = true;
     DrawChartCells(painter, fonts, ch, chart, left, int(orderTop), look);
 
     // Blank 田字格 in the room left, a row at a time.

@@ -12,6 +12,13 @@
 // colours and grid line style come from the copybook's settings; the pinyin
 // is the character's own customary reading.
 
+// "页面类型" of the "汉字字帖" tab: the practice sheet, or the cards.
+enum class CopybookPageKind { Sheet, Cards };
+inline constexpr Choice<CopybookPageKind> CopybookPageKinds[] = {
+    {CopybookPageKind::Sheet, QT_TRANSLATE_NOOP("Choices", "字帖"), nullptr},
+    {CopybookPageKind::Cards, QT_TRANSLATE_NOOP("Choices", "生字卡"), nullptr},
+};
+
 // "每页张数": cards on an A4 page; the command line's --cards-per-page.
 inline constexpr Choice<int> CardCounts[] = {
     {2, QT_TRANSLATE_NOOP("Choices", "每页2张"), "2"},
