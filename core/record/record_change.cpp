@@ -1,0 +1,95 @@
+#include "record/record_change.h"
+
+#include <QSqlError>
+
+QString RecordErrorReason(const QSqlError &error)
+{
+    // SQLite's primary result codes, as the driver reports them.
+    const int code = error.nativeErrorCode().toInt();
+    switch (code & 0xff) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return QStringLiteral("another copy of the program kept the record busy; try again");
+    case 8:  // SQLITE_READONLY
+        return QStringLiteral("the file or its folder may not be written");
+    case 10:  // SQLITE_IOERR
+        return QStringLiteral("the file could not be written or read (the disk may be full or failing): %1")
+            .arg(error.databaseText());
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return QStringLiteral("the file is damaged");
+    case 13:  // SQLITE_FULL
+        return QStringLiteral("the disk is full");
+    case 14:  // SQLITE_CANTOPEN
+        return QStringLiteral("the file cannot be opened");
+    default:
+        return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    }
+}
+
+LearningRecord::Change::Change(const LearningRecord &record, QString doing, Kind kind)
+    : m_record(record), m_doing(std::move(doing)), m_database(QSqlDatabase::database(record.m_connection, false))
+{
+    if (kind == Kind::Write && record.readOnly()) {
+        m_ok = record.fail(m_doing, QStringLiteral("the record is open read-only"));
+        return;
+    }
+    // A write takes the lock at once, so that two copies never both read and
+    // then find they cannot write.
+    m_open = run(kind == Kind::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+}
+
+LearningRecord::Change::~Change()
+{
+    if (m_open)
+        QSqlQuery(QStringLiteral("ROLLBACK"), m_database);
+}
+
+bool LearningRecord::Change::run(const QString &sql, const QVariantList &values, QSqlQuery *rows)
+{
+    if (!m_ok)
+        return false;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    bool done = query.prepare(sql);
+    if (done) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        done = query.exec();
+    }
+    if (!done) {
+        m_ok = m_record.fail(m_doing, RecordErrorReason(query.lastError()));
+        return false;
+    }
+    if (rows)
+        *rows = std::move(query);
+    return true;
+}
+
+QVariant LearningRecord::Change::value(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery rows;
+    if (!run(sql, values, &rows) || !rows.next())
+        return QVariant();
+    return rows.value(0);
+}
+
+bool LearningRecord::Change::refuse(const QString &reason)
+{
+    if (m_ok)
+        m_ok = m_record.fail(m_doing, reason);
+    return false;
+}
+
+bool LearningRecord::Change::commit()
+{
+    if (!m_ok || !m_open)
+        return false;
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        m_ok = m_record.fail(m_doing, RecordErrorReason(query.lastError()));
+        return false;
+    }
+    m_open = false;
+    return true;
+}
