@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 
 // Writes pageCount A4 pages as one PDF through the one checked write routine.
 // Every page is drawn by drawPage on the PDF's own painter, so characters and
