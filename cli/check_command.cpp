@@ -1,5 +1,6 @@
 #include "cli/check_command.h"
 
+#include "cli/check_recording.h"
 #include "cli/cli_platform.h"
 #include "cli/input_file.h"
 #include "cli/option_reader.h"
@@ -88,6 +89,8 @@ int RunCheckCommand(const QStringList &arguments)
     parser.addPositionalArgument("CHAR", "the character practised");
     parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
     parser.addOption({"leniency", "how closely strokes must follow the model: loose, standard (default) or strict", "LENIENCY"});
+    CheckRecording recording;
+    CheckRecording::addOptions(parser);
     if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
@@ -99,7 +102,7 @@ int RunCheckCommand(const QStringList &arguments)
     int leniency = int(Leniency::Standard);
     OptionReader options(parser, &error);
     options.oneOf(QStringLiteral("leniency"), {QStringLiteral("loose"), QStringLiteral("standard"), QStringLiteral("strict")}, leniency);
-    if (options.failed()) {
+    if (options.failed() || !recording.read(parser, &error)) {
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
     }
@@ -123,12 +126,16 @@ int RunCheckCommand(const QStringList &arguments)
     }
 
     PracticeSession session(table->strokesOf(ch), Leniency(leniency));
+    if (recording.wanted() && !recording.begin(parser, QString(ch), Leniency(leniency)))
+        return ExitFailure;
     const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
     int checked = 0;
     for (const StrokeLine &drawn : *attempts) {
         if (session.finished())
             break;
         const PracticeSession::Attempt attempt = session.submit(drawn);
+        if (recording.wanted() && !recording.stroke(attempt, drawn))
+            return ExitFailure;
         Out() << "attempt " << ++checked << ": stroke ";
         if (attempt.match.verdict == StrokeVerdict::Accepted)
             Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
@@ -141,5 +148,7 @@ int RunCheckCommand(const QStringList &arguments)
     if (checked < attempts->size())
         Err() << "qinghe-cli check: " << attempts->size() - checked
               << " attempt(s) after the last stroke were not checked" << Qt::endl;
+    if (recording.wanted() && !recording.end(session.finished()))
+        return ExitFailure;
     return session.finished() ? ExitOk : ExitFailure;
 }

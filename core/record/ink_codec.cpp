@@ -9,7 +9,7 @@ void appendNumber(QByteArray &bytes, qint64 value)
     // Zig-zag: small numbers of either sign become small unsigned ones.
     quint64 bits = (quint64(value) << 1) ^ quint64(value >> 63);
     while (bits >= 0x80) {
-        bytes.append(char(bits & 0x7f | 0x80));
+        bytes.append(char((bits & 0x7f) | 0x80));
         bits >>= 7;
     }
     bytes.append(char(bits));

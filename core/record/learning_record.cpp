@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QStandardPaths>
-#include <QtEndian>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -80,9 +79,10 @@ RecordOpening problem(RecordProblem kind, const QString &message)
     return opening;
 }
 
-// What the first bytes of an existing file say: a SQLite file of this
-// program, of another, or something else.
-enum class FileKind { Empty, Ours, OtherSqlite, NotSqlite, Unreadable };
+// What the first bytes of an existing file say. Whose SQLite file it is the
+// header of the file alone cannot tell: in WAL mode the newest header may
+// still be in the journal.
+enum class FileKind { Empty, Sqlite, NotSqlite, Unreadable };
 
 FileKind kindOfFile(const QString &path)
 {
@@ -94,7 +94,7 @@ FileKind kindOfFile(const QString &path)
         return FileKind::Empty;
     if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return FileKind::NotSqlite;
-    return qFromBigEndian<qint32>(header.constData() + 68) == ApplicationId ? FileKind::Ours : FileKind::OtherSqlite;
+    return FileKind::Sqlite;
 }
 
 } // namespace
@@ -140,12 +140,11 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
     case FileKind::Unreadable:
         return problem(RecordProblem::Unwritable, QStringLiteral("the learning record %1 cannot be read").arg(shown));
     case FileKind::NotSqlite:
-    case FileKind::OtherSqlite:
         return problem(RecordProblem::Foreign,
                        QStringLiteral("%1 is not a learning record of qinghe; it is left as it is. Choose another "
                                       "file, or set it aside and start a new record").arg(shown));
     case FileKind::Empty:
-    case FileKind::Ours:
+    case FileKind::Sqlite:
         break;
     }
 
@@ -187,7 +186,7 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
     std::optional<qint64> tables;
     QString reason;
     {
-        Change reading(*record, QStringLiteral("read the schema"), Change::Kind::Read);
+        RecordChange reading(*record, QStringLiteral("read the schema"), RecordChange::Kind::Read);
         const QVariant id = reading.value(QStringLiteral("PRAGMA application_id"));
         const QVariant userVersion = reading.value(QStringLiteral("PRAGMA user_version"));
         const QVariant count = reading.value(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -238,7 +237,7 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
 bool LearningRecord::migrate()
 {
     // All steps in one transaction: a file is at one version or the next, never between.
-    Change change(*this, QStringLiteral("bring the schema up to date"));
+    RecordChange change(*this, QStringLiteral("bring the schema up to date"));
     const int from = change.value(QStringLiteral("PRAGMA user_version")).toInt();
     const QList<QStringList> &steps = SchemaSteps();
     for (int step = from; step < SchemaVersion; ++step) {
@@ -277,14 +276,14 @@ std::optional<QString> LearningRecord::setAside(const QString &path, QString *er
 
 bool LearningRecord::keepsInk() const
 {
-    Change reading(*this, QStringLiteral("read the settings"), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("read the settings"), RecordChange::Kind::Read);
     const QVariant value = reading.value(QStringLiteral("SELECT value FROM meta WHERE key = 'ink'"));
     return !value.isValid() || value.toString() != QLatin1String("off");
 }
 
 bool LearningRecord::setKeepsInk(bool keep)
 {
-    Change change(*this, QStringLiteral("save the ink setting"));
+    RecordChange change(*this, QStringLiteral("save the ink setting"));
     change.run(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('ink', ?)"),
                {keep ? QStringLiteral("on") : QStringLiteral("off")});
     return change.commit();

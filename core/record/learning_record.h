@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,8 @@ struct LearnerReport {
     QList<QPair<QDate, int>> secondsPerDay;       // the last days, oldest first, days without practice too
     QList<QPair<QString, int>> mostMissedCharacters;  // most misses first
     QList<QPair<QString, int>> mostMissedStrokes;     // stroke names ("横折钩"), most misses first
+
+    bool operator==(const LearnerReport &) const = default;
 };
 
 // One line of a class overview.
@@ -140,6 +143,11 @@ public:
     // The name of the Qt SQL connection, for tests that need to reach into the file.
     QString connectionName() const { return m_connection; }
 
+    // Runs several changes as one transaction, all or none: a day's practice
+    // played back or imported at once instead of a commit for every stroke.
+    // The changes inside run as savepoints of it.
+    bool runBatch(const std::function<bool()> &changes);
+
     // Whether the child's ink is kept with each stroke (on by default).
     bool keepsInk() const;
     bool setKeepsInk(bool keep);
@@ -199,8 +207,7 @@ public:
 private:
     LearningRecord(QString path, QString connection, Access access);
 
-    class Change;
-    std::optional<qint64> learnerId(const QString &name, bool withRemoved = false) const;
+    friend class RecordChange;
     bool fail(const QString &doing, const QString &reason) const;
     bool migrate();
 
@@ -208,4 +215,5 @@ private:
     QString m_connection;
     Access m_access;
     mutable QString m_error;
+    int m_batchDepth = 0;
 };

@@ -27,7 +27,7 @@ QString RecordErrorReason(const QSqlError &error)
     }
 }
 
-LearningRecord::Change::Change(const LearningRecord &record, QString doing, Kind kind)
+RecordChange::RecordChange(const LearningRecord &record, QString doing, Kind kind)
     : m_record(record), m_doing(std::move(doing)), m_database(QSqlDatabase::database(record.m_connection, false))
 {
     if (kind == Kind::Write && record.readOnly()) {
@@ -35,17 +35,28 @@ LearningRecord::Change::Change(const LearningRecord &record, QString doing, Kind
         return;
     }
     // A write takes the lock at once, so that two copies never both read and
-    // then find they cannot write.
-    m_open = run(kind == Kind::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    // then find they cannot write. Inside a batch, a change is a savepoint of it.
+    m_nested = record.m_batchDepth > 0;
+    if (m_nested)
+        m_open = run(QStringLiteral("SAVEPOINT record_change"));
+    else
+        m_open = run(kind == Kind::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
-LearningRecord::Change::~Change()
+RecordChange::~RecordChange()
 {
-    if (m_open)
-        QSqlQuery(QStringLiteral("ROLLBACK"), m_database);
+    if (!m_open)
+        return;
+    QSqlQuery rollback(m_database);
+    if (m_nested) {
+        rollback.exec(QStringLiteral("ROLLBACK TO record_change"));
+        rollback.exec(QStringLiteral("RELEASE record_change"));
+    } else {
+        rollback.exec(QStringLiteral("ROLLBACK"));
+    }
 }
 
-bool LearningRecord::Change::run(const QString &sql, const QVariantList &values, QSqlQuery *rows)
+bool RecordChange::run(const QString &sql, const QVariantList &values, QSqlQuery *rows)
 {
     if (!m_ok)
         return false;
@@ -53,8 +64,9 @@ bool LearningRecord::Change::run(const QString &sql, const QVariantList &values,
     query.setForwardOnly(true);
     bool done = query.prepare(sql);
     if (done) {
+        // A text is never NULL: an empty QString is null to Qt, and would be bound as NULL.
         for (const QVariant &value : values)
-            query.addBindValue(value);
+            query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant(QLatin1String("")) : value);
         done = query.exec();
     }
     if (!done) {
@@ -66,7 +78,7 @@ bool LearningRecord::Change::run(const QString &sql, const QVariantList &values,
     return true;
 }
 
-QVariant LearningRecord::Change::value(const QString &sql, const QVariantList &values)
+QVariant RecordChange::value(const QString &sql, const QVariantList &values)
 {
     QSqlQuery rows;
     if (!run(sql, values, &rows) || !rows.next())
@@ -74,22 +86,41 @@ QVariant LearningRecord::Change::value(const QString &sql, const QVariantList &v
     return rows.value(0);
 }
 
-bool LearningRecord::Change::refuse(const QString &reason)
+bool RecordChange::refuse(const QString &reason)
 {
     if (m_ok)
         m_ok = m_record.fail(m_doing, reason);
     return false;
 }
 
-bool LearningRecord::Change::commit()
+bool RecordChange::commit()
 {
     if (!m_ok || !m_open)
         return false;
     QSqlQuery query(m_database);
-    if (!query.exec(QStringLiteral("COMMIT"))) {
+    if (!query.exec(m_nested ? QStringLiteral("RELEASE record_change") : QStringLiteral("COMMIT"))) {
         m_ok = m_record.fail(m_doing, RecordErrorReason(query.lastError()));
         return false;
     }
     m_open = false;
     return true;
+}
+
+bool LearningRecord::runBatch(const std::function<bool()> &changes)
+{
+    if (m_batchDepth > 0)
+        return changes();
+    RecordChange batch(*this, QStringLiteral("save the changes"));
+    if (!batch.ok())
+        return false;
+    ++m_batchDepth;
+    const bool done = changes();
+    --m_batchDepth;
+    if (!done) {
+        const QString reason = m_error;
+        batch.refuse(QString());
+        m_error = reason;
+        return false;
+    }
+    return batch.commit();
 }

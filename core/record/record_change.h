@@ -11,14 +11,14 @@
 // file as it was. A reading takes a consistent view of the file the same way.
 // After the first failure nothing more runs, and the record's lastError()
 // says what was being done, in which file and why.
-class LearningRecord::Change {
+class RecordChange {
 public:
     enum class Kind { Write, Read };
 
-    Change(const LearningRecord &record, QString doing, Kind kind = Kind::Write);
-    ~Change();
-    Change(const Change &) = delete;
-    Change &operator=(const Change &) = delete;
+    RecordChange(const LearningRecord &record, QString doing, Kind kind = Kind::Write);
+    ~RecordChange();
+    RecordChange(const RecordChange &) = delete;
+    RecordChange &operator=(const RecordChange &) = delete;
 
     bool ok() const { return m_ok; }
     // Runs one statement with its values bound in order; the query holds its
@@ -36,6 +36,7 @@ private:
     QSqlDatabase m_database;
     bool m_ok = true;
     bool m_open = false;
+    bool m_nested = false;  // a savepoint of a batch
 };
 
 // The reason SQLite gave, in words a user can act on.

@@ -91,7 +91,7 @@ std::array<const char *, VerdictCount> verdictNames()
 
 std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &names) const
 {
-    Change reading(*this, QStringLiteral("export the learners"), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("export the learners"), RecordChange::Kind::Read);
     QSqlQuery learners;
     reading.run(QStringLiteral("SELECT id, name, class, new_per_day, removed_at FROM learners ORDER BY name"), {}, &learners);
     QJsonArray learnerList;
@@ -179,7 +179,7 @@ std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &nam
 
 bool LearningRecord::importLearners(const QJsonObject &exported)
 {
-    Change change(*this, QStringLiteral("import the learners"));
+    RecordChange change(*this, QStringLiteral("import the learners"));
     if (exported.value("format").toString() != Format)
         return change.refuse(QStringLiteral("the file is not an export of a learning record"));
     if (exported.value("version").toInt() > FormatVersion)

@@ -5,23 +5,9 @@
 
 #include <QDateTime>
 
-std::optional<qint64> LearningRecord::learnerId(const QString &name, bool withRemoved) const
-{
-    Change reading(*this, QStringLiteral("find the learner"), Change::Kind::Read);
-    const QVariant id = reading.value(withRemoved ? QStringLiteral("SELECT id FROM learners WHERE name = ?")
-                                                  : QStringLiteral("SELECT id FROM learners WHERE name = ? AND removed_at IS NULL"),
-                                      {name});
-    if (!id.isValid()) {
-        if (reading.ok())
-            fail(QStringLiteral("find the learner"), QStringLiteral("there is no learner named '%1'").arg(name));
-        return std::nullopt;
-    }
-    return id.toLongLong();
-}
-
 QList<Learner> LearningRecord::learners(bool withRemoved) const
 {
-    Change reading(*this, QStringLiteral("list the learners"), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("list the learners"), RecordChange::Kind::Read);
     QSqlQuery rows;
     QList<Learner> list;
     reading.run(QStringLiteral("SELECT id, name, class, new_per_day, removed_at IS NOT NULL FROM learners ORDER BY name"),
@@ -54,7 +40,7 @@ std::optional<Learner> LearningRecord::learner(const QString &name) const
 
 bool LearningRecord::addLearner(const QString &name, const QString &className)
 {
-    Change change(*this, QStringLiteral("add the learner '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("add the learner '%1'").arg(name));
     if (name.trimmed().isEmpty())
         return change.refuse(QStringLiteral("a learner needs a name"));
     const QVariant removed = change.value(QStringLiteral("SELECT removed_at FROM learners WHERE name = ?"), {name});
@@ -68,7 +54,7 @@ bool LearningRecord::addLearner(const QString &name, const QString &className)
 
 bool LearningRecord::renameLearner(const QString &name, const QString &newName)
 {
-    Change change(*this, QStringLiteral("rename the learner '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("rename the learner '%1'").arg(name));
     if (newName.trimmed().isEmpty())
         return change.refuse(QStringLiteral("a learner needs a name"));
     if (change.value(QStringLiteral("SELECT 1 FROM learners WHERE name = ?"), {newName}).isValid())
@@ -83,7 +69,7 @@ bool LearningRecord::renameLearner(const QString &name, const QString &newName)
 namespace {
 
 // Runs an update of one learner's row, or refuses when there is no such learner.
-bool updateLearner(LearningRecord::Change &change, const QString &sql, const QVariantList &values, const QString &name)
+bool updateLearner(RecordChange &change, const QString &sql, const QVariantList &values, const QString &name)
 {
     QSqlQuery done;
     change.run(sql, values, &done);
@@ -96,14 +82,14 @@ bool updateLearner(LearningRecord::Change &change, const QString &sql, const QVa
 
 bool LearningRecord::setLearnerClass(const QString &name, const QString &className)
 {
-    Change change(*this, QStringLiteral("set the class of '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("set the class of '%1'").arg(name));
     return updateLearner(change, QStringLiteral("UPDATE learners SET class = ? WHERE name = ? AND removed_at IS NULL"),
                          {className, name}, name);
 }
 
 bool LearningRecord::setNewPerDay(const QString &name, int count)
 {
-    Change change(*this, QStringLiteral("set the new characters a day of '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("set the new characters a day of '%1'").arg(name));
     if (count < 0 || count > 1000)
         return change.refuse(QStringLiteral("new characters a day must be 0 to 1000"));
     return updateLearner(change, QStringLiteral("UPDATE learners SET new_per_day = ? WHERE name = ? AND removed_at IS NULL"),
@@ -112,7 +98,7 @@ bool LearningRecord::setNewPerDay(const QString &name, int count)
 
 bool LearningRecord::setLearnerLessons(const QString &name, const QStringList &titles)
 {
-    Change change(*this, QStringLiteral("choose the lessons of '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("choose the lessons of '%1'").arg(name));
     const QVariant id = change.value(QStringLiteral("SELECT id FROM learners WHERE name = ? AND removed_at IS NULL"), {name});
     if (!id.isValid())
         return change.refuse(QStringLiteral("there is no learner named '%1'").arg(name));
@@ -129,14 +115,14 @@ bool LearningRecord::setLearnerLessons(const QString &name, const QStringList &t
 
 bool LearningRecord::removeLearner(const QString &name)
 {
-    Change change(*this, QStringLiteral("remove the learner '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("remove the learner '%1'").arg(name));
     return updateLearner(change, QStringLiteral("UPDATE learners SET removed_at = ? WHERE name = ? AND removed_at IS NULL"),
                          {QDateTime::currentMSecsSinceEpoch(), name}, name);
 }
 
 bool LearningRecord::restoreLearner(const QString &name)
 {
-    Change change(*this, QStringLiteral("restore the learner '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("restore the learner '%1'").arg(name));
     QSqlQuery done;
     change.run(QStringLiteral("UPDATE learners SET removed_at = NULL WHERE name = ? AND removed_at IS NOT NULL"), {name}, &done);
     if (change.ok() && done.numRowsAffected() == 0)
@@ -146,7 +132,7 @@ bool LearningRecord::restoreLearner(const QString &name)
 
 bool LearningRecord::deleteLearner(const QString &name)
 {
-    Change change(*this, QStringLiteral("delete the learner '%1'").arg(name));
+    RecordChange change(*this, QStringLiteral("delete the learner '%1'").arg(name));
     QSqlQuery done;
     change.run(QStringLiteral("DELETE FROM learners WHERE name = ? AND removed_at IS NOT NULL"), {name}, &done);
     if (change.ok() && done.numRowsAffected() == 0)
@@ -156,7 +142,7 @@ bool LearningRecord::deleteLearner(const QString &name)
 
 QList<Lesson> LearningRecord::lessons() const
 {
-    Change reading(*this, QStringLiteral("list the lessons"), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("list the lessons"), RecordChange::Kind::Read);
     QSqlQuery rows;
     QList<Lesson> list;
     reading.run(QStringLiteral("SELECT title, text FROM lessons ORDER BY id"), {}, &rows);
@@ -177,7 +163,7 @@ std::optional<Lesson> LearningRecord::lesson(const QString &title) const
 
 bool LearningRecord::saveLessons(const QList<Lesson> &lessons)
 {
-    Change change(*this, QStringLiteral("save the lessons"));
+    RecordChange change(*this, QStringLiteral("save the lessons"));
     for (const Lesson &lesson : lessons) {
         if (lesson.title.trimmed().isEmpty())
             return change.refuse(QStringLiteral("a lesson needs a title"));
@@ -190,7 +176,7 @@ bool LearningRecord::saveLessons(const QList<Lesson> &lessons)
 
 bool LearningRecord::removeLesson(const QString &title)
 {
-    Change change(*this, QStringLiteral("remove the lesson '%1'").arg(title));
+    RecordChange change(*this, QStringLiteral("remove the lesson '%1'").arg(title));
     QSqlQuery done;
     change.run(QStringLiteral("DELETE FROM lessons WHERE title = ?"), {title}, &done);
     if (change.ok() && done.numRowsAffected() == 0)

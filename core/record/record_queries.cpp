@@ -34,7 +34,7 @@ qint64 startOfDayBefore(const QDateTime &now, int days)
 }
 
 // Sessions from memory in the last 30 days and their share not graded again.
-std::pair<int, std::optional<double>> retention(LearningRecord::Change &reading, const QVariant &learner,
+std::pair<int, std::optional<double>> retention(RecordChange &reading, const QVariant &learner,
                                                 const QDateTime &now)
 {
     QSqlQuery rows;
@@ -50,7 +50,7 @@ std::pair<int, std::optional<double>> retention(LearningRecord::Change &reading,
 
 std::optional<QList<QueueEntry>> LearningRecord::todaysQueue(const QString &learner, const QDateTime &now) const
 {
-    Change reading(*this, QStringLiteral("read today's queue of '%1'").arg(learner), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("read today's queue of '%1'").arg(learner), RecordChange::Kind::Read);
     QSqlQuery rows;
     reading.run(QStringLiteral("SELECT id, new_per_day FROM learners WHERE name = ? AND removed_at IS NULL"), {learner}, &rows);
     if (!reading.ok())
@@ -100,7 +100,7 @@ std::optional<QList<QueueEntry>> LearningRecord::todaysQueue(const QString &lear
 std::optional<LearnerReport> LearningRecord::report(const QString &learner, const QDateTime &now, int recentDays,
                                                     int listLength) const
 {
-    Change reading(*this, QStringLiteral("read the report of '%1'").arg(learner), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("read the report of '%1'").arg(learner), RecordChange::Kind::Read);
     const QVariant id = reading.value(QStringLiteral("SELECT id FROM learners WHERE name = ?"), {learner});
     if (!id.isValid()) {
         reading.refuse(QStringLiteral("there is no learner named '%1'").arg(learner));
@@ -159,7 +159,7 @@ std::optional<LearnerReport> LearningRecord::report(const QString &learner, cons
 
 std::optional<QList<ClassOverviewRow>> LearningRecord::classOverview(const QString &className, const QDateTime &now) const
 {
-    Change reading(*this, QStringLiteral("read the class overview"), Change::Kind::Read);
+    RecordChange reading(*this, QStringLiteral("read the class overview"), RecordChange::Kind::Read);
     const qint64 today = RecordDay(now);
     QSqlQuery learners;
     reading.run(className.isEmpty()
@@ -170,7 +170,9 @@ std::optional<QList<ClassOverviewRow>> LearningRecord::classOverview(const QStri
     QSqlQuery rows;
     while (learners.next()) {
         const QVariant id = learners.value(0);
-        ClassOverviewRow row{learners.value(1).toString(), learners.value(2).toString()};
+        ClassOverviewRow row;
+        row.learner = learners.value(1).toString();
+        row.className = learners.value(2).toString();
         reading.run(QStringLiteral("SELECT sum(learned <= ?), sum(due <= ?) FROM memory WHERE learner_id = ?"),
                     {today, today, id}, &rows);
         if (rows.next()) {

@@ -14,7 +14,7 @@ enum EventKind { TryEvent = 0, HintEvent = 1, SkipEvent = 2 };
 std::optional<qint64> LearningRecord::beginSession(const QString &learner, const QString &character, PracticeMode mode,
                                                    Leniency leniency, const QDateTime &at)
 {
-    Change change(*this, QStringLiteral("record the practice of %1").arg(character));
+    RecordChange change(*this, QStringLiteral("record the practice of %1").arg(character));
     const QVariant id = change.value(QStringLiteral("SELECT id FROM learners WHERE name = ? AND removed_at IS NULL"), {learner});
     if (!id.isValid()) {
         change.refuse(QStringLiteral("there is no learner named '%1'").arg(learner));
@@ -32,7 +32,7 @@ std::optional<qint64> LearningRecord::beginSession(const QString &learner, const
 namespace {
 
 // Adds one event to an open session, numbered after the ones before it.
-bool addEvent(LearningRecord::Change &change, qint64 session, EventKind kind, int stroke, const QVariant &verdict,
+bool addEvent(RecordChange &change, qint64 session, EventKind kind, int stroke, const QVariant &verdict,
               const QVariant &later, const QDateTime &at, const QVariant &ink)
 {
     const QVariant finished = change.value(QStringLiteral("SELECT finished_at IS NOT NULL FROM sessions WHERE id = ?"), {session});
@@ -50,7 +50,7 @@ bool addEvent(LearningRecord::Change &change, qint64 session, EventKind kind, in
 
 bool LearningRecord::recordTry(qint64 session, const StrokeTry &stroke)
 {
-    Change change(*this, QStringLiteral("record a stroke"));
+    RecordChange change(*this, QStringLiteral("record a stroke"));
     const QVariant inkSetting = change.value(QStringLiteral("SELECT value FROM meta WHERE key = 'ink'"));
     const bool keepInk = !inkSetting.isValid() || inkSetting.toString() != QLatin1String("off");
     return addEvent(change, session, TryEvent, stroke.stroke, int(stroke.verdict),
@@ -60,19 +60,19 @@ bool LearningRecord::recordTry(qint64 session, const StrokeTry &stroke)
 
 bool LearningRecord::recordHint(qint64 session, int stroke, const QDateTime &at)
 {
-    Change change(*this, QStringLiteral("record a hint"));
+    RecordChange change(*this, QStringLiteral("record a hint"));
     return addEvent(change, session, HintEvent, stroke, QVariant(), QVariant(), at, QVariant());
 }
 
 bool LearningRecord::recordSkip(qint64 session, int stroke, const QDateTime &at)
 {
-    Change change(*this, QStringLiteral("record a skipped stroke"));
+    RecordChange change(*this, QStringLiteral("record a skipped stroke"));
     return addEvent(change, session, SkipEvent, stroke, QVariant(), QVariant(), at, QVariant());
 }
 
 std::optional<SessionOutcome> LearningRecord::finishSession(qint64 session, const QDateTime &at)
 {
-    Change change(*this, QStringLiteral("finish the session"));
+    RecordChange change(*this, QStringLiteral("finish the session"));
     QSqlQuery row;
     change.run(QStringLiteral("SELECT learner_id, character, mode, started_at, finished_at IS NOT NULL FROM sessions WHERE id = ?"),
                {session}, &row);
