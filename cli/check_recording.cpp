@@ -1,13 +1,16 @@
 #include "cli/check_recording.h"
 
 #include "cli/cli_platform.h"
+#include "cli/option_reader.h"
 #include "cli/record_options.h"
 
 void CheckRecording::addOptions(QCommandLineParser &parser)
 {
     parser.addOption({"learner", "record the session for the learner NAME", "NAME"});
-    parser.addOption({"mode", "with --learner: how the character was practised: with-model, trace, memory (default) "
-                              "or dictation; only memory and dictation are graded", "MODE"});
+    parser.addOption({"mode",
+                      QStringLiteral("with --learner: how the character was practised: %1; only the last two are graded")
+                          .arg(DescribeChoices(PracticeModes, std::optional(PracticeMode::FromMemory))),
+                      "MODE"});
     AddRecordOptions(parser, true);
 }
 
@@ -23,15 +26,10 @@ bool CheckRecording::read(const QCommandLineParser &parser, QString *error)
         }
         return true;
     }
-    if (parser.isSet(QStringLiteral("mode"))) {
-        const std::optional<PracticeMode> mode = PracticeModeFromName(parser.value(QStringLiteral("mode")));
-        if (!mode) {
-            *error = QStringLiteral("--mode: expected with-model, trace, memory or dictation, got '%1'")
-                         .arg(parser.value(QStringLiteral("mode")));
-            return false;
-        }
-        m_mode = *mode;
-    }
+    OptionReader options(parser, error);
+    options.choice(QStringLiteral("mode"), PracticeModes, m_mode);
+    if (options.failed())
+        return false;
     const std::optional<QDateTime> now = RecordNow(parser, error);
     if (!now)
         return false;

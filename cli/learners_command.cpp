@@ -18,11 +18,8 @@ bool applySettings(const QCommandLineParser &parser, LearningRecord &record, con
     return true;
 }
 
-} // namespace
-
-int RunLearnersCommand(const QStringList &arguments)
+void describeLearnersVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Lists the learners of the learning record, one per line: name, class, new characters a day and the\n"
         "lessons they come from, separated by tabs. With an action, changes one learner instead. A removed\n"
@@ -42,6 +39,14 @@ int RunLearnersCommand(const QStringList &arguments)
     parser.addOption({"lesson", "with --add or --edit: a lesson the new characters come from, in order (repeat "
                                 "for several)", "TITLE"});
     parser.addOption({"removed", "list the removed learners too"});
+}
+
+} // namespace
+
+int RunLearnersCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeLearnersVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "learners", arguments))
         return *status;
     const QStringList actions = {QStringLiteral("add"), QStringLiteral("rename"), QStringLiteral("remove"),

@@ -4,9 +4,10 @@
 #include "cli/input_file.h"
 #include "cli/record_options.h"
 
-int RunLessonsCommand(const QStringList &arguments)
+namespace {
+
+void describeLessonsVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Lists the lessons of the learning record, one per line: title, its characters (those with stroke\n"
         "data, each once) and its words, separated by tabs. --import reads a UTF-8 file with one lesson per\n"
@@ -15,6 +16,14 @@ int RunLessonsCommand(const QStringList &arguments)
     AddRecordOptions(parser, false);
     parser.addOption({"import", "add the lessons of FILE ('-' for standard input)", "FILE"});
     parser.addOption({"remove", "remove the lesson TITLE", "TITLE"});
+}
+
+} // namespace
+
+int RunLessonsCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeLessonsVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "lessons", arguments))
         return *status;
     if (!parser.positionalArguments().isEmpty()

@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QJsonDocument>
 
-int RunRecordCommand(const QStringList &arguments)
+namespace {
+
+void describeRecordVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Exports learners with everything recorded for them (every session stroke by stroke, the schedule)\n"
         "and their lessons to a JSON file, or imports such a file into the record: imported on another\n"
@@ -22,6 +23,14 @@ int RunRecordCommand(const QStringList &arguments)
     parser.addOption({"learner", "with --export: only this learner (repeat for several; default all)", "NAME"});
     parser.addOption({"import", "add the learners of FILE to the record", "FILE"});
     parser.addOption({"ink", "keep the child's ink: on or off", "on|off"});
+}
+
+} // namespace
+
+int RunRecordCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeRecordVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "record", arguments))
         return *status;
     const int actions = int(parser.isSet(QStringLiteral("export"))) + int(parser.isSet(QStringLiteral("import")))

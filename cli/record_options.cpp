@@ -34,8 +34,12 @@ std::unique_ptr<LearningRecord> OpenRecordOrReport(const QCommandLineParser &par
 {
     const QString path = parser.isSet(QStringLiteral("data")) ? parser.value(QStringLiteral("data"))
                                                               : LearningRecord::DefaultPath();
-    RecordOpening opening = LearningRecord::open(path);
-    if (opening.problem == RecordProblem::Unwritable && use == RecordUse::Reading && QFileInfo::exists(path))
+    // Reading never creates a record (the completion lists the learners), and
+    // reads a record it may not write.
+    const bool exists = QFileInfo::exists(path);
+    RecordOpening opening = LearningRecord::open(
+        path, use == RecordUse::Reading && !exists ? LearningRecord::Access::ReadOnly : LearningRecord::Access::ReadWrite);
+    if (opening.problem == RecordProblem::Unwritable && use == RecordUse::Reading && exists)
         opening = LearningRecord::open(path, LearningRecord::Access::ReadOnly);
     if (!opening.record) {
         Err() << "qinghe-cli " << verb << ": " << opening.message << Qt::endl;

@@ -18,7 +18,7 @@ std::optional<QDateTime> RecordNow(const QCommandLineParser &parser, QString *er
 
 // The record --data names, or $QINGHE_DATA, or the one in the user's data
 // folder; null after saying why on standard error. A verb that only reads
-// opens a record it may not write read-only.
+// creates no record, and opens a record it may not write read-only.
 enum class RecordUse { Reading, Writing };
 std::unique_ptr<LearningRecord> OpenRecordOrReport(const QCommandLineParser &parser, const char *verb, RecordUse use);
 

@@ -26,11 +26,8 @@ QString countText(const QList<QPair<QString, int>> &counts)
     return parts.join(QLatin1String(", "));
 }
 
-} // namespace
-
-int RunReportCommand(const QStringList &arguments)
+void describeReportVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Prints LEARNER's report: the characters learned (written correctly from memory at least a day after\n"
         "they were first met), due today and this week, the share of reviews from memory in the last 30 days\n"
@@ -41,6 +38,14 @@ int RunReportCommand(const QStringList &arguments)
     AddRecordOptions(parser, true);
     parser.addOption({"json", "one JSON object"});
     parser.addOption({"days", "days of practice time, 1 to 366 (default 28)", "N", "28"});
+}
+
+} // namespace
+
+int RunReportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeReportVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "report", arguments))
         return *status;
     QString error;

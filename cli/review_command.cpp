@@ -8,9 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-int RunReviewCommand(const QStringList &arguments)
+namespace {
+
+void describeReviewVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Prints LEARNER's queue for today: the characters due for review, oldest first, then the new\n"
         "characters of the learner's lessons up to the day's limit, one per line with its pinyin and\n"
@@ -20,6 +21,14 @@ int RunReviewCommand(const QStringList &arguments)
     parser.addPositionalArgument("LEARNER", "the learner's name");
     AddRecordOptions(parser, true);
     parser.addOption({"json", "one JSON object"});
+}
+
+} // namespace
+
+int RunReviewCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeReviewVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "review", arguments))
         return *status;
     QString error;

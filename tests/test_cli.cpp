@@ -530,6 +530,10 @@ private slots:
         QCOMPARE(zhong.value("sweeps").toString(), QStringLiteral("21212"));
         QCOMPARE(zhong.value("pinyin").toArray(), QJsonArray({"zhōng", "zhòng"}));
         QCOMPARE(zhong.value("radical").toString(), QStringLiteral("丨"));
+        QCOMPARE(zhong.value("kangxiRadical").toString(), QStringLiteral("丨"));
+        const QJsonObject tong = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("同")}).out.toUtf8()).object();
+        QCOMPARE(tong.value("radical").toString(), QStringLiteral("冂"));
+        QCOMPARE(tong.value("kangxiRadical").toString(), QStringLiteral("口"));
         QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
         QCOMPARE(zhong.value("level").toInt(), 1);
         // A GB2312 component outside 通用规范汉字表 has no level.
@@ -567,6 +571,17 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("yín háng xíng zǒu ， zhǎng dà le OK\n"));
         QCOMPARE(runCli({"pinyin"}).status, 2);
+    }
+
+    void pinyinPrintsTextbookTonesUnlessAskedForTheDictionary()
+    {
+        const QString text = QStringLiteral("妈妈朋友一个不是，第一");
+        const CliRun textbook = runCli({"pinyin", text});
+        QCOMPARE(textbook.status, 0);
+        QCOMPARE(textbook.out, QStringLiteral("mā ma péng you yí gè bú shì ， dì yī\n"));
+        const CliRun dictionary = runCli({"pinyin", "--dictionary", text});
+        QCOMPARE(dictionary.status, 0);
+        QCOMPARE(dictionary.out, QStringLiteral("mā ma péng you yī gè bù shì ， dì yī\n"));
     }
 
     // One argument holds at most 128 KiB: a long text comes from a file or standard input.

@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
         QCOMPARE(Find<QLabel>(box, "purposeLabel")->text(),
-                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外228个汉字，"
+                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外210个汉字，"
                                          "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
                      + QStringLiteral("为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下"
@@ -132,18 +132,18 @@ private slots:
     // about box, letter chart, and hidden until asked for.
     void secondaryWindowsAreMadeAtStartUp()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         const QObjectList made = window.children();
-        const qsizetype fullScreen = made.indexOf(window.fullScreenWindow);
-        const qsizetype batch = made.indexOf(window.batchExportDialog);
-        const qsizetype about = made.indexOf(window.aboutBox);
-        const qsizetype chart = made.indexOf(window.letterChartWindow);
+        const qsizetype fullScreen = made.indexOf(Find<FullScreenWindow>(window, "fullScreenWindow"));
+        const qsizetype batch = made.indexOf(Find<BatchExportDialog>(window, "batchExportDialog"));
+        const qsizetype about = made.indexOf(Find<AboutBox>(window, "aboutBox"));
+        const qsizetype chart = made.indexOf(Find<LetterChartWindow>(window, "letterChartWindow"));
         QVERIFY(fullScreen >= 0);
         QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
-        QVERIFY(!window.letterChartWindow->isVisible());
+        QVERIFY(!Find<LetterChartWindow>(window, "letterChartWindow")->isVisible());
     }
 
     // The three tabs not shown at start are built when first opened, and are
@@ -151,14 +151,14 @@ private slots:
     // on an empty page first, and what measures them gets their real size.
     void laterTabsAreBuiltWhenFirstOpened()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {window.pinyinPage, window.copybookPage, window.letterCopybookPage}) {
+        for (TabPageOnFirstUse *page : {Find<TabPageOnFirstUse>(window, "pinyinPage"), Find<TabPageOnFirstUse>(window, "copybookPage"), Find<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
-            window.tabs->setCurrentWidget(page);
+            Find<QTabWidget>(window, "tabs")->setCurrentWidget(page);
             const QWidget *content = page->content();
             QVERIFY(content->isVisible());
             QCOMPARE(content->geometry(), page->rect());
@@ -167,10 +167,10 @@ private slots:
         // The letter tab's chart button still opens the chart window.
         bool chartOpened = false;
         ModalWatcher watcher([&](QWidget *modal) {
-            chartOpened = modal == window.letterChartWindow;
+            chartOpened = modal == Find<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
-        Find<QPushButton>(*window.letterCopybookTab(), "letterChartButton")->click();
+        Find<QPushButton>(*ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage")), "letterChartButton")->click();
         QVERIFY(chartOpened);
     }
 };

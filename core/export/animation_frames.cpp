@@ -34,7 +34,7 @@ public:
     Captioner(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &settings, QRect shown)
         : m_fonts(fonts),
           m_info(settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr),
-          m_colour(QColor::fromRgba(ArgbFromColor(settings.mainColour))),
+          m_colour(settings.mainColour.toQColor()),
           m_height(std::max(18, shown.height() / 8))
     {
     }
@@ -81,7 +81,6 @@ public:
     FrameSampler(const QImage &picture, QRect shown, double tickMilliseconds, const Captioner &captioner,
                  FrameSequence &frames)
         : m_picture(picture), m_shown(shown), m_tick(tickMilliseconds), m_captioner(captioner), m_frames(frames) {}
-    bool stopRequested() override { return false; }
     void gridReady() override { add(); }
     void strokeStarted(int index) override { m_stroke = index; }
     void lineSwept(int coordinate) override

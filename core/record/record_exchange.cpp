@@ -11,7 +11,6 @@ namespace {
 const QString Format = QStringLiteral("qinghe-learning-record");
 constexpr int FormatVersion = 1;
 
-const std::array<const char *, 3> LeniencyNames = {"loose", "standard", "strict"};
 const std::array<const char *, 3> EventKindNames = {"try", "hint", "skip"};
 constexpr int VerdictCount = int(StrokeVerdict::Short) + 1;
 
@@ -66,10 +65,14 @@ QVariant indexOf(const std::array<const char *, N> &names, const QJsonValue &val
     return QVariant();
 }
 
-std::array<const char *, 4> modeNames()
+// The command line's words of a list of choices, by the value's number.
+template <typename Value, std::size_t N>
+std::array<const char *, N> wordsOf(const Choice<Value> (&choices)[N])
 {
-    return {PracticeModeName(PracticeMode(0)), PracticeModeName(PracticeMode(1)), PracticeModeName(PracticeMode(2)),
-            PracticeModeName(PracticeMode(3))};
+    std::array<const char *, N> words{};
+    for (const Choice<Value> &choice : choices)
+        words.at(std::size_t(choice.value)) = choice.word;
+    return words;
 }
 
 // By the grade's number: 0 is none.
@@ -137,8 +140,8 @@ std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &nam
                                    "FROM sessions WHERE learner_id = ? ORDER BY started_at, id"),
                     {id}, &rows);
         while (rows.next()) {
-            QJsonObject session{{"char", rows.value(1).toString()}, {"mode", nameOf(modeNames(), rows.value(2))},
-                                {"leniency", nameOf(LeniencyNames, rows.value(3))},
+            QJsonObject session{{"char", rows.value(1).toString()}, {"mode", nameOf(wordsOf(PracticeModes), rows.value(2))},
+                                {"leniency", nameOf(wordsOf(Leniencies), rows.value(3))},
                                 {"started", numberValue(rows.value(4))}, {"finished", numberValue(rows.value(5))},
                                 {"grade", nameOf(gradeNames(), rows.value(6))}, {"misses", rows.value(7).toInt()},
                                 {"hints", rows.value(8).toInt()}, {"skips", rows.value(9).toInt()}};
@@ -226,8 +229,8 @@ bool LearningRecord::importLearners(const QJsonObject &exported)
             const QJsonObject s = value.toObject();
             change.run(QStringLiteral("INSERT INTO sessions(learner_id, character, mode, leniency, started_at, finished_at, "
                                       "grade, misses, hints, skips) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {id, s["char"].toString(), indexOf(modeNames(), s["mode"], &ok),
-                        indexOf(LeniencyNames, s["leniency"], &ok), numberFrom(s["started"], &ok),
+                       {id, s["char"].toString(), indexOf(wordsOf(PracticeModes), s["mode"], &ok),
+                        indexOf(wordsOf(Leniencies), s["leniency"], &ok), numberFrom(s["started"], &ok),
                         numberFrom(s["finished"], &ok), indexOf(gradeNames(), s["grade"], &ok), s["misses"].toInt(),
                         s["hints"].toInt(), s["skips"].toInt()},
                        &inserted);

@@ -2,26 +2,6 @@
 
 #include <array>
 
-namespace {
-
-const std::array<const char *, 4> ModeNames = {"with-model", "trace", "memory", "dictation"};
-
-} // namespace
-
-const char *PracticeModeName(PracticeMode mode)
-{
-    return ModeNames.at(std::size_t(mode));
-}
-
-std::optional<PracticeMode> PracticeModeFromName(const QString &name)
-{
-    for (std::size_t i = 0; i < ModeNames.size(); ++i) {
-        if (name == QLatin1String(ModeNames[i]))
-            return PracticeMode(i);
-    }
-    return std::nullopt;
-}
-
 std::optional<Fsrs::Grade> GradeSession(PracticeMode mode, const SessionMistakes &mistakes)
 {
     if (mode == PracticeMode::WithModel || mode == PracticeMode::Trace)

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "base/choices.h"
 #include "record/fsrs.h"
 
 #include <QString>
 #include <optional>
 
 // How a character is practised: with the model shown, traced over it (描红),
-// from memory, or in a 听写 from its pinyin.
+// from memory (默写), or in a 听写 from its pinyin. The words are also those
+// of the record's export.
 enum class PracticeMode { WithModel, Trace, FromMemory, Dictation };
-
-// "with-model", "trace", "memory", "dictation": the names files and the command line use.
-const char *PracticeModeName(PracticeMode mode);
-std::optional<PracticeMode> PracticeModeFromName(const QString &name);
+inline constexpr Choice<PracticeMode> PracticeModes[] = {
+    {PracticeMode::WithModel, QT_TRANSLATE_NOOP("Choices", "看范字"), "with-model"},
+    {PracticeMode::Trace, QT_TRANSLATE_NOOP("Choices", "描红"), "trace"},
+    {PracticeMode::FromMemory, QT_TRANSLATE_NOOP("Choices", "默写"), "memory"},
+    {PracticeMode::Dictation, QT_TRANSLATE_NOOP("Choices", "听写"), "dictation"},
+};
 
 // What the checker found in one finished session.
 struct SessionMistakes {

@@ -39,7 +39,7 @@ bool FormCreate(AppContext &context, TextResources resources)
     if (resources.data)
         loaded = MakeProgramData(std::move(*resources.data), &error);
     if (!loaded) {
-        ShowMessage(nullptr, error + QStringLiteral("\n程序无法继续运行，请重新安装。"));
+        ShowMessage(nullptr, error + u'\n' + QCoreApplication::translate("Main", "程序无法继续运行，请重新安装。"));
         return false;
     }
     context.data = std::move(loaded->data);
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication(app);
 
-    AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}, QueryState{}};
+    AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}};
     context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     QString folderError;
     // Only printing needs the work folder; it reports the problem when it does.

@@ -19,10 +19,10 @@ namespace {
 QString reasonInWords(StrokeVerdict verdict)
 {
     switch (verdict) {
-    case StrokeVerdict::Direction: return QStringLiteral("写反了");
-    case StrokeVerdict::Order: return QStringLiteral("笔顺不对");
-    case StrokeVerdict::Position: return QStringLiteral("位置不对");
-    default: return QStringLiteral("再试一次");
+    case StrokeVerdict::Direction: return PracticePanel::tr("写反了");
+    case StrokeVerdict::Order: return PracticePanel::tr("笔顺不对");
+    case StrokeVerdict::Position: return PracticePanel::tr("位置不对");
+    default: return PracticePanel::tr("再试一次");
     }
 }
 
@@ -31,7 +31,9 @@ QString reasonInWords(StrokeVerdict verdict)
 PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_hintSweep(new SweepPlayer(this))
 {
+    m_hintSweep->setObjectName(QStringLiteral("hintSweep"));
     buildControls();
     layOutControls();
     connectControls();
@@ -47,16 +49,16 @@ void PracticePanel::buildControls()
     QFont larger = m_status->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.5);
     m_status->setFont(larger);
-    m_hintButton = new QPushButton(QStringLiteral("提示"));
-    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    m_guideBox = new QCheckBox(QStringLiteral("描红"));
-    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_hintButton = new QPushButton(tr("提示"));
+    m_hintButton->setToolTip(tr("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(tr("描红"));
+    m_guideBox->setToolTip(tr("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(tr("跳过这一笔"));
+    m_againButton = new QPushButton(tr("再写一次"));
     m_leniencyBox = new QComboBox;
-    m_leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
-    m_leniencyBox->setCurrentIndex(int(Leniency::Standard));
-    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
+    m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
+    m_leniencyBox->setToolTip(tr("检查笔画时的宽严"));
     NameObjects({{m_canvas, "canvas"},
                  {m_status, "status"},
                  {m_hintButton, "hintButton"},
@@ -68,7 +70,7 @@ void PracticePanel::buildControls()
 
 void PracticePanel::layOutControls()
 {
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
+    auto *leniencyLabel = new QLabel(tr("要求"));
     leniencyLabel->setBuddy(m_leniencyBox);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 4);
@@ -89,12 +91,13 @@ void PracticePanel::layOutControls()
 void PracticePanel::connectControls()
 {
     connect(m_canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
+    connect(m_hintSweep, &SweepPlayer::ended, this, &PracticePanel::hintShown);
     connect(m_hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
     connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
     connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
     connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_session.setLeniency(Leniency(index)); });
+            [this](int index) { m_session.setLeniency(ChoiceAt(Leniencies, index)); });
 }
 
 void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed)
@@ -106,7 +109,7 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(m_leniencyBox->currentIndex()));
+                                    ChoiceAt(Leniencies, m_leniencyBox->currentIndex()));
         m_shownStroke = -1;
         sayNextStroke(QString());
     } else if (namesToggled) {
@@ -119,13 +122,13 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
 void PracticePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_character.isEmpty() && !m_sweeping)
+    if (!m_character.isEmpty() && !m_hintSweep->running())
         redraw();
 }
 
 void PracticePanel::redraw()
 {
-    if (m_character.isEmpty() || m_sweeping)
+    if (m_character.isEmpty() || m_hintSweep->running())
         return;
     m_canvas->showCell(m_context.fonts, m_character, m_look,
                      {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
@@ -140,24 +143,24 @@ void PracticePanel::say(const QString &text)
 void PracticePanel::sayNextStroke(const QString &before)
 {
     if (m_session.finished()) {
-        say(QStringLiteral("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
+        say(tr("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
         return;
     }
     // With the names shown the child hears which stroke comes, as in class.
     const int stroke = m_session.nextStroke();
     const CharacterInfo *info = m_look.strokeNames ? CharacterInfoTable::embedded().find(m_character) : nullptr;
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
-    const QString next = named.isEmpty() ? QStringLiteral("请写第%1笔").arg(stroke + 1) : QStringLiteral("请写") + named;
+    const QString next = named.isEmpty() ? tr("请写第%1笔").arg(stroke + 1) : tr("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
 }
 
 void PracticePanel::updateControls()
 {
-    const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_sweeping;
+    const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_hintSweep->running();
     m_canvas->setInkEnabled(writing);
     m_hintButton->setEnabled(writing);
     m_skipButton->setEnabled(writing);
-    m_againButton->setEnabled(!m_character.isEmpty() && !m_sweeping);
+    m_againButton->setEnabled(!m_character.isEmpty() && !m_hintSweep->running());
 }
 
 void PracticePanel::strokeDrawn(const StrokeLine &stroke)
@@ -169,7 +172,7 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
         redraw();
-        sayNextStroke(QStringLiteral("写对了"));
+        sayNextStroke(tr("写对了"));
         updateControls();
         return;
     }
@@ -181,28 +184,23 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
 
 void PracticePanel::showHint()
 {
-    if (m_session.finished() || m_sweeping)
+    if (m_session.finished() || m_hintSweep->running())
         return;
-    const int stroke = m_session.nextStroke();
-    QueryState &query = m_context.query;
     // Swept like the animation, so a query meanwhile stops it the same way.
-    if (query.QueryFinished) {
-        m_sweeping = true;
-        updateControls();
-        query.AnimationStopRequested = false;
-        query.QueryFinished = false;
-        DisplaySweepHost host(m_canvas, query, m_speed, *m_clock);
-        const bool swept = SweepOneStroke(m_canvas->picture(), m_context.fonts, m_character,
-                                          m_context.data.tables.digitsFor(m_character.at(0)), stroke,
-                                          ArgbFromColor(m_look.mainColour), host);
-        query.QueryFinished = true;
-        if (swept)
-            query.AnimationStopRequested = true;
-        m_sweeping = false;
-    }
-    m_shownStroke = stroke;
+    m_hintStroke = m_session.nextStroke();
+    m_hintSweep->play(m_canvas,
+                      StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
+                                             m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
+                                             m_look.mainColour.argb()),
+                      m_speed);
+    updateControls();
+}
+
+void PracticePanel::hintShown()
+{
+    m_shownStroke = m_hintStroke;
     redraw();
-    say(QStringLiteral("第%1笔这样写，照着写一遍").arg(stroke + 1));
+    say(tr("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
     updateControls();
 }
 
@@ -214,7 +212,7 @@ void PracticePanel::skipStroke()
     m_session.skip();
     m_shownStroke = -1;
     redraw();
-    sayNextStroke(QStringLiteral("第%1笔跳过了").arg(skipped + 1));
+    sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
     updateControls();
 }
 
