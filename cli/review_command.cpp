@@ -3,6 +3,7 @@
 #include "characterinfo/character_info.h"
 #include "cli/cli_platform.h"
 #include "cli/record_options.h"
+#include "record/review_prompt.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,8 +16,9 @@ void describeReviewVerb(QCommandLineParser &parser)
     parser.setApplicationDescription(
         "Prints LEARNER's queue for today: the characters due for review, oldest first, then the new\n"
         "characters of the learner's lessons up to the day's limit, one per line with its pinyin and\n"
-        "\"due since DATE\" or \"new\". --json prints one object instead: learner, date, and the list\n"
-        "\"queue\" of {char, pinyin, new, due}.");
+        "\"due since DATE\" or \"new\", and the prompt of a review from memory: the pinyin and a word of\n"
+        "the learner's lessons with the character left out. --json prints one object instead: learner, date,\n"
+        "and the list \"queue\" of {char, pinyin, new, due, prompt}.");
     parser.addHelpOption();
     parser.addPositionalArgument("LEARNER", "the learner's name");
     AddRecordOptions(parser, true);
@@ -45,6 +47,12 @@ int RunReviewCommand(const QStringList &arguments)
     if (!queue)
         return ReportRecordError("review", *record);
 
+    QList<Lesson> lessons;
+    const std::optional<Learner> chosen = record->learner(learner);
+    for (const QString &title : chosen ? chosen->lessons : QStringList()) {
+        if (const std::optional<Lesson> lesson = record->lesson(title))
+            lessons.append(*lesson);
+    }
     const CharacterInfoTable &info = CharacterInfoTable::embedded();
     auto pinyinOf = [&info](const QString &ch) {
         const CharacterInfo *found = info.find(ch);
@@ -54,7 +62,8 @@ int RunReviewCommand(const QStringList &arguments)
         QJsonArray list;
         for (const QueueEntry &entry : *queue) {
             list.append(QJsonObject{{"char", entry.character}, {"pinyin", pinyinOf(entry.character)}, {"new", entry.isNew},
-                                    {"due", entry.isNew ? QJsonValue() : QJsonValue(entry.due.toString(Qt::ISODate))}});
+                                    {"due", entry.isNew ? QJsonValue() : QJsonValue(entry.due.toString(Qt::ISODate))},
+                                    {"prompt", ReviewPrompt(entry.character, lessons)}});
         }
         const QJsonObject object{{"learner", learner}, {"date", now->toLocalTime().date().toString(Qt::ISODate)},
                                  {"queue", list}};
@@ -64,7 +73,7 @@ int RunReviewCommand(const QStringList &arguments)
     for (const QueueEntry &entry : *queue) {
         Out() << entry.character << '\t' << pinyinOf(entry.character) << '\t'
               << (entry.isNew ? QStringLiteral("new") : QStringLiteral("due since ") + entry.due.toString(Qt::ISODate))
-              << '\n';
+              << '\t' << ReviewPrompt(entry.character, lessons) << '\n';
     }
     const auto fresh = std::count_if(queue->begin(), queue->end(), [](const QueueEntry &e) { return e.isNew; });
     Out() << queue->size() - fresh << " due, " << fresh << " new\n";

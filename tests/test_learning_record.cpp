@@ -5,6 +5,7 @@
 #include "record/fsrs.h"
 #include "record/ink_codec.h"
 #include "record/learning_record.h"
+#include "record/review_prompt.h"
 #include "test_programs.h"
 
 #include <QJsonDocument>
@@ -454,6 +455,15 @@ private slots:
         QCOMPARE(record->lessons().size(), 2);
         QCOMPARE(record->lesson(QStringLiteral("春天"))->text, QStringLiteral("春风"));
         QVERIFY(!record->setLearnerLessons(QStringLiteral("nobody"), {}));
+    }
+
+    void thePromptLeavesTheCharacterOut()
+    {
+        const QList<Lesson> lessons{{QStringLiteral("一"), QStringLiteral("我，银行。")},
+                                    {QStringLiteral("二"), QStringLiteral("影子 在前，行走。")}};
+        QCOMPARE(ReviewPrompt(QStringLiteral("影"), lessons), QStringLiteral("yǐng  ＿子"));
+        QCOMPARE(ReviewPrompt(QStringLiteral("行"), lessons), QStringLiteral("háng  银＿"));
+        QCOMPARE(ReviewPrompt(QStringLiteral("我"), lessons), QStringLiteral("wǒ"));
     }
 
     // The queue: what is due first, then new characters of the lessons in

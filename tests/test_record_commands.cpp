@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(review.status, 0);
         const QJsonArray queue = jsonOf(review.out)["queue"].toArray();
         QCOMPARE(queue.size(), 2);
-        QCOMPARE(queue[0].toObject(), (QJsonObject{{"char", "人"}, {"pinyin", "rén"}, {"new", false}, {"due", "2026-03-03"}}));
+        QCOMPARE(queue[0].toObject(),
+                 (QJsonObject{{"char", "人"}, {"pinyin", "rén"}, {"new", false}, {"due", "2026-03-03"}, {"prompt", "rén"}}));
         QCOMPARE(queue[1]["char"].toString(), QStringLiteral("口"));
 
         const CliRun report = runCli(QStringList{"report", "小明", "--json", "--days", "2", "--now", "2026-03-03T18:00"} + record);

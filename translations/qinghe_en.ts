@@ -215,6 +215,18 @@ The first: %1</translation>
         <source>书写练习</source>
         <translation>Writing practice</translation>
     </message>
+    <message>
+        <source>看范字</source>
+        <translation>With the model</translation>
+    </message>
+    <message>
+        <source>默写</source>
+        <translation>From memory</translation>
+    </message>
+    <message>
+        <source>听写</source>
+        <translation>Dictation</translation>
+    </message>
 </context>
 <context>
     <name>CopybookPageView</name>
