@@ -145,6 +145,11 @@ private slots:
         QCOMPARE(figures["practice"].toArray().size(), 2);
         QVERIFY(runCli(QStringList{"report", "小明", "--now", "2026-03-03T18:00"} + record).out.contains(
             QStringLiteral("strokes missed most: 横折 1 次")));
+        QCOMPARE(runCli(QStringList{"learners", "--add", "小红", "--class", "一班"} + record).status, 0);
+        QCOMPARE(runCli(QStringList{"learners", "--edit", "小明", "--class", "一班"} + record).status, 0);
+        QCOMPARE(runCli(QStringList{"report", "--class", "一班", "--now", "2026-03-03T18:00"} + record).out,
+                 QStringLiteral("小明\t一班\t0\t2\t100 %\t口\n小红\t一班\t0\t0\t-\t\n"));
+        QCOMPARE(runCli(QStringList{"report", "小明", "--class", "一班"} + record).status, 2);
     }
 
     void anExportImportsExactly()
