@@ -220,6 +220,18 @@ The first: %1</translation>
         <translation>Writing practice</translation>
     </message>
     <message>
+        <source>看范字</source>
+        <translation>With the model</translation>
+    </message>
+    <message>
+        <source>默写</source>
+        <translation>From memory</translation>
+    </message>
+    <message>
+        <source>听写</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
         <source>每页2张</source>
         <translation>2 a page</translation>
     </message>
