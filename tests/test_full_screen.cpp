@@ -349,6 +349,31 @@ private slots:
         }
     }
 
+    // In front of the projected chart, stepping through a lesson text opens
+    // no box: punctuation is stepped over, and at the end nothing happens.
+    void steppingOverPunctuationOpensNoBox()
+    {
+        const QString lesson = QStringLiteral("小蝌蚪找妈妈。池塘里");
+        Shown shown(*context, lesson, 0);
+        FullScreenWindow &w = shown.window;
+        const FullScreenControls &fs = shown.controls;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ModalWatcher watcher;
+        QTest::mouseClick(fs.display, Qt::LeftButton);
+        QString walked;
+        for (int press = 0; press < 12; ++press) {
+            const int before = fs.inputBox->keptStart();
+            QTest::keyClick(fs.display, Qt::Key_PageDown);
+            if (fs.inputBox->keptStart() != before || press == 0)
+                walked += w.shownCharacter();
+        }
+        QCOMPARE(walked, QStringLiteral("小蝌蚪找妈妈池塘里"));
+        QTest::keyClick(fs.inputBox, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(w.shownCharacter(), QStringLiteral("塘"));
+        QCOMPARE(fs.inputBox->text(), lesson);
+        QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join(u'|')));
+    }
+
     // Esc with nothing running closes at once, whichever control has the focus.
     void escapeClosesFromAnyControl()
     {

@@ -157,6 +157,7 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
 QWidget *StrokeTab::buildDisplayPanel()
 {
     m_display = new DisplayImage;
+    m_display->setFocusPolicy(Qt::ClickFocus); // for the stepping keys
     m_displayScroll = new QScrollArea;
     m_displayScroll->setFrameShape(QFrame::NoFrame);
     m_displayScroll->setWidgetResizable(false);
@@ -212,7 +213,7 @@ void StrokeTab::connectControls()
 {
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, TabStepMargin, this);
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &StrokeTab::animationEnded);
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_displayPanel}}, *m_views, this);
     const auto query = [this] { m_controller->query(); };
     for (RadioGroup *group : {m_queryTypeGroup, m_speedGroup, m_splitModeGroup})
         connect(group, &RadioGroup::clicked, this, query);

@@ -43,6 +43,7 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 
     m_display = new DisplayImage;
     m_display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_display->setFocusPolicy(Qt::ClickFocus); // for the stepping keys
     m_practicePanel = new PracticePanel(m_context);
     m_practicePanel->hide();
     NameObjects({{m_display, "display"}, {m_practicePanel, "practicePanel"}});
@@ -56,7 +57,7 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, FullScreenStepMargin, this);
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &FullScreenWindow::animationEnded);
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_display, m_practicePanel}}, *m_views, this);
     connect(m_queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
     connect(m_strokeNumbersCheck, &QCheckBox::clicked, m_controller, &StrokeQueryController::query);
     connect(m_exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
