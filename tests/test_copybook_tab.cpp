@@ -342,7 +342,7 @@ void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 
     // Spaces, letters, digits and characters outside the set go the same way.
     textBox->setText(QStringLiteral("天 地a1龘"));
-    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
+    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：a1龘"));
     QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：1 页A4纸"));
     textBox->setText(QStringLiteral("天地"));
     QVERIFY(skippedLine->isHidden());
