@@ -106,8 +106,8 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     }
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
-    const QBrush modelBrush(QColor::fromRgba(ArgbFromColor(settings.modelColour)));
-    const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
+    const QBrush modelBrush(settings.modelColour.toQColor());
+    const QBrush tracingBrush(settings.tracingColour.toQColor());
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
