@@ -35,8 +35,14 @@ StrokeQueryController::StrokeQueryController(AppContext &context, const QueryCon
         if (m_selectionAfterAnimation)
             selectInInputBox(*std::exchange(m_selectionAfterAnimation, std::nullopt));
     });
-    connect(controls.query, &QPushButton::clicked, this, &StrokeQueryController::query);
-    connect(controls.edit, &QLineEdit::returnPressed, this, &StrokeQueryController::query);
+    // Asked for again with the button or Enter, a character is practised afresh.
+    const auto askedFor = [this] {
+        m_views.practiseAfresh();
+        query();
+    };
+    connect(controls.query, &QPushButton::clicked, this, askedFor);
+    connect(controls.edit, &QLineEdit::returnPressed, this, askedFor);
+    connect(&views, &StrokeViewDispatch::nextCharacterWanted, this, [this] { stepSelection(+1); });
     connect(controls.previous, &QPushButton::clicked, this, [this] { stepSelection(-1); });
     connect(controls.next, &QPushButton::clicked, this, [this] { stepSelection(+1); });
     controls.previous->setToolTip(QStringLiteral("上一个汉字（Alt+← 或 Page Up），跳过标点、空格、数字和字母"));

@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "practice/score_stars.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
 
@@ -55,6 +56,8 @@ void PracticePanel::buildControls()
     m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
     m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
     m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_nextButton = new QPushButton(QStringLiteral("下一个"));
+    m_nextButton->setToolTip(QStringLiteral("练习文字里的下一个汉字"));
     m_leniencyBox = new QComboBox;
     m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
     m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
@@ -65,6 +68,7 @@ void PracticePanel::buildControls()
                  {m_guideBox, "guideBox"},
                  {m_skipButton, "skipButton"},
                  {m_againButton, "againButton"},
+                 {m_nextButton, "practiceNextButton"},
                  {m_leniencyBox, "leniencyBox"}});
 }
 
@@ -81,6 +85,7 @@ void PracticePanel::layOutControls()
     bar->addWidget(leniencyLabel);
     bar->addWidget(m_leniencyBox);
     bar->addWidget(m_againButton);
+    bar->addWidget(m_nextButton);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -96,6 +101,7 @@ void PracticePanel::connectControls()
     connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
     connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
+    connect(m_nextButton, &QPushButton::clicked, this, &PracticePanel::nextCharacterWanted);
     connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_session.setLeniency(ChoiceAt(Leniencies, index)); });
 }
@@ -111,6 +117,8 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
                                     ChoiceAt(Leniencies, m_leniencyBox->currentIndex()));
         m_shownStroke = -1;
+        m_hintsGiven = 0;
+        setGuideForNewCharacter();
         sayNextStroke(QString());
     } else if (namesToggled) {
         sayNextStroke(QString());
@@ -143,7 +151,7 @@ void PracticePanel::say(const QString &text)
 void PracticePanel::sayNextStroke(const QString &before)
 {
     if (m_session.finished()) {
-        say(QStringLiteral("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
+        say(finishLine());
         return;
     }
     // With the names shown the child hears which stroke comes, as in class.
@@ -152,6 +160,28 @@ void PracticePanel::sayNextStroke(const QString &before)
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
     const QString next = named.isEmpty() ? QStringLiteral("请写第%1笔").arg(stroke + 1) : QStringLiteral("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
+}
+
+QString PracticePanel::finishLine() const
+{
+    QString line = QStringLiteral("写完了！共%1笔").arg(m_session.strokeCount());
+    const int skipped = m_session.strokeCount() - m_session.acceptedCount();
+    if (m_session.totalMistakes() > 0)
+        line += QStringLiteral("，写错%1次").arg(m_session.totalMistakes());
+    if (skipped > 0)
+        line += QStringLiteral("，跳过%1笔").arg(skipped);
+    if (m_hintsGiven > 0)
+        line += QStringLiteral("，提示%1次").arg(m_hintsGiven);
+    const int stars = ScoreStars(m_session.score());
+    return line + u' ' + QString(stars, QChar(u'★')) + QString(MaximumScoreStars - stars, QChar(u'☆'));
+}
+
+void PracticePanel::setGuideForNewCharacter()
+{
+    if (!m_charactersMet.contains(m_character)) {
+        m_charactersMet.insert(m_character);
+        m_guideBox->setChecked(true);
+    }
 }
 
 void PracticePanel::updateControls()
@@ -188,6 +218,7 @@ void PracticePanel::showHint()
         return;
     // Swept like the animation, so a query meanwhile stops it the same way.
     m_hintStroke = m_session.nextStroke();
+    ++m_hintsGiven;
     m_hintSweep->play(m_canvas,
                       StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
                                              m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
@@ -220,6 +251,7 @@ void PracticePanel::startAgain()
 {
     m_session.restart();
     m_shownStroke = -1;
+    m_hintsGiven = 0;
     redraw();
     sayNextStroke(QString());
     updateControls();
