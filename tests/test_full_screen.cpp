@@ -382,6 +382,10 @@ private slots:
         const FullScreenControls &fs = shown.controls;
         QTest::keyClick(fs.previousButton, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(fs.inputBox, Qt::Key_F11); // leaves as it came in
+        QVERIFY(!w.isVisible());
     }
 
     // The stroke-by-stroke view leaves 40 pixels where the tab leaves 50.

@@ -30,6 +30,8 @@ private:
     PinyinBoard *pinyinBoard();
     LetterCopybookTab *letterCopybookTab();
     // "全屏模式": the full-screen window, modally, with the tab's text.
+    // F11 full screen, F1 the help and about box, Ctrl+Q quits.
+    void addWindowKeys();
     void openFullScreen(const QString &text);
 
     AppContext &m_context;

@@ -88,16 +88,18 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
     m_outlineCheck->setChecked(defaults.outline);
     m_savePictureButton = new QPushButton(QStringLiteral("保存"));
-    m_savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
+    m_savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片（Ctrl+S）"));
+    m_savePictureButton->setShortcut(QKeySequence::Save);
     m_saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
     m_saveAnimationButton->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
     m_pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
     m_resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
     m_fullScreenButton = new QPushButton(QStringLiteral("全屏模式"));
-    m_fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
+    m_fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学（F11）"));
     m_batchExportButton = new QPushButton(QStringLiteral("批量导出"));
-    m_batchExportButton->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
+    m_batchExportButton->setToolTip(QStringLiteral("一次把许多汉字的笔顺图保存到文件夹，用来做课件、讲义和练习纸"));
     m_aboutButton = new QPushButton(QStringLiteral("关于"));
+    m_aboutButton->setToolTip(QStringLiteral("使用帮助和软件信息（F1）"));
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
@@ -220,10 +222,7 @@ void StrokeTab::connectControls()
         connect(box, &QCheckBox::clicked, this, query);
     for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(m_fullScreenButton, &QPushButton::clicked, this, [this] {
-        stopViews();
-        emit fullScreenRequested(m_inputBox->text());
-    });
+    connect(m_fullScreenButton, &QPushButton::clicked, this, &StrokeTab::requestFullScreen);
     connect(m_batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
     connect(m_aboutButton, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
     connect(m_savePictureButton, &QPushButton::clicked, this, &StrokeTab::savePicture);
@@ -284,6 +283,12 @@ void StrokeTab::chooseColour(ColourPanel *panel)
 void StrokeTab::focusInputBox()
 {
     m_inputBox->setFocus();
+}
+
+void StrokeTab::requestFullScreen()
+{
+    stopViews();
+    emit fullScreenRequested(m_inputBox->text());
 }
 
 void StrokeTab::stopViews()

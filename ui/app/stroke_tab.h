@@ -50,6 +50,8 @@ public:
     // Stops the views, and a query waiting for the pause after an animation;
     // used when the window closes or another window takes over.
     void stopViews();
+    // "全屏模式" (F11 anywhere in the main window): asks for the full screen with the tab's text.
+    void requestFullScreen();
     // "保存" and "保存动画": the selected character, queried first when it is
     // not the one shown, saved as a picture or an animated GIF.
     void savePicture();

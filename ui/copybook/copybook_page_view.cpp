@@ -91,6 +91,11 @@ void CopybookPageView::buildOutput()
     m_pdfButton->setToolTip(m_texts.pdfTip);
     m_printButton = new QPushButton(QStringLiteral("打印"));
     m_printButton->setObjectName(QStringLiteral("printButton"));
+    // A button's shortcut works while its tab is shown: the two copybook
+    // tabs and the stroke tab each take Ctrl+S for their own 保存.
+    m_saveButton->setShortcut(QKeySequence::Save);
+    m_printButton->setShortcut(QKeySequence::Print);
+    m_printButton->setToolTip(QStringLiteral("打印字帖（Ctrl+P）"));
 
     m_saveGroup = new QGroupBox(QStringLiteral("保存"));
     m_saveGroup->setObjectName(QStringLiteral("saveGroup"));

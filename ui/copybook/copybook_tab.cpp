@@ -64,7 +64,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::List,
-                                   {QStringLiteral("共：%1 页A4纸"), QStringLiteral("把每一页保存为图片"),
+                                   {QStringLiteral("共：%1 页A4纸"), QStringLiteral("把每一页保存为图片（Ctrl+S）"),
                                     QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰")}))
 {
     buildControls();

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +62,9 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
     connect(m_queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
     connect(m_strokeNumbersCheck, &QCheckBox::clicked, m_controller, &StrokeQueryController::query);
     connect(m_exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
+    // F11 leaves as it came in.
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            &FullScreenWindow::leaveWhenAnimationEnds);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 }

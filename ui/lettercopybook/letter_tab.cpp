@@ -54,7 +54,7 @@ LetterCopybookTab::LetterCopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::Plain,
-                                   {QStringLiteral("共：%1 页"), QStringLiteral("把笔顺保存为图片"),
+                                   {QStringLiteral("共：%1 页"), QStringLiteral("把字帖的每一页保存为图片（Ctrl+S）"),
                                     QStringLiteral("把整本字帖保存为一个PDF文件，放大打印也清晰")}))
 {
     buildControls();
