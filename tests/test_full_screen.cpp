@@ -258,7 +258,9 @@ private slots:
         QString textOnOpening;
         QImage pictureOnOpening;
         const auto modal = [w] { return QApplication::activeModalWidget() == w; };
-        whenReady(w, modal, [&] {
+        QString shownOnOpening;
+        whenReady(w, [&] { return modal() && !w->shownCharacter().isEmpty(); }, [&] {
+            shownOnOpening = w->shownCharacter();
             openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
                                && QApplication::activeModalWidget() == w;
             textOnOpening = fs.inputBox->text();
@@ -270,22 +272,23 @@ private slots:
         ui.fullScreenButton->click();
         QVERIFY(openedFullScreen);
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
-        QCOMPARE(inkPixels(pictureOnOpening), 0);
+        QCOMPARE(shownOnOpening, QStringLiteral("中")); // shown at once, not a blank screen
+        QVERIFY(inkPixels(pictureOnOpening) > 0);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->shownCharacter(), QStringLiteral("国"));
         QVERIFY(w->screenArea() > 0);
 
-        // Text typed in the full-screen box is kept; the picture waits for a query.
-        ui.inputBox->setText(QStringLiteral("人"));
-        const QImage shownBefore = fs.display->picture();
-        whenReady(w, modal, [&] {
+        // The full screen goes on where the main window is: its text, its character.
+        ui.inputBox->setText(QStringLiteral("人口手"));
+        ui.inputBox->select(1, 1);
+        ui.queryButton->click();
+        whenReady(w, [&] { return modal() && w->shownCharacter() == QStringLiteral("口"); }, [&] {
             textOnOpening = fs.inputBox->text();
-            pictureOnOpening = fs.display->picture();
             fs.exitButton->click();
         });
         ui.fullScreenButton->click();
-        QCOMPARE(textOnOpening, QStringLiteral("中国"));
-        QCOMPARE(pictureOnOpening, shownBefore);
+        QCOMPARE(textOnOpening, QStringLiteral("人口手"));
+        QCOMPARE(w->shownCharacter(), QStringLiteral("口"));
 
         // The save command finds 国 already shown and does not draw it again.
         ui.inputBox->setText(QStringLiteral("国"));

@@ -86,9 +86,9 @@ void MainWindow::addWindowKeys()
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 }
 
-void MainWindow::openFullScreen(const QString &text)
+void MainWindow::openFullScreen(const QString &text, int position)
 {
-    m_fullScreenWindow->showOverWholeScreen(text);
+    m_fullScreenWindow->showOverWholeScreen(text, position);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

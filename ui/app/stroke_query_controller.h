@@ -43,6 +43,9 @@ public:
     // query's own buttons but not from a setting the user is working in.
     void selectInInputBox(int start);
 
+    // Where the user is in the text: the selected character or the one last
+    // shown in it; -1 before either.
+    int currentPosition() const { return stepOrigin().value_or(-1); }
     // "查笔顺": Enter in the box, the query button, and every setting.
     void query();
     // "上一个" (-1) and "下一个" (+1): the next character to learn, over

@@ -288,7 +288,7 @@ void StrokeTab::focusInputBox()
 void StrokeTab::requestFullScreen()
 {
     stopViews();
-    emit fullScreenRequested(m_inputBox->text());
+    emit fullScreenRequested(m_inputBox->text(), m_controller->currentPosition());
 }
 
 void StrokeTab::stopViews()

@@ -59,7 +59,8 @@ public:
 
 signals:
     // "全屏模式", with the text of the input box.
-    void fullScreenRequested(const QString &text);
+    // The tab's text and where in it the user is (-1: nowhere yet).
+    void fullScreenRequested(const QString &text, int position);
     void batchExportRequested();
     void aboutRequested();
 

@@ -3,6 +3,7 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
+#include "characterinfo/text_stepping.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
 #include "widgets/control_building.h"
@@ -124,11 +125,18 @@ QLabel *FullScreenWindow::buildCharacterLine()
     return m_characterLine;
 }
 
-void FullScreenWindow::showOverWholeScreen(const QString &text)
+void FullScreenWindow::showOverWholeScreen(const QString &text, int position)
 {
-    if (m_inputBox->text().isEmpty() && !text.isEmpty())
+    // The lesson goes on where the main window is: its text, its character
+    // shown at once (a blank screen in front of the class asks for a click).
+    if (!text.isEmpty()) {
         m_inputBox->setText(text);
+        if (position >= 0)
+            m_inputBox->select(position, CharacterLengthAt(text, position));
+    }
     setWindowState(windowState() | Qt::WindowFullScreen);
+    if (!m_inputBox->text().isEmpty())
+        QMetaObject::invokeMethod(m_controller, &StrokeQueryController::query, Qt::QueuedConnection);
     exec();
 }
 
@@ -167,6 +175,14 @@ void FullScreenWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     const QSize screenSize = screen()->size();
     m_screenArea = qint64(screenSize.width()) * screenSize.height();
+}
+
+void FullScreenWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const QString shown = shownCharacter();
+    if (isVisible() && queryType() == QueryType::Chart && m_context.data.tables.isSupported(shown))
+        drawChart(shown);
 }
 
 void FullScreenWindow::queryTypeChosen()
