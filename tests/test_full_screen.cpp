@@ -377,6 +377,43 @@ private slots:
         QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join(u'|')));
     }
 
+    // The practice's status line and buttons are as large as the line above
+    // the display, and side by side without overlapping on a small projector.
+    void practiceReadsFromTheBackOfTheClass_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 x 600") << QSize(1024, 600);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+    }
+    void practiceReadsFromTheBackOfTheClass()
+    {
+        QFETCH(QSize, screen);
+        Shown shown(*context, QStringLiteral("口"), 3);
+        shown.window.resize(screen);
+        shown.controls.queryButton->click();
+        QVERIFY(shown.controls.practicePanel->isVisible());
+        auto *status = Find<QLabel>(*shown.controls.practicePanel, "status");
+        const int lineSize = shown.controls.characterLine->font().pixelSize();
+        QCOMPARE(status->font().pixelSize(), lineSize);
+        QList<QWidget *> controls{status};
+        for (const char *name : {"hintButton", "guideBox", "skipButton", "leniencyBox", "againButton", "practiceNextButton"})
+            controls << Find<QWidget>(*shown.controls.practicePanel, name);
+        const QRect window = shown.window.rect();
+        for (QWidget *control : controls) {
+            QCOMPARE(control->font().pixelSize(), lineSize);
+            const QRect placed(control->mapTo(&shown.window, QPoint(0, 0)), control->size());
+            QVERIFY2(window.contains(placed), control->objectName().toUtf8());
+            QVERIFY2(control->width() >= control->sizeHint().width(), control->objectName().toUtf8());
+            const QRect bar(shown.controls.controlBar->mapTo(&shown.window, QPoint(0, 0)), shown.controls.controlBar->size());
+            QVERIFY(!placed.intersects(bar));
+            for (QWidget *other : controls) {
+                const QRect otherPlaced(other->mapTo(&shown.window, QPoint(0, 0)), other->size());
+                QVERIFY2(other == control || !placed.intersects(otherPlaced),
+                         (control->objectName() + u' ' + other->objectName()).toUtf8());
+            }
+        }
+    }
+
     // Esc with nothing running closes at once, whichever control has the focus.
     void escapeClosesFromAnyControl()
     {

@@ -48,6 +48,7 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
     m_display->setFocusPolicy(Qt::ClickFocus); // for the stepping keys
     m_practicePanel = new PracticePanel(m_context);
     m_practicePanel->hide();
+    m_practicePanel->useClassroomType(LineTypeSize);
     NameObjects({{m_display, "display"}, {m_practicePanel, "practicePanel"}});
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);

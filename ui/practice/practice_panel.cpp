@@ -5,6 +5,7 @@
 #include "practice/score_stars.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
+#include "widgets/flow_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,23 +75,38 @@ void PracticePanel::buildControls()
 
 void PracticePanel::layOutControls()
 {
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
-    leniencyLabel->setBuddy(m_leniencyBox);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 0, 8, 4);
-    bar->addWidget(m_status, 1);
-    bar->addWidget(m_hintButton);
-    bar->addWidget(m_guideBox);
-    bar->addWidget(m_skipButton);
-    bar->addWidget(leniencyLabel);
-    bar->addWidget(m_leniencyBox);
-    bar->addWidget(m_againButton);
-    bar->addWidget(m_nextButton);
+    m_leniencyLabel = new QLabel(QStringLiteral("要求"));
+    m_leniencyLabel->setBuddy(m_leniencyBox);
+    // The buttons go on a second row where one is too narrow for them.
+    m_buttons = new QWidget;
+    auto *buttons = new FlowLayout(m_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_hintButton, m_guideBox, m_skipButton, m_leniencyLabel,
+                                                             m_leniencyBox, m_againButton, m_nextButton})
+        buttons->addWidget(control);
+    m_bar = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_bar->setContentsMargins(8, 0, 8, 4);
+    m_bar->addWidget(m_status, 1);
+    m_bar->addWidget(m_buttons);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(m_canvas, 1);
-    page->addLayout(bar);
+    page->addLayout(m_bar);
+}
+
+void PracticePanel::useClassroomType(int pixelSize)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_status, m_hintButton, m_guideBox, m_skipButton,
+                                                             m_leniencyLabel, m_leniencyBox, m_againButton, m_nextButton}) {
+        QFont font = control->font();
+        font.setPixelSize(pixelSize);
+        control->setFont(font);
+    }
+    // The status line takes a row of its own above the buttons, two if it must.
+    m_status->setWordWrap(true);
+    m_bar->setDirection(QBoxLayout::TopToBottom);
+    m_bar->setAlignment(m_buttons, Qt::AlignHCenter);
 }
 
 void PracticePanel::connectControls()

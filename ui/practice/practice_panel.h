@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class PracticeCanvas;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -27,6 +28,9 @@ public:
     // Practises ch in this look: a new character starts afresh, the one being
     // practised keeps its progress (a new size or colour only redraws it).
     void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
+    // The status line and the buttons in type this many pixels high, the
+    // status on a row of its own: the full screen, read from the back of a classroom.
+    void useClassroomType(int pixelSize);
     const PracticeSession &session() const { return m_session; }
     const QString &character() const { return m_character; }
     // The next practise() starts afresh, whatever character it brings.
@@ -80,4 +84,7 @@ private:
     QPushButton *m_againButton; // "再写一次"
     QPushButton *m_nextButton;  // "下一个"
     QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
+    QLabel *m_leniencyLabel;
+    QWidget *m_buttons;
+    QBoxLayout *m_bar;          // the status line, and the buttons beside or under it
 };
