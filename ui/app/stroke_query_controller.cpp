@@ -45,8 +45,8 @@ StrokeQueryController::StrokeQueryController(AppContext &context, const QueryCon
     connect(&views, &StrokeViewDispatch::nextCharacterWanted, this, [this] { stepSelection(+1); });
     connect(controls.previous, &QPushButton::clicked, this, [this] { stepSelection(-1); });
     connect(controls.next, &QPushButton::clicked, this, [this] { stepSelection(+1); });
-    controls.previous->setToolTip(QStringLiteral("上一个汉字（Alt+← 或 Page Up），跳过标点、空格、数字和字母"));
-    controls.next->setToolTip(QStringLiteral("下一个汉字（Alt+→ 或 Page Down），跳过标点、空格、数字和字母"));
+    controls.previous->setToolTip(tr("上一个汉字（Alt+← 或 Page Up），跳过标点、空格、数字和字母"));
+    controls.next->setToolTip(tr("下一个汉字（Alt+→ 或 Page Down），跳过标点、空格、数字和字母"));
     addStepKeys(controls.edit);
     for (QWidget *area : controls.stepKeyAreas)
         addStepKeys(area);
@@ -107,7 +107,7 @@ void StrokeQueryController::showSelected()
     m_shownPosition = edit->keptStart();
     m_shownInText = edit->text();
     if (!m_context.data.tables.isSupported(ch)) {
-        ShowMessage(m_controls.owner, QStringLiteral("这个汉字未被支持！"));
+        ShowMessage(m_controls.owner, tr("这个汉字未被支持！"));
         return;
     }
     m_views.show(ch);

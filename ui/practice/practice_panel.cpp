@@ -21,10 +21,10 @@ namespace {
 QString reasonInWords(StrokeVerdict verdict)
 {
     switch (verdict) {
-    case StrokeVerdict::Direction: return QStringLiteral("写反了");
-    case StrokeVerdict::Order: return QStringLiteral("笔顺不对");
-    case StrokeVerdict::Position: return QStringLiteral("位置不对");
-    default: return QStringLiteral("再试一次");
+    case StrokeVerdict::Direction: return PracticePanel::tr("写反了");
+    case StrokeVerdict::Order: return PracticePanel::tr("笔顺不对");
+    case StrokeVerdict::Position: return PracticePanel::tr("位置不对");
+    default: return PracticePanel::tr("再试一次");
     }
 }
 
@@ -51,18 +51,18 @@ void PracticePanel::buildControls()
     QFont larger = m_status->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.5);
     m_status->setFont(larger);
-    m_hintButton = new QPushButton(QStringLiteral("提示"));
-    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    m_guideBox = new QCheckBox(QStringLiteral("描红"));
-    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    m_againButton = new QPushButton(QStringLiteral("再写一次"));
-    m_nextButton = new QPushButton(QStringLiteral("下一个"));
-    m_nextButton->setToolTip(QStringLiteral("练习文字里的下一个汉字"));
+    m_hintButton = new QPushButton(tr("提示"));
+    m_hintButton->setToolTip(tr("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(tr("描红"));
+    m_guideBox->setToolTip(tr("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(tr("跳过这一笔"));
+    m_againButton = new QPushButton(tr("再写一次"));
+    m_nextButton = new QPushButton(tr("下一个"));
+    m_nextButton->setToolTip(tr("练习文字里的下一个汉字"));
     m_leniencyBox = new QComboBox;
     m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
     m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
-    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    m_leniencyBox->setToolTip(tr("检查笔画时的宽严"));
     NameObjects({{m_canvas, "canvas"},
                  {m_status, "status"},
                  {m_hintButton, "hintButton"},
@@ -75,7 +75,7 @@ void PracticePanel::buildControls()
 
 void PracticePanel::layOutControls()
 {
-    m_leniencyLabel = new QLabel(QStringLiteral("要求"));
+    m_leniencyLabel = new QLabel(tr("要求"));
     m_leniencyLabel->setBuddy(m_leniencyBox);
     // The buttons go on a second row where one is too narrow for them.
     m_buttons = new QWidget;
@@ -174,20 +174,20 @@ void PracticePanel::sayNextStroke(const QString &before)
     const int stroke = m_session.nextStroke();
     const CharacterInfo *info = m_look.strokeNames ? CharacterInfoTable::embedded().find(m_character) : nullptr;
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
-    const QString next = named.isEmpty() ? QStringLiteral("请写第%1笔").arg(stroke + 1) : QStringLiteral("请写") + named;
+    const QString next = named.isEmpty() ? tr("请写第%1笔").arg(stroke + 1) : tr("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
 }
 
 QString PracticePanel::finishLine() const
 {
-    QString line = QStringLiteral("写完了！共%1笔").arg(m_session.strokeCount());
+    QString line = tr("写完了！共%1笔").arg(m_session.strokeCount());
     const int skipped = m_session.strokeCount() - m_session.acceptedCount();
     if (m_session.totalMistakes() > 0)
-        line += QStringLiteral("，写错%1次").arg(m_session.totalMistakes());
+        line += tr("，写错%1次").arg(m_session.totalMistakes());
     if (skipped > 0)
-        line += QStringLiteral("，跳过%1笔").arg(skipped);
+        line += tr("，跳过%1笔").arg(skipped);
     if (m_hintsGiven > 0)
-        line += QStringLiteral("，提示%1次").arg(m_hintsGiven);
+        line += tr("，提示%1次").arg(m_hintsGiven);
     const int stars = ScoreStars(m_session.score());
     return line + u' ' + QString(stars, QChar(u'★')) + QString(MaximumScoreStars - stars, QChar(u'☆'));
 }
@@ -218,7 +218,7 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
         redraw();
-        sayNextStroke(QStringLiteral("写对了"));
+        sayNextStroke(tr("写对了"));
         updateControls();
         return;
     }
@@ -247,7 +247,7 @@ void PracticePanel::hintShown()
 {
     m_shownStroke = m_hintStroke;
     redraw();
-    say(QStringLiteral("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
+    say(tr("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
     updateControls();
 }
 
@@ -259,7 +259,7 @@ void PracticePanel::skipStroke()
     m_session.skip();
     m_shownStroke = -1;
     redraw();
-    sayNextStroke(QStringLiteral("第%1笔跳过了").arg(skipped + 1));
+    sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
     updateControls();
 }
 
