@@ -58,8 +58,7 @@ public:
     void saveAnimation();
 
 signals:
-    // "全屏模式", with the text of the input box.
-    // The tab's text and where in it the user is (-1: nowhere yet).
+    // "全屏模式": the tab's text and where in it the user is (-1: nowhere yet).
     void fullScreenRequested(const QString &text, int position);
     void batchExportRequested();
     void aboutRequested();
