@@ -254,6 +254,22 @@ The first: %1</translation>
         <source>打印字帖（Ctrl+P）</source>
         <translation>Print the copybook (Ctrl+P)</translation>
     </message>
+    <message>
+        <source>整页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>页宽</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）</source>
+        <translation>How large the preview shows the page: whole page, page width or actual size (Ctrl+wheel; Ctrl+0 actual size)</translation>
+    </message>
 </context>
 <context>
     <name>CopybookTab</name>

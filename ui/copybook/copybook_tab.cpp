@@ -247,6 +247,7 @@ QHBoxLayout *CopybookTab::outputRow()
     row->addWidget(m_pageLayoutGroup);
     row->addWidget(m_pages->saveGroup());
     row->addWidget(m_pages->printButton());
+    row->addWidget(m_pages->zoomList());
     row->addStretch();
     return row;
 }

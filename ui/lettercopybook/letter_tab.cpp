@@ -175,6 +175,7 @@ QHBoxLayout *LetterCopybookTab::saveRow()
     auto *row = new QHBoxLayout;
     row->addWidget(m_pages->saveGroup());
     row->addWidget(m_pages->printButton());
+    row->addWidget(m_pages->zoomList());
     row->addStretch();
     return row;
 }
