@@ -454,6 +454,9 @@ void TestCopybookTab::previewZoomsToThePageOrItsWidth()
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     QCOMPARE(zoom->currentText(), QStringLiteral("100%"));
     QCOMPARE(preview->size(), QSize(794, 1123));
+    QVERIFY(zoom->isVisible());
+    const QRect zoomPlaced(zoom->mapTo(&tab, QPoint()), zoom->size());
+    QVERIFY(tab.rect().contains(zoomPlaced));
     const auto inkRows = [&] {
         const QImage page = preview->picture();
         int rows = 0;
