@@ -13,6 +13,7 @@
 #include "tests/test_programs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -350,6 +351,35 @@ private slots:
             QVERIFY(!fs.animation->running());
             QVERIFY(inkPixels(fs.display->picture()) < wholeInk);
         }
+    }
+
+    // The full screen opens in the tab's 查询类型, with its 要求 and 描红.
+    void opensWithTheTabsQueryTypeAndPracticeChoices()
+    {
+        MainWindow main(*context);
+        main.show();
+        auto *w = Find<FullScreenWindow>(main, "fullScreenWindow");
+        const FullScreenControls fs(*w);
+        const StrokeTabControls ui(*Find<StrokeTab>(main, "strokeTab"));
+        ui.inputBox->setText(QStringLiteral("口"));
+        ui.queryTypeGroup->setIndex(int(QueryType::Practice));
+        ui.queryButton->click();
+        Find<QComboBox>(*ui.practicePanel, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));
+        Find<QCheckBox>(*ui.practicePanel, "guideBox")->setChecked(false);
+        int queryType = -1;
+        PracticePanel::Choices choices{};
+        QString practised;
+        whenReady(w, [&] { return QApplication::activeModalWidget() == w && !fs.practicePanel->character().isEmpty(); }, [&] {
+            queryType = fs.queryTypeGroup->index();
+            choices = fs.practicePanel->choices();
+            practised = fs.practicePanel->character();
+            fs.exitButton->click();
+        });
+        ui.fullScreenButton->click();
+        QCOMPARE(queryType, int(QueryType::Practice));
+        QCOMPARE(practised, QStringLiteral("口"));
+        QCOMPARE(choices.leniency, Leniency::Strict);
+        QVERIFY(!choices.guide); // 口 was met in the tab: 描红 stays as the child left it
     }
 
     // In front of the projected chart, stepping through a lesson text opens

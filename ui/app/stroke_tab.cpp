@@ -242,6 +242,11 @@ PictureRequest StrokeTab::readPictureRequest() const
     return PictureRequest{readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes), m_resolutionGroup->chosen(Resolutions), m_context.scale};
 }
 
+PracticePanel::Choices StrokeTab::practiceChoices() const
+{
+    return m_practicePanel->choices();
+}
+
 SweepSpeed StrokeTab::sweepSpeed() const
 {
     return m_speedGroup->chosen(SweepSpeeds);

@@ -37,6 +37,8 @@ public:
     SweepSpeed sweepSpeed() const override;
     // Grid, gaps, colours, split mode and outline: the look every view shares.
     StrokeChartSettings lookSettings() const override;
+    QueryType chosenQueryType() const override { return queryType(); }
+    PracticePanel::Choices practiceChoices() const override;
     // The first character of the selection; a character outside the Basic
     // Multilingual Plane is taken whole, never split into half a pair.
     QString selectedCharacter() const;

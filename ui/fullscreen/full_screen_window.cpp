@@ -135,6 +135,9 @@ void FullScreenWindow::showOverWholeScreen(const QString &text, int position)
         if (position >= 0)
             m_inputBox->select(position, CharacterLengthAt(text, position));
     }
+    m_queryTypeGroup->setIndex(ChoiceIndex(QueryTypes, m_look.chosenQueryType()));
+    m_strokeNumbersCheck->setEnabled(queryType() == QueryType::Chart);
+    m_practicePanel->takeChoices(m_look.practiceChoices());
     setWindowState(windowState() | Qt::WindowFullScreen);
     if (!m_inputBox->text().isEmpty())
         QMetaObject::invokeMethod(m_controller, &StrokeQueryController::query, Qt::QueuedConnection);

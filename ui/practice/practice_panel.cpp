@@ -95,6 +95,18 @@ void PracticePanel::layOutControls()
     page->addLayout(m_bar);
 }
 
+PracticePanel::Choices PracticePanel::choices() const
+{
+    return {ChoiceAt(Leniencies, m_leniencyBox->currentIndex()), m_guideBox->isChecked(), m_charactersMet};
+}
+
+void PracticePanel::takeChoices(const Choices &choices)
+{
+    m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, choices.leniency));
+    m_guideBox->setChecked(choices.guide);
+    m_charactersMet.unite(choices.charactersMet);
+}
+
 void PracticePanel::useClassroomType(int pixelSize)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{m_status, m_hintButton, m_guideBox, m_skipButton,

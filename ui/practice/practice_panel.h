@@ -28,6 +28,15 @@ public:
     // Practises ch in this look: a new character starts afresh, the one being
     // practised keeps its progress (a new size or colour only redraws it).
     void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
+    // "要求" and "描红" as the user set them, and the characters met so far
+    // (描红 comes on by itself only for others): the full screen opens with the tab's.
+    struct Choices {
+        Leniency leniency;
+        bool guide;
+        QSet<QString> charactersMet;
+    };
+    Choices choices() const;
+    void takeChoices(const Choices &choices);
     // The status line and the buttons in type this many pixels high, the
     // status on a row of its own: the full screen, read from the back of a classroom.
     void useClassroomType(int pixelSize);
