@@ -100,7 +100,7 @@ int RunExportCommand(const QStringList &arguments)
         return ExitFailure;
     const CharacterTables &tables = loaded->data.tables;
     if (parser.isSet("all"))
-        text = tables.Gb2312Characters;
+        text = tables.gb2312Characters;
     else if (parser.isSet("level1"))
         text = tables.tongyongCharacters(1);
     else if (parser.isSet("tongyong"))

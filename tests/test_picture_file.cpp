@@ -52,7 +52,7 @@ double recordedDpi(const QByteArray &bytes, PictureType type)
 QStringList someCharacters(int from, int count)
 {
     QStringList characters;
-    for (QChar ch : TestData().tables.SupportedCharacters.mid(from, count))
+    for (QChar ch : TestData().tables.supportedCharacters.mid(from, count))
         characters << QString(ch);
     return characters;
 }
@@ -878,7 +878,7 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList all;
-        for (QChar ch : TestData().tables.SupportedCharacters.left(400))
+        for (QChar ch : TestData().tables.supportedCharacters.left(400))
             all << QString(ch);
         ExportEngine engine(TestData().fonts, all, dir.path(), ExportNaming::Character, request(PictureType::Bmp, Resolution::Dpi96), 1);
         engine.start();

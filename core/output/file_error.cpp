@@ -45,6 +45,11 @@ MessageLanguage CurrentMessageLanguage()
     return language;
 }
 
+QString NoMemoryToSavePictureMessage()
+{
+    return InMessageLanguage(QStringLiteral("内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+}
+
 QString FileErrorReason(int errorNumber, MessageLanguage in)
 {
     for (const Reason &reason : Reasons)

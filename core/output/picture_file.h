@@ -9,7 +9,6 @@ enum class PictureType { Bmp = 0, Jpg = 1, Png = 2 };
 // "分辨率dpi": index 0 96, 1 300, 2 600.
 enum class Resolution { Dpi96 = 0, Dpi300 = 1, Dpi600 = 2 };
 
-QString PictureMimeType(PictureType type);
 QString PictureExtension(PictureType type); // with the dot: ".bmp", ".jpg", ".png"
 int DotsPerInch(Resolution resolution);
 // Pixels per point: 4/3, 25/6 or 25/3 as the nearest extended-precision

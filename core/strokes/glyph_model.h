@@ -53,3 +53,6 @@ QRect IntegerBounds(const QPainterPath &path);
 // (offsetX, offsetY) at which the text must be added to sit centred, by its ink, in a
 // cell whose top-left corner is the origin. 0 when the font has no strokes for it.
 int CountStrokesAndCentre(const StrokeFontSet &fonts, const QString &str, int fsize, int &offsetX, int &offsetY);
+
+// What the window says of a character the stroke font has no strokes for.
+inline const QString NoStrokeDataMessage = QStringLiteral("暂时不能读取笔画数据！");

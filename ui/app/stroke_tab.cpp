@@ -302,7 +302,7 @@ void StrokeTab::DrawStrokeChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
+        ShowMessage(this, NoStrokeDataMessage);
         return;
     }
     const ScreenChartLayout layout = LayoutScreenChart(metrics, n, visible, m_context.scale);

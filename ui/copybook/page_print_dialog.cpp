@@ -1,5 +1,6 @@
 #include "copybook/page_print_dialog.h"
 
+#include "copybook/page_pdf.h"
 #include "output/checked_write.h"
 
 #include <QDir>
@@ -85,14 +86,11 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
         file,
         [&](QIODevice &device, QString *bodyError) {
             QPdfWriter writer(&device);
-            writer.setTitle(printer.docName());
-            writer.setCreator(QStringLiteral("青禾汉字笔顺学习软件"));
+            PrepareA4Pdf(writer, printer.docName());
             writer.setResolution(printer.resolution());
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             if (PrintPagePictures(writer, pictures, order))
                 return true;
-            *bodyError = QStringLiteral("无法生成PDF。");
+            *bodyError = PdfNotMadeMessage();
             return false;
         },
         &reason);

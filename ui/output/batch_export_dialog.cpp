@@ -106,7 +106,7 @@ void BatchExportDialog::startExport()
     if (customCharactersButton->isChecked()) {
         characters = ExportableCharacters(charactersBox->toPlainText(), tables);
     } else {
-        const QString set = allCharactersButton->isChecked()        ? tables.Gb2312Characters
+        const QString set = allCharactersButton->isChecked()        ? tables.gb2312Characters
                             : schoolCharactersButton->isChecked() ? tables.tongyongCharacters(1)
                                                     : tables.tongyongCharacters(3);
         for (QChar ch : set)
