@@ -12,7 +12,7 @@
 // independent reader that must get every byte back, checksum included.
 namespace {
 
-QByteArray Inflated(const std::vector<uchar> &stream, size_t length, qsizetype expectedSize)
+QByteArray inflated(const std::vector<uchar> &stream, size_t length, qsizetype expectedSize)
 {
     QByteArray sized(4, Qt::Uninitialized);
     qToBigEndian(quint32(expectedSize), sized.data());
@@ -22,7 +22,7 @@ QByteArray Inflated(const std::vector<uchar> &stream, size_t length, qsizetype e
 
 // Rows of a picture after the Up filter: mostly zeros, an edge here and there,
 // and now and then a row unlike the one above.
-QByteArray FilteredRows(int rows, int rowBytes, quint32 seed)
+QByteArray filteredRows(int rows, int rowBytes, quint32 seed)
 {
     QRandomGenerator random(seed);
     QByteArray data;
@@ -42,7 +42,7 @@ QByteArray FilteredRows(int rows, int rowBytes, quint32 seed)
 // A picture of width × height pixels, as the png writer hands its rows over
 // (each a filter byte and the pixels less those of the row above): flat areas,
 // lines, smooth edges and noise at random places, and rows that repeat.
-QByteArray RandomPictureRows(int width, int height, QRandomGenerator &random)
+QByteArray randomPictureRows(int width, int height, QRandomGenerator &random)
 {
     const int rowBytes = 1 + 4 * width;
     std::vector<quint32> pixels(size_t(width) * size_t(height), random.generate());
@@ -106,9 +106,9 @@ private slots:
         QTest::newRow("every byte value") << everyValue << 301 << 1.2;
         QTest::newRow("a flat colour") << pixelRepeats << 801 << 0.01;
         QTest::newRow("zeros, runs across many blocks") << QByteArray(20 << 20, '\0') << 9601 << 0.01;
-        QTest::newRow("filtered rows") << FilteredRows(600, 2401, 1) << 2401 << 0.2;
+        QTest::newRow("filtered rows") << filteredRows(600, 2401, 1) << 2401 << 0.2;
         // A row above beyond deflate's 32 kB reach must not be used.
-        QTest::newRow("rows wider than the window") << FilteredRows(40, 40001, 2) << 40001 << 0.2;
+        QTest::newRow("rows wider than the window") << filteredRows(40, 40001, 2) << 40001 << 0.2;
     }
     void everyByteComesBack()
     {
@@ -126,7 +126,7 @@ private slots:
                 deflater.add(bytes + at, std::min(slice, size_t(data.size()) - at));
             const size_t length = deflater.finish();
             QVERIFY(length <= stream.size());
-            QCOMPARE(Inflated(stream, length, data.size()), data);
+            QCOMPARE(inflated(stream, length, data.size()), data);
             QVERIFY2(double(length) <= 64 + largestShare * double(data.size()),
                      qPrintable(QStringLiteral("%1 bytes from %2 in slices of %3").arg(length).arg(data.size()).arg(slice)));
         }
@@ -147,7 +147,7 @@ private slots:
         QRandomGenerator random(seed);
         const int width = seed % 6 == 0 ? random.bounded(8000, 9000) : random.bounded(1, 700);
         const int height = random.bounded(1, std::max(2, 300000 / width));
-        const QByteArray data = RandomPictureRows(width, height, random);
+        const QByteArray data = randomPictureRows(width, height, random);
         const size_t rowBytes = size_t(1 + 4 * width);
         const auto bytes = reinterpret_cast<const uchar *>(data.constData());
         std::vector<uchar> stream;
@@ -162,7 +162,7 @@ private slots:
             at += slice;
         }
         const size_t length = deflater.finish();
-        QCOMPARE(Inflated(stream, length, data.size()), data);
+        QCOMPARE(inflated(stream, length, data.size()), data);
     }
 
     // Bytes whose counts grow as the Fibonacci numbers (1, 2, 3, 5, … and the
@@ -188,7 +188,7 @@ private slots:
                 deflater.add(reinterpret_cast<const uchar *>(data.constData()) + at,
                              std::min(slice, size_t(data.size() - at)));
             const size_t length = deflater.finish();
-            QCOMPARE(Inflated(stream, length, data.size()), data);
+            QCOMPARE(inflated(stream, length, data.size()), data);
         }
     }
 };

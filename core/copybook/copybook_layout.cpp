@@ -100,11 +100,11 @@ CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page, int rows
         return slice;
     }
     const qint64 rowsBefore = qint64(rowsPerPage) * (page - 1);
-    slice.CarriedRows = int(rowsBefore % R);
+    slice.carriedRows = int(rowsBefore % R);
     const qint64 first = rowsBefore / R;
     const qint64 end = std::min<qint64>(ceilDiv(rowsBefore + rowsPerPage, R), textLength);
     if (first >= textLength)
-        return CopybookPageSlice{textLength, textLength, slice.CarriedRows};
+        return CopybookPageSlice{textLength, textLength, slice.carriedRows};
     slice.first = int(first);
     slice.end = int(end);
     return slice;
@@ -148,7 +148,7 @@ struct PageLook {
     int tracingRows = 0;
 };
 
-PageLook PageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pageHeight)
+PageLook pageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pageHeight)
 {
     PageLook look;
     look.m = CopybookMetricsFor(settings.scale, pageWidth, pageHeight);
@@ -167,7 +167,7 @@ PageLook PageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pa
 
 // The characters of a block, ready to fill in the page's first cell; at a
 // character without strokes, the outcome that stops the page instead.
-std::optional<std::vector<CellCharacter>> BlockCharacters(const StrokeFontSet &fonts, const CopybookSettings &settings,
+std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &fonts, const CopybookSettings &settings,
                                                           const PageLook &look, const CopybookBlock &block,
                                                           CopybookPageOutcome *outcome)
 {
@@ -191,7 +191,7 @@ std::optional<std::vector<CellCharacter>> BlockCharacters(const StrokeFontSet &f
 // Row r of the block's cell rows, its top y below the page's first cell row:
 // twelve grids, the model and the tracing rows filled in groups of the
 // block's length, and the pinyin band above them when there is one.
-void DrawPracticeRow(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
+void drawPracticeRow(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                      const CopybookPlan &plan, PageLook &look, const CopybookBlock &block,
                      const std::vector<CellCharacter> &characters, int r, int y)
 {
@@ -223,7 +223,7 @@ void DrawPracticeRow(QPainter &painter, const StrokeFontSet &fonts, const Copybo
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page)
 {
-    PageLook look = PageLookFor(settings, pageWidth, pageHeight);
+    PageLook look = pageLookFor(settings, pageWidth, pageHeight);
     const CopybookMetrics &m = look.m;
     const CopybookRowMetrics &rows = plan.metrics();
 
@@ -240,7 +240,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     for (CopybookRowPosition at = plan.pageStart(page); at < end && at.block < plan.blocks().size();) {
         const CopybookBlock &block = plan.blocks()[at.block];
         if (at.block != preparedBlock) {
-            std::optional<std::vector<CellCharacter>> prepared = BlockCharacters(fonts, settings, look, block, &outcome);
+            std::optional<std::vector<CellCharacter>> prepared = blockCharacters(fonts, settings, look, block, &outcome);
             if (!prepared)
                 break;
             characters = std::move(*prepared);
@@ -250,7 +250,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
             DrawOrderRow(painter, fonts, settings, rows, block, at.row, QPointF(m.left, m.top + y));
             y += rows.orderRow() + RowGap;
         } else {
-            DrawPracticeRow(painter, fonts, settings, plan, look, block, characters, at.row - block.orderRows, y);
+            drawPracticeRow(painter, fonts, settings, plan, look, block, characters, at.row - block.orderRows, y);
             y += rows.practiceRow() + RowGap;
         }
         if (++at.row == plan.rowsIn(at.block))

@@ -94,7 +94,7 @@ struct ChartLook {
 // The cell's marks beside its strokes: the grid, the stroke number, the
 // character's outline and, in a row of its own under the cell, the stroke's
 // number and name.
-void DrawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMetrics &m, int left, int top,
+void drawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMetrics &m, int left, int top,
                    const StrokeChartSettings &settings, ChartLook &look, const QPainterPath &character, int i)
 {
     DrawPracticeGridStamped(painter, look.framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
@@ -120,7 +120,7 @@ void DrawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMet
 // The strokes of cell i as the split mode fills them: 跟随式 the next stroke
 // alone (the iterator goes on from cell to cell), 笔画式 strokes 1 to i + 1,
 // 描红 those too over the rest in the tracing colour.
-void FillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, const StrokeChartSettings &settings,
+void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, const StrokeChartSettings &settings,
                      const ChartLook &look)
 {
     if (settings.splitMode == FollowSplit) {
@@ -165,8 +165,8 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const QTransform base = painter.transform();
     for (int i = 0; i < n; ++i) {
         painter.setTransform(QTransform::fromTranslate(i % m.cols * m.hstep(), i / m.cols * m.vstep()) * base);
-        DrawCellMarks(painter, fonts, m, left, top, settings, look, character, i);
-        FillCellStrokes(painter, strokes, n, i, settings, look);
+        drawCellMarks(painter, fonts, m, left, top, settings, look, character, i);
+        fillCellStrokes(painter, strokes, n, i, settings, look);
     }
     painter.restore();
     return n;
