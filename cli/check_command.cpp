@@ -1,16 +1,21 @@
 #include "cli/check_command.h"
 
 #include "cli/cli_platform.h"
+#include "cli/input_file.h"
 #include "cli/option_reader.h"
 #include "characterinfo/character_info.h"
 #include "practice/practice_session.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+// Points are taken within one design square (1024 units) beyond each side of
+// the character's own: a stroke drawn off the cell still counts as drawn,
+// while 1e308 would overflow its length to infinity.
+const QRectF DesignSquareMargin(-1024, -1024, 3 * 1024, 3 * 1024);
 
 // The attempts of {"strokes": [[[x, y], ...], ...]}, or nullopt with the reason.
 std::optional<QList<StrokeLine>> parseAttempts(const QByteArray &json, QString *error)
@@ -40,28 +45,22 @@ std::optional<QList<StrokeLine>> parseAttempts(const QByteArray &json, QString *
                 *error = QStringLiteral("stroke %1: every point must be [x, y] with two numbers").arg(n);
                 return std::nullopt;
             }
-            line.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+            const QPointF at(xy.at(0).toDouble(), xy.at(1).toDouble());
+            if (!DesignSquareMargin.contains(at)) {
+                *error = QStringLiteral("stroke %1: point [%2, %3] lies outside the square from %4 to %5 around the "
+                                        "design square")
+                             .arg(n)
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(DesignSquareMargin.left())
+                             .arg(DesignSquareMargin.right());
+                return std::nullopt;
+            }
+            line.append(at);
         }
         attempts.append(line);
     }
     return attempts;
-}
-
-std::optional<QByteArray> readInput(const QString &name, QString *error)
-{
-    QFile file;
-    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // "3 横": a stroke's number in writing order and, where known, its name.
@@ -92,7 +91,7 @@ int RunCheckCommand(const QStringList &arguments)
     if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || positional.first().size() != 1) {
+    if (positional.size() != 1 || positional.first().toUcs4().size() != 1) {
         Err() << "qinghe-cli check: expected exactly one character (see qinghe-cli check --help)" << Qt::endl;
         return ExitUsage;
     }
@@ -115,7 +114,8 @@ int RunCheckCommand(const QStringList &arguments)
         Err() << "qinghe-cli check: '" << positional.first() << "' is not one of the supported characters" << Qt::endl;
         return ExitUsage;
     }
-    const std::optional<QByteArray> input = readInput(parser.value(QStringLiteral("strokes")), &error);
+    const std::optional<QByteArray> input =
+        ReadInputFile(QStringLiteral("strokes"), parser.value(QStringLiteral("strokes")), &error);
     const std::optional<QList<StrokeLine>> attempts = input ? parseAttempts(*input, &error) : std::nullopt;
     if (!attempts) {
         Err() << "qinghe-cli check: " << error << Qt::endl;

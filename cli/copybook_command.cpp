@@ -9,12 +9,25 @@
 #include "copybook/copybook_plan.h"
 #include "copybook/copybook_text.h"
 #include "copybook/page_pdf.h"
+#include "strokes/stroke_fonts.h"
 
 #include <QFontDatabase>
 
 namespace {
 
 constexpr double OffsetLimit = 30;
+// The characters a message names before it says how many more there are: a
+// text of many thousand different ones made one line of half a megabyte.
+constexpr int NamesShown = 40;
+
+// "， 。 space", or "… and N more" after the first NamesShown.
+QString namedCharacters(const QStringList &characters)
+{
+    QString line = SkippedCharacterNames(characters.mid(0, NamesShown)).join(u' ');
+    if (characters.size() > NamesShown)
+        line += QStringLiteral(" … and %1 more").arg(characters.size() - NamesShown);
+    return line;
+}
 
 // The largest --ppi at which the character is still at least one point high.
 int LargestCopybookPpi()
@@ -82,6 +95,10 @@ std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QSt
     s.orderRow = parser.isSet("order-row");
     s.strokeNames = parser.isSet("names");
     s.title = parser.value("title");
+    if (s.title.size() > MaxTitleLength) {
+        *error = QStringLiteral("--title: at most %1 characters, got %2").arg(MaxTitleLength).arg(s.title.size());
+        return std::nullopt;
+    }
     s.nameLine = parser.isSet("name-line") || parser.isSet("title");
     s.words = parser.isSet("words");
     reader.oneOf("frame", {"none", "tian", "mi"}, s.frameKind);
@@ -167,13 +184,16 @@ int RunCopybookCommand(const QStringList &arguments)
     // have no strokes to practise, so they are left out and named.
     const CopybookText split = SplitCopybookText(*text, loaded->data.tables);
     if (!split.skipped.isEmpty())
-        Err() << "qinghe-cli copybook: skipped, no stroke data: " << SkippedCharacterNames(split.skipped).join(u' ')
-              << Qt::endl;
+        Err() << "qinghe-cli copybook: skipped, no stroke data: " << namedCharacters(split.skipped) << Qt::endl;
     if (split.practised.isEmpty()) {
         Err() << "qinghe-cli copybook: TEXT has no character to practise" << Qt::endl;
         return ExitFailure;
     }
     CopybookSettings &settings = request->settings;
+    // As the text's skipped characters are named, so are the title's that no font has.
+    if (const QStringList leftOut = TextLineLeftOut(loaded->fonts, settings.title.trimmed()); !leftOut.isEmpty())
+        Err() << "qinghe-cli copybook: left out of the title, not in the fonts: " << namedCharacters(leftOut)
+              << Qt::endl;
     settings.text = split.practised;
     settings.wordLengths = split.words;
     if (settings.pinyin)

@@ -5,11 +5,13 @@
 #include "cli/export_progress.h"
 #include "cli/output_folder.h"
 #include "cli/picture_options.h"
+#include "cli/stop_signals.h"
 #include "output/export_engine.h"
 
 #include <QCommandLineParser>
 #include <QThread>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -17,16 +19,28 @@ namespace {
 
 constexpr int MaxThreads = 256;
 constexpr std::chrono::milliseconds ProgressInterval(250);
+// How soon a Ctrl+C is seen when no progress bar is shown.
+constexpr std::chrono::milliseconds StopCheckInterval(50);
 
-ExportEngine::Result runShowingProgress(ExportEngine &engine)
+// Runs the export to its end, or, after Ctrl+C or a kill, to the end of the
+// pictures in hand: no new one is started and no temporary file is left
+// behind, and the caller still says what was written.
+ExportEngine::Result runToTheEnd(ExportEngine &engine, bool showProgress)
 {
-    ExportProgress progress(engine.total());
+    const StopOnSignals stopping;
+    std::optional<ExportProgress> progress;
+    if (showProgress)
+        progress.emplace(engine.total());
     while (!engine.isDone()) {
-        progress.show(engine.finished());
-        std::this_thread::sleep_for(ProgressInterval);
+        if (StopOnSignals::requested())
+            engine.requestStop();
+        if (progress)
+            progress->show(engine.finished());
+        std::this_thread::sleep_for(progress ? ProgressInterval : StopCheckInterval);
     }
     ExportEngine::Result result = engine.wait();
-    progress.finish(engine.finished());
+    if (progress)
+        progress->finish(engine.finished());
     return result;
 }
 
@@ -120,11 +134,12 @@ int RunExportCommand(const QStringList &arguments)
 
     ExportEngine engine(loaded->data.fonts, characters, folder, naming, *request, threads);
     engine.start();
-    const ExportEngine::Result result = isatty(STDERR_FILENO) ? runShowingProgress(engine) : engine.wait();
+    const ExportEngine::Result result = runToTheEnd(engine, isatty(STDERR_FILENO));
     Out() << "written " << result.written << ", failed " << result.failed << ", skipped " << skipped << Qt::endl;
-    if (result.failed > 0) {
+    if (result.failed > 0)
         Err() << "qinghe-cli export: " << result.firstFailure << Qt::endl;
-        return ExitFailure;
-    }
-    return ExitOk;
+    if (result.stopped)
+        Err() << "qinghe-cli export: stopped; " << engine.total() - result.written - result.failed
+              << " not written" << Qt::endl;
+    return result.failed > 0 || result.stopped ? ExitFailure : ExitOk;
 }

@@ -9,6 +9,8 @@
 #include "app/stroke_tab.h"
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_tab.h"
+#include "tests/control_lookup.h"
+#include "widgets/display_image.h"
 #include "fullscreen/full_screen_chart.h"
 #include "fullscreen/full_screen_window.h"
 #include "strokes/device_pixels.h"
@@ -337,8 +339,8 @@ private slots:
         tab.resize(1000, 800);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.DrawCopybookPreview();
-        const QImage &picture = tab.preview->picture();
+        tab.drawPreview();
+        const QImage &picture = Find<DisplayImage>(tab, "preview")->picture();
         QCOMPARE(picture.size(), DevicePixelSize(QSize(794, 1123), ratio));
 
         QImage plain(794, 1123, QImage::Format_ARGB32_Premultiplied);
@@ -347,7 +349,7 @@ private slots:
             QPainter painter(&plain);
             painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
             CopybookPageLayout(painter, TestFonts(), tab.readSettings(), 794 * At96.PointsPerPixel,
-                               1123 * At96.PointsPerPixel, tab.CopybookPage());
+                               1123 * At96.PointsPerPixel, tab.currentPage());
         }
         const QRect ink = inkBounds(picture);
         const QRect plainInk = inkBounds(plain);

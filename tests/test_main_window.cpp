@@ -2,6 +2,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/display_image.h"
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(inked() > 0); // the chart
 
         window.aboutBox->show(); // its 永 is written in red
-        const QImage about = window.aboutBox->picture->pixmap().toImage();
+        const QImage about = Find<QLabel>(*window.aboutBox, "picture")->pixmap().toImage();
         window.aboutBox->close();
         bool red = false;
         for (int y = 0; y < about.height() && !red; ++y)

@@ -3,6 +3,7 @@
 #include "output/batch_export_dialog.h"
 #include "output/folder_chooser.h"
 #include "output/picture_file.h"
+#include "tests/control_lookup.h"
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -252,10 +253,10 @@ private slots:
             const FileSizeLimit limit(2048);
             if (command == QLatin1String("export")) {
                 BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
-                dialog.folderField->setText(folder->path() + QLatin1Char('/'));
-                dialog.charactersBox->setPlainText(QStringLiteral("中"));
+                Find<QLineEdit>(dialog, "folderField")->setText(folder->path() + QLatin1Char('/'));
+                Find<QPlainTextEdit>(dialog, "charactersBox")->setPlainText(QStringLiteral("中"));
                 ModalWatcher watcher;
-                dialog.exportButton->click();
+                Find<QPushButton>(dialog, "exportButton")->click();
                 QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
                 QTRY_COMPARE(watcher.texts.size(), 1);
                 texts = watcher.texts;
@@ -335,10 +336,15 @@ private slots:
     void batchExportNamesCountsAndStops()
     {
         BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
+        auto *schoolCharactersButton = Find<QRadioButton>(dialog, "schoolCharactersButton");
+        auto *allCharactersButton = Find<QRadioButton>(dialog, "allCharactersButton");
+        auto *stopButton = Find<QPushButton>(dialog, "stopButton");
+        auto *charactersBox = Find<QPlainTextEdit>(dialog, "charactersBox");
+        auto *exportButton = Find<QPushButton>(dialog, "exportButton");
         dialog.show();
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
+            exportButton->click();
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("请选择保存目录！")});
         }
         // Choosing the folder through "浏览" also sets the shared last folder.
@@ -348,42 +354,42 @@ private slots:
                 files->selectFile(folder->path());
                 static_cast<QDialog *>(files)->accept();
             });
-            dialog.browseButton->click();
+            Find<QPushButton>(dialog, "browseButton")->click();
         }
-        QCOMPARE(dialog.folderField->text(), folder->path() + QLatin1Char('/'));
-        QCOMPARE(LastFolder(), dialog.folderField->text());
+        QCOMPARE(Find<QLineEdit>(dialog, "folderField")->text(), folder->path() + QLatin1Char('/'));
+        QCOMPARE(LastFolder(), Find<QLineEdit>(dialog, "folderField")->text());
 
         // Letters only: nothing to export, and the dialog says so.
-        dialog.charactersBox->setPlainText(QStringLiteral("abc 123"));
+        charactersBox->setPlainText(QStringLiteral("abc 123"));
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
+            exportButton->click();
             QVERIFY(!dialog.isExporting());
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可导出的汉字。")});
         }
 
-        dialog.charactersBox->setPlainText(QStringLiteral("中\n一中 x"));
-        dialog.fileNamingGroup->setIndex(1);
+        charactersBox->setPlainText(QStringLiteral("中\n一中 x"));
+        Find<RadioGroup>(dialog, "fileNamingGroup")->setIndex(1);
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
-            QVERIFY(dialog.progressBar->isVisible() && !dialog.exportButton->isEnabled() && dialog.stopButton->isEnabled());
+            exportButton->click();
+            QVERIFY(Find<QProgressBar>(dialog, "progressBar")->isVisible() && !exportButton->isEnabled() && stopButton->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
         }
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
-        QVERIFY(dialog.hintLabel->isVisible() && !dialog.progressBar->isVisible() && dialog.exportButton->isEnabled() && !dialog.stopButton->isEnabled());
+        QVERIFY(Find<QLabel>(dialog, "hintLabel")->isVisible() && !Find<QProgressBar>(dialog, "progressBar")->isVisible() && exportButton->isEnabled() && !stopButton->isEnabled());
 
         // All 6763, stopped at once: only what had started is written, and the
         // message says how many of how many rather than that it is finished.
         QVERIFY(QDir(folder->path()).removeRecursively() && QDir().mkpath(folder->path()));
-        dialog.allCharactersButton->setChecked(true);
-        QVERIFY(!dialog.charactersBox->isEnabled());
+        allCharactersButton->setChecked(true);
+        QVERIFY(!charactersBox->isEnabled());
         QStringList texts;
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
-            dialog.stopButton->click();
+            exportButton->click();
+            stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
             texts = watcher.texts;
@@ -391,36 +397,36 @@ private slots:
         const int written = QDir(folder->path()).entryList(QDir::Files).size();
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
         QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
-        QCOMPARE(dialog.charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+        QCOMPARE(charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
 
         // The sets of 通用规范汉字表: its 3500 school characters, and all of it
         // that has stroke data; stopped at once, the message counts the set.
-        QCOMPARE(dialog.allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
-        QCOMPARE(dialog.schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
-        QCOMPARE(dialog.standardCharactersButton->text(), QStringLiteral("通用规范汉字（6866个）"));
-        for (QRadioButton *set : {dialog.schoolCharactersButton, dialog.standardCharactersButton}) {
+        QCOMPARE(allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
+        QCOMPARE(schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
+        QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(), QStringLiteral("通用规范汉字（6866个）"));
+        for (QRadioButton *set : {schoolCharactersButton, Find<QRadioButton>(dialog, "standardCharactersButton")}) {
             set->setChecked(true);
-            QVERIFY(!dialog.charactersBox->isEnabled() && !dialog.allCharactersButton->isChecked());
+            QVERIFY(!charactersBox->isEnabled() && !allCharactersButton->isChecked());
             ModalWatcher watcher;
-            dialog.exportButton->click();
-            dialog.stopButton->click();
+            exportButton->click();
+            stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
-            QVERIFY2(watcher.texts.first().endsWith(set == dialog.schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
                      qPrintable(watcher.texts.first()));
         }
-        dialog.customCharactersButton->setChecked(true);
-        QVERIFY(dialog.charactersBox->isEnabled());
+        Find<QRadioButton>(dialog, "customCharactersButton")->setChecked(true);
+        QVERIFY(charactersBox->isEnabled());
     }
 
     void batchExportReportsFailedFiles()
     {
         BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
         QVERIFY(QDir(folder->path()).mkdir("中.jpg"));
-        dialog.folderField->setText(folder->path() + QLatin1Char('/'));
-        dialog.charactersBox->setPlainText(QStringLiteral("中国"));
+        Find<QLineEdit>(dialog, "folderField")->setText(folder->path() + QLatin1Char('/'));
+        Find<QPlainTextEdit>(dialog, "charactersBox")->setPlainText(QStringLiteral("中国"));
         ModalWatcher watcher;
-        dialog.exportButton->click();
+        Find<QPushButton>(dialog, "exportButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
         QTRY_COMPARE(watcher.texts.size(), 1);
         QVERIFY2(watcher.texts.first().contains(QStringLiteral("1个文件没有写入")), qPrintable(watcher.texts.first()));

@@ -6,6 +6,7 @@
 #include "fullscreen/full_screen_window.h"
 #include "practice/practice_canvas.h"
 #include "practice/practice_panel.h"
+#include "tests/control_lookup.h"
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
 
@@ -43,7 +44,7 @@ struct InstantClock : SweepClock {
 
 QList<QPointF> modelInPixels(const PracticePanel &panel, int stroke, bool backwards = false)
 {
-    const QTransform toPixels = panel.canvas->geometry().designToPixels();
+    const QTransform toPixels = Find<PracticeCanvas>(panel, "canvas")->geometry().designToPixels();
     QList<QPointF> points;
     for (const QPointF &p : ResampleStroke(panel.session().strokes().at(stroke), 12))
         points.append(toPixels.map(p));
@@ -82,7 +83,7 @@ double strokeShown(const PracticePanel &panel, int stroke, QRgb colour)
     const QList<QPointF> points = modelInPixels(panel, stroke);
     int shown = 0;
     for (const QPointF &p : points)
-        shown += panel.canvas->picture().pixel(p.toPoint()) == colour;
+        shown += Find<PracticeCanvas>(panel, "canvas")->picture().pixel(p.toPoint()) == colour;
     return double(shown) / points.size();
 }
 
@@ -121,34 +122,34 @@ private slots:
     void mouseStrokesAreCheckedOneByOne()
     {
         Fixture f(QStringLiteral("十"));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("请写第1笔"));
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0, true));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0, true));
         QCOMPARE(f.panel.session().nextStroke(), 0);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写反了"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写反了"));
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("笔顺不对"));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("笔顺不对"));
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().nextStroke(), 1);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写对了，请写第2笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写对了，请写第2笔"));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);  // the model stroke in its place
         QCOMPARE(strokeShown(f.panel, 1, Black), 0.0);
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
         QVERIFY(f.panel.session().finished());
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写完了！共2笔，写错2次"));
-        QCOMPARE(f.panel.status->accessibleName(), f.panel.status->text());
-        QVERIFY(!f.panel.hintButton->isEnabled());
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写完了！共2笔，写错2次"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->accessibleName(), Find<QLabel>(f.panel, "status")->text());
+        QVERIFY(!Find<QPushButton>(f.panel, "hintButton")->isEnabled());
 
         // Ink after the end is ignored; "再写一次" starts afresh.
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().totalMistakes(), 2);
-        f.panel.againButton->click();
+        Find<QPushButton>(f.panel, "againButton")->click();
         QCOMPARE(f.panel.session().nextStroke(), 0);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("请写第1笔"));
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
     }
 
@@ -159,9 +160,9 @@ private slots:
         StrokeChartSettings named = plainLook();
         named.strokeNames = true;
         f.panel.practise(QStringLiteral("木"), named, SweepSpeed::Normal);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔：横"));
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写对了，请写第2笔：竖"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("请写第1笔：横"));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写对了，请写第2笔：竖"));
     }
 
     // The third miss on a stroke sweeps it once and leaves it in the tracing
@@ -170,19 +171,19 @@ private slots:
     {
         Fixture f(QStringLiteral("十"));
         const QList<QPointF> elsewhere = modelInPixels(f.panel, 0, true);
-        drawWithMouse(f.panel.canvas, elsewhere);
-        drawWithMouse(f.panel.canvas, elsewhere);
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
         QCOMPARE(strokeShown(f.panel, 0, Silver), 0.0);
         const qint64 before = f.clock.now;
-        drawWithMouse(f.panel.canvas, elsewhere);
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
         QVERIFY2(f.clock.now > before, "the hint is swept at the animation's pace");
-        QCOMPARE(f.panel.status->text(), QStringLiteral("第1笔这样写，照着写一遍"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第1笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 0, Silver) > 0.8);
         QVERIFY(f.context.query.QueryFinished && f.context.query.AnimationStopRequested);
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
-        f.panel.hintButton->click();
+        Find<QPushButton>(f.panel, "hintButton")->click();
         QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
         QCOMPARE(f.panel.session().mistakesOn(1), 0);
     }
@@ -191,12 +192,12 @@ private slots:
     {
         Fixture f(QStringLiteral("口"));
         QCOMPARE(strokeShown(f.panel, 2, Silver), 0.0);
-        f.panel.guideBox->setChecked(true);
+        Find<QCheckBox>(f.panel, "guideBox")->setChecked(true);
         QVERIFY(strokeShown(f.panel, 2, Silver) > 0.8);
-        f.panel.skipButton->click();
+        Find<QPushButton>(f.panel, "skipButton")->click();
         QCOMPARE(f.panel.session().nextStroke(), 1);
         QVERIFY(f.panel.session().wasSkipped(0));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("第1笔跳过了，请写第2笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第1笔跳过了，请写第2笔"));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
     }
 
@@ -207,22 +208,22 @@ private slots:
         Fixture f(QStringLiteral("一"));
         const QList<QPointF> model = modelInPixels(f.panel, 0);
         const auto inkAt = [&](qreal pressure) {
-            sendPen(f.panel.canvas, QEvent::TabletPress, model.first(), pressure);
+            sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletPress, model.first(), pressure);
             for (const QPointF &p : model.mid(1))
-                sendPen(f.panel.canvas, QEvent::TabletMove, p, pressure);
-            return blueInk(f.panel.canvas->grab().toImage());
+                sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletMove, p, pressure);
+            return blueInk(Find<PracticeCanvas>(f.panel, "canvas")->grab().toImage());
         };
         const int light = inkAt(0.1);
-        sendPen(f.panel.canvas, QEvent::TabletMove, QPointF(-300, -300), 0.1);  // off the cell and back
-        sendPen(f.panel.canvas, QEvent::TabletRelease, model.first() + QPointF(0, 300), 0.1);
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletMove, QPointF(-300, -300), 0.1);  // off the cell and back
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletRelease, model.first() + QPointF(0, 300), 0.1);
         QCOMPARE(f.panel.session().totalMistakes(), 1);
-        QVERIFY(!f.panel.canvas->grab().toImage().isNull());
-        f.panel.againButton->click();
+        QVERIFY(!Find<PracticeCanvas>(f.panel, "canvas")->grab().toImage().isNull());
+        Find<QPushButton>(f.panel, "againButton")->click();
         QTest::qWait(800);  // the rejected ink has faded
 
         const int firm = inkAt(1.0);
         QVERIFY2(firm > 2 * light, qPrintable(QStringLiteral("%1 vs %2").arg(firm).arg(light)));
-        sendPen(f.panel.canvas, QEvent::TabletRelease, model.last(), 1.0);
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletRelease, model.last(), 1.0);
         QVERIFY(f.panel.session().finished());
         QCOMPARE(f.panel.session().totalMistakes(), 0);
     }
@@ -233,10 +234,10 @@ private slots:
         // The test owns the device it registers.
         const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
         const QList<QPointF> model = modelInPixels(f.panel, 0);
-        QTest::touchEvent(f.panel.canvas, touch.get()).press(0, model.first().toPoint());
+        QTest::touchEvent(Find<PracticeCanvas>(f.panel, "canvas"), touch.get()).press(0, model.first().toPoint());
         for (const QPointF &p : model.mid(1))
-            QTest::touchEvent(f.panel.canvas, touch.get()).move(0, p.toPoint());
-        QTest::touchEvent(f.panel.canvas, touch.get()).release(0, model.last().toPoint());
+            QTest::touchEvent(Find<PracticeCanvas>(f.panel, "canvas"), touch.get()).move(0, p.toPoint());
+        QTest::touchEvent(Find<PracticeCanvas>(f.panel, "canvas"), touch.get()).release(0, model.last().toPoint());
         QVERIFY(f.panel.session().finished());
     }
 
@@ -258,7 +259,7 @@ private slots:
         QVERIFY(!tab.displayScroll->isVisible());
         QCOMPARE(tab.practicePanel->character(), QStringLiteral("十"));
 
-        drawWithMouse(tab.practicePanel->canvas, modelInPixels(*tab.practicePanel, 0));
+        drawWithMouse(Find<PracticeCanvas>(*tab.practicePanel, "canvas"), modelInPixels(*tab.practicePanel, 0));
         QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
         tab.resize(900, 650);
         QTest::qWait(600);  // any retry of the query
@@ -289,9 +290,9 @@ private slots:
         window.queryButton->click();
         QVERIFY(window.practicePanel->isVisible());
         QVERIFY(!window.display->isVisible());
-        drawWithMouse(window.practicePanel->canvas, modelInPixels(*window.practicePanel, 0));
-        drawWithMouse(window.practicePanel->canvas, modelInPixels(*window.practicePanel, 1));
-        QCOMPARE(window.practicePanel->status->text(), QStringLiteral("写完了！共2笔，写错0次"));
+        drawWithMouse(Find<PracticeCanvas>(*window.practicePanel, "canvas"), modelInPixels(*window.practicePanel, 0));
+        drawWithMouse(Find<PracticeCanvas>(*window.practicePanel, "canvas"), modelInPixels(*window.practicePanel, 1));
+        QCOMPARE(Find<QLabel>(*window.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔，写错0次"));
     }
 };
 

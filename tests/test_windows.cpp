@@ -5,6 +5,7 @@
 #include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/tab_page_on_first_use.h"
@@ -26,7 +27,7 @@ private slots:
         AboutBox box(TestFonts());
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
-        QCOMPARE(box.purposeLabel->text(),
+        QCOMPARE(Find<QLabel>(box, "purposeLabel")->text(),
                  indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外228个汉字，"
                                          "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
@@ -34,9 +35,9 @@ private slots:
                                       "直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，"
                                       "多媒体教室可以使用全屏模式让笔顺以满屏方式显示，出版社可保存笔顺为"
                                       "高分辨率（300dpi或600dpi）图片方便排版印刷等。"));
-        QVERIFY(box.purposeLabel->wordWrap());
-        QVERIFY(!box.pictureCaption->text().isEmpty());
-        QCOMPARE(box.okButton->text(), QStringLiteral("确定"));
+        QVERIFY(Find<QLabel>(box, "purposeLabel")->wordWrap());
+        QVERIFY(!Find<QLabel>(box, "pictureCaption")->text().isEmpty());
+        QCOMPARE(Find<QPushButton>(box, "okButton")->text(), QStringLiteral("确定"));
     }
 
     // Everything is shown whole inside the fixed 634 × 452 box: the
@@ -44,15 +45,17 @@ private slots:
     void aboutBoxLayout()
     {
         AboutBox box(TestFonts());
+        auto *purposeLabel = Find<QLabel>(box, "purposeLabel");
+        auto *picture = Find<QLabel>(box, "picture");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.size(), QSize(634, 452));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        QCOMPARE(box.picture->size(), QSize(450, 271));
-        QCOMPARE(box.picture->pixmap().size(), QSize(450, 271));
-        QCOMPARE(box.purposeLabel->width(), 567);
-        QVERIFY(box.purposeLabel->height() >= box.purposeLabel->heightForWidth(567));
-        const QWidget *order[] = {box.purposeLabel, box.pictureCaption, box.picture, box.okButton};
+        QCOMPARE(picture->size(), QSize(450, 271));
+        QCOMPARE(picture->pixmap().size(), QSize(450, 271));
+        QCOMPARE(purposeLabel->width(), 567);
+        QVERIFY(purposeLabel->height() >= purposeLabel->heightForWidth(567));
+        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture, Find<QPushButton>(box, "okButton")};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
@@ -72,7 +75,7 @@ private slots:
     void aboutBoxClosesWithOk()
     {
         AboutBox box(TestFonts());
-        QTimer::singleShot(0, box.okButton, &QPushButton::click);
+        QTimer::singleShot(0, Find<QPushButton>(box, "okButton"), &QPushButton::click);
         QCOMPARE(box.exec(), int(QDialog::Accepted));
         QVERIFY(!box.isVisible());
     }
@@ -98,13 +101,14 @@ private slots:
     void letterChartWindowOpensMaximisedAndStretches()
     {
         LetterChartWindow window;
+        auto *chartLabel = Find<QLabel>(window, "chartLabel");
         QCOMPARE(window.windowTitle(), QStringLiteral("英文字母书写顺序图"));
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(window.chartLabel->hasScaledContents());
+        QVERIFY(chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -112,8 +116,8 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = window.chartLabel->pixmap().size();
-            picture = window.chartLabel->geometry();
+            chart = chartLabel->pixmap().size();
+            picture = chartLabel->geometry();
             client = window.size();
             modal->close();
         });
@@ -166,7 +170,7 @@ private slots:
             chartOpened = modal == window.letterChartWindow;
             modal->close();
         });
-        window.letterCopybookTab()->letterChartButton->click();
+        Find<QPushButton>(*window.letterCopybookTab(), "letterChartButton")->click();
         QVERIFY(chartOpened);
     }
 };

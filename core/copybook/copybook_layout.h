@@ -19,6 +19,11 @@ constexpr int CopybookCharacterPixels = 46;
 
 // The look of the Chinese copybook, gathered from the "汉字字帖" tab's
 // controls at every drawing.
+// The longest title the name line takes, in the window and on the command
+// line alike: a line of a hundred characters is already set small enough to
+// fit the page's width, and 5,000 made a 195 MB PDF.
+constexpr int MaxTitleLength = 100;
+
 struct CopybookSettings {
     QString text;               // one block per UTF-16 code unit
     int rowsPerCharacter = 3;   // R, "每个字"

@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 
 #include <QCheckBox>
@@ -31,49 +32,69 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
 {
-    canvas = new PracticeCanvas;
-    canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    status = new QLabel;
-    status->setAlignment(Qt::AlignCenter);
-    QFont larger = status->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.5);
-    status->setFont(larger);
-    hintButton = new QPushButton(QStringLiteral("提示"));
-    hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    guideBox = new QCheckBox(QStringLiteral("描红"));
-    guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    againButton = new QPushButton(QStringLiteral("再写一次"));
-    leniencyBox = new QComboBox;
-    leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
-    leniencyBox->setCurrentIndex(int(Leniency::Standard));
-    leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
-    leniencyLabel->setBuddy(leniencyBox);
+    buildControls();
+    layOutControls();
+    connectControls();
+    updateControls();
+}
 
+void PracticePanel::buildControls()
+{
+    m_canvas = new PracticeCanvas;
+    m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_status = new QLabel;
+    m_status->setAlignment(Qt::AlignCenter);
+    QFont larger = m_status->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    m_status->setFont(larger);
+    m_hintButton = new QPushButton(QStringLiteral("提示"));
+    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(QStringLiteral("描红"));
+    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
+    m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_leniencyBox = new QComboBox;
+    m_leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
+    m_leniencyBox->setCurrentIndex(int(Leniency::Standard));
+    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    NameObjects({{m_canvas, "canvas"},
+                 {m_status, "status"},
+                 {m_hintButton, "hintButton"},
+                 {m_guideBox, "guideBox"},
+                 {m_skipButton, "skipButton"},
+                 {m_againButton, "againButton"},
+                 {m_leniencyBox, "leniencyBox"}});
+}
+
+void PracticePanel::layOutControls()
+{
+    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
+    leniencyLabel->setBuddy(m_leniencyBox);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 4);
-    bar->addWidget(status, 1);
-    bar->addWidget(hintButton);
-    bar->addWidget(guideBox);
-    bar->addWidget(skipButton);
+    bar->addWidget(m_status, 1);
+    bar->addWidget(m_hintButton);
+    bar->addWidget(m_guideBox);
+    bar->addWidget(m_skipButton);
     bar->addWidget(leniencyLabel);
-    bar->addWidget(leniencyBox);
-    bar->addWidget(againButton);
+    bar->addWidget(m_leniencyBox);
+    bar->addWidget(m_againButton);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(canvas, 1);
+    page->addWidget(m_canvas, 1);
     page->addLayout(bar);
+}
 
-    connect(canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
-    connect(hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
-    connect(guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
-    connect(skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
-    connect(againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
-    connect(leniencyBox, &QComboBox::currentIndexChanged, this,
+void PracticePanel::connectControls()
+{
+    connect(m_canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
+    connect(m_hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
+    connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
+    connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
+    connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
+    connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_session.setLeniency(Leniency(index)); });
-    updateControls();
 }
 
 void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed)
@@ -85,7 +106,7 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(leniencyBox->currentIndex()));
+                                    Leniency(m_leniencyBox->currentIndex()));
         m_shownStroke = -1;
         sayNextStroke(QString());
     } else if (namesToggled) {
@@ -106,14 +127,14 @@ void PracticePanel::redraw()
 {
     if (m_character.isEmpty() || m_sweeping)
         return;
-    canvas->showCell(m_context.fonts, m_character, m_look,
-                     {m_session.nextStroke(), guideBox->isChecked(), m_shownStroke});
+    m_canvas->showCell(m_context.fonts, m_character, m_look,
+                     {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
 }
 
 void PracticePanel::say(const QString &text)
 {
-    status->setText(text);
-    status->setAccessibleName(text);
+    m_status->setText(text);
+    m_status->setAccessibleName(text);
 }
 
 void PracticePanel::sayNextStroke(const QString &before)
@@ -133,10 +154,10 @@ void PracticePanel::sayNextStroke(const QString &before)
 void PracticePanel::updateControls()
 {
     const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_sweeping;
-    canvas->setInkEnabled(writing);
-    hintButton->setEnabled(writing);
-    skipButton->setEnabled(writing);
-    againButton->setEnabled(!m_character.isEmpty() && !m_sweeping);
+    m_canvas->setInkEnabled(writing);
+    m_hintButton->setEnabled(writing);
+    m_skipButton->setEnabled(writing);
+    m_againButton->setEnabled(!m_character.isEmpty() && !m_sweeping);
 }
 
 void PracticePanel::strokeDrawn(const StrokeLine &stroke)
@@ -152,7 +173,7 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         updateControls();
         return;
     }
-    canvas->fadeLastInk();
+    m_canvas->fadeLastInk();
     say(reasonInWords(attempt.match.verdict));
     if (attempt.hintDue)
         showHint();
@@ -170,8 +191,8 @@ void PracticePanel::showHint()
         updateControls();
         query.AnimationStopRequested = false;
         query.QueryFinished = false;
-        DisplaySweepHost host(canvas, query, m_speed, *m_clock);
-        const bool swept = SweepOneStroke(canvas->picture(), m_context.fonts, m_character,
+        DisplaySweepHost host(m_canvas, query, m_speed, *m_clock);
+        const bool swept = SweepOneStroke(m_canvas->picture(), m_context.fonts, m_character,
                                           m_context.data.tables.digitsFor(m_character.at(0)), stroke,
                                           ArgbFromColor(m_look.mainColour), host);
         query.QueryFinished = true;

@@ -31,18 +31,13 @@ public:
     // The clock the hint's sweep waits on (tests pass one that does not sleep).
     void setSweepClock(SweepClock *clock) { m_clock = clock; }
 
-    PracticeCanvas *canvas;
-    QLabel *status;
-    QPushButton *hintButton;     // "提示"
-    QCheckBox *guideBox;         // "描红"
-    QPushButton *skipButton;     // "跳过这一笔"
-    QPushButton *againButton;    // "再写一次"
-    QComboBox *leniencyBox;      // "要求": 宽松, 标准, 严格
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildControls();
+    void layOutControls();
+    void connectControls();
     void strokeDrawn(const StrokeLine &stroke);
     void showHint();
     void skipStroke();
@@ -61,4 +56,12 @@ private:
     bool m_sweeping = false;
     SystemSweepClock m_systemClock;
     SweepClock *m_clock = &m_systemClock;
+
+    PracticeCanvas *m_canvas;
+    QLabel *m_status;
+    QPushButton *m_hintButton;  // "提示"
+    QCheckBox *m_guideBox;      // "描红"
+    QPushButton *m_skipButton;  // "跳过这一笔"
+    QPushButton *m_againButton; // "再写一次"
+    QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
 };

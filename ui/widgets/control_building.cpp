@@ -69,3 +69,9 @@ void AskColour(QWidget *parent, ColourPanel *panel)
     if (chosen.isValid())
         panel->setColour(UserColourFromRgb(chosen.rgb()));
 }
+
+void NameObjects(std::initializer_list<std::pair<QObject *, const char *>> names)
+{
+    for (const auto &[object, name] : names)
+        object->setObjectName(QLatin1String(name));
+}

@@ -3,10 +3,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 class ColourPanel;
 class QComboBox;
 class QGroupBox;
+class QObject;
 class QWidget;
 
 // Small builders the tabs lay out their controls with.
@@ -27,3 +30,6 @@ QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls);
 // Asks for a new colour for the swatch, starting from its own; a cancelled
 // dialog leaves it as it was.
 void AskColour(QWidget *parent, ColourPanel *panel);
+// Gives each control the object name it is found by (QObject::findChild):
+// the tests drive a window through these names, never through its members.
+void NameObjects(std::initializer_list<std::pair<QObject *, const char *>> names);

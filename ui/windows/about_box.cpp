@@ -1,6 +1,7 @@
 #include "windows/about_box.h"
 
 #include "strokes/stroke_chart.h"
+#include "widgets/control_building.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -43,23 +44,27 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     , m_fonts(fonts)
 {
     setWindowTitle(QStringLiteral("关于"));
-    purposeLabel = new QLabel(Description);
-    purposeLabel->setWordWrap(true);
-    purposeLabel->setFixedWidth(567);
-    pictureCaption = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
-    picture = new QLabel;
-    picture->setFixedSize(450, 271);
-    okButton = new QPushButton(QStringLiteral("确定"));
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_purposeLabel = new QLabel(Description);
+    m_purposeLabel->setWordWrap(true);
+    m_purposeLabel->setFixedWidth(567);
+    m_pictureCaption = new QLabel(QStringLiteral("“永”字八法，汉字的基本笔法尽在其中："));
+    m_picture = new QLabel;
+    m_picture->setFixedSize(450, 271);
+    m_okButton = new QPushButton(QStringLiteral("确定"));
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    NameObjects({{m_purposeLabel, "purposeLabel"},
+                 {m_pictureCaption, "pictureCaption"},
+                 {m_picture, "picture"},
+                 {m_okButton, "okButton"}});
 
     auto *layout = new QVBoxLayout(this);
     // Tight margins: the description, the picture and the button just fit the fixed box.
     layout->setContentsMargins(33, 14, 33, 10);
     layout->setSpacing(6);
-    layout->addWidget(purposeLabel);
-    layout->addWidget(pictureCaption);
-    layout->addWidget(picture, 0, Qt::AlignHCenter);
-    layout->addWidget(okButton, 0, Qt::AlignHCenter);
+    layout->addWidget(m_purposeLabel);
+    layout->addWidget(m_pictureCaption);
+    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    layout->addWidget(m_okButton, 0, Qt::AlignHCenter);
     setFixedSize(634, 452);
 }
 
@@ -67,8 +72,8 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     // Drawn when first shown: the box is made with the main window, and the
     // picture would add a few milliseconds to every start.
-    if (picture->pixmap().isNull())
-        picture->setPixmap(yongChart(m_fonts));
+    if (m_picture->pixmap().isNull())
+        m_picture->setPixmap(yongChart(m_fonts));
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
