@@ -86,8 +86,8 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
         file,
         [&](QIODevice &device, QString *bodyError) {
             QPdfWriter writer(&device);
-            PrepareA4Pdf(writer, printer.docName());
             writer.setResolution(printer.resolution());
+            PrepareA4Pdf(writer, printer.docName());
             if (PrintPagePictures(writer, pictures, order))
                 return true;
             *bodyError = PdfNotMadeMessage();
