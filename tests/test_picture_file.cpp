@@ -861,6 +861,9 @@ private slots:
         QTemporaryDir dir;
         constexpr int Files = 60;
         const auto name = [&](int index) { return dir.filePath(QStringLiteral("%1.bin").arg(index)); };
+        // Small files fill the queue by their count; four of 12 MB in a row
+        // by their bytes.
+        const auto sizeOf = [](int index) { return index >= 20 && index < 24 ? qsizetype(12) << 20 : 1000 + 37 * index; };
         for (int index = 7; index < Files; index += 13)
             QVERIFY(QDir().mkdir(name(index))); // refused
         struct Outcome {
@@ -878,9 +881,7 @@ private slots:
             });
             writers.start(threads);
             for (int index = 0; index < Files; ++index) {
-                // Sizes that fill the queue now by count, now by bytes.
-                const qsizetype size = index % 10 == 3 ? (qsizetype(12) << 20) : 1000 + 37 * index;
-                writers.add(index, name(index), QByteArray(size, char('a' + index % 26)));
+                writers.add(index, name(index), QByteArray(sizeOf(index), char('a' + index % 26)));
                 if (threads == 0)
                     QCOMPARE(outcomes.size(), index + 1);
             }
@@ -899,8 +900,7 @@ private slots:
                 QCOMPARE(outcome.error, QStringLiteral("这是一个文件夹，不是文件"));
                 continue;
             }
-            const qsizetype size = outcome.index % 10 == 3 ? (qsizetype(12) << 20) : 1000 + 37 * outcome.index;
-            QVERIFY(FileBytes(outcome.path) == QByteArray(size, char('a' + outcome.index % 26)));
+            QVERIFY(FileBytes(outcome.path) == QByteArray(sizeOf(outcome.index), char('a' + outcome.index % 26)));
         }
         QList<int> sorted = indexes;
         std::sort(sorted.begin(), sorted.end());
