@@ -2,7 +2,7 @@
 
 #include "cli/cli_platform.h"
 #include "cli/picture_options.h"
-#include "output/animation_frames.h"
+#include "export/animation_frames.h"
 #include "output/gif_writer.h"
 #include "strokes/stroke_step.h"
 

@@ -8,7 +8,7 @@
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_plan.h"
 #include "copybook/copybook_text.h"
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 #include "strokes/stroke_fonts.h"
 
 #include <QFontDatabase>

@@ -6,7 +6,7 @@
 #include "cli/output_folder.h"
 #include "cli/picture_options.h"
 #include "cli/stop_signals.h"
-#include "output/export_engine.h"
+#include "export/export_engine.h"
 
 #include <QCommandLineParser>
 #include <QThread>

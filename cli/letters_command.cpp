@@ -5,7 +5,7 @@
 #include "cli/option_reader.h"
 #include "cli/page_output.h"
 #include "cli/picture_options.h"
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 #include "lettercopybook/letter_page_files.h"
 
 #include <QCommandLineParser>

@@ -10,7 +10,7 @@
 #include "cli/standard_streams.h"
 #include "cli/stop_signals.h"
 #include "cli/utf8_arguments.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QGuiApplication>
 #include <csignal>

@@ -3,7 +3,7 @@
 #include "cli/cli_platform.h"
 #include "cli/output_folder.h"
 #include "cli/stop_signals.h"
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 
 #include <QDir>
 #include <QThread>

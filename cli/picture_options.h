@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "cli/standard_streams.h"
 
 #include "cli/cli_platform.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_text.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "tests/preview_page.h"
 #include "tests/test_support.h"
 #include "widgets/simplified_chinese_fonts.h"

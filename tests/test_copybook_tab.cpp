@@ -2,7 +2,7 @@
 #include "copybook/copybook_page_view.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_tab.h"
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 #include "copybook/page_preview_area.h"
 #include "copybook/page_print_dialog.h"
 #include "output/folder_chooser.h"

@@ -1,4 +1,4 @@
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "strokes/grid_stamps.h"
 #include "strokes/practice_grid.h"
 #include "strokes/stroke_chart.h"

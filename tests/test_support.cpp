@@ -1,6 +1,6 @@
 #include "tests/test_support.h"
 
-#include "embedded/program_data.h"
+#include "programdata/program_data.h"
 
 #include <QtTest>
 

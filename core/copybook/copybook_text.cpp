@@ -1,7 +1,7 @@
 #include "copybook/copybook_text.h"
 
 #include "characterinfo/character_info.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "output/checked_path.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QFile>
 #include <QList>

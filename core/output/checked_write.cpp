@@ -1,6 +1,6 @@
 #include "output/checked_write.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include "output/checked_path.h"
 #include "output/temporary_files.h"

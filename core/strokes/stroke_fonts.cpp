@@ -1,6 +1,6 @@
 #include "strokes/stroke_fonts.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "app/app_context.h"
 #include "app/application_setup.h"
 #include "app/main_window.h"
-#include "embedded/program_data.h"
+#include "programdata/program_data.h"
 #include "embedded/work_folder.h"
 #include "widgets/message_box.h"
 

@@ -4,7 +4,7 @@
 #include "app/display_sweep_host.h"
 #include "app/stroke_look_source.h"
 #include "app/stroke_query_controller.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "strokes/stroke_chart.h"
 #include "widgets/number_box.h"
 #include "widgets/selection_keeping_edit.h"

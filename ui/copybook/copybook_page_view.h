@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 #include "output/picture_file.h"
 
 #include <QObject>

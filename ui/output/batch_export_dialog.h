@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "output/export_engine.h"
+#include "export/export_engine.h"
 
 #include <QDialog>
 #include <functional>

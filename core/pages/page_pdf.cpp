@@ -1,7 +1,7 @@
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 
 #include "output/checked_write.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QPageSize>
 #include <QPainter>

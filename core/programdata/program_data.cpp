@@ -1,4 +1,4 @@
-#include "embedded/program_data.h"
+#include "programdata/program_data.h"
 
 std::optional<ProgramData> LoadProgramData(QString *error)
 {

@@ -1,4 +1,4 @@
-#include "copybook/page_printing.h"
+#include "pages/page_printing.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "output/animation_frames.h"
+#include "export/animation_frames.h"
 
 #include "characterinfo/character_info.h"
 #include "strokes/stroke_animation.h"

@@ -1,6 +1,6 @@
-#include "strokes/font_checksums.h"
+#include "embedded/font_checksums.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QtEndian>
 #include <algorithm>

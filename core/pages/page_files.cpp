@@ -1,7 +1,6 @@
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 
-#include "output/export_engine.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "output/picture_memory.h"
 #include "output/png_encoder.h"
 

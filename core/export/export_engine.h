@@ -2,7 +2,7 @@
 
 #include "embedded/embedded_data.h"
 #include "output/file_writers.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 
 #include <QDir>
 #include <QStringList>
@@ -21,10 +21,6 @@ QString ExportFileName(const QString &ch, ExportNaming naming, PictureType type)
 // The supported characters of text, one UTF-16 unit at a time, in order,
 // repeats kept; everything else (line breaks, spaces, letters) is dropped.
 QStringList ExportableCharacters(const QString &text, const CharacterTables &tables);
-
-// Pictures held at once by all workers together stay within this; a large
-// 字号 at 600 dpi makes pictures of hundreds of megabytes.
-constexpr qint64 ExportMemoryBudget = qint64(2) << 30;
 
 // How many workers may draw at once without exceeding the budget.
 int WorkersWithinMemory(const PictureRequest &request);

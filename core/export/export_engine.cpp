@@ -1,6 +1,6 @@
-#include "output/export_engine.h"
+#include "export/export_engine.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "output/picture_memory.h"
 #include "output/png_encoder.h"
 #include "strokes/stroke_fonts.h"

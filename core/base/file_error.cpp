@@ -1,4 +1,4 @@
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <atomic>
 #include <cerrno>
