@@ -1,6 +1,6 @@
 #include "copybook/page_print_dialog.h"
 
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 #include "output/checked_write.h"
 
 #include <QDir>
