@@ -7,6 +7,7 @@
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/radio_group.h"
 #include "tests/test_programs.h"
 
@@ -56,6 +57,7 @@ class TestPictureCommands : public QObject {
 
     std::unique_ptr<AppContext> context;
     std::unique_ptr<StrokeTab> tab;
+    std::optional<StrokeTabControls> ui;
     std::unique_ptr<QTemporaryDir> folder;
 
     QString path(const QString &name) const { return folder->filePath(name); }
@@ -71,8 +73,9 @@ private slots:
     void init()
     {
         context = std::make_unique<AppContext>(
-            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
         tab = std::make_unique<StrokeTab>(*context);
+        ui.emplace(*tab);
         tab->resize(900, 600);
         tab->show();
         folder = std::make_unique<QTemporaryDir>();
@@ -81,6 +84,7 @@ private slots:
 
     void cleanup()
     {
+        ui.reset();
         tab.reset();
         folder.reset();
     }
@@ -92,7 +96,7 @@ private slots:
 
     void unsupportedCharacterIsRefused()
     {
-        tab->inputBox->setText(QStringLiteral("A"));
+        ui->inputBox->setText(QStringLiteral("A"));
         QCOMPARE(save(path("x")),
                  (QStringList{QStringLiteral("这个汉字未被支持！"), QStringLiteral("该汉字不在标准字库中！")}));
         QVERIFY(QDir(folder->path()).isEmpty());
@@ -100,12 +104,13 @@ private slots:
 
     void savesFirstCharacterWithTheTypesExtension()
     {
-        tab->inputBox->setText(QStringLiteral("中国"));
-        tab->pictureTypeGroup->setIndex(2); // png
+        QVERIFY(QTest::qWaitForWindowActive(tab.get())); // as the user's click leaves it
+        ui->inputBox->setText(QStringLiteral("中国"));
+        ui->pictureTypeGroup->setIndex(2); // png
         const QStringList texts = save(path("chart.jpg"));
         QCOMPARE(texts.last(), QStringLiteral("图片已保存！"));
-        QCOMPARE(tab->inputBox->selectedText(), QStringLiteral("中"));
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        QCOMPARE(ui->inputBox->selectedText(), QStringLiteral("中"));
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
         const QImage saved(path("chart.png"));
         QCOMPARE(saved.size(), QSize(PicturePixels(64 * 4 + 3 * 7 + 15, Resolution::Dpi300), 329)); // the 4 strokes of 中 at 300 dpi
         QVERIFY(!QFileInfo::exists(path("chart.jpg")));
@@ -113,14 +118,14 @@ private slots:
 
     void cancelledDialogWritesNothing()
     {
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         QCOMPARE(save(QString()), QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(QDir(folder->path()).isEmpty());
     }
 
     void overwriteAsksWithCancelAsDefault()
     {
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         const QString old = path("old.jpg");
         QFile oldFile(old);
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("old") == 3);
@@ -149,7 +154,7 @@ private slots:
 
     void failedWriteIsReportedNotPraised()
     {
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         QVERIFY(QDir(folder->path()).mkdir("taken.jpg"));
         const QStringList texts = save(path("taken"), QMessageBox::Ok);
         QVERIFY2(texts.last().startsWith(QStringLiteral("图片没有保存")), qPrintable(texts.join('|')));
@@ -160,17 +165,17 @@ private slots:
     void badSizeIsUndoneBeforeTheDialog()
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
-        tab->inputBox->setText(QStringLiteral("他"));
-        tab->queryButton->click();
-        tab->characterSizeBox->setFocus(Qt::MouseFocusReason);
-        tab->characterSizeBox->lineEdit()->selectAll();
-        QTest::keyClick(tab->characterSizeBox->lineEdit(), Qt::Key_0);
+        ui->inputBox->setText(QStringLiteral("他"));
+        ui->queryButton->click();
+        ui->characterSizeBox->setFocus(Qt::MouseFocusReason);
+        ui->characterSizeBox->lineEdit()->selectAll();
+        QTest::keyClick(ui->characterSizeBox->lineEdit(), Qt::Key_0);
         // Clicking "保存" leaves the box: the bad size is reported there and
         // the picture is made with the last good one.
         ModalWatcher watcher(answer(path("ta")));
-        tab->savePictureButton->setFocus(Qt::MouseFocusReason);
+        ui->savePictureButton->setFocus(Qt::MouseFocusReason);
         tab->savePicture();
-        QCOMPARE(watcher.texts.first(), tab->characterSizeBox->rangeMessage());
+        QCOMPARE(watcher.texts.first(), ui->characterSizeBox->rangeMessage());
         QCOMPARE(watcher.texts.last(), QStringLiteral("图片已保存！"));
         QCOMPARE(QImageReader(path("ta.jpg")).size(), QSize(1512, 329)); // 字号 72 at 300 dpi
     }
@@ -185,10 +190,10 @@ private slots:
     {
         QFETCH(int, view);
         // A display 322 pixels high, whatever the line above it takes.
-        tab->resize(tab->width(), tab->height() + 322 - tab->displayScroll->viewport()->height());
-        QTRY_COMPARE(tab->displayScroll->viewport()->height(), 322);
-        tab->inputBox->setText(QStringLiteral("丁"));
-        tab->queryTypeGroup->setIndex(view);
+        tab->resize(tab->width(), tab->height() + 322 - ui->displayScroll->viewport()->height());
+        QTRY_COMPARE(ui->displayScroll->viewport()->height(), 322);
+        ui->inputBox->setText(QStringLiteral("丁"));
+        ui->queryTypeGroup->setIndex(view);
         QStringList texts;
         {
             ModalWatcher watcher(answer(path("ding.png")));
@@ -199,7 +204,7 @@ private slots:
         QVERIFY(contents(path("ding.gif")).startsWith("GIF89a"));
         // Cut to the practice cell with a 10-pixel margin: 322 pixels high
         // give a sweep cell of 292 and a stroke-by-stroke cell of 214 points.
-        QCOMPARE(tab->displayScroll->viewport()->height(), 322);
+        QCOMPARE(ui->displayScroll->viewport()->height(), 322);
         QImageReader reader(path("ding.gif"));
         QCOMPARE(reader.size(), view == 2 ? QSize(306, 306) : QSize(312, 312));
         if (view == 2)
@@ -211,8 +216,8 @@ private slots:
     // "保存动画" offers the character as the file name.
     void theAnimationIsOfferedUnderItsCharacter()
     {
-        tab->inputBox->setText(QStringLiteral("永"));
-        tab->queryTypeGroup->setIndex(1);
+        ui->inputBox->setText(QStringLiteral("永"));
+        ui->queryTypeGroup->setIndex(1);
         QString offered;
         ModalWatcher watcher([&](QWidget *modal) {
             if (auto *files = qobject_cast<QFileDialog *>(modal)) {
@@ -244,9 +249,9 @@ private slots:
         QFile oldFile(path(target));
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
         oldFile.close();
-        tab->inputBox->setText(QStringLiteral("中"));
-        tab->pictureTypeGroup->setIndex(2); // png
-        tab->characterSizeBox->setCurrentText(QStringLiteral("300"));
+        ui->inputBox->setText(QStringLiteral("中"));
+        ui->pictureTypeGroup->setIndex(2); // png
+        ui->characterSizeBox->setCurrentText(QStringLiteral("300"));
 
         QStringList texts;
         {
@@ -286,7 +291,7 @@ private slots:
     void aNameThatIsNoFileIsRefused()
     {
         QFETCH(QString, name);
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         const QStringList texts = save(path(name));
         QVERIFY2(texts.last().contains(QStringLiteral("不是有效的文件名")), qPrintable(texts.join('|')));
         QCOMPARE(EveryEntry(folder->path()), QStringList());
@@ -294,10 +299,10 @@ private slots:
 
     void anAnimationNeedsADisplayWithASize()
     {
-        tab->inputBox->setText(QStringLiteral("丁"));
-        tab->queryTypeGroup->setIndex(1);
-        tab->displayScroll->setFixedHeight(0);
-        QTRY_COMPARE(tab->displayScroll->viewport()->height(), 0);
+        ui->inputBox->setText(QStringLiteral("丁"));
+        ui->queryTypeGroup->setIndex(1);
+        ui->displayScroll->setFixedHeight(0);
+        QTRY_COMPARE(ui->displayScroll->viewport()->height(), 0);
         ModalWatcher watcher(answer(path("ding.gif")));
         tab->saveAnimation();
         QVERIFY2(watcher.texts.last().startsWith(QStringLiteral("显示区域太小")), qPrintable(watcher.texts.join('|')));

@@ -313,13 +313,13 @@ private slots:
 
     void theMainWindowLaysTheBoardOutOnActivation()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.tabs->setCurrentWidget(window.pinyinPage);
-        const PinyinBoard *tab = window.pinyinBoard();
+        Find<QTabWidget>(window, "tabs")->setCurrentWidget(Find<TabPageOnFirstUse>(window, "pinyinPage"));
+        const PinyinBoard *tab = ContentOf<PinyinBoard>(Find<TabPageOnFirstUse>(window, "pinyinPage"));
         QCOMPARE(Find<QWidget>(*tab, "initialsPanel")->height(), int(tab->height() * 0.367));
         QCOMPARE(Find<QWidget>(*tab, "initialsBlock")->x(), (tab->width() - 769) / 2);
         QCOMPARE(Find<QWidget>(*tab, "wholeReadBlock")->y(), (Find<QWidget>(*tab, "wholeReadPanel")->height() - 131) / 2);

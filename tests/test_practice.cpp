@@ -179,7 +179,6 @@ private slots:
     void hintSweepsItsStrokeAlone()
     {
         struct Instant : SweepHost {
-            bool stopRequested() override { return false; }
             void gridReady() override {}
             void lineSwept(int) override {}
         } host;
@@ -189,8 +188,7 @@ private slots:
             for (int swept = 0; swept < strokes.size(); ++swept) {
                 QImage picture(480, 480, QImage::Format_ARGB32_Premultiplied);
                 picture.fill(Qt::white);
-                QVERIFY(SweepOneStroke(picture, TestFonts(), ch, TestData().tables.digitsFor(c), swept,
-                                       qRgb(0, 0, 0), host));
+                SweepOneStroke(picture, TestFonts(), ch, TestData().tables.digitsFor(c), swept, qRgb(0, 0, 0), host);
                 const QTransform toPixels = PracticeCellLayout(TestFonts(), ch, picture.size()).designToPixels();
                 const auto inked = [&](QPointF design) {
                     return qGray(picture.pixel(toPixels.map(design).toPoint())) < 128;

@@ -8,6 +8,7 @@
 #include "practice/practice_panel.h"
 #include "tests/control_lookup.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "tests/test_programs.h"
 
 #include <QCheckBox>
@@ -34,13 +35,6 @@ StrokeChartSettings plainLook()
     look.frameKind = NoFrame;
     return look;
 }
-
-// Never sleeps, so a hint's sweep takes no time.
-struct InstantClock : SweepClock {
-    qint64 now = 0;
-    qint64 nowNanoseconds() override { return now; }
-    void sleepNanoseconds(qint64 duration) override { now += duration; }
-};
 
 QList<QPointF> modelInPixels(const PracticePanel &panel, int stroke, bool backwards = false)
 {
@@ -101,11 +95,10 @@ int blueInk(const QImage &image)
 struct Fixture {
     AppContext context = TestContext();
     PracticePanel panel{context};
-    InstantClock clock;
+    SweepPlayer *hint = Find<SweepPlayer>(panel, "hintSweep");
 
     explicit Fixture(const QString &ch)
     {
-        panel.setSweepClock(&clock);
         panel.resize(640, 560);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -174,16 +167,18 @@ private slots:
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
         QCOMPARE(strokeShown(f.panel, 0, Silver), 0.0);
-        const qint64 before = f.clock.now;
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
-        QVERIFY2(f.clock.now > before, "the hint is swept at the animation's pace");
+        QVERIFY2(f.hint->running(), "the hint is swept at the animation's pace");
+        QVERIFY(!Find<QPushButton>(f.panel, "hintButton")->isEnabled());
+        FinishSweep(f.hint);
         QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第1笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 0, Silver) > 0.8);
-        QVERIFY(f.context.query.QueryFinished && f.context.query.AnimationStopRequested);
+        QVERIFY(Find<QPushButton>(f.panel, "hintButton")->isEnabled());
 
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
         Find<QPushButton>(f.panel, "hintButton")->click();
+        FinishSweep(f.hint);
         QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
         QCOMPARE(f.panel.session().mistakesOn(1), 0);
     }
@@ -248,51 +243,54 @@ private slots:
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         tab.resize(1000, 700);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.inputBox->setText(QStringLiteral("十一"));
-        tab.inputBox->setSelection(0, 1);  // with nothing selected, 下一个 would start at the first
-        tab.queryTypeGroup->setIndex(3);
-        tab.queryButton->click();
-        QVERIFY(tab.practicePanel->isVisible());
-        QVERIFY(!tab.displayScroll->isVisible());
-        QCOMPARE(tab.practicePanel->character(), QStringLiteral("十"));
+        ui.inputBox->setText(QStringLiteral("十一"));
+        ui.inputBox->setSelection(0, 1);  // with nothing selected, 下一个 would start at the first
+        ui.queryTypeGroup->setIndex(3);
+        ui.queryButton->click();
+        QVERIFY(ui.practicePanel->isVisible());
+        QVERIFY(!ui.displayScroll->isVisible());
+        QCOMPARE(ui.practicePanel->character(), QStringLiteral("十"));
 
-        drawWithMouse(Find<PracticeCanvas>(*tab.practicePanel, "canvas"), modelInPixels(*tab.practicePanel, 0));
-        QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
+        drawWithMouse(Find<PracticeCanvas>(*ui.practicePanel, "canvas"), modelInPixels(*ui.practicePanel, 0));
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 1);
         tab.resize(900, 650);
         QTest::qWait(600);  // any retry of the query
-        QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
-        QVERIFY(strokeShown(*tab.practicePanel, 0, 0xFF000000) > 0.8);
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 1);
+        QVERIFY(strokeShown(*ui.practicePanel, 0, 0xFF000000) > 0.8);
 
-        tab.nextButton->click();
+        ui.nextButton->click();
         QTest::qWait(700);  // a query that met the resize's retry waits for it
-        QCOMPARE(tab.practicePanel->character(), QStringLiteral("一"));
-        QCOMPARE(tab.practicePanel->session().nextStroke(), 0);
+        QCOMPARE(ui.practicePanel->character(), QStringLiteral("一"));
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 0);
 
-        tab.queryTypeGroup->setIndex(0);
-        tab.queryButton->click();
-        QVERIFY(!tab.practicePanel->isVisible());
-        QVERIFY(tab.displayScroll->isVisible());
+        ui.queryTypeGroup->setIndex(0);
+        ui.queryButton->click();
+        QVERIFY(!ui.practicePanel->isVisible());
+        QVERIFY(ui.displayScroll->isVisible());
     }
 
     void fullScreenOffersPracticeToo()
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         FullScreenWindow window(context, tab);
+        const FullScreenControls fs(window);
         window.resize(1024, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.inputBox->setText(QStringLiteral("人"));
-        window.queryTypeGroup->setIndex(3);
-        window.queryButton->click();
-        QVERIFY(window.practicePanel->isVisible());
-        QVERIFY(!window.display->isVisible());
-        drawWithMouse(Find<PracticeCanvas>(*window.practicePanel, "canvas"), modelInPixels(*window.practicePanel, 0));
-        drawWithMouse(Find<PracticeCanvas>(*window.practicePanel, "canvas"), modelInPixels(*window.practicePanel, 1));
-        QCOMPARE(Find<QLabel>(*window.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔，写错0次"));
+        fs.inputBox->setText(QStringLiteral("人"));
+        fs.queryTypeGroup->setIndex(3);
+        fs.queryButton->click();
+        QVERIFY(fs.practicePanel->isVisible());
+        QVERIFY(!fs.display->isVisible());
+        drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 0));
+        drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 1));
+        QCOMPARE(Find<QLabel>(*fs.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔，写错0次"));
     }
 };
 

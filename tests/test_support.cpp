@@ -32,7 +32,7 @@ const StrokeFontSet &TestFonts()
 
 AppContext TestContext()
 {
-    return AppContext{TestData(), TestFonts(), At96, QString(), QueryState()};
+    return AppContext{TestData(), TestFonts(), At96, QString()};
 }
 
 QByteArray FileBytes(const QString &path)

@@ -132,18 +132,18 @@ private slots:
     // about box, letter chart, and hidden until asked for.
     void secondaryWindowsAreMadeAtStartUp()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         const QObjectList made = window.children();
-        const qsizetype fullScreen = made.indexOf(window.fullScreenWindow);
-        const qsizetype batch = made.indexOf(window.batchExportDialog);
-        const qsizetype about = made.indexOf(window.aboutBox);
-        const qsizetype chart = made.indexOf(window.letterChartWindow);
+        const qsizetype fullScreen = made.indexOf(Find<FullScreenWindow>(window, "fullScreenWindow"));
+        const qsizetype batch = made.indexOf(Find<BatchExportDialog>(window, "batchExportDialog"));
+        const qsizetype about = made.indexOf(Find<AboutBox>(window, "aboutBox"));
+        const qsizetype chart = made.indexOf(Find<LetterChartWindow>(window, "letterChartWindow"));
         QVERIFY(fullScreen >= 0);
         QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
-        QVERIFY(!window.letterChartWindow->isVisible());
+        QVERIFY(!Find<LetterChartWindow>(window, "letterChartWindow")->isVisible());
     }
 
     // The three tabs not shown at start are built when first opened, and are
@@ -151,14 +151,14 @@ private slots:
     // on an empty page first, and what measures them gets their real size.
     void laterTabsAreBuiltWhenFirstOpened()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {window.pinyinPage, window.copybookPage, window.letterCopybookPage}) {
+        for (TabPageOnFirstUse *page : {Find<TabPageOnFirstUse>(window, "pinyinPage"), Find<TabPageOnFirstUse>(window, "copybookPage"), Find<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
-            window.tabs->setCurrentWidget(page);
+            Find<QTabWidget>(window, "tabs")->setCurrentWidget(page);
             const QWidget *content = page->content();
             QVERIFY(content->isVisible());
             QCOMPARE(content->geometry(), page->rect());
@@ -167,10 +167,10 @@ private slots:
         // The letter tab's chart button still opens the chart window.
         bool chartOpened = false;
         ModalWatcher watcher([&](QWidget *modal) {
-            chartOpened = modal == window.letterChartWindow;
+            chartOpened = modal == Find<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
-        Find<QPushButton>(*window.letterCopybookTab(), "letterChartButton")->click();
+        Find<QPushButton>(*ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage")), "letterChartButton")->click();
         QVERIFY(chartOpened);
     }
 };

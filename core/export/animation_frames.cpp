@@ -81,7 +81,6 @@ public:
     FrameSampler(const QImage &picture, QRect shown, double tickMilliseconds, const Captioner &captioner,
                  FrameSequence &frames)
         : m_picture(picture), m_shown(shown), m_tick(tickMilliseconds), m_captioner(captioner), m_frames(frames) {}
-    bool stopRequested() override { return false; }
     void gridReady() override { add(); }
     void strokeStarted(int index) override { m_stroke = index; }
     void lineSwept(int coordinate) override

@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication(app);
 
-    AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}, QueryState{}};
+    AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}};
     context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     QString folderError;
     // Only printing needs the work folder; it reports the problem when it does.

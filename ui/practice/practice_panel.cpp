@@ -31,7 +31,9 @@ QString reasonInWords(StrokeVerdict verdict)
 PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_hintSweep(new SweepPlayer(this))
 {
+    m_hintSweep->setObjectName(QStringLiteral("hintSweep"));
     buildControls();
     layOutControls();
     connectControls();
@@ -89,6 +91,7 @@ void PracticePanel::layOutControls()
 void PracticePanel::connectControls()
 {
     connect(m_canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
+    connect(m_hintSweep, &SweepPlayer::ended, this, &PracticePanel::hintShown);
     connect(m_hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
     connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
     connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
@@ -119,13 +122,13 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
 void PracticePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_character.isEmpty() && !m_sweeping)
+    if (!m_character.isEmpty() && !m_hintSweep->running())
         redraw();
 }
 
 void PracticePanel::redraw()
 {
-    if (m_character.isEmpty() || m_sweeping)
+    if (m_character.isEmpty() || m_hintSweep->running())
         return;
     m_canvas->showCell(m_context.fonts, m_character, m_look,
                      {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
@@ -153,11 +156,11 @@ void PracticePanel::sayNextStroke(const QString &before)
 
 void PracticePanel::updateControls()
 {
-    const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_sweeping;
+    const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_hintSweep->running();
     m_canvas->setInkEnabled(writing);
     m_hintButton->setEnabled(writing);
     m_skipButton->setEnabled(writing);
-    m_againButton->setEnabled(!m_character.isEmpty() && !m_sweeping);
+    m_againButton->setEnabled(!m_character.isEmpty() && !m_hintSweep->running());
 }
 
 void PracticePanel::strokeDrawn(const StrokeLine &stroke)
@@ -181,28 +184,23 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
 
 void PracticePanel::showHint()
 {
-    if (m_session.finished() || m_sweeping)
+    if (m_session.finished() || m_hintSweep->running())
         return;
-    const int stroke = m_session.nextStroke();
-    QueryState &query = m_context.query;
     // Swept like the animation, so a query meanwhile stops it the same way.
-    if (query.QueryFinished) {
-        m_sweeping = true;
-        updateControls();
-        query.AnimationStopRequested = false;
-        query.QueryFinished = false;
-        DisplaySweepHost host(m_canvas, query, m_speed, *m_clock);
-        const bool swept = SweepOneStroke(m_canvas->picture(), m_context.fonts, m_character,
-                                          m_context.data.tables.digitsFor(m_character.at(0)), stroke,
-                                          ArgbFromColor(m_look.mainColour), host);
-        query.QueryFinished = true;
-        if (swept)
-            query.AnimationStopRequested = true;
-        m_sweeping = false;
-    }
-    m_shownStroke = stroke;
+    m_hintStroke = m_session.nextStroke();
+    m_hintSweep->play(m_canvas,
+                      StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
+                                             m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
+                                             ArgbFromColor(m_look.mainColour)),
+                      m_speed);
+    updateControls();
+}
+
+void PracticePanel::hintShown()
+{
+    m_shownStroke = m_hintStroke;
     redraw();
-    say(QStringLiteral("第%1笔这样写，照着写一遍").arg(stroke + 1));
+    say(QStringLiteral("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
     updateControls();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "app/display_sweep_host.h"
+#include "app/sweep_player.h"
 #include "practice/practice_session.h"
 #include "strokes/stroke_chart.h"
 
@@ -28,8 +28,9 @@ public:
     void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
     const PracticeSession &session() const { return m_session; }
     const QString &character() const { return m_character; }
-    // The clock the hint's sweep waits on (tests pass one that does not sleep).
-    void setSweepClock(SweepClock *clock) { m_clock = clock; }
+    // A hint is being swept; stopHint() ends it where it is.
+    bool hintRunning() const { return m_hintSweep->running(); }
+    void stopHint() { m_hintSweep->stop(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -40,6 +41,8 @@ private:
     void connectControls();
     void strokeDrawn(const StrokeLine &stroke);
     void showHint();
+    // After the hint's sweep: the stroke stays shown until it is written.
+    void hintShown();
     void skipStroke();
     void startAgain();
     void redraw();
@@ -53,9 +56,8 @@ private:
     StrokeChartSettings m_look;
     SweepSpeed m_speed = SweepSpeed::Normal;
     int m_shownStroke = -1;  // the stroke shown as a hint until written
-    bool m_sweeping = false;
-    SystemSweepClock m_systemClock;
-    SweepClock *m_clock = &m_systemClock;
+    SweepPlayer *m_hintSweep;
+    int m_hintStroke = -1;  // the stroke being swept as a hint
 
     PracticeCanvas *m_canvas;
     QLabel *m_status;
