@@ -15,6 +15,13 @@ private slots:
     void strokeNames();
     void readingsInContext_data();
     void readingsInContext();
+    void textbookTones_data();
+    void textbookTones();
+    void yiAndBuInAWordOfTheTable();
+    void readingOfACharacterInItsText_data();
+    void readingOfACharacterInItsText();
+    void fullToneOfACharacterAlone_data();
+    void fullToneOfACharacterAlone();
     void singleCharacterReadings();
     void pinyinTextPassesOtherCharactersThrough();
     void radicals_data();
@@ -140,6 +147,139 @@ void TestCharacterInfo::readingsInContext()
     QFETCH(QString, text);
     QFETCH(QString, pinyin);
     QCOMPARE(CharacterInfoTable::embedded().pinyinText(text), pinyin);
+}
+
+// The pinyin of first-grade textbooks, and the dictionary's beside it: words
+// keep their neutral tones in both; only 一 and 不 differ.
+void TestCharacterInfo::textbookTones_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("textbook");
+    QTest::addColumn<QString>("dictionary");
+    const auto both = [](const char *text, const char *pinyin) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(pinyin) << QString::fromUtf8(pinyin);
+    };
+    both("妈妈", "mā ma");
+    both("爸爸", "bà ba");
+    both("哥哥", "gē ge");
+    both("朋友", "péng you");
+    both("东西", "dōng xi");
+    both("眼睛", "yǎn jing");
+    both("时候", "shí hou");
+    both("喜欢", "xǐ huan");
+    both("告诉", "gào su");
+    both("衣服", "yī fu");
+    both("豆腐", "dòu fu");
+    both("月亮", "yuè liang");
+    both("石头", "shí tou");
+    both("影子", "yǐng zi");
+    both("一", "yī");
+    both("不", "bù");
+    both("第一", "dì yī");
+    both("十一", "shí yī");
+    both("一二三", "yī èr sān");
+    both("一月", "yī yuè");
+    both("不好", "bù hǎo");
+    const auto changed = [](const char *text, const char *textbook, const char *dictionary) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(textbook)
+                            << QString::fromUtf8(dictionary);
+    };
+    changed("一个", "yí gè", "yī gè");
+    changed("一起", "yì qǐ", "yī qǐ");
+    changed("一样", "yí yàng", "yī yàng");
+    changed("一天", "yì tiān", "yī tiān");
+    changed("一年", "yì nián", "yī nián");
+    changed("不是", "bú shì", "bù shì");
+    changed("不要", "bú yào", "bù yào");
+    changed("一百", "yì bǎi", "yī bǎi");
+    changed("一万", "yí wàn", "yī wàn");
+    // 一 at a phrase's end stays yī; the next word starts afresh.
+    changed("说一不二", "shuō yī bù èr", "shuō yī bù èr");
+    changed("十一个", "shí yī gè", "shí yī gè");
+    changed("一个一个", "yí gè yí gè", "yī gè yī gè");
+    changed("我不去。一", "wǒ bú qù 。 yī", "wǒ bù qù 。 yī");
+    changed("妈妈朋友一个不是", "mā ma péng you yí gè bú shì", "mā ma péng you yī gè bù shì");
+}
+
+void TestCharacterInfo::textbookTones()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, textbook);
+    QFETCH(QString, dictionary);
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    QCOMPARE(table.pinyinText(text), textbook);
+    QCOMPARE(table.pinyinText(text, PinyinTones::Dictionary), dictionary);
+}
+
+void TestCharacterInfo::yiAndBuInAWordOfTheTable()
+{
+    // A word of the table says how its 一 and 不 are read; the rule reads the rest.
+    const CharacterInfoTable table = CharacterInfoTable::parse(
+        "一\t1\t一\tyī\t横\n不\t4\t一\tbù\t横 撇 竖 点\n月\t4\t月\tyuè\t撇 横折钩 横 横\n"
+        "觉\t9\t见\tjué jiào\t点 点 撇 点 横钩 竖 横折 撇 竖弯钩\n",
+        "一月\tyī yuè\n一觉\tyí jiào\n不觉\tbù jué\n");
+    QCOMPARE(table.pinyinText(QStringLiteral("一月")), QStringLiteral("yī yuè"));
+    QCOMPARE(table.pinyinText(QStringLiteral("一觉")), QStringLiteral("yí jiào"));
+    QCOMPARE(table.pinyinText(QStringLiteral("不觉")), QStringLiteral("bù jué"));
+    QCOMPARE(table.pinyinText(QStringLiteral("不月")), QStringLiteral("bú yuè"));
+    QCOMPARE(table.pinyinText(QStringLiteral("一觉"), PinyinTones::Dictionary), QStringLiteral("yī jiào"));
+}
+
+// The window's line reads the shown character in the word it stands in.
+void TestCharacterInfo::readingOfACharacterInItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("长大") << "长大" << 0 << "长" << "zhǎng";
+    QTest::newRow("长 alone") << "长" << 0 << "长" << "cháng";
+    QTest::newRow("银行") << "银行" << 1 << "行" << "háng";
+    QTest::newRow("睡着") << "我睡着了" << 2 << "着" << "zháo";
+    QTest::newRow("了解") << "了解" << 0 << "了" << "liǎo";
+    QTest::newRow("重新") << "重新" << 0 << "重" << "chóng";
+    QTest::newRow("大夫") << "大夫" << 0 << "大" << "dài";
+    QTest::newRow("影子") << "影子" << 1 << "子" << "zi";
+    QTest::newRow("一个") << "一个" << 0 << "一" << "yí";
+    QTest::newRow("in a long lesson") << QString(2000, u'中') + QStringLiteral("，我长大了") << 2002 << "长" << "zhǎng";
+    QTest::newRow("after a surrogate pair") << QStringLiteral("\U00020000银行") << 3 << "行" << "háng";
+    // The text changed since the query: the character keeps its customary reading.
+    QTest::newRow("place holds another character") << "银行" << 0 << "行" << "xíng";
+    QTest::newRow("no place") << "" << -1 << "行" << "xíng";
+}
+
+void TestCharacterInfo::readingOfACharacterInItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+    QFETCH(QString, reading);
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(shown);
+    QVERIFY(info);
+    const QString line = CharacterLine(shown, 0, true, CharacterInText{text, index});
+    QCOMPARE(line, CharacterSummaryLine(*info, reading) + QStringLiteral("　　") + StrokeNameLine(*info, 0));
+    QVERIFY(line.startsWith(shown + u' ' + reading + u' '));
+}
+
+void TestCharacterInfo::fullToneOfACharacterAlone_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("alone");
+    QTest::newRow("影子's 子") << "子" << "zi" << "zǐ";
+    QTest::newRow("妈妈's second 妈") << "妈" << "ma" << "mā";
+    QTest::newRow("朋友's 友") << "友" << "you" << "yǒu";
+    QTest::newRow("长大's 长 keeps zhǎng") << "长" << "zhǎng" << "zhǎng";
+    QTest::newRow("一个's 一") << "一" << "yí" << "yī";
+    QTest::newRow("不是's 不") << "不" << "bú" << "bù";
+}
+
+void TestCharacterInfo::fullToneOfACharacterAlone()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, reading);
+    QFETCH(QString, alone);
+    QCOMPARE(CharacterInfoTable::embedded().fullToneReading(character, reading), alone);
 }
 
 void TestCharacterInfo::singleCharacterReadings()

@@ -569,6 +569,17 @@ private slots:
         QCOMPARE(runCli({"pinyin"}).status, 2);
     }
 
+    void pinyinPrintsTextbookTonesUnlessAskedForTheDictionary()
+    {
+        const QString text = QStringLiteral("妈妈朋友一个不是，第一");
+        const CliRun textbook = runCli({"pinyin", text});
+        QCOMPARE(textbook.status, 0);
+        QCOMPARE(textbook.out, QStringLiteral("mā ma péng you yí gè bú shì ， dì yī\n"));
+        const CliRun dictionary = runCli({"pinyin", "--dictionary", text});
+        QCOMPARE(dictionary.status, 0);
+        QCOMPARE(dictionary.out, QStringLiteral("mā ma péng you yī gè bù shì ， dì yī\n"));
+    }
+
     // One argument holds at most 128 KiB: a long text comes from a file or standard input.
     void exportTakesTheTextFromAFile()
     {

@@ -375,6 +375,35 @@ private slots:
         QCOMPARE(ui->characterLine->text(), QString());
     }
 
+    // The line reads the shown character in the word it stands in, in the
+    // text typed; typed alone, the character takes its customary reading.
+    void characterLineReadsTheWordAround_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("steps"); // presses of 下一个 after the first character
+        QTest::addColumn<QString>("line");
+        QTest::newRow("长大") << "长大" << 0 << "长 zhǎng";
+        QTest::newRow("长 alone") << "长" << 0 << "长 cháng";
+        QTest::newRow("银行") << "银行" << 1 << "行 háng";
+        QTest::newRow("睡着") << "睡着" << 1 << "着 zháo";
+        QTest::newRow("了解") << "了解" << 0 << "了 liǎo";
+        QTest::newRow("重新") << "重新" << 0 << "重 chóng";
+        QTest::newRow("大夫") << "大夫" << 0 << "大 dài";
+    }
+
+    void characterLineReadsTheWordAround()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, steps);
+        QFETCH(QString, line);
+        type(text);
+        ui->nextButton->click(); // nothing selected: the first character
+        for (int step = 0; step < steps; ++step)
+            ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), line.left(1));
+        QVERIFY2(ui->characterLine->text().startsWith(line + u' '), qPrintable(ui->characterLine->text()));
+    }
+
     void everySettingRedraws()
     {
         type(QStringLiteral("中"));

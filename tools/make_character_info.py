@@ -20,7 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from character_info import crosscheck, packages, pinyin, radicals, stroke_names  # noqa: E402
+from character_info import crosscheck, packages, pinyin, radicals, stroke_names, word_tones  # noqa: E402
 from hanzi_fonts import characters, reference, source  # noqa: E402
 import make_hanzi_fonts  # noqa: E402
 import npm_tarball  # noqa: E402
@@ -30,6 +30,9 @@ RESOURCES = REPO_ROOT / "resources"
 DEFAULT_CACHE = make_hanzi_fonts.DEFAULT_CACHE
 NAME_OVERRIDES = Path(__file__).resolve().parent / "stroke_name_overrides.tsv"
 READING_OVERRIDES = Path(__file__).resolve().parent / "customary_reading_overrides.tsv"
+NEUTRAL_TONE_WORDS = Path(__file__).resolve().parent / "neutral_tone_words.tsv"
+# The review list of the words whose tone the word table changes.
+NEUTRAL_TONE_PAGE = REPO_ROOT / "docs" / "neutral_tones.md"
 
 CHARACTER_TABLE = "hanzi_info"
 WORD_TABLE = "pinyin_words"
@@ -121,13 +124,39 @@ def generate(sources, out_dir):
         lines.append("\t".join(fields) + "\n")
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / CHARACTER_TABLE).write_bytes("".join(lines).encode("utf-8"))
-    words = pinyin.deciding_words(sources.words, readings)
+    words = shipped_words(sources, readings)
     (out_dir / WORD_TABLE).write_bytes(
         "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in words).encode("utf-8"))
     (out_dir / "licenses").mkdir(exist_ok=True)
     for name, text in sources.licences.items():
         (out_dir / name).write_bytes(text)
     return names, readings
+
+
+def shipped_words(sources, readings):
+    """The word table: every word whose reading differs from its characters'
+    customary readings, the reviewed neutral-tone words among them."""
+    reviewed = word_tones.read_neutral_tone_words(NEUTRAL_TONE_WORDS)
+    return word_tones.word_table(word_tones.add_neutral_tone_words(sources.words, reviewed, readings), readings)
+
+
+def neutral_tone_page(sources, readings):
+    reviewed = word_tones.read_neutral_tone_words(NEUTRAL_TONE_WORDS)
+    return word_tones.review_page(shipped_words(sources, readings), readings, reviewed)
+
+
+def verify_words(sources, readings):
+    """The textbook words read as textbooks print them, and the review page
+    up to date."""
+    ok = True
+    for message in word_tones.textbook_words_wrong(shipped_words(sources, readings)):
+        print(message)
+        ok = False
+    if not NEUTRAL_TONE_PAGE.exists() or NEUTRAL_TONE_PAGE.read_text(encoding="utf-8") != neutral_tone_page(
+            sources, readings):
+        print(f"{NEUTRAL_TONE_PAGE}: differs from a fresh run")
+        ok = False
+    return ok
 
 
 def verify(sources, names, readings):
@@ -169,6 +198,7 @@ def main():
             scratch = Path(scratch)
             names, readings = generate(sources, scratch)
             ok = verify(sources, names, readings)
+            ok = verify_words(sources, readings) and ok
             for name in OUTPUTS:
                 if not (args.out / name).exists() or not filecmp.cmp(
                         args.out / name, scratch / name, shallow=False):
@@ -177,7 +207,8 @@ def main():
         print("check passed" if ok else "check FAILED")
         sys.exit(0 if ok else 1)
     names, readings = generate(sources, args.out)
-    if not verify(sources, names, readings):
+    NEUTRAL_TONE_PAGE.write_text(neutral_tone_page(sources, readings), encoding="utf-8")
+    if not verify(sources, names, readings) or not verify_words(sources, readings):
         sys.exit(1)
     if args.report:
         crosscheck.report(sources, names, readings, read_overrides(), args.pictures)

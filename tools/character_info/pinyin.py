@@ -68,22 +68,3 @@ def syllable_in_word(syllable, choices):
         return syllable
     return None
 
-
-def deciding_words(words, reading_table):
-    """(word, syllables) for every word of supported characters that contains
-    a character with several readings, sorted; each syllable is one the
-    character has, else its customary reading."""
-    result = []
-    for word, syllables in words.items():
-        if len(syllables) != len(word) or any(c not in reading_table for c in word):
-            continue
-        if not any(len(reading_table[c]) > 1 for c in word):
-            continue
-        resolved = []
-        for char, syllable in zip(word, syllables):
-            choices = reading_table[char]
-            resolved.append(syllable_in_word(syllable, choices) or choices[0])
-        # Words that agree with the customary readings stay too: under the
-        # longest match they keep a shorter word from taking their characters.
-        result.append((word, resolved))
-    return sorted(result)

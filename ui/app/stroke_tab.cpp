@@ -275,7 +275,8 @@ void StrokeTab::showPractice(bool practising)
 
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    m_characterLine->setText(CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked()));
+    m_characterLine->setText(CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
+                                           CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)

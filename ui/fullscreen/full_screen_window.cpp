@@ -154,7 +154,8 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         m_characterLine->setVisible(shown);
         layout()->activate();
     }
-    m_characterLine->setText(CharacterLine(ch, stroke, shown));
+    m_characterLine->setText(
+        CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
