@@ -72,11 +72,8 @@ QString strokeLabel(const CharacterInfo *info, int stroke)
     return number + QLatin1Char(' ') + info->strokeNames.at(stroke);
 }
 
-} // namespace
-
-int RunCheckCommand(const QStringList &arguments)
+void describeCheckVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Checks strokes drawn for CHAR the way the window's writing practice does. The input is JSON,\n"
         "{\"strokes\": [[[x, y], ...], ...]}: the attempts in the order drawn, each a list of points in the\n"
@@ -87,7 +84,43 @@ int RunCheckCommand(const QStringList &arguments)
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "the character practised");
     parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
-    parser.addOption({"leniency", "how closely strokes must follow the model: loose, standard (default) or strict", "LENIENCY"});
+    parser.addOption({"leniency",
+                      QStringLiteral("how closely strokes must follow the model: %1")
+                          .arg(DescribeChoices(Leniencies, std::optional(DefaultLeniency))),
+                      "LENIENCY"});
+}
+
+// Checks the attempts one by one as the practice does and prints the verdicts.
+int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency)
+{
+    PracticeSession session(strokes, leniency);
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
+    int checked = 0;
+    for (const StrokeLine &drawn : attempts) {
+        if (session.finished())
+            break;
+        const PracticeSession::Attempt attempt = session.submit(drawn);
+        Out() << "attempt " << ++checked << ": stroke ";
+        if (attempt.match.verdict == StrokeVerdict::Accepted)
+            Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
+        else
+            Out() << attempt.stroke + 1 << " rejected (" << VerdictName(attempt.match.verdict) << ")\n";
+    }
+    Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
+          << session.totalMistakes() << " mistakes\n";
+    Out().flush();
+    if (checked < attempts.size())
+        Err() << "qinghe-cli check: " << attempts.size() - checked
+              << " attempt(s) after the last stroke were not checked" << Qt::endl;
+    return session.finished() ? ExitOk : ExitFailure;
+}
+
+} // namespace
+
+int RunCheckCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeCheckVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
@@ -96,9 +129,9 @@ int RunCheckCommand(const QStringList &arguments)
         return ExitUsage;
     }
     QString error;
-    int leniency = int(Leniency::Standard);
+    Leniency leniency = DefaultLeniency;
     OptionReader options(parser, &error);
-    options.oneOf(QStringLiteral("leniency"), {QStringLiteral("loose"), QStringLiteral("standard"), QStringLiteral("strict")}, leniency);
+    options.choice(QStringLiteral("leniency"), Leniencies, leniency);
     if (options.failed()) {
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
@@ -121,25 +154,5 @@ int RunCheckCommand(const QStringList &arguments)
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
     }
-
-    PracticeSession session(table->strokesOf(ch), Leniency(leniency));
-    const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
-    int checked = 0;
-    for (const StrokeLine &drawn : *attempts) {
-        if (session.finished())
-            break;
-        const PracticeSession::Attempt attempt = session.submit(drawn);
-        Out() << "attempt " << ++checked << ": stroke ";
-        if (attempt.match.verdict == StrokeVerdict::Accepted)
-            Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
-        else
-            Out() << attempt.stroke + 1 << " rejected (" << VerdictName(attempt.match.verdict) << ")\n";
-    }
-    Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
-          << session.totalMistakes() << " mistakes\n";
-    Out().flush();
-    if (checked < attempts->size())
-        Err() << "qinghe-cli check: " << attempts->size() - checked
-              << " attempt(s) after the last stroke were not checked" << Qt::endl;
-    return session.finished() ? ExitOk : ExitFailure;
+    return runCheck(table->strokesOf(ch), ch, *attempts, leniency);
 }

@@ -11,8 +11,8 @@ struct PageOutput {
     QString output; // -o
     int pageCount = 0;
     DrawPageFunction drawPage;
-    PictureType type = PictureType::Jpg;
-    Resolution resolution = Resolution::Dpi300;
+    PictureType type = DefaultPictureType;
+    Resolution resolution = DefaultResolution;
     QString title;  // the PDF's
 };
 

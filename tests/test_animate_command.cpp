@@ -128,7 +128,7 @@ private slots:
         ui.queryTypeGroup->setIndex(view);
         ui.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
         ui.outlineCheck->setChecked(options.contains("--outline"));
-        ui.characterColourPanel->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
+        ui.characterColourPanel->setColour(RgbColour(options.contains("FF0000") ? 0xFF0000 : 0x000000));
         ui.inputBox->setText(character);
         ui.queryButton->click();
         FinishSweep(ui.animation);

@@ -4,13 +4,17 @@
 #include "characterinfo/character_info.h"
 #include "tests/test_programs.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 class TestCharacterInfo : public QObject {
     Q_OBJECT
 
 private slots:
     void everyStrokeHasAName();
+    void strokeNamesAgreeWithinFamilies();
     void strokeNames_data();
     void strokeNames();
     void readingsInContext_data();
@@ -50,6 +54,49 @@ void TestCharacterInfo::everyStrokeHasAName()
         for (const QString &name : info->strokeNames)
             QVERIFY2(known.contains(name), qPrintable(info->character + QLatin1Char(' ') + name));
     }
+}
+
+// tests/data/stroke_families (written by tools/make_character_info.py): per
+// component of a reviewed family in a character, the strokes that belong to
+// it and the forms the family allows there. The same stroke of a component
+// carries the same name wherever the component keeps its form; names are
+// compared as a set, as the generator's check does, so a component whose
+// strokes are interleaved with others still compares.
+void TestCharacterInfo::strokeNamesAgreeWithinFamilies()
+{
+    QFile file(QStringLiteral(QINGHE_TEST_DATA "/stroke_families"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    const auto sorted = [](QStringList names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    int members = 0;
+    int strokes = 0;
+    QStringList inconsistent;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 5);
+        const CharacterInfo *info = table.find(fields[0]);
+        QVERIFY2(info, qPrintable(fields[0]));
+        QStringList names;
+        for (const QString &number : fields[3].split(QLatin1Char(' '))) {
+            const int index = number.toInt() - 1;
+            QVERIFY2(index >= 0 && index < info->strokeNames.size(), qPrintable(line));
+            names += info->strokeNames.at(index);
+        }
+        bool agrees = false;
+        for (const QString &form : fields[4].split(QStringLiteral(" | ")))
+            agrees = agrees || sorted(form.split(QLatin1Char(' '))) == sorted(names);
+        if (!agrees)
+            inconsistent += line + QStringLiteral(": ") + names.join(QLatin1Char(' '));
+        ++members;
+        strokes += int(names.size());
+    }
+    qInfo("stroke families: %d members, %d strokes, %d inconsistent", members, strokes,
+          int(inconsistent.size()));
+    QVERIFY(members > 1000);
+    QVERIFY2(inconsistent.isEmpty(), qPrintable(inconsistent.join(QLatin1Char('\n'))));
 }
 
 void TestCharacterInfo::strokeNames_data()
@@ -139,6 +186,8 @@ void TestCharacterInfo::readingsInContext_data()
     QTest::newRow("音乐") << "音乐" << "yīn yuè";
     QTest::newRow("了解") << "了解" << "liǎo jiě";
     QTest::newRow("好了") << "好了" << "hǎo le";
+    QTest::newRow("还书") << "还书" << "huán shū";
+    QTest::newRow("还有") << "还有" << "hái yǒu";
     QTest::newRow("word inside a sentence") << "我去银行取钱" << "wǒ qù yín háng qǔ qián";
 }
 
@@ -292,6 +341,9 @@ void TestCharacterInfo::singleCharacterReadings()
     QCOMPARE(table.find(U'绿')->readings.first(), QStringLiteral("lǜ"));
     // A character alone takes its full tone, not the neutral one of a word.
     QCOMPARE(table.find(U'地')->readings.first(), QStringLiteral("dì"));
+    // The side forms carry the tone of the character they stand for.
+    QCOMPARE(table.find(U'忄')->readings, QStringList({"xīn"}));
+    QCOMPARE(table.find(U'氵')->readings, QStringList({"shuǐ"}));
 }
 
 void TestCharacterInfo::pinyinTextPassesOtherCharactersThrough()
@@ -306,31 +358,46 @@ void TestCharacterInfo::radicals_data()
 {
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("radical");
+    QTest::addColumn<QString>("kangxi");
     QTest::addColumn<int>("strokes");
-    QTest::newRow("中") << "中" << "丨" << 4;
-    QTest::newRow("你") << "你" << "亻" << 7;
-    QTest::newRow("江") << "江" << "氵" << 6;
-    QTest::newRow("语") << "语" << "讠" << 9;
-    QTest::newRow("妈") << "妈" << "女" << 6;
-    QTest::newRow("想") << "想" << "心" << 13;
-    QTest::newRow("草") << "草" << "艹" << 9;
-    QTest::newRow("打") << "打" << "扌" << 5;
-    QTest::newRow("明") << "明" << "日" << 8;
-    QTest::newRow("钱") << "钱" << "钅" << 10;
-    QTest::newRow("情") << "情" << "忄" << 11;
-    QTest::newRow("还") << "还" << "辶" << 7;
-    QTest::newRow("家") << "家" << "宀" << 10;
-    QTest::newRow("马 is its own radical") << "马" << "马" << 3;
+    QTest::newRow("中") << "中" << "丨" << "丨" << 4;
+    QTest::newRow("你") << "你" << "亻" << "人" << 7;
+    QTest::newRow("江") << "江" << "氵" << "水" << 6;
+    QTest::newRow("语") << "语" << "讠" << "讠" << 9;
+    QTest::newRow("妈") << "妈" << "女" << "女" << 6;
+    QTest::newRow("想") << "想" << "心" << "心" << 13;
+    QTest::newRow("草") << "草" << "艹" << "艸" << 9;
+    QTest::newRow("打") << "打" << "扌" << "手" << 5;
+    QTest::newRow("明") << "明" << "日" << "日" << 8;
+    QTest::newRow("钱") << "钱" << "钅" << "钅" << 10;
+    QTest::newRow("情") << "情" << "忄" << "心" << 11;
+    QTest::newRow("还") << "还" << "辶" << "辵" << 7;
+    QTest::newRow("家") << "家" << "宀" << "宀" << 10;
+    QTest::newRow("马 is its own radical") << "马" << "马" << "马" << 3;
+    // The school radical by 部首归部 (left, top, outside), the Kangxi one beside it.
+    QTest::newRow("同 outside") << "同" << "冂" << "口" << 6;
+    QTest::newRow("和 left") << "和" << "禾" << "口" << 8;
+    QTest::newRow("分 top") << "分" << "八" << "刀" << 4;
+    QTest::newRow("全 top") << "全" << "人" << "入" << 6;
+    QTest::newRow("合 top") << "合" << "人" << "口" << 6;
+    QTest::newRow("前 top") << "前" << "丷" << "刀" << 9;
+    QTest::newRow("字 top") << "字" << "宀" << "子" << 6;
+    // Never a form outside the mainland radicals (㸦, or 飠 the traditional one).
+    QTest::newRow("牙 is its own radical") << "牙" << "牙" << "牙" << 4;
+    QTest::newRow("食 is its own radical") << "食" << "食" << "食" << 9;
+    QTest::newRow("餐") << "餐" << "食" << "食" << 16;
 }
 
 void TestCharacterInfo::radicals()
 {
     QFETCH(QString, character);
     QFETCH(QString, radical);
+    QFETCH(QString, kangxi);
     QFETCH(int, strokes);
     const CharacterInfo *info = CharacterInfoTable::embedded().find(character);
     QVERIFY(info);
     QCOMPARE(info->radical, radical);
+    QCOMPARE(info->kangxiRadical, kangxi);
     QCOMPARE(info->strokeCount, strokes);
 }
 

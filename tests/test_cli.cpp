@@ -530,6 +530,10 @@ private slots:
         QCOMPARE(zhong.value("sweeps").toString(), QStringLiteral("21212"));
         QCOMPARE(zhong.value("pinyin").toArray(), QJsonArray({"zhōng", "zhòng"}));
         QCOMPARE(zhong.value("radical").toString(), QStringLiteral("丨"));
+        QCOMPARE(zhong.value("kangxiRadical").toString(), QStringLiteral("丨"));
+        const QJsonObject tong = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("同")}).out.toUtf8()).object();
+        QCOMPARE(tong.value("radical").toString(), QStringLiteral("冂"));
+        QCOMPARE(tong.value("kangxiRadical").toString(), QStringLiteral("口"));
         QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
         QCOMPARE(zhong.value("level").toInt(), 1);
         // A GB2312 component outside 通用规范汉字表 has no level.

@@ -139,9 +139,9 @@ void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
     QCOMPARE(Find<DisplayImage>(tab, "preview")->size(), QSize(794, 1123));
     QVERIFY(!previewHasInk(tab));
     const CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.modelColour, UserColour(0x000000));
-    QCOMPARE(settings.tracingColour, UserColour(0xC0C0C0));
-    QCOMPARE(settings.frameColour, UserColour(0x008080));
+    QCOMPARE(settings.modelColour, RgbColour(0x000000));
+    QCOMPARE(settings.tracingColour, RgbColour(0xC0C0C0));
+    QCOMPARE(settings.frameColour, RgbColour(0x808000));
 }
 
 // Opened, the tab shows the sample's first page and its page count at once,

@@ -143,10 +143,10 @@ private slots:
     {
         const QString ch = QStringLiteral("赢"); // 17 strokes: one- and two-digit numbers
         StrokeChartSettings settings;
-        settings.size = 96; // 72 points
-        settings.cols = 6;
-        settings.frameKind = NoFrame;
-        settings.mainColour = 0x0000FF; // red
+        settings.characterSize = 96; // 72 points
+        settings.cellsPerRow = 6;
+        settings.frameKind = FrameKind::None;
+        settings.mainColour = RgbColour(0xFF0000); // red
         const ChartMetrics m = ChartMetricsFor(settings, At96);
         const auto draw = [&](bool numbers) {
             QImage picture(760, 420, QImage::Format_ARGB32_Premultiplied);

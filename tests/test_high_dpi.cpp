@@ -78,8 +78,8 @@ QRect inkBounds(const QImage &picture)
 int blendedPixels(const QImage &picture, const StrokeChartSettings &look)
 {
     const QImage p = rgb(picture);
-    const QList<QRgb> solid{White, ArgbFromColor(look.mainColour), ArgbFromColor(look.tracingColour),
-                            ArgbFromColor(look.frameColour)};
+    const QList<QRgb> solid{White, look.mainColour.argb(), look.tracingColour.argb(),
+                            look.frameColour.argb()};
     int blended = 0;
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
@@ -184,8 +184,8 @@ private slots:
         QCOMPARE(window.screenArea(), 1920 * 1080);
         const StrokeChartSettings look = tab.lookSettings();
         const FullScreenChartLayout layout = LayoutFullScreenChart(
-            5, window.screenArea(), window.screen()->size().width(), fs.display->size(), look.hgapIndex,
-            look.vgapIndex, At96);
+            5, window.screenArea(), window.screen()->size().width(), fs.display->size(), look.horizontalGap,
+            look.verticalGap, At96);
         QCOMPARE(layout.s0, 630);
         QCOMPARE(layout.metrics.cols, 4);
         QCOMPARE(layout.rows, 2);
@@ -252,7 +252,7 @@ private slots:
         // 1:1, a little fewer as their edges take a smaller share.
         const auto strokePixels = [](const QImage &picture) {
             const QImage p = rgb(picture);
-            const QRgb main = ArgbFromColor(StrokeChartSettings{}.mainColour);
+            const QRgb main = StrokeChartSettings{}.mainColour.argb();
             int count = 0;
             for (int y = 0; y < p.height(); ++y)
                 for (int x = 0; x < p.width(); ++x)

@@ -408,7 +408,7 @@ private slots:
         // that has stroke data; stopped at once, the message counts the set.
         QCOMPARE(allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
         QCOMPARE(schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
-        QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(), QStringLiteral("通用规范汉字（6866个）"));
+        QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(), QStringLiteral("通用规范汉字（6848个）"));
         for (QRadioButton *set : {schoolCharactersButton, Find<QRadioButton>(dialog, "standardCharactersButton")}) {
             set->setChecked(true);
             QVERIFY(!charactersBox->isEnabled() && !allCharactersButton->isChecked());
@@ -417,7 +417,7 @@ private slots:
             stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
-            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6848个。")),
                      qPrintable(watcher.texts.first()));
         }
         Find<QRadioButton>(dialog, "customCharactersButton")->setChecked(true);

@@ -723,8 +723,8 @@ private slots:
         QCOMPARE(error, QStringLiteral("暂时不能读取笔画数据！"));
 
         PictureRequest huge = request(PictureType::Jpg, Resolution::Dpi600);
-        huge.chart.size = 1000;
-        huge.chart.cols = 1;
+        huge.chart.characterSize = 1000;
+        huge.chart.cellsPerRow = 1;
         QVERIFY(RenderStrokePicture(TestFonts(), QStringLiteral("罐"), huge, &error).isNull());
         QVERIFY2(error.contains(QStringLiteral("图片太大")), qPrintable(error));
     }
@@ -733,7 +733,7 @@ private slots:
     {
         QVERIFY(WorkersWithinMemory(request(PictureType::Jpg, Resolution::Dpi300)) > 100); // no practical limit
         PictureRequest large = request(PictureType::Bmp, Resolution::Dpi600);
-        large.chart.size = 500;
+        large.chart.characterSize = 500;
         QCOMPARE(WorkersWithinMemory(large), 1);
     }
 
@@ -790,7 +790,7 @@ private slots:
         QFETCH(QStringList, characters);
         PictureRequest asked = request(PictureType(type), Resolution(resolution));
         if (size > 0)
-            asked.chart.size = size;
+            asked.chart.characterSize = size;
         const int count = int(characters.size());
         QTemporaryDir one;
         QTemporaryDir several;

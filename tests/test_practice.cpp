@@ -37,7 +37,6 @@ StrokeLine reversed(const StrokeLine &line)
 const QString PracticeCharacters = QStringLiteral(
     "永我国书写的中人大小水火山口日月木女子学上下左右天地心手毛马鸟飞九力乃及方万母出必凹");
 
-const std::array<Leniency, 3> Leniencies{Leniency::Loose, Leniency::Standard, Leniency::Strict};
 
 } // namespace
 
@@ -102,7 +101,8 @@ private slots:
         for (QChar ch : PracticeCharacters) {
             const QList<StrokeLine> strokes = table().strokesOf(ch);
             QVERIFY2(!strokes.isEmpty(), qPrintable(QString(ch)));
-            for (Leniency leniency : Leniencies) {
+            for (const Choice<Leniency> &choice : Leniencies) {
+                const Leniency leniency = choice.value;
                 for (int s = 0; s < strokes.size(); ++s) {
                     const QString where = QStringLiteral("%1 stroke %2 leniency %3").arg(ch).arg(s + 1).arg(int(leniency));
                     QVERIFY2(MatchStroke(strokes, s, strokes[s], leniency).verdict == StrokeVerdict::Accepted,
@@ -120,7 +120,8 @@ private slots:
     {
         for (QChar ch : PracticeCharacters) {
             const QList<StrokeLine> strokes = table().strokesOf(ch);
-            for (Leniency leniency : Leniencies) {
+            for (const Choice<Leniency> &choice : Leniencies) {
+                const Leniency leniency = choice.value;
                 const QString where = QStringLiteral("%1 leniency %2").arg(ch).arg(int(leniency));
                 const StrokeMatch early = MatchStroke(strokes, 0, strokes[1], leniency);
                 QVERIFY2(early.verdict == StrokeVerdict::Order && early.laterStroke == 1, qPrintable(where));

@@ -32,7 +32,7 @@ constexpr QRgb Silver = 0xFFC0C0C0;
 StrokeChartSettings plainLook()
 {
     StrokeChartSettings look;
-    look.frameKind = NoFrame;
+    look.frameKind = FrameKind::None;
     return look;
 }
 

@@ -102,9 +102,9 @@ private slots:
         QCOMPARE(ui->cellsPerRowBox->currentText(), QStringLiteral("8"));
         QCOMPARE(ui->cellsPerRowBox->itemText(10), QStringLiteral("50"));
         QVERIFY(!ui->outlineCheck->isChecked());
-        QCOMPARE(ui->characterColourPanel->colour(), 0x000000u);
-        QCOMPARE(ui->tracingColourPanel->colour(), 0xC0C0C0u);
-        QCOMPARE(ui->frameColourPanel->colour(), 0x008080u);
+        QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0x000000));
+        QCOMPARE(ui->tracingColourPanel->colour(), RgbColour(0xC0C0C0));
+        QCOMPARE(ui->frameColourPanel->colour(), RgbColour(0x808000));
         QCOMPARE(ui->pictureTypeGroup->index(), 1);
         QCOMPARE(ui->resolutionGroup->index(), 1);
         QCOMPARE(ui->strokeStepTimer->interval(), 800);
@@ -160,10 +160,10 @@ private slots:
         ui->inputBox->setSelection(1, 1);
         QTest::keyClick(ui->inputBox, Qt::Key_Return);
         QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
-        clickWithMouse(ui->splitModeGroup->button(TraceSplit));
+        clickWithMouse(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace)));
         QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
         // The radio button the user works with keeps the focus; the box keeps the selection.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->splitModeGroup->button(TraceSplit)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))));
         QCOMPARE(ui->inputBox->keptStart(), 1);
         QCOMPARE(ui->inputBox->keptLength(), 1);
         clickWithMouse(ui->queryButton);
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(ui->characterSizeBox->currentText(), QStringLiteral("150"));
         QCOMPARE(ui->inputBox->text(), QStringLiteral("中国"));
         QCOMPARE(ui->characterSizeBox->value(), 150);
-        QCOMPARE(tab->readChartSettings().size, 150);
+        QCOMPARE(tab->readChartSettings().characterSize, 150);
         QVERIFY(countDarkColumns() > cellsAt72); // the chart was redrawn with larger cells
         QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
     }
@@ -414,15 +414,15 @@ private slots:
             last = shown();
             return differs;
         };
-        ui->frameKindList->setCurrentIndex(RiceGrid);
+        ui->frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::RiceGrid));
         QVERIFY(changed());
-        ui->frameLineStyleList->setCurrentIndex(AllSolid);
+        ui->frameLineStyleList->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllSolid));
         QVERIFY(changed());
         ui->horizontalGapList->setCurrentIndex(0);
         QVERIFY(changed());
         ui->outlineCheck->click();
         QVERIFY(changed());
-        ui->splitModeGroup->button(TraceSplit)->click();
+        ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))->click();
         QVERIFY(changed());
     }
 
@@ -435,21 +435,21 @@ private slots:
         ModalWatcher watcher; // rejects the colour dialog
         emit ui->characterColourPanel->clicked();
         QCOMPARE(watcher.texts.size(), 1);
-        QCOMPARE(ui->characterColourPanel->colour(), 0x000000u);
+        QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0x000000));
         QVERIFY(shown() == chart);
     }
 
     void chosenColourIsUsed()
     {
         type(QStringLiteral("一"));
-        ui->frameKindList->setCurrentIndex(NoFrame);
+        ui->frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::None));
         ModalWatcher watcher([](QWidget *dialog) {
             auto *colours = qobject_cast<QColorDialog *>(dialog);
             colours->setCurrentColor(QColor(255, 0, 0));
             colours->accept();
         });
         emit ui->characterColourPanel->clicked();
-        QCOMPARE(ui->characterColourPanel->colour(), 0x0000FFu);
+        QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0xFF0000));
         int red = 0;
         for (int y = 0; y < shown().height(); ++y)
             for (int x = 0; x < shown().width(); ++x)

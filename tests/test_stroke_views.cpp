@@ -26,8 +26,8 @@ constexpr QRgb Sweep = 0xFF0000FF; // main colour blue
 StrokeChartSettings blueNoFrame()
 {
     StrokeChartSettings s;
-    s.mainColour = 0xFF0000; // 0x00BBGGRR
-    s.frameKind = NoFrame;
+    s.mainColour = RgbColour(0x0000FF); // blue
+    s.frameKind = FrameKind::None;
     return s;
 }
 

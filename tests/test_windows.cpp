@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
         QCOMPARE(Find<QLabel>(box, "purposeLabel")->text(),
-                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外228个汉字，"
+                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外210个汉字，"
                                          "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
                      + QStringLiteral("为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下"

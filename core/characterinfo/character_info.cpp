@@ -34,7 +34,7 @@ CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const
     CharacterInfoTable table;
     for (const QString &line : QString::fromUtf8(characters).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() != 5)
+        if (fields.size() != 5 && fields.size() != 6)
             continue;
         const QList<uint> codes = fields[0].toUcs4();
         if (codes.size() != 1)
@@ -45,6 +45,7 @@ CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const
         info.radical = fields[2];
         info.readings = splitSpaces(fields[3]);
         info.strokeNames = splitSpaces(fields[4]);
+        info.kangxiRadical = fields.size() == 6 ? fields[5] : info.radical;
         table.characters_.insert(codes.first(), info);
     }
     for (const QString &line : QString::fromUtf8(words).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

@@ -12,7 +12,8 @@
 struct CharacterInfo {
     QString character;
     int strokeCount = 0;
-    QString radical;
+    QString radical;          // the school radical (部首归部 of the mainland standard)
+    QString kangxiRadical;    // the Kangxi dictionary's radical, where it may differ (同: 冂 and 口)
     QStringList readings;     // with tone marks, the customary one first
     QStringList strokeNames;  // 横, 竖, 横折钩 ... one per stroke in writing order
 };
@@ -30,8 +31,9 @@ class CharacterInfoTable {
 public:
     // The program's own tables, read once from its embedded resources.
     static const CharacterInfoTable &embedded();
-    // Tables from their text: one "char<TAB>strokes<TAB>radical<TAB>readings<TAB>names"
-    // line per character, one "word<TAB>syllables" line per word.
+    // Tables from their text: one "char<TAB>strokes<TAB>radical<TAB>readings<TAB>names
+    // <TAB>Kangxi radical" line per character (the last field may be left out),
+    // one "word<TAB>syllables" line per word.
     static CharacterInfoTable parse(const QByteArray &characters, const QByteArray &words);
 
     const CharacterInfo *find(char32_t codePoint) const;

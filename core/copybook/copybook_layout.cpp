@@ -115,8 +115,8 @@ PageLook pageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pa
                               + QPointF(settings.offsetX, settings.offsetY);
     }
     look.framePen = DrawingPen(settings.frameColour, 1.0);
-    look.modelBrush = QBrush(QColor::fromRgba(ArgbFromColor(settings.modelColour)));
-    look.tracingBrush = QBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
+    look.modelBrush = QBrush(settings.modelColour.toQColor());
+    look.tracingBrush = QBrush(settings.tracingColour.toQColor());
     look.tracingRows = std::max(settings.tracingRows, 0);
     return look;
 }

@@ -13,25 +13,36 @@ constexpr int RowGap = 9;
 // The character size in screen pixels; in points it follows the screen.
 constexpr int CopybookCharacterPixels = 46;
 
+// "排版": single- or double-sided pages (CopybookSettings::doubleSided); the
+// command line has --double-sided.
+inline constexpr Choice<bool> PageSides[] = {
+    {false, QT_TRANSLATE_NOOP("Choices", "单面"), nullptr},
+    {true, QT_TRANSLATE_NOOP("Choices", "双面"), nullptr},
+};
+
+// How far a system font's characters may be moved, in points either way.
+constexpr double MaxCharacterOffset = 30;
+
 // The longest title the name line takes, in the window and on the command
 // line alike: a line of a hundred characters is already set small enough to
 // fit the page's width, and 5,000 made a 195 MB PDF.
 constexpr int MaxTitleLength = 100;
 
 // The look of the Chinese copybook, gathered from the "汉字字帖" tab's
-// controls at every drawing.
+// controls at every drawing; the defaults are the tab's and the command
+// line's. Rows per character and tracing rows go up to RowsPerPage.
 struct CopybookSettings {
     QString text;               // one block per UTF-16 code unit
     int rowsPerCharacter = 3;   // R, "每个字"
     int tracingRows = 1;        // T, "描红"
-    int frameKind = FieldGrid;
-    int frameLineStyle = SolidOuterDashedInner;
+    FrameKind frameKind = FrameKind::FieldGrid;
+    FrameLineStyle frameLineStyle = FrameLineStyle::SolidOuterDashedInner;
     QString systemFamily;       // empty: our own stroke font ("楷体（默认）")
     double offsetX = 0;         // points; moves a system font's characters only
     double offsetY = 0;
-    UserColour modelColour = 0x000000;   // "字颜色", black; also the page number
-    UserColour tracingColour = 0xC0C0C0; // "描红色", silver
-    UserColour frameColour = 0x008080;   // "框颜色", olive
+    RgbColour modelColour = DefaultInkColour; // "字颜色"; also the page number
+    RgbColour tracingColour = DefaultTracingColour; // "描红色"
+    RgbColour frameColour = DefaultGridColour; // "框颜色"
     bool model = true;          // "首字范"
     bool pageNumbers = true;    // "显示页码"
     bool doubleSided = false;   // "双面"

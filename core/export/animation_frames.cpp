@@ -34,7 +34,7 @@ public:
     Captioner(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &settings, QRect shown)
         : m_fonts(fonts),
           m_info(settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr),
-          m_colour(QColor::fromRgba(ArgbFromColor(settings.mainColour))),
+          m_colour(settings.mainColour.toQColor()),
           m_height(std::max(18, shown.height() / 8))
     {
     }

@@ -8,6 +8,14 @@
 // frame cut to a part of that display (the whole display, or the practice
 // cell with a small margin: what a slide or a chat message needs).
 
+// What an animation file shows: the window's "动画演示" or its "逐笔显示".
+enum class AnimationMode { Sweep, Steps };
+inline constexpr Choice<AnimationMode> AnimationModes[] = {
+    {AnimationMode::Sweep, QT_TRANSLATE_NOOP("Choices", "动画演示"), "sweep"},
+    {AnimationMode::Steps, QT_TRANSLATE_NOOP("Choices", "逐笔显示"), "steps"},
+};
+constexpr AnimationMode DefaultAnimationMode = AnimationMode::Sweep;
+
 // The practice cell of each view on a display of the given size, with a
 // margin of 10 pixels, within the display.
 QRect SweepCellArea(QSize display);

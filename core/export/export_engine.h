@@ -12,7 +12,12 @@
 #include <vector>
 
 // How exported pictures are named: 中 gives 中.jpg or 4E2D.jpg.
-enum class ExportNaming { Character = 0, Unicode = 1 };
+enum class ExportNaming { Character, Unicode };
+inline constexpr Choice<ExportNaming> ExportNamings[] = {
+    {ExportNaming::Character, QT_TRANSLATE_NOOP("Choices", "以字本身命名"), "char", "中.jpg"},
+    {ExportNaming::Unicode, QT_TRANSLATE_NOOP("Choices", "以字的Unicode码命名"), "unicode", "4E2D.jpg"},
+};
+constexpr ExportNaming DefaultExportNaming = ExportNaming::Character;
 
 // Every UTF-16 code unit as at least four upper-case hex digits, joined.
 QString UnicodeName(const QString &text);

@@ -16,8 +16,8 @@ StrokePictureSize StrokePictureSizeFor(const ChartMetrics &metrics, int strokeCo
 
 struct PictureRequest {
     StrokeChartSettings chart;
-    PictureType type = PictureType::Jpg;
-    Resolution resolution = Resolution::Dpi300;
+    PictureType type = DefaultPictureType;
+    Resolution resolution = DefaultResolution;
     ScreenScale scale; // the screen the sizes in pixels refer to
 };
 

@@ -45,7 +45,7 @@ public:
 
 private:
     QList<StrokeLine> m_strokes;
-    Leniency m_leniency = Leniency::Standard;
+    Leniency m_leniency = DefaultLeniency;
     int m_next = 0;
     QList<int> m_mistakes;
     QList<bool> m_skipped;

@@ -17,7 +17,13 @@ AnimationGeometry AnimationLayout(QSize image);
 QPointF AnimationOrigin(const StrokeFontSet &fonts, const QString &ch, const AnimationGeometry &geometry);
 
 // "速度": how fast the animation writes.
-enum class SweepSpeed { Slow = 0, Normal = 1, Fast = 2 };
+enum class SweepSpeed { Slow, Normal, Fast };
+inline constexpr Choice<SweepSpeed> SweepSpeeds[] = {
+    {SweepSpeed::Slow, QT_TRANSLATE_NOOP("Choices", "慢"), "slow"},
+    {SweepSpeed::Normal, QT_TRANSLATE_NOOP("Choices", "中"), "normal"},
+    {SweepSpeed::Fast, QT_TRANSLATE_NOOP("Choices", "快"), "fast"},
+};
+constexpr SweepSpeed DefaultSweepSpeed = SweepSpeed::Normal;
 
 // The pace of the animation: a pause on every third line that lasts until
 // the next tick of a clock. At "中" the clock ticks 64 times a second, the

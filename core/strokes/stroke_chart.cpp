@@ -39,11 +39,11 @@ int TruncProduct(long double a, long double b)
 ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale)
 {
     ChartMetrics m;
-    m.fsize = TruncProduct(settings.size, scale.PointsPerPixel);
+    m.fsize = TruncProduct(settings.characterSize, scale.PointsPerPixel);
     m.cell = m.fsize + CellPadding;
-    m.hgap = TruncProduct(settings.hgapIndex, scale.PointsPerPixel);
-    m.vgap = TruncProduct(settings.vgapIndex, scale.PointsPerPixel);
-    m.cols = settings.cols;
+    m.hgap = TruncProduct(settings.horizontalGap, scale.PointsPerPixel);
+    m.vgap = TruncProduct(settings.verticalGap, scale.PointsPerPixel);
+    m.cols = settings.cellsPerRow;
     m.margin = TruncProduct(10.0L, scale.PointsPerPixel);
     m.nameRow = settings.strokeNames ? StrokeNameRow(m.cell) : 0;
     return m;
@@ -123,12 +123,12 @@ void drawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMet
 void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, const StrokeChartSettings &settings,
                      const ChartLook &look)
 {
-    if (settings.splitMode == FollowSplit) {
+    if (settings.splitMode == SplitMode::Follow) {
         painter.fillPath(strokes.next(), look.mainBrush);
         return;
     }
     strokes.rewind();
-    if (settings.splitMode == TraceSplit) {
+    if (settings.splitMode == SplitMode::Trace) {
         for (int k = 0; k <= i; ++k)
             strokes.next();
         for (int k = i + 1; k < n; ++k)
@@ -155,8 +155,8 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
 
     ChartLook look{DrawingPen(settings.frameColour, 1.0),
                    DrawingPen(settings.tracingColour, 1.0),
-                   QBrush(QColor::fromRgba(ArgbFromColor(settings.mainColour))),
-                   QBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour))),
+                   QBrush(settings.mainColour.toQColor()),
+                   QBrush(settings.tracingColour.toQColor()),
                    settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr,
                    StrokeNameSize(m.cell)};
 

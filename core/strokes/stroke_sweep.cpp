@@ -173,7 +173,7 @@ StrokeSweep StrokeSweep::wholeCharacter(QImage &picture, const StrokeFontSet &fo
         QPen framePen = DrawingPen(settings.frameColour, 2.0);
         DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
     }
-    return StrokeSweep(picture, fonts, ch, digits, ArgbFromColor(settings.mainColour), -1);
+    return StrokeSweep(picture, fonts, ch, digits, settings.mainColour.argb(), -1);
 }
 
 StrokeSweep StrokeSweep::oneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch,

@@ -30,13 +30,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int MaxCharacterSize = 1000;
-constexpr int MaxCellsPerRow = 1000;
-
-} // namespace
-
 StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
@@ -76,29 +69,30 @@ QWidget *StrokeTab::buildQueryBar()
 
 QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
 {
-    m_queryTypeGroup = new RadioGroup(QStringLiteral("查询类型"), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
-                                                                  QStringLiteral("书写练习")}, 0);
-    m_speedGroup = new RadioGroup(QStringLiteral("速度"), {QStringLiteral("慢"), QStringLiteral("中"), QStringLiteral("快")},
-                             int(SweepSpeed::Normal));
+    m_queryTypeGroup = RadioGroup::ofChoices(QStringLiteral("查询类型"), QueryTypes, QueryType::Chart);
+    const StrokeChartSettings defaults;
+    m_speedGroup = RadioGroup::ofChoices(QStringLiteral("速度"), SweepSpeeds, DefaultSweepSpeed);
     m_speedGroup->setToolTip(QStringLiteral("动画演示的书写速度"));
-    m_splitModeGroup = new RadioGroup(QStringLiteral("拆分方式"), {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, StrokeSplit);
-    m_characterColourPanel = new ColourPanel(0x000000, QStringLiteral("汉字的主颜色"));
-    m_tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
-    m_frameKindList = FixedList(FrameKindItems(), FieldGrid);
-    m_frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    m_frameColourPanel = new ColourPanel(0x008080, QString());
-    m_horizontalGapList = FixedList(NumberItems(0, 10), 10);
-    m_verticalGapList = FixedList(NumberItems(0, 10), 10);
+    m_splitModeGroup = RadioGroup::ofChoices(QStringLiteral("拆分方式"), SplitModes, defaults.splitMode);
+    m_characterColourPanel = new ColourPanel(defaults.mainColour, QStringLiteral("汉字的主颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
+    m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
+    m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
+    m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
+    // The gap lists count pixels from 0, so an item's place is its number of pixels.
+    m_horizontalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.horizontalGap);
+    m_verticalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.verticalGap);
     m_characterSizeBox = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
-                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, 72);
-    m_cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), 8);
+                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, defaults.characterSize);
+    m_cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cellsPerRow);
     m_outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    m_outlineCheck->setChecked(defaults.outline);
     m_savePictureButton = new QPushButton(QStringLiteral("保存"));
     m_savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
     m_saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
     m_saveAnimationButton->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
-    m_pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    m_resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    m_pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
+    m_resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
     m_fullScreenButton = new QPushButton(QStringLiteral("全屏模式"));
     m_fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
     m_batchExportButton = new QPushButton(QStringLiteral("批量导出"));
@@ -188,6 +182,7 @@ QWidget *StrokeTab::buildDisplayPanel()
 QWidget *StrokeTab::buildCharacterLine()
 {
     m_strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    m_strokeNamesCheck->setChecked(StrokeChartSettings{}.strokeNames);
     m_strokeNamesCheck->setToolTip(QStringLiteral("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
     m_characterLine = new QLabel;
     QFont lineFont = m_characterLine->font();
@@ -237,19 +232,19 @@ void StrokeTab::connectControls()
 StrokeChartSettings StrokeTab::readChartSettings() const
 {
     StrokeChartSettings s = lookSettings();
-    s.size = m_characterSizeBox->value();
-    s.cols = m_cellsPerRowBox->value();
+    s.characterSize = m_characterSizeBox->value();
+    s.cellsPerRow = m_cellsPerRowBox->value();
     return s;
 }
 
 PictureRequest StrokeTab::readPictureRequest() const
 {
-    return PictureRequest{readChartSettings(), PictureType(m_pictureTypeGroup->index()), Resolution(m_resolutionGroup->index()), m_context.scale};
+    return PictureRequest{readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes), m_resolutionGroup->chosen(Resolutions), m_context.scale};
 }
 
 SweepSpeed StrokeTab::sweepSpeed() const
 {
-    return SweepSpeed(m_speedGroup->index());
+    return m_speedGroup->chosen(SweepSpeeds);
 }
 
 QString StrokeTab::selectedCharacter() const
@@ -264,7 +259,7 @@ QString StrokeTab::shownCharacter() const
 
 QueryType StrokeTab::queryType() const
 {
-    return QueryType(m_queryTypeGroup->index());
+    return m_queryTypeGroup->chosen(QueryTypes);
 }
 
 void StrokeTab::showPractice(bool practising)
@@ -340,16 +335,16 @@ void StrokeTab::drawChart(const QString &ch)
 StrokeChartSettings StrokeTab::lookSettings() const
 {
     StrokeChartSettings s;
-    s.frameKind = m_frameKindList->currentIndex();
-    s.frameLineStyle = m_frameLineStyleList->currentIndex();
-    s.splitMode = m_splitModeGroup->index();
+    s.frameKind = ChosenValue(FrameKinds, m_frameKindList);
+    s.frameLineStyle = ChosenValue(FrameLineStyles, m_frameLineStyleList);
+    s.splitMode = m_splitModeGroup->chosen(SplitModes);
     s.outline = m_outlineCheck->isChecked();
     s.strokeNames = m_strokeNamesCheck->isChecked();
     s.mainColour = m_characterColourPanel->colour();
     s.tracingColour = m_tracingColourPanel->colour();
     s.frameColour = m_frameColourPanel->colour();
-    s.hgapIndex = m_horizontalGapList->currentIndex();
-    s.vgapIndex = m_verticalGapList->currentIndex();
+    s.horizontalGap = m_horizontalGapList->currentIndex();
+    s.verticalGap = m_verticalGapList->currentIndex();
     return s;
 }
 

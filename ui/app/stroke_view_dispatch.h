@@ -11,8 +11,15 @@
 class DisplayImage;
 class PracticePanel;
 
-// "查询类型", in the order of its buttons.
-enum class QueryType { Chart = 0, Animation = 1, StrokeByStroke = 2, Practice = 3 };
+// "查询类型", the stroke-order tab's and the full-screen window's; the command
+// line's animate --mode has two of them (AnimationModes).
+enum class QueryType { Chart, Animation, StrokeByStroke, Practice };
+inline constexpr Choice<QueryType> QueryTypes[] = {
+    {QueryType::Chart, QT_TRANSLATE_NOOP("Choices", "查询笔顺"), nullptr},
+    {QueryType::Animation, QT_TRANSLATE_NOOP("Choices", "动画演示"), nullptr},
+    {QueryType::StrokeByStroke, QT_TRANSLATE_NOOP("Choices", "逐笔显示"), nullptr},
+    {QueryType::Practice, QT_TRANSLATE_NOOP("Choices", "书写练习"), nullptr},
+};
 
 // What a window showing the stroke views (the stroke-order tab, the
 // full-screen window) does its own way.

@@ -79,11 +79,9 @@ void CopybookPageView::buildPaging(PageField field)
 
 void CopybookPageView::buildOutput()
 {
-    m_pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"),
-                                        {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
+    m_pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
     m_pictureTypeGroup->setObjectName(QStringLiteral("pictureTypeGroup"));
-    m_resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"),
-                                       {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
+    m_resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
     m_resolutionGroup->setObjectName(QStringLiteral("resolutionGroup"));
     m_saveButton = new QPushButton(QStringLiteral("保存"));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -138,12 +136,12 @@ QWidget *CopybookPageView::pageField() const
 
 PictureType CopybookPageView::pictureType() const
 {
-    return PictureType(m_pictureTypeGroup->index());
+    return m_pictureTypeGroup->chosen(PictureTypes);
 }
 
 Resolution CopybookPageView::resolution() const
 {
-    return Resolution(m_resolutionGroup->index());
+    return m_resolutionGroup->chosen(Resolutions);
 }
 
 void CopybookPageView::setPageCount(int count)

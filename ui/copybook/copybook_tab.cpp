@@ -25,7 +25,6 @@
 namespace {
 
 const QString JobName = QStringLiteral("语文汉字字帖");
-constexpr double OffsetLimit = 30;
 // The skipped characters the line names before it stops with "……".
 constexpr int SkippedNamesShown = 40;
 
@@ -108,15 +107,21 @@ void CopybookTab::buildTextControls()
 
 void CopybookTab::buildSchoolControls()
 {
+    const CopybookSettings defaults;
     m_pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
+    m_pinyinCheck->setChecked(defaults.pinyin);
     m_pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
     m_orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
+    m_orderRowCheck->setChecked(defaults.orderRow);
     m_orderRowCheck->setToolTip(QStringLiteral("每个字前加一行小格，一笔一笔写出这个字"));
     m_strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
-    m_strokeNamesCheck->setEnabled(false);
+    m_strokeNamesCheck->setChecked(defaults.strokeNames);
+    m_strokeNamesCheck->setEnabled(defaults.orderRow); // it names the order row's strokes
     m_wordsCheck = new QCheckBox(QStringLiteral("词语练习"));
+    m_wordsCheck->setChecked(defaults.words);
     m_wordsCheck->setToolTip(QStringLiteral("用空格或标点隔开的词语整个练习"));
     m_nameLineCheck = new QCheckBox(QStringLiteral("姓名行"));
+    m_nameLineCheck->setChecked(defaults.nameLine);
     m_nameLineCheck->setToolTip(QStringLiteral("每页顶部加“姓名 班级 日期”一行"));
     m_titleBox = new QLineEdit;
     m_titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
@@ -126,7 +131,7 @@ void CopybookTab::buildSchoolControls()
     // sized by the font's own characters rather than in pixels.
     const int characterWidth = m_titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
     m_titleBox->setFixedWidth(20 * characterWidth);
-    m_titleBox->setEnabled(false);
+    m_titleBox->setEnabled(defaults.nameLine);
     m_skippedLine = new QLabel;
     m_skippedLine->setTextFormat(Qt::PlainText);
     m_skippedLine->setToolTip(QStringLiteral("这些字符没有笔画数据，字帖里不练习它们。"));
@@ -137,21 +142,24 @@ void CopybookTab::buildSchoolControls()
 
 void CopybookTab::buildLookControls()
 {
-    m_modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
-    m_tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
-    m_frameKindList = FixedList(FrameKindItems(), FieldGrid);
-    m_frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    m_frameColourPanel = new ColourPanel(0x008080, QString());
-    m_rowsPerCharacterList = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
-    m_tracingRowsList = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
+    const CopybookSettings defaults;
+    m_modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红汉字的颜色"));
+    m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
+    m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
+    m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
+    // The row lists count from 1 and from 0 rows.
+    m_rowsPerCharacterList =
+        FixedList(NumberItems(1, RowsPerPage, QStringLiteral("%1行")), defaults.rowsPerCharacter - 1);
+    m_tracingRowsList = FixedList(NumberItems(0, RowsPerPage, QStringLiteral("%1行")), defaults.tracingRows);
     m_modelCheck = new QCheckBox(QStringLiteral("首字范"));
-    m_modelCheck->setChecked(true);
+    m_modelCheck->setChecked(defaults.model);
     m_pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
-    m_pageNumbersCheck->setChecked(true);
+    m_pageNumbersCheck->setChecked(defaults.pageNumbers);
     m_pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
     m_pageLayoutGroup->setEnabled(false);
-    m_sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
+    m_sidesGroup = RadioGroup::ofChoices(QStringLiteral("排版"), PageSides, defaults.doubleSided);
     m_frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
     auto *frame = new QHBoxLayout(m_frameGroup);
     frame->addWidget(m_frameKindList);
@@ -282,8 +290,8 @@ CopybookSettings CopybookTab::readSettings() const
     settings.text = text.practised;
     settings.rowsPerCharacter = m_rowsPerCharacterList->currentIndex() + 1;
     settings.tracingRows = m_tracingRowsList->currentIndex();
-    settings.frameKind = m_frameKindList->currentIndex();
-    settings.frameLineStyle = m_frameLineStyleList->currentIndex();
+    settings.frameKind = ChosenValue(FrameKinds, m_frameKindList);
+    settings.frameLineStyle = ChosenValue(FrameLineStyles, m_frameLineStyleList);
     if (m_fontList->currentIndex() > 0) {
         settings.systemFamily = m_fontList->family(m_fontList->currentIndex());
         settings.offsetX = offsetValue(m_horizontalOffsetField->text()).value_or(0);
@@ -294,7 +302,7 @@ CopybookSettings CopybookTab::readSettings() const
     settings.frameColour = m_frameColourPanel->colour();
     settings.model = m_modelCheck->isChecked();
     settings.pageNumbers = m_pageNumbersCheck->isChecked();
-    settings.doubleSided = m_sidesGroup->index() == 1;
+    settings.doubleSided = m_sidesGroup->chosen(PageSides);
     settings.scale = m_context.scale;
     settings.pinyin = m_pinyinCheck->isChecked();
     if (settings.pinyin)
@@ -369,7 +377,7 @@ void CopybookTab::titleEdited(const QString &title)
 void CopybookTab::offsetEdited(const QString &text)
 {
     const std::optional<double> value = offsetValue(text);
-    if (value && *value >= -OffsetLimit && *value <= OffsetLimit)
+    if (value && *value >= -MaxCharacterOffset && *value <= MaxCharacterOffset)
         m_pages->redraw();
 }
 

@@ -75,8 +75,7 @@ QWidget *FullScreenWindow::buildControlBar()
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.
     m_queryTypeCaption = new QLabel(QStringLiteral("类型"));
-    m_queryTypeGroup = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
-                                                 QStringLiteral("书写练习")}, 0);
+    m_queryTypeGroup = RadioGroup::ofChoices(QString(), QueryTypes, QueryType::Chart);
     m_queryTypeGroup->setFlat(true);
     m_queryTypeGroup->setAccessibleName(m_queryTypeCaption->text());
     m_queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
@@ -219,7 +218,7 @@ void FullScreenWindow::keyPressEvent(QKeyEvent *event)
 
 QueryType FullScreenWindow::queryType() const
 {
-    return QueryType(m_queryTypeGroup->index());
+    return m_queryTypeGroup->chosen(QueryTypes);
 }
 
 void FullScreenWindow::showPractice(bool practising)
@@ -240,7 +239,7 @@ void FullScreenWindow::drawChart(const QString &ch)
     }
     const StrokeChartSettings settings = viewLook();
     const FullScreenChartLayout layout = LayoutFullScreenChart(n, m_screenArea, screen()->size().width(), m_display->size(),
-                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale,
+                                                               settings.horizontalGap, settings.verticalGap, m_context.scale,
                                                                settings.strokeNames);
     QPainter painter(&m_display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);

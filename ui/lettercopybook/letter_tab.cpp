@@ -83,10 +83,11 @@ void LetterCopybookTab::buildControls()
 
 void LetterCopybookTab::buildTextControls()
 {
-    m_kindGroup = new RadioGroup(QStringLiteral("字帖类型"), {QStringLiteral("英文字母"), QStringLiteral("数字")}, 0);
-    m_digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")}, 0);
+    const LetterCopybookSettings defaults;
+    m_kindGroup = RadioGroup::ofChoices(QStringLiteral("字帖类型"), LetterKinds, defaults.kind);
+    m_digitCountGroup = RadioGroup::ofChoices(QStringLiteral("位数"), DigitsPerCell, defaults.digitPairs);
     m_digitCountGroup->setVisible(false);
-    m_textBox = new QLineEdit(LetterCopybookSettings{}.text);
+    m_textBox = new QLineEdit(defaults.text);
     LimitTextLength(m_textBox);
     m_textBox->setMinimumWidth(300);
     // Keys and pastes are filtered (eventFilter); a right click selects the whole text.
@@ -97,15 +98,17 @@ void LetterCopybookTab::buildTextControls()
 
 void LetterCopybookTab::buildLookControls()
 {
-    m_rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
-    m_tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
+    const LetterCopybookSettings defaults;
+    // The row lists count from 1 and from 0 rows.
+    m_rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), defaults.rowsPerUnit - 1);
+    m_tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), defaults.tracingRows);
     m_modelCheck = new QCheckBox(QStringLiteral("首字范"));
-    m_modelCheck->setChecked(true);
+    m_modelCheck->setChecked(defaults.firstModel);
     m_pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
-    m_pageNumbersCheck->setChecked(true);
-    m_modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范的颜色"));
-    m_tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红文字的颜色"));
-    m_frameColourPanel = new ColourPanel(0x008080, QString());
+    m_pageNumbersCheck->setChecked(defaults.pageNumbers);
+    m_modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范的颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红文字的颜色"));
+    m_frameColourPanel = new ColourPanel(defaults.lineColour, QString());
 }
 
 void LetterCopybookTab::nameControls()
@@ -195,7 +198,7 @@ void LetterCopybookTab::connectControls()
 
 LetterKind LetterCopybookTab::kind() const
 {
-    return m_kindGroup->index() == 1 ? LetterKind::Digits : LetterKind::Letters;
+    return m_kindGroup->chosen(LetterKinds);
 }
 
 LetterCopybookSettings LetterCopybookTab::settings() const
@@ -203,7 +206,7 @@ LetterCopybookSettings LetterCopybookTab::settings() const
     LetterCopybookSettings s;
     s.text = m_textBox->text();
     s.kind = kind();
-    s.digitPairs = m_digitCountGroup->index() == 1;
+    s.digitPairs = m_digitCountGroup->chosen(DigitsPerCell);
     s.rowsPerUnit = m_rowsPerUnitList->currentIndex() + 1;
     s.tracingRows = m_tracingRowsList->currentIndex();
     s.firstModel = m_modelCheck->isChecked();

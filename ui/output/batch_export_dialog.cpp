@@ -46,7 +46,7 @@ void BatchExportDialog::buildControls()
     LimitTextLength(m_folderField);
     m_folderField->setReadOnly(true);
     m_browseButton = new QPushButton(QStringLiteral("浏览"));
-    m_fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
+    m_fileNamingGroup = RadioGroup::ofChoices(QStringLiteral("图片文件名"), ExportNamings, DefaultExportNaming);
     m_hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
     m_progressBar = new QProgressBar;
     m_progressBar->hide();
@@ -146,7 +146,7 @@ void BatchExportDialog::startExport()
     // Pictures are drawn and written on worker threads while this dialog
     // stays responsive; the bar follows them.
     m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, m_folderField->text(),
-                                              ExportNaming(m_fileNamingGroup->index()), request, QThread::idealThreadCount());
+                                              m_fileNamingGroup->chosen(ExportNamings), request, QThread::idealThreadCount());
     m_progressBar->setRange(0, int(characters.size()));
     m_progressBar->setValue(0);
     setRunning(true);

@@ -56,8 +56,8 @@ void PracticePanel::buildControls()
     m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
     m_againButton = new QPushButton(QStringLiteral("再写一次"));
     m_leniencyBox = new QComboBox;
-    m_leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
-    m_leniencyBox->setCurrentIndex(int(Leniency::Standard));
+    m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
+    m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
     m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
     NameObjects({{m_canvas, "canvas"},
                  {m_status, "status"},
@@ -97,7 +97,7 @@ void PracticePanel::connectControls()
     connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
     connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_session.setLeniency(Leniency(index)); });
+            [this](int index) { m_session.setLeniency(ChoiceAt(Leniencies, index)); });
 }
 
 void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed)
@@ -109,7 +109,7 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(m_leniencyBox->currentIndex()));
+                                    ChoiceAt(Leniencies, m_leniencyBox->currentIndex()));
         m_shownStroke = -1;
         sayNextStroke(QString());
     } else if (namesToggled) {
@@ -191,7 +191,7 @@ void PracticePanel::showHint()
     m_hintSweep->play(m_canvas,
                       StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
                                              m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
-                                             ArgbFromColor(m_look.mainColour)),
+                                             m_look.mainColour.argb()),
                       m_speed);
     updateControls();
 }

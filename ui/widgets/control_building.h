@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/choices.h"
+
+#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,7 +10,6 @@
 #include <utility>
 
 class ColourPanel;
-class QComboBox;
 class QGroupBox;
 class QObject;
 class QWidget;
@@ -18,9 +20,18 @@ class QWidget;
 QComboBox *FixedList(const QStringList &items, int current);
 // The numbers from..to as list items, each written through `pattern`.
 QStringList NumberItems(int from, int to, const QString &pattern = QStringLiteral("%1"));
-// The practice-cell frames and their line styles, in the lists' order.
-QStringList FrameKindItems();
-QStringList FrameLineStyleItems();
+// A list of the captions of one of the core's lists of choices, the given
+// value chosen, and the value chosen in it.
+template <typename List, typename Value>
+QComboBox *ChoiceList(const List &choices, Value current)
+{
+    return FixedList(ChoiceCaptions(choices), ChoiceIndex(choices, current));
+}
+template <typename List>
+auto ChosenValue(const List &choices, const QComboBox *list)
+{
+    return ChoiceAt(choices, list->currentIndex());
+}
 // A control with its caption on the left; the caption, without its colon,
 // also names the control for screen readers (a colour swatch has no text of
 // its own to be read by).
