@@ -2,6 +2,7 @@
 
 #include "copybook/copybook_sheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QString>

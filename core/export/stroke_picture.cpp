@@ -30,7 +30,7 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
     int offsetY = 0;
     const int n = CountStrokesAndCentre(fonts, str, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
-        *error = InMessageLanguage(NoStrokeDataMessage, QStringLiteral("no stroke data for this character"));
+        *error = InMessageLanguage(NoStrokeDataText, QStringLiteral("no stroke data for this character"));
         return {};
     }
     const StrokePictureSize size = StrokePictureSizeFor(metrics, n, request.resolution, request.scale);

@@ -3,6 +3,7 @@
 #include "pages/page_pdf.h"
 #include "output/checked_write.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -75,7 +76,7 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
     if (file.isEmpty()) {
         if (PrintPagePictures(printer, pictures, order))
             return true;
-        *error = QStringLiteral("无法打印到“%1”。").arg(printer.printerName());
+        *error = QCoreApplication::translate("PagePrintDialog", "无法打印到“%1”。").arg(printer.printerName());
         return false;
     }
     // Printing to a file is one more file the program writes: through the
@@ -95,7 +96,7 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
         },
         &reason);
     if (!written)
-        *error = QStringLiteral("没有打印到文件：%1\n%2").arg(QDir::toNativeSeparators(file), reason);
+        *error = QCoreApplication::translate("PagePrintDialog", "没有打印到文件：%1\n%2").arg(QDir::toNativeSeparators(file), reason);
     return written;
 }
 
