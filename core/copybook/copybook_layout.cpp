@@ -3,6 +3,7 @@
 #include "copybook/copybook_plan.h"
 #include "copybook/school_rows.h"
 #include "strokes/stroke_chart.h"
+#include "strokes/text_ink.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -47,12 +48,20 @@ namespace {
 
 // The character of one cell as it is filled: stroke by stroke for our own
 // stroke font, so that overlapping strokes stay solid; whole for a system font.
+// A painter that keeps text as text gets our font's character as one glyph
+// (the PDF embeds the font's subset); a system font stays outlines, since its
+// licence may not let it be embedded.
 class CellCharacter {
 public:
     // With the stroke font, origin is the top left of the text line; with a
     // system font, the start of the baseline.
-    CellCharacter(const StrokeFontSet &fonts, const QFont *systemFont, const QString &ch, QPointF origin, int emSize)
+    CellCharacter(const StrokeFontSet &fonts, const QFont *systemFont, const QString &ch, QPointF origin, int emSize,
+                  bool asText)
     {
+        if (!systemFont && asText) {
+            m_glyph = TextInk(fonts, StrokeFontName, ch, emSize, origin);
+            return;
+        }
         if (!systemFont) {
             StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, emSize, origin));
             for (QPainterPath stroke = strokes.next(); !stroke.isEmpty(); stroke = strokes.next())
@@ -66,11 +75,14 @@ public:
 
     void fill(QPainter &painter, const QBrush &brush) const
     {
+        if (m_glyph)
+            m_glyph->fill(painter, brush);
         for (const QPainterPath &piece : m_pieces)
             painter.fillPath(piece, brush);
     }
 
 private:
+    std::optional<TextInk> m_glyph;
     QList<QPainterPath> m_pieces;
 };
 
@@ -125,7 +137,7 @@ PageLook pageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pa
 // character without strokes, the outcome that stops the page instead.
 std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &fonts, const CopybookSettings &settings,
                                                           const PageLook &look, const CopybookBlock &block,
-                                                          CopybookPageOutcome *outcome)
+                                                          bool asText, CopybookPageOutcome *outcome)
 {
     std::vector<CellCharacter> characters;
     for (int index = block.first; index < block.first + block.length; ++index) {
@@ -139,7 +151,7 @@ std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &f
         const QPointF origin =
             look.systemFont ? look.systemBaseline : QPointF(look.m.left + offsetX, look.m.top + offsetY);
         characters.emplace_back(fonts, look.systemFont ? &*look.systemFont : nullptr, ch, origin,
-                                look.m.characterSize);
+                                look.m.characterSize, asText);
     }
     return characters;
 }
@@ -196,7 +208,8 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     for (CopybookRowPosition at = plan.pageStart(page); at < end && at.block < plan.blocks().size();) {
         const CopybookBlock &block = plan.blocks()[at.block];
         if (at.block != preparedBlock) {
-            std::optional<std::vector<CellCharacter>> prepared = blockCharacters(fonts, settings, look, block, &outcome);
+            std::optional<std::vector<CellCharacter>> prepared =
+                blockCharacters(fonts, settings, look, block, KeepsTextAsText(painter), &outcome);
             if (!prepared)
                 break;
             characters = std::move(*prepared);
@@ -214,8 +227,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     }
     if (outcome.complete && settings.pageNumbers) {
         const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
-        painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin),
-                         look.modelBrush);
+        TextInk(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin).fill(painter, look.modelBrush);
     }
     painter.restore();
     return outcome;

@@ -2,20 +2,22 @@
 
 #include "characterinfo/character_info.h"
 #include "strokes/grid_stamps.h"
+#include "strokes/text_ink.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // "3 横折": the stroke's number in manuscript digits, then its name in the
 // stroke font, with the text line's top left at the origin.
-QPainterPath strokeLabel(const StrokeFontSet &fonts, int number, const QString &name, int size)
+TextInk strokeLabel(const StrokeFontSet &fonts, int number, const QString &name, int size)
 {
-    QPainterPath label = CharacterPath(fonts, ManuscriptFontName, QString::number(number), size, QPointF(0, 0));
+    TextInk label(fonts, ManuscriptFontName, QString::number(number), size, QPointF(0, 0));
     const qreal gap = size * 0.3;
-    label.addPath(CharacterPath(fonts, StrokeFontName, name, size, QPointF(label.boundingRect().right() + gap, 0)));
+    label.add(TextInk(fonts, StrokeFontName, name, size, QPointF(label.boundingRect().right() + gap, 0)));
     return label;
 }
 
@@ -99,29 +101,31 @@ void drawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMet
 {
     DrawPracticeGridStamped(painter, look.framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
     if (settings.strokeNumbers)
-        painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
-                                       QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset)),
-                         look.mainBrush);
+        TextInk(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
+                QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset))
+            .fill(painter, look.mainBrush);
     if (settings.outline)
         painter.strokePath(character, look.outlinePen);
     if (look.info && i < look.info->strokeNames.size()) {
-        QPainterPath label = strokeLabel(fonts, i + 1, look.info->strokeNames.at(i), look.nameSize);
+        TextInk label = strokeLabel(fonts, i + 1, look.info->strokeNames.at(i), look.nameSize);
         // A long name (横折折折钩) shrinks to the cell's width rather
         // than run into its neighbour's.
         if (const qreal width = label.boundingRect().width(); width > m.cell)
-            label = QTransform::fromScale(m.cell / width, m.cell / width).map(label);
+            label = label.mapped(QTransform::fromScale(m.cell / width, m.cell / width));
         const QRectF box = label.boundingRect();
-        painter.fillPath(label.translated(left + (m.cell - box.width()) / 2 - box.left(),
-                                          top + m.cell + (m.nameRow - box.height()) / 2 - box.top()),
-                         look.mainBrush);
+        label.translated(left + (m.cell - box.width()) / 2 - box.left(),
+                         top + m.cell + (m.nameRow - box.height()) / 2 - box.top())
+            .fill(painter, look.mainBrush);
     }
 }
 
 // The strokes of cell i as the split mode fills them: 跟随式 the next stroke
 // alone (the iterator goes on from cell to cell), 笔画式 strokes 1 to i + 1,
-// 描红 those too over the rest in the tracing colour.
+// 描红 those too over the rest in the tracing colour. The last cell's
+// strokes are the whole character, which a painter that keeps text as text
+// gets as one glyph (wholeCharacter).
 void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, const StrokeChartSettings &settings,
-                     const ChartLook &look)
+                     const ChartLook &look, const std::optional<TextInk> &wholeCharacter)
 {
     if (settings.splitMode == SplitMode::Follow) {
         painter.fillPath(strokes.next(), look.mainBrush);
@@ -134,6 +138,10 @@ void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, c
         for (int k = i + 1; k < n; ++k)
             painter.fillPath(strokes.next(), look.tracingBrush);
         strokes.rewind();
+    }
+    if (i == n - 1 && wholeCharacter) {
+        wholeCharacter->fill(painter, look.mainBrush);
+        return;
     }
     for (int k = 0; k <= i; ++k)
         painter.fillPath(strokes.next(), look.mainBrush);
@@ -152,6 +160,11 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
     StrokeIterator strokes(character);
     const int n = strokes.count();
+    // The finished character is a whole one: on a PDF, one glyph of the
+    // embedded font instead of every stroke's outline again.
+    std::optional<TextInk> wholeCharacter;
+    if (KeepsTextAsText(painter))
+        wholeCharacter.emplace(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
 
     ChartLook look{DrawingPen(settings.frameColour, 1.0),
                    DrawingPen(settings.tracingColour, 1.0),
@@ -166,7 +179,7 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     for (int i = 0; i < n; ++i) {
         painter.setTransform(QTransform::fromTranslate(i % m.cols * m.hstep(), i / m.cols * m.vstep()) * base);
         drawCellMarks(painter, fonts, m, left, top, settings, look, character, i);
-        fillCellStrokes(painter, strokes, n, i, settings, look);
+        fillCellStrokes(painter, strokes, n, i, settings, look, wholeCharacter);
     }
     painter.restore();
     return n;
