@@ -158,14 +158,16 @@ std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &f
 
 // Row r of the block's cell rows, its top y below the page's first cell row:
 // twelve grids, the model and the tracing rows filled in groups of the
-// block's length, and the pinyin band above them when there is one.
-void drawPracticeRow(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
-                     const CopybookPlan &plan, PageLook &look, const CopybookBlock &block,
-                     const std::vector<CellCharacter> &characters, int r, int y)
+// block's length, and the pinyin band above them when there is one. base is
+// the page's transform; the painter is left in the last cell's without a
+// band (a PDF records every change of transform that something is drawn in,
+// so the page's files stay as they were only with the same changes).
+void drawPracticeRow(QPainter &painter, const QTransform &base, const StrokeFontSet &fonts,
+                     const CopybookSettings &settings, const CopybookPlan &plan, PageLook &look,
+                     const CopybookBlock &block, const std::vector<CellCharacter> &characters, int r, int y)
 {
     const CopybookMetrics &m = look.m;
     const CopybookRowMetrics &rows = plan.metrics();
-    const QTransform base = painter.transform();
     const int groups = CellsPerRow / block.length;
     QList<PinyinOverCell> pinyin;
     for (int c = 0; c < CellsPerRow; ++c) {
@@ -181,9 +183,10 @@ void drawPracticeRow(QPainter &painter, const StrokeFontSet &fonts, const Copybo
         if (rows.band > 0)
             pinyin << PinyinOverCell{c, plan.reading(block.first + i), modelCell};
     }
-    painter.setTransform(base);
-    if (rows.band > 0)
+    if (rows.band > 0) {
+        painter.setTransform(base);
         DrawPinyinBand(painter, fonts, settings, rows, QPointF(m.left, m.top + y), pinyin);
+    }
 }
 
 } // namespace
@@ -197,6 +200,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const QTransform base = painter.transform();
     CopybookPageOutcome outcome;
     if (settings.nameLine)
         DrawCopybookHeader(painter, fonts, settings, rows, QPointF(m.left, m.top), CellsPerRow * m.cellSide);
@@ -216,15 +220,17 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
             preparedBlock = at.block;
         }
         if (at.row < block.orderRows) {
+            painter.setTransform(base);
             DrawOrderRow(painter, fonts, settings, rows, block, at.row, QPointF(m.left, m.top + y));
             y += rows.orderRow() + RowGap;
         } else {
-            drawPracticeRow(painter, fonts, settings, plan, look, block, characters, at.row - block.orderRows, y);
+            drawPracticeRow(painter, base, fonts, settings, plan, look, block, characters, at.row - block.orderRows, y);
             y += rows.practiceRow() + RowGap;
         }
         if (++at.row == plan.rowsIn(at.block))
             at = CopybookRowPosition{at.block + 1, 0};
     }
+    painter.setTransform(base);
     if (outcome.complete && settings.pageNumbers) {
         const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
         TextInk(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin).fill(painter, look.modelBrush);
