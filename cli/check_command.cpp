@@ -1,5 +1,6 @@
 #include "cli/check_command.h"
 
+#include "cli/check_recording.h"
 #include "cli/cli_platform.h"
 #include "cli/input_file.h"
 #include "cli/option_reader.h"
@@ -88,10 +89,13 @@ void describeCheckVerb(QCommandLineParser &parser)
                       QStringLiteral("how closely strokes must follow the model: %1")
                           .arg(DescribeChoices(Leniencies, std::optional(DefaultLeniency))),
                       "LENIENCY"});
+    CheckRecording::addOptions(parser);
 }
 
-// Checks the attempts one by one as the practice does and prints the verdicts.
-int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency)
+// Checks the attempts one by one as the practice does and prints the verdicts;
+// with a recording wanted, records each stroke and the end of the session.
+int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency,
+             CheckRecording &recording)
 {
     PracticeSession session(strokes, leniency);
     const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
@@ -100,6 +104,8 @@ int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine>
         if (session.finished())
             break;
         const PracticeSession::Attempt attempt = session.submit(drawn);
+        if (recording.wanted() && !recording.stroke(attempt, drawn))
+            return ExitFailure;
         Out() << "attempt " << ++checked << ": stroke ";
         if (attempt.match.verdict == StrokeVerdict::Accepted)
             Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
@@ -112,6 +118,8 @@ int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine>
     if (checked < attempts.size())
         Err() << "qinghe-cli check: " << attempts.size() - checked
               << " attempt(s) after the last stroke were not checked" << Qt::endl;
+    if (recording.wanted() && !recording.end(session.finished()))
+        return ExitFailure;
     return session.finished() ? ExitOk : ExitFailure;
 }
 
@@ -132,7 +140,8 @@ int RunCheckCommand(const QStringList &arguments)
     Leniency leniency = DefaultLeniency;
     OptionReader options(parser, &error);
     options.choice(QStringLiteral("leniency"), Leniencies, leniency);
-    if (options.failed()) {
+    CheckRecording recording;
+    if (options.failed() || !recording.read(parser, &error)) {
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
     }
@@ -154,5 +163,7 @@ int RunCheckCommand(const QStringList &arguments)
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
     }
-    return runCheck(table->strokesOf(ch), ch, *attempts, leniency);
+    if (recording.wanted() && !recording.begin(parser, QString(ch), leniency))
+        return ExitFailure;
+    return runCheck(table->strokesOf(ch), ch, *attempts, leniency, recording);
 }
