@@ -268,10 +268,19 @@ void StrokeTab::showPractice(bool practising)
     m_practicePanel->setVisible(practising);
 }
 
+// The words of 组词 follow the line where the label has room for them, and
+// are its tooltip where it has not.
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    m_characterLine->setText(CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
-                                           CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    const QString line = CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
+                                       CharacterInText{m_inputBox->text(), m_inputBox->keptStart()});
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    const QString words = info ? LessonWordsLine(*info) : QString();
+    const QString withWords = line + QStringLiteral("　　") + words;
+    const bool roomForWords = !words.isEmpty()
+        && m_characterLine->fontMetrics().horizontalAdvance(withWords) <= m_characterLine->contentsRect().width();
+    m_characterLine->setText(roomForWords ? withWords : line);
+    m_characterLine->setToolTip(roomForWords ? QString() : words);
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
