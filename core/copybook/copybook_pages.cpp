@@ -18,8 +18,9 @@ DrawPageFunction CopybookPageDrawer(const CopybookSettings &settings)
         const QChar ch = settings.text.at(outcome.stoppedAt);
         const QString shown =
             ch.isPrint() ? QString(ch) : QStringLiteral("U+%1").arg(uint(ch.unicode()), 4, 16, QLatin1Char('0')).toUpper();
-        return InMessageLanguage(QStringLiteral("“%1”%2").arg(shown, NoStrokeDataMessage),
-                                 QStringLiteral("'%1' has no stroke data").arg(shown));
+        return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "“%1”暂时不能读取笔画数据！"),
+                                 QStringLiteral("'%1' has no stroke data"))
+            .arg(shown);
     };
 }
 

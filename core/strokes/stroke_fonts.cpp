@@ -15,7 +15,7 @@ bool loadRawFont(const QByteArray &bytes, const QString &expectedFamily, QRawFon
     if (font.isValid())
         font.setPixelSize(font.unitsPerEm());
     if (!font.isValid() || font.familyName() != expectedFamily) {
-        *error = InMessageLanguage(QStringLiteral("内置字体“%1”已损坏，无法载入。"),
+        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置字体“%1”已损坏，无法载入。"),
                                    QStringLiteral("built-in font '%1' is damaged and cannot be loaded")).arg(expectedFamily);
         return false;
     }
@@ -71,7 +71,7 @@ bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters,
                 missing = i;
         }
         if (missing >= 0) {
-            *error = InMessageLanguage(QStringLiteral("内置字体“%1”已损坏：缺少“%2”的字形。"),
+            *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置字体“%1”已损坏：缺少“%2”的字形。"),
                                        QStringLiteral("built-in font '%1' is damaged: it has no glyph for '%2'")).arg(name, characters.mid(missing, 1));
             return false;
         }

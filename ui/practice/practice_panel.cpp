@@ -19,10 +19,10 @@ namespace {
 QString reasonInWords(StrokeVerdict verdict)
 {
     switch (verdict) {
-    case StrokeVerdict::Direction: return QStringLiteral("写反了");
-    case StrokeVerdict::Order: return QStringLiteral("笔顺不对");
-    case StrokeVerdict::Position: return QStringLiteral("位置不对");
-    default: return QStringLiteral("再试一次");
+    case StrokeVerdict::Direction: return PracticePanel::tr("写反了");
+    case StrokeVerdict::Order: return PracticePanel::tr("笔顺不对");
+    case StrokeVerdict::Position: return PracticePanel::tr("位置不对");
+    default: return PracticePanel::tr("再试一次");
     }
 }
 
@@ -49,16 +49,16 @@ void PracticePanel::buildControls()
     QFont larger = m_status->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.5);
     m_status->setFont(larger);
-    m_hintButton = new QPushButton(QStringLiteral("提示"));
-    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    m_guideBox = new QCheckBox(QStringLiteral("描红"));
-    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_hintButton = new QPushButton(tr("提示"));
+    m_hintButton->setToolTip(tr("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(tr("描红"));
+    m_guideBox->setToolTip(tr("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(tr("跳过这一笔"));
+    m_againButton = new QPushButton(tr("再写一次"));
     m_leniencyBox = new QComboBox;
     m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
     m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
-    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    m_leniencyBox->setToolTip(tr("检查笔画时的宽严"));
     NameObjects({{m_canvas, "canvas"},
                  {m_status, "status"},
                  {m_hintButton, "hintButton"},
@@ -70,7 +70,7 @@ void PracticePanel::buildControls()
 
 void PracticePanel::layOutControls()
 {
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
+    auto *leniencyLabel = new QLabel(tr("要求"));
     leniencyLabel->setBuddy(m_leniencyBox);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 4);
@@ -143,14 +143,14 @@ void PracticePanel::say(const QString &text)
 void PracticePanel::sayNextStroke(const QString &before)
 {
     if (m_session.finished()) {
-        say(QStringLiteral("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
+        say(tr("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
         return;
     }
     // With the names shown the child hears which stroke comes, as in class.
     const int stroke = m_session.nextStroke();
     const CharacterInfo *info = m_look.strokeNames ? CharacterInfoTable::embedded().find(m_character) : nullptr;
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
-    const QString next = named.isEmpty() ? QStringLiteral("请写第%1笔").arg(stroke + 1) : QStringLiteral("请写") + named;
+    const QString next = named.isEmpty() ? tr("请写第%1笔").arg(stroke + 1) : tr("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
 }
 
@@ -172,7 +172,7 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
         redraw();
-        sayNextStroke(QStringLiteral("写对了"));
+        sayNextStroke(tr("写对了"));
         updateControls();
         return;
     }
@@ -200,7 +200,7 @@ void PracticePanel::hintShown()
 {
     m_shownStroke = m_hintStroke;
     redraw();
-    say(QStringLiteral("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
+    say(tr("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
     updateControls();
 }
 
@@ -212,7 +212,7 @@ void PracticePanel::skipStroke()
     m_session.skip();
     m_shownStroke = -1;
     redraw();
-    sayNextStroke(QStringLiteral("第%1笔跳过了").arg(skipped + 1));
+    sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
     updateControls();
 }
 
