@@ -188,6 +188,9 @@ QWidget *StrokeTab::buildCharacterLine()
     QFont lineFont = m_characterLine->font();
     lineFont.setPointSizeF(lineFont.pointSizeF() * 1.15);
     m_characterLine->setFont(lineFont);
+    // The line takes the width the window gives it: the words of 组词 that do
+    // not fit become its tooltip rather than widening the window.
+    m_characterLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *characterLinePanel = new QWidget;
     characterLinePanel->setAutoFillBackground(true);
     QPalette white = characterLinePanel->palette();
