@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QMenu>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -198,11 +200,19 @@ QWidget *StrokeTab::buildCharacterLine()
     characterLinePanel->setPalette(white);
     auto *line = new QHBoxLayout(characterLinePanel);
     line->setContentsMargins(12, 0, 12, 0);
+    m_wordsButton = new QToolButton;
+    m_wordsButton->setText(QStringLiteral("组词"));
+    m_wordsButton->setToolTip(QStringLiteral("点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）"));
+    m_wordsButton->setPopupMode(QToolButton::InstantPopup);
+    m_wordsButton->setMenu(new QMenu(m_wordsButton));
+    m_wordsButton->setEnabled(false);
     line->addWidget(m_characterLine, 1);
+    line->addWidget(m_wordsButton);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
     NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
-                 {m_characterLine, "characterLine"}});
+                 {m_characterLine, "characterLine"},
+                 {m_wordsButton, "wordsButton"}});
     return characterLinePanel;
 }
 
@@ -284,6 +294,21 @@ void StrokeTab::showCharacterLine(const QString &ch, int stroke)
         && m_characterLine->fontMetrics().horizontalAdvance(withWords) <= m_characterLine->contentsRect().width();
     m_characterLine->setText(roomForWords ? withWords : line);
     m_characterLine->setToolTip(roomForWords ? QString() : words);
+    showWordsMenu(info);
+}
+
+// One entry per word, "学校 xué xiào"; choosing one hands the word on.
+void StrokeTab::showWordsMenu(const CharacterInfo *info)
+{
+    QMenu *menu = m_wordsButton->menu();
+    menu->clear();
+    const QList<LessonWord> words = info ? CharacterInfoTable::embedded().lessonWords(*info) : QList<LessonWord>();
+    for (const LessonWord &word : words) {
+        const QString chosen = word.word;
+        connect(menu->addAction(word.word + QLatin1Char(' ') + word.pinyin), &QAction::triggered, this,
+                [this, chosen] { emit wordChosen(chosen); });
+    }
+    m_wordsButton->setEnabled(!words.isEmpty());
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
