@@ -6,6 +6,7 @@
 #include "output/save_command.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/character_line_label.h"
 #include "widgets/colour_panel.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
@@ -281,20 +282,13 @@ void StrokeTab::showPractice(bool practising)
     m_practicePanel->setVisible(practising);
 }
 
-// The words of 组词 follow the line where the label has room for them, and
-// are its tooltip where it has not.
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    const QString line = CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
-                                       CharacterInText{m_inputBox->text(), m_inputBox->keptStart()});
-    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
-    const QString words = info ? LessonWordsLine(*info) : QString();
-    const QString withWords = line + QStringLiteral("　　") + words;
-    const bool roomForWords = !words.isEmpty()
-        && m_characterLine->fontMetrics().horizontalAdvance(withWords) <= m_characterLine->contentsRect().width();
-    m_characterLine->setText(roomForWords ? withWords : line);
-    m_characterLine->setToolTip(roomForWords ? QString() : words);
-    showWordsMenu(info);
+    ShowCharacterLineWithWords(m_characterLine,
+                               CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
+                                             CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
+                               ch);
+    showWordsMenu(CharacterInfoTable::embedded().find(ch));
 }
 
 // One entry per word, "学校 xué xiào"; choosing one hands the word on.

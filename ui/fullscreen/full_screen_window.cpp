@@ -5,6 +5,7 @@
 #include "fullscreen/full_screen_chart.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/character_line_label.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
@@ -153,8 +154,9 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         m_characterLine->setVisible(shown);
         layout()->activate();
     }
-    m_characterLine->setText(
-        CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    ShowCharacterLineWithWords(
+        m_characterLine, CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
+        ch);
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
