@@ -145,10 +145,10 @@ def readable(word, reading_table, word_table, traditional_readings):
 def candidates(words, weight_of, common, reading_table, word_table, traditional_readings, removals):
     """The words fit for a lesson, heaviest first: common characters only
     (levels 1 and 2 of 通用规范汉字表), weighed at least LEAST_WEIGHT, read
-    right, and not removed."""
+    right, and holding no removed word (北京 takes 北京市 and 北京人 along)."""
     fit = {}
     for word in words:
-        if (2 <= len(word) <= LONGEST_WORD and word not in removals
+        if (2 <= len(word) <= LONGEST_WORD and not any(removed in word for removed in removals)
                 and all(c in common for c in word)
                 and weight_of.get(word, 0) >= LEAST_WEIGHT
                 and readable(word, reading_table, word_table, traditional_readings)):
