@@ -215,6 +215,26 @@ The first: %1</translation>
         <source>书写练习</source>
         <translation>Writing practice</translation>
     </message>
+    <message>
+        <source>每页2张</source>
+        <translation>2 a page</translation>
+    </message>
+    <message>
+        <source>每页4张</source>
+        <translation>4 a page</translation>
+    </message>
+    <message>
+        <source>每页6张</source>
+        <translation>6 a page</translation>
+    </message>
+    <message>
+        <source>字帖</source>
+        <translation>Practice sheet</translation>
+    </message>
+    <message>
+        <source>生字卡</source>
+        <translation>Character cards</translation>
+    </message>
 </context>
 <context>
     <name>CopybookPageView</name>
