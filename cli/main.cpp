@@ -8,6 +8,7 @@
 #include "cli/letters_command.h"
 #include "cli/cards_command.h"
 #include "cli/pinyin_command.h"
+#include "cli/say_command.h"
 #include "cli/standard_streams.h"
 #include "cli/stop_signals.h"
 #include "cli/utf8_arguments.h"
@@ -35,6 +36,8 @@ const char *const Usage =
     "  cards TEXT -o DIR|FILE.pdf      生字卡: a card for every character, 2, 4 or 6 to an A4 page\n"
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "  check CHAR [--strokes FILE|-]   checks drawn strokes of one character as the writing practice does\n"
+    "  say TEXT -o FILE.wav            what the window's ▶ says for the text, in the recorded voice\n"
+    "                                  (--list-missing: the characters with no recording)\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
@@ -73,6 +76,8 @@ int runVerb(QStringList arguments)
         return RunCheckCommand(arguments);
     if (verb == QLatin1String("copybook"))
         return RunCopybookCommand(arguments);
+    if (verb == QLatin1String("say"))
+        return RunSayCommand(arguments);
 
     Err() << "qinghe-cli: unknown verb '" << verb << "'\n\n" << Usage;
     return ExitUsage;

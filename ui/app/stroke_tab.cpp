@@ -4,6 +4,7 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "output/save_command.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
 #include "widgets/character_line_label.h"
@@ -191,9 +192,6 @@ QWidget *StrokeTab::buildCharacterLine()
     QFont lineFont = m_characterLine->font();
     lineFont.setPointSizeF(lineFont.pointSizeF() * 1.15);
     m_characterLine->setFont(lineFont);
-    // The line takes the width the window gives it: the words of 组词 that do
-    // not fit become its tooltip rather than widening the window.
-    m_characterLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *characterLinePanel = new QWidget;
     characterLinePanel->setAutoFillBackground(true);
     QPalette white = characterLinePanel->palette();
@@ -207,7 +205,10 @@ QWidget *StrokeTab::buildCharacterLine()
     m_wordsButton->setPopupMode(QToolButton::InstantPopup);
     m_wordsButton->setMenu(new QMenu(m_wordsButton));
     m_wordsButton->setEnabled(false);
-    line->addWidget(m_characterLine, 1);
+    line->addWidget(m_characterLine);
+    m_voiceButton = new VoiceButton(SharedVoicePlayer());
+    line->addWidget(m_voiceButton);
+    line->addStretch(1);
     line->addWidget(m_wordsButton);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
@@ -287,8 +288,24 @@ void StrokeTab::showCharacterLine(const QString &ch, int stroke)
     ShowCharacterLineWithWords(m_characterLine,
                                CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
                                              CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
-                               ch);
+                               ch, characterLineRoom());
+    m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
     showWordsMenu(CharacterInfoTable::embedded().find(ch));
+}
+
+// The width the line's text may take: the panel's, less the buttons and the
+// check box beside it.
+int StrokeTab::characterLineRoom() const
+{
+    const QWidget *panel = m_characterLine->parentWidget();
+    const QLayout *line = panel->layout();
+    const QMargins margins = line->contentsMargins();
+    int others = 0;
+    for (const QWidget *control : {static_cast<const QWidget *>(m_voiceButton), static_cast<const QWidget *>(m_wordsButton),
+                                   static_cast<const QWidget *>(m_strokeNamesCheck)})
+        others += control->sizeHint().width() + line->spacing();
+    const QMargins label = m_characterLine->contentsMargins();
+    return panel->width() - margins.left() - margins.right() - others - label.left() - label.right();
 }
 
 // One entry per word, "学校 xué xiào"; choosing one hands the word on.

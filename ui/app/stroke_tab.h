@@ -22,6 +22,7 @@ class QToolButton;
 class RadioGroup;
 class SelectionKeepingEdit;
 class StrokeQueryController;
+class VoiceButton;
 
 // "学汉字笔顺": the input box, the settings and the display, and the
 // controller that picks a character and hands it to one of the views. Its
@@ -84,6 +85,7 @@ private:
     StrokeChartSettings viewLook() const override { return lookSettings(); }
     void showCharacterLine(const QString &ch, int stroke = -1) override;
     void showWordsMenu(const CharacterInfo *info);
+    int characterLineRoom() const;
     void showPractice(bool practising) override;
     void drawChart(const QString &ch) override;
     void prepareAnimationPicture() override;
@@ -123,6 +125,7 @@ private:
     QCheckBox *m_outlineCheck;
     QCheckBox *m_strokeNamesCheck; // "显示笔画名称"
     QLabel *m_characterLine;       // the line above the display: pinyin, radical, strokes
+    VoiceButton *m_voiceButton;    // the ▶ after it
     QToolButton *m_wordsButton;    // "组词": the shown character's words, each for the copybook
     QPushButton *m_savePictureButton;
     QPushButton *m_saveAnimationButton;
