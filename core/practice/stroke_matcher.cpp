@@ -227,11 +227,6 @@ double FitScore(const StrokeMeasures &s, Leniency leniency)
                      s.shapeDistance / t.shape, length, s.turn / t.turn, s.bend / t.bend});
 }
 
-bool MeasuresFit(const StrokeMeasures &measures, Leniency leniency)
-{
-    return FitScore(measures, leniency) <= 1;
-}
-
 StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn,
                         Leniency leniency)
 {

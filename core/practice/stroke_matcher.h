@@ -63,7 +63,6 @@ StrokeMeasures MeasureStroke(const StrokeLine &model, const StrokeLine &drawn);
 // leniency: the largest share of its limit that any measure takes; they pass
 // at 1 or below.
 double FitScore(const StrokeMeasures &measures, Leniency leniency);
-bool MeasuresFit(const StrokeMeasures &measures, Leniency leniency);
 
 // Decides whether drawn is stroke `expected` of the character whose strokes
 // are given, and the reason when it is not.

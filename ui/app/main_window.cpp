@@ -72,6 +72,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
     connect(m_strokeTab, &StrokeTab::aboutRequested, m_aboutBox, &QDialog::exec);
     connect(m_strokeTab, &StrokeTab::defaultsRequested, this, &MainWindow::restoreDefaults);
+    connect(m_strokeTab, &StrokeTab::wordChosen, this,
+            [this](const QString &word) { ContentOf<CopybookTab>(m_copybookPage)->addWord(word); });
     m_letterChartWindow = new LetterChartWindow(this);
     m_letterChartWindow->setObjectName(QStringLiteral("letterChartWindow"));
     addWindowKeys();
