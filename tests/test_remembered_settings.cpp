@@ -3,6 +3,9 @@
 #include "app/main_window.h"
 #include "app/remembered_settings.h"
 #include "app/stroke_tab.h"
+#include "copybook/copybook_tab.h"
+#include "widgets/font_list.h"
+#include "widgets/tab_page_on_first_use.h"
 #include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_programs.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -54,6 +58,24 @@ QStringList Described(const StrokeTabSettings &s)
             QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency) + QStringLiteral(" guide %1").arg(s.guide)};
 }
 
+// The copybook's settings the file keeps, each named.
+QStringList Described(const CopybookSettings &s)
+{
+    return {QStringLiteral("rows %1 tracing %2").arg(s.rowsPerCharacter).arg(s.tracingRows),
+            QStringLiteral("frame ") + ChoiceWord(FrameKinds, s.frameKind) + QLatin1Char(' ')
+                + ChoiceWord(FrameLineStyles, s.frameLineStyle),
+            QStringLiteral("font '%1' at %2,%3").arg(s.systemFamily).arg(s.offsetX).arg(s.offsetY),
+            QStringLiteral("colours %1 %2 %3").arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.frameColour.hexName()),
+            QStringLiteral("model %1 page numbers %2").arg(s.model).arg(s.pageNumbers),
+            QStringLiteral("pinyin %1 order %2 names %3 words %4").arg(s.pinyin).arg(s.orderRow).arg(s.strokeNames).arg(s.words),
+            QStringLiteral("name line %1 title '%2'").arg(s.nameLine).arg(s.title)};
+}
+
+CopybookTab *CopybookOf(const MainWindow &window)
+{
+    return ContentOf<CopybookTab>(Find<TabPageOnFirstUse>(window, "copybookPage"));
+}
+
 StrokeTabSettings SettingsOf(const MainWindow &window)
 {
     return Find<StrokeTab>(window, "strokeTab")->settings();
@@ -80,6 +102,31 @@ void ChangeEveryControl(const MainWindow &window)
     Find<RadioGroup>(window, "resolutionGroup")->setIndex(ChoiceIndex(Resolutions, Resolution::Dpi600));
     Find<QComboBox>(window, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));
     Find<QCheckBox>(window, "guideBox")->setChecked(true);
+}
+
+// Every copybook setting the file keeps away from its default.
+void ChangeEveryCopybookControl(const CopybookTab &tab)
+{
+    Find<QComboBox>(tab, "rowsPerCharacterList")->setCurrentIndex(4);
+    Find<QComboBox>(tab, "tracingRowsList")->setCurrentIndex(3);
+    Find<QComboBox>(tab, "frameKindList")->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::None));
+    Find<QComboBox>(tab, "frameLineStyleList")->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllSolid));
+    auto *fonts = Find<FontList>(tab, "fontList");
+    if (fonts->count() > 1)
+        fonts->setCurrentIndex(1);
+    Find<QLineEdit>(tab, "horizontalOffsetField")->setText(QStringLiteral("-2.5"));
+    Find<QLineEdit>(tab, "verticalOffsetField")->setText(QStringLiteral("4"));
+    Find<ColourPanel>(tab, "modelColourPanel")->setColour(RgbColour(0x0000FF));
+    Find<ColourPanel>(tab, "tracingColourPanel")->setColour(RgbColour(0xFF8080));
+    Find<ColourPanel>(tab, "frameColourPanel")->setColour(RgbColour(0x008000));
+    Find<QCheckBox>(tab, "modelCheck")->setChecked(false);
+    Find<QCheckBox>(tab, "pageNumbersCheck")->setChecked(false);
+    Find<QCheckBox>(tab, "pinyinCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "orderRowCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "strokeNamesCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "wordsCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "nameLineCheck")->setChecked(true);
+    Find<QLineEdit>(tab, "titleBox")->setText(QStringLiteral("第一单元 生字"));
 }
 
 } // namespace
@@ -138,6 +185,55 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("strokes/speed")).toString(), QStringLiteral("fast"));
         QCOMPARE(file.value(QStringLiteral("strokes/colour")).toString(), QStringLiteral("123456"));
         QCOMPARE(file.value(QStringLiteral("window/tab")).toString(), QStringLiteral("copybook"));
+    }
+
+    void theCopybooksSettingsSurviveARestart()
+    {
+        CopybookSettings changed;
+        bool fontsToChoose = false; // the system has a font besides the program's own
+        {
+            MainWindow window(*context);
+            fontsToChoose = Find<FontList>(*CopybookOf(window), "fontList")->count() > 1;
+            ChangeEveryCopybookControl(*CopybookOf(window));
+            changed = CopybookOf(window)->readSettings();
+            window.close();
+        }
+        const QStringList before = Described(changed);
+        const QStringList defaults = Described(CopybookSettings());
+        for (int line = 0; line < before.size(); ++line)
+            if (line != 2 || fontsToChoose)
+                QVERIFY2(before[line] != defaults[line], qPrintable(QStringLiteral("not changed by the test: ") + before[line]));
+        {
+            // A run that never opens the tab keeps what was remembered.
+            MainWindow untouched(*context);
+            untouched.close();
+        }
+        MainWindow again(*context);
+        QCOMPARE(Described(CopybookOf(again)->readSettings()), before);
+        const QSettings file(SettingsFileName(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("copybook/frame")).toString(), QStringLiteral("none"));
+        QCOMPARE(file.value(QStringLiteral("copybook/title")).toString(), QStringLiteral("第一单元 生字"));
+    }
+
+    void copybookValuesOutOfRangeFallBack()
+    {
+        {
+            QSettings file(SettingsFileName(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("format"), QStringLiteral("qinghe-settings-1"));
+            file.setValue(QStringLiteral("copybook/rows"), QStringLiteral("16"));
+            file.setValue(QStringLiteral("copybook/tracingRows"), QStringLiteral("-1"));
+            file.setValue(QStringLiteral("copybook/offsetX"), QStringLiteral("31"));
+            file.setValue(QStringLiteral("copybook/offsetY"), QStringLiteral("nan"));
+            file.setValue(QStringLiteral("copybook/frame"), QStringLiteral("9"));
+            file.setValue(QStringLiteral("copybook/model"), QStringLiteral("1"));
+            file.setValue(QStringLiteral("copybook/font"), QStringLiteral("No Such Font Family"));
+            file.setValue(QStringLiteral("copybook/title"), QString(150, QChar(0x5B57)));
+        }
+        const CopybookSettings read = RememberedSettings().copybookTab();
+        QCOMPARE(read.title.size(), MaxTitleLength);
+        MainWindow window(*context);
+        CopybookSettings expected;
+        QCOMPARE(Described(CopybookOf(window)->readSettings()), Described(expected));
     }
 
     void valuesOutOfRangeOrNotUnderstoodFallBackToTheirDefaults_data()
@@ -220,6 +316,7 @@ private slots:
         {
             MainWindow window(*context);
             ChangeEveryControl(window);
+            ChangeEveryCopybookControl(*CopybookOf(window));
             window.resize(1200, 720);
             auto *button = Find<QPushButton>(window, "defaultsButton");
             QCOMPARE(button->text(), QStringLiteral("恢复默认设置"));
@@ -235,11 +332,13 @@ private slots:
             button->click();
             QCOMPARE(confirm.texts.size(), 1);
             QCOMPARE(Described(SettingsOf(window)), Described(StrokeTabSettings()));
+            QCOMPARE(Described(CopybookOf(window)->readSettings()), Described(CopybookSettings()));
             QCOMPARE(window.size(), QSize(994, 572));
             window.close();
         }
         MainWindow again(*context);
         QCOMPARE(Described(SettingsOf(again)), Described(StrokeTabSettings()));
+        QCOMPARE(Described(CopybookOf(again)->readSettings()), Described(CopybookSettings()));
     }
 };
 

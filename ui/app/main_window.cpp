@@ -41,7 +41,11 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_strokeTab->setObjectName(QStringLiteral("strokeTab"));
     m_pinyinPage = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
     m_pinyinPage->setObjectName(QStringLiteral("pinyinPage"));
-    m_copybookPage = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
+    m_copybookPage = new TabPageOnFirstUse([this] {
+        auto *tab = new CopybookTab(m_context);
+        tab->applySettings(m_remembered.copybookTab());
+        return tab;
+    });
     m_copybookPage->setObjectName(QStringLiteral("copybookPage"));
     m_letterCopybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new LetterCopybookTab(m_context);
@@ -122,6 +126,9 @@ void MainWindow::applyRememberedSettings()
 void MainWindow::rememberSettings()
 {
     m_remembered.setStrokeTab(m_strokeTab->settings());
+    // A tab never opened shows what was remembered: that stays as it is.
+    if (m_copybookPage->built())
+        m_remembered.setCopybookTab(ContentOf<CopybookTab>(m_copybookPage)->readSettings());
     const int tab = m_tabs->currentIndex();
     m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
     m_remembered.setWindowGeometry(saveGeometry());
@@ -133,6 +140,8 @@ void MainWindow::restoreDefaults()
         return;
     m_remembered.forget();
     m_strokeTab->applySettings(StrokeTabSettings());
+    if (m_copybookPage->built())
+        ContentOf<CopybookTab>(m_copybookPage)->applySettings(CopybookSettings());
     if (!isMaximized() && !isFullScreen())
         resize(DefaultWindowSize);
 }

@@ -94,12 +94,25 @@ StrokeTabSettings RememberedSettings::strokeTab() const
     return s;
 }
 
+double RememberedSettings::offset(const char *key, double fallback) const
+{
+    bool ok = false;
+    const double value = text(key).toDouble(&ok);
+    return ok && value >= -MaxCharacterOffset && value <= MaxCharacterOffset ? value : fallback;
+}
+
+void RememberedSettings::put(const char *key, const QString &value)
+{
+    m_file.setValue(QString::fromUtf8(key), value);
+}
+
+void RememberedSettings::putFlag(const char *key, bool value)
+{
+    put(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 void RememberedSettings::setStrokeTab(const StrokeTabSettings &s)
 {
-    const auto put = [this](const char *key, const QString &value) { m_file.setValue(QString::fromUtf8(key), value); };
-    const auto putFlag = [&put](const char *key, bool value) {
-        put(key, value ? QStringLiteral("true") : QStringLiteral("false"));
-    };
     makeOurs();
     put("strokes/query", ChoiceWord(QueryTypes, s.queryType));
     put("strokes/speed", ChoiceWord(SweepSpeeds, s.speed));
@@ -119,6 +132,54 @@ void RememberedSettings::setStrokeTab(const StrokeTabSettings &s)
     put("strokes/dpi", ChoiceWord(Resolutions, s.resolution));
     put("practice/leniency", ChoiceWord(Leniencies, s.leniency));
     putFlag("practice/guide", s.guide);
+}
+
+CopybookSettings RememberedSettings::copybookTab() const
+{
+    const CopybookSettings d;
+    CopybookSettings s;
+    s.rowsPerCharacter = number("copybook/rows", 1, RowsPerPage, d.rowsPerCharacter);
+    s.tracingRows = number("copybook/tracingRows", 0, RowsPerPage, d.tracingRows);
+    s.frameKind = choice("copybook/frame", FrameKinds, d.frameKind);
+    s.frameLineStyle = choice("copybook/frameLines", FrameLineStyles, d.frameLineStyle);
+    s.systemFamily = text("copybook/font");
+    s.offsetX = offset("copybook/offsetX", d.offsetX);
+    s.offsetY = offset("copybook/offsetY", d.offsetY);
+    s.modelColour = colour("copybook/colour", d.modelColour);
+    s.tracingColour = colour("copybook/tracingColour", d.tracingColour);
+    s.frameColour = colour("copybook/frameColour", d.frameColour);
+    s.model = flag("copybook/model", d.model);
+    s.pageNumbers = flag("copybook/pageNumbers", d.pageNumbers);
+    s.pinyin = flag("copybook/pinyin", d.pinyin);
+    s.orderRow = flag("copybook/orderRow", d.orderRow);
+    s.strokeNames = flag("copybook/strokeNames", d.strokeNames);
+    s.words = flag("copybook/words", d.words);
+    s.nameLine = flag("copybook/nameLine", d.nameLine);
+    s.title = text("copybook/title").left(MaxTitleLength);
+    return s;
+}
+
+void RememberedSettings::setCopybookTab(const CopybookSettings &s)
+{
+    makeOurs();
+    put("copybook/rows", QString::number(s.rowsPerCharacter));
+    put("copybook/tracingRows", QString::number(s.tracingRows));
+    put("copybook/frame", ChoiceWord(FrameKinds, s.frameKind));
+    put("copybook/frameLines", ChoiceWord(FrameLineStyles, s.frameLineStyle));
+    put("copybook/font", s.systemFamily);
+    put("copybook/offsetX", QString::number(s.offsetX));
+    put("copybook/offsetY", QString::number(s.offsetY));
+    put("copybook/colour", s.modelColour.hexName());
+    put("copybook/tracingColour", s.tracingColour.hexName());
+    put("copybook/frameColour", s.frameColour.hexName());
+    putFlag("copybook/model", s.model);
+    putFlag("copybook/pageNumbers", s.pageNumbers);
+    putFlag("copybook/pinyin", s.pinyin);
+    putFlag("copybook/orderRow", s.orderRow);
+    putFlag("copybook/strokeNames", s.strokeNames);
+    putFlag("copybook/words", s.words);
+    putFlag("copybook/nameLine", s.nameLine);
+    put("copybook/title", s.title);
 }
 
 QString RememberedSettings::lastTab() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/stroke_tab.h"
+#include "copybook/copybook_sheet.h"
 
 #include <QByteArray>
 #include <QSettings>
@@ -21,6 +22,9 @@ public:
 
     StrokeTabSettings strokeTab() const;
     void setStrokeTab(const StrokeTabSettings &settings);
+    // "汉字字帖": every setting but the text and what it gives (readings, words).
+    CopybookSettings copybookTab() const;
+    void setCopybookTab(const CopybookSettings &settings);
     // The tab open when the window closed, by its word (see MainWindow).
     QString lastTab() const;
     void setLastTab(const QString &word);
@@ -38,6 +42,9 @@ private:
     int number(const char *key, int minimum, int maximum, int fallback) const;
     RgbColour colour(const char *key, RgbColour fallback) const;
     bool flag(const char *key, bool fallback) const;
+    double offset(const char *key, double fallback) const;
+    void put(const char *key, const QString &value);
+    void putFlag(const char *key, bool value);
 
     // Marks the file as this program's before anything is written to it.
     void makeOurs();
