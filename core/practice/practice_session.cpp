@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-PracticeSession::PracticeSession(QList<StrokeLine> strokes, Leniency leniency)
+PracticeSession::PracticeSession(QList<StrokeLine> strokes, Leniency leniency, QStringList)
     : m_strokes(std::move(strokes)), m_leniency(leniency)
 {
     restart();

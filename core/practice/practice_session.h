@@ -12,7 +12,7 @@ public:
     static constexpr int MissesBeforeHint = 3;
 
     PracticeSession() = default;
-    PracticeSession(QList<StrokeLine> strokes, Leniency leniency);
+    PracticeSession(QList<StrokeLine> strokes, Leniency leniency, QStringList names = {});
 
     struct Attempt {
         int stroke = 0;          // the stroke that was expected

@@ -279,6 +279,12 @@ const char *VerdictName(StrokeVerdict verdict)
     case StrokeVerdict::Shape: return "shape";
     case StrokeVerdict::Order: return "order";
     case StrokeVerdict::Short: return "short";
+    case StrokeVerdict::Long: return "long";
+    case StrokeVerdict::Hook: return "hook";
+    case StrokeVerdict::Straight: return "straight";
+    case StrokeVerdict::Split: return "split";
+    case StrokeVerdict::Merged: return "merged";
+    case StrokeVerdict::Slant: return "slant";
     }
     return "";
 }

@@ -13,7 +13,13 @@ enum class StrokeVerdict {
     Direction,  // the model stroke drawn backwards
     Shape,      // in place, but of another form
     Order,      // fits a later stroke instead of the expected one
-    Short,      // a dot or a slip, far shorter than the model stroke
+    Short,      // far shorter than the model stroke, or a slip
+    Long,       // far longer than the model stroke
+    Hook,       // a hooked stroke written without its hook
+    Straight,   // a 撇 written straight down, as a 竖
+    Split,      // one piece of a folded stroke: one stroke written as two
+    Merged,     // this stroke and the next in one line
+    Slant,      // (严格) a dot written straight down instead of slanting
 };
 
 struct StrokeMatch {
