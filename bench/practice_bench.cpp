@@ -10,7 +10,7 @@
 //   shifted by up to 60 units each way (off centre);
 // - per stroke: turned by up to 8° about its middle and shifted by up to 20
 //   units each way; each end begun late or overshot by up to 8 % of the
-//   stroke's length;
+//   stroke's length, 30 units at most;
 // - the pen's path: the line followed with a smooth sideways wobble (two waves
 //   along the stroke, up to 10 units together) and a jitter of up to 4 units;
 //   uneven speed swinging by up to ±60 % and slowing at both ends, the pen
@@ -30,10 +30,15 @@
 // dot written as a short vertical tick, or half as long, is correct writing
 // too (counted apart as well).
 // Mistakes, each tried on a copy of the session where the stroke is due:
-// reversed, the next stroke written first, moved 350 units away (misplaced),
-// a hooked stroke without its hook, a 撇 written straight down as a 竖, a
-// stroke 1.5 times as long or 0.55 as long, a folded stroke written as its two
-// pieces (each piece tried), and the stroke with the next one in one line.
+// reversed; the next stroke written first; moved 350 units away, in whichever
+// of eight ways takes it farthest from the other strokes; a hooked stroke without its hook; a 撇 written straight down as a
+// 竖 (where no other stroke lies there); a stroke other than a dot 1.5 times
+// as long or 0.55 as long; a folded stroke written as its two pieces (each
+// piece tried); and the stroke with the next one in one line. Each class is
+// counted from the second stroke on, and apart as the first stroke: before it
+// the checker cannot know where and how large the child writes, so it judges
+// the first stroke by what does not depend on that, and a first stroke
+// written elsewhere or at another length may be the character written so.
 //
 // usage: practice_bench [every [noise factor]]   (every: write every n-th character; default 1)
 
@@ -47,6 +52,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <random>
@@ -106,7 +112,9 @@ public:
         stroke.rotate(m_noise * uniform(-8, 8));
         stroke.translate(-middle.x(), -middle.y());
         const QTransform placement = stroke * m_character;
-        const double from = -m_noise * uniform(-0.08, 0.08), to = 1 + m_noise * uniform(-0.08, 0.08);
+        const double length = StrokeLength(intended);
+        const double endShare = std::min(0.08, 30 / std::max(length, 1.0));
+        const double from = -m_noise * uniform(-endShare, endShare), to = 1 + m_noise * uniform(-endShare, endShare);
 
         const double swing = uniform(0, 0.6), waves = uniform(0.5, 3), phase = uniform(0, 2 * std::numbers::pi);
         const double wobble1 = m_noise * uniform(-6, 6), wobble2 = m_noise * uniform(-4, 4);
@@ -119,7 +127,6 @@ public:
             const double speed = std::max(0.1, ends * (1 + swing * std::sin(2 * std::numbers::pi * waves * t + phase)));
             time[i] = time[i - 1] + 1 / speed;
         }
-        const double length = StrokeLength(intended);
         int points = 0;
         if (m_device == Device::Ideal) {
             points = int(uniform(8, 80));
@@ -190,25 +197,59 @@ StrokeLine scaledAboutStart(const StrokeLine &line, double factor)
     return result;
 }
 
-StrokeLine movedAway(const StrokeLine &line)
+double meanDistanceTo(const StrokeLine &line, const StrokeLine &other)
 {
-    // 350 units towards the farther side of the square, each way.
-    const QPointF middle = ResampleStroke(line, 3).at(1);
-    const QPointF by(middle.x() < DesignSquare / 2 ? 350 : -350, middle.y() < DesignSquare / 2 ? 350 : -350);
-    StrokeLine result;
-    for (const QPointF &p : line)
-        result.append(p + by);
-    return result;
+    const StrokeLine a = ResampleStroke(line, 16), b = ResampleStroke(other, 64);
+    double sum = 0;
+    for (const QPointF &p : a) {
+        double nearest = std::numeric_limits<double>::max();
+        for (const QPointF &q : b)
+            nearest = std::min(nearest, QLineF(p, q).length());
+        sum += nearest;
+    }
+    return sum / a.size();
+}
+
+// How near the line comes to the character's other strokes: the least mean
+// distance to any of them.
+double nearestOtherStroke(const StrokeLine &line, const QList<StrokeLine> &strokes, int stroke)
+{
+    double nearest = std::numeric_limits<double>::max();
+    for (int k = 0; k < strokes.size(); ++k)
+        if (k != stroke)
+            nearest = std::min(nearest, meanDistanceTo(line, strokes[k]));
+    return nearest;
+}
+
+// Moved 350 units in whichever of eight ways takes it farthest from the other
+// strokes, so that it is in no other stroke's place.
+StrokeLine movedAway(const QList<StrokeLine> &strokes, int stroke)
+{
+    StrokeLine best;
+    double bestDistance = -1;
+    for (int way = 0; way < 8; ++way) {
+        const double angle = way * std::numbers::pi / 4;
+        const QPointF by = 350 * QPointF(std::cos(angle), std::sin(angle));
+        StrokeLine moved;
+        for (const QPointF &p : strokes[stroke])
+            moved.append(p + by);
+        if (const double distance = nearestOtherStroke(moved, strokes, stroke); distance > bestDistance) {
+            bestDistance = distance;
+            best = moved;
+        }
+    }
+    return best;
 }
 
 // The sharpest turn of the line between the shares from and to, as an index
-// of its 64-point resampling, or -1 when no turn there reaches 60°.
-int sharpestTurn(const StrokeLine &even, double from, double to)
+// of its 64-point resampling, or -1 when no turn there reaches 60°; the
+// directions compared run `reach` points either side.
+int sharpestTurn(const StrokeLine &even, double from, double to, int reach)
 {
     int best = -1;
     double bestAngle = 60;
-    for (int i = std::max(4, int(from * 63)); i <= std::min(59, int(to * 63)); ++i) {
-        const QLineF before(even[i - 4], even[i]), after(even[i], even[i + 4]);
+    for (int i = std::max(reach, int(from * 63)); i <= std::min(63 - reach, int(to * 63)); ++i) {
+        const QLineF before(even[i - reach], even[i]), after(even[i], even[i + reach]);
         if (before.length() <= 0 || after.length() <= 0)
             continue;
         const double angle = std::fabs(before.angleTo(after));
@@ -237,23 +278,27 @@ bool isFolded(const QString &name)
 StrokeLine withoutHook(const StrokeLine &model)
 {
     const StrokeLine even = ResampleStroke(model, 64);
-    const int corner = sharpestTurn(even, 0.6, 1.0);
+    const int corner = sharpestTurn(even, 0.6, 1.0, 4);
     return corner > 0 ? even.mid(0, corner + 1) : StrokeLine();
 }
 
-// A 撇 written straight down from its start, as long as the 撇 is high.
+// A 撇 written straight down from its start, as long as the 撇 is high:
+// where the 撇 falls to the left by at least 0.4 of its chord (24°), as a
+// nearly upright one written upright is no mistake a teacher marks.
 StrokeLine straightDown(const StrokeLine &model)
 {
     const QPointF start = model.first(), end = model.last();
-    if (start.x() - end.x() < 0.3 * QLineF(start, end).length())
+    if (start.x() - end.x() < 0.4 * QLineF(start, end).length())
         return {};
     return {start, QPointF(start.x(), end.y())};
 }
 
-std::pair<StrokeLine, StrokeLine> foldedPieces(const StrokeLine &model)
+std::pair<StrokeLine, StrokeLine> foldedPieces(const StrokeLine &model, bool hooked)
 {
+    // A hook at the end is no fold: the pieces lie before it.
     const StrokeLine even = ResampleStroke(model, 64);
-    const int corner = sharpestTurn(even, 0.2, 0.8);
+    const int hook = hooked ? sharpestTurn(even, 0.6, 1.0, 4) : -1;
+    const int corner = sharpestTurn(even, 0.2, hook > 0 ? std::min(0.8, (hook - 8) / 63.0) : 0.8, 8);
     if (corner < 0)
         return {};
     return {even.mid(0, corner + 1), even.mid(corner)};
@@ -295,9 +340,11 @@ const StrokeVerdict MistakeVerdicts[] = {StrokeVerdict::Direction, StrokeVerdict
 
 struct Count {
     long tried = 0, rejected = 0, named = 0;
+    std::map<std::string, long> otherwise;  // the verdicts given instead
 };
 
 struct Tally {
+    std::array<Count, MistakeCount> firstStroke{};  // the same, where the first stroke is due
     long strokes = 0, firstTry = 0, thriceRejected = 0;
     long characters = 0, charactersClean = 0;
     std::array<long, DeviceCount> deviceStrokes{}, deviceFirstTry{};
@@ -320,10 +367,12 @@ void tryMistake(Tally &tally, Mistake mistake, const PracticeSession &session, c
 {
     PracticeSession probe = session;
     const StrokeVerdict verdict = probe.submit(drawn).match.verdict;
-    Count &count = tally.mistakes[mistake];
+    Count &count = session.nextStroke() == 0 ? tally.firstStroke[mistake] : tally.mistakes[mistake];
     ++count.tried;
     count.rejected += verdict != StrokeVerdict::Accepted;
     count.named += verdict == MistakeVerdicts[mistake];
+    if (verdict != MistakeVerdicts[mistake])
+        ++count.otherwise[VerdictName(verdict)];
 }
 
 void tryCorrectVariant(Count &count, const PracticeSession &session, const StrokeLine &drawn)
@@ -370,10 +419,12 @@ int main(int argc, char **argv)
                 const StrokeLine &model = strokes[s];
                 const QString name = names.value(s);
                 tryMistake(tally, Reversed, session, hand.write(reversedLine(model)));
-                tryMistake(tally, Misplaced, session, hand.write(movedAway(model)));
-                tryMistake(tally, TooLong, session, hand.write(scaledAboutStart(model, 1.5)));
-                if (name != QStringLiteral("点"))
+                tryMistake(tally, Misplaced, session, hand.write(movedAway(strokes, s)));
+                // A dot is judged by its place, whatever its length.
+                if (name != QStringLiteral("点")) {
+                    tryMistake(tally, TooLong, session, hand.write(scaledAboutStart(model, 1.5)));
                     tryMistake(tally, TooShort, session, hand.write(scaledAboutStart(model, 0.55)));
+                }
                 if (s + 1 < strokes.size()) {
                     tryMistake(tally, Early, session, hand.write(strokes[s + 1]));
                     tryMistake(tally, Merged, session, hand.write(inOneLine(model, strokes[s + 1])));
@@ -381,11 +432,13 @@ int main(int argc, char **argv)
                 if (isHooked(name))
                     if (const StrokeLine line = withoutHook(model); !line.isEmpty())
                         tryMistake(tally, NoHook, session, hand.write(line));
+                // Where another stroke is a 竖 at that place, a 撇 written so is that stroke.
                 if (name == QStringLiteral("撇"))
-                    if (const StrokeLine line = straightDown(model); !line.isEmpty())
+                    if (const StrokeLine line = straightDown(model);
+                        !line.isEmpty() && nearestOtherStroke(line, strokes, s) > 100)
                         tryMistake(tally, PieAsShu, session, hand.write(line));
                 if (isFolded(name)) {
-                    const auto [first, second] = foldedPieces(model);
+                    const auto [first, second] = foldedPieces(model, isHooked(name));
                     if (!first.isEmpty()) {
                         tryMistake(tally, Split, session, hand.write(first));
                         tryMistake(tally, Split, session, hand.write(second));
@@ -439,6 +492,15 @@ int main(int argc, char **argv)
             const Count &c = t.mistakes[m];
             std::printf("  %-22s caught %6.2f%% with its reason (%s), rejected %6.2f%%, of %ld\n", MistakeNames[m],
                         percent(c.named, c.tried), VerdictName(MistakeVerdicts[m]), percent(c.rejected, c.tried), c.tried);
+            const Count &f = t.firstStroke[m];
+            std::printf("  %22s as the first stroke: caught %6.2f%%, rejected %6.2f%%, of %ld\n", "",
+                        percent(f.named, f.tried), percent(f.rejected, f.tried), f.tried);
+            if (!c.otherwise.empty()) {
+                std::printf("  %22s otherwise:", "");
+                for (const auto &[reason, n] : c.otherwise)
+                    std::printf(" %s %ld", reason.c_str(), n);
+                std::printf("\n");
+            }
         }
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "cli/cli_platform.h"
 #include "cli/option_reader.h"
 #include "characterinfo/character_info.h"
+#include "practice/practice_reasons.h"
 #include "practice/practice_session.h"
 
 #include <QFile>
@@ -73,6 +74,32 @@ QString strokeLabel(const CharacterInfo *info, int stroke)
     return number + QLatin1Char(' ') + info->strokeNames.at(stroke);
 }
 
+// --json: every attempt with its verdict, the reason in the window's words
+// and the stroke's name, then the session's result and score.
+QJsonObject attemptJson(const PracticeSession::Attempt &attempt, const QStringList &names)
+{
+    return QJsonObject{{QStringLiteral("stroke"), attempt.stroke + 1},
+                       {QStringLiteral("name"), names.value(attempt.stroke)},
+                       {QStringLiteral("verdict"), QString::fromLatin1(VerdictName(attempt.match.verdict))},
+                       {QStringLiteral("reason"), ReasonInWords(attempt, names)},
+                       {QStringLiteral("hint"), attempt.hintDue}};
+}
+
+QJsonObject resultJson(const PracticeSession &session)
+{
+    int skipped = 0, hinted = 0;
+    for (int s = 0; s < session.strokeCount(); ++s) {
+        skipped += session.record(s).skipped;
+        hinted += session.record(s).hinted;
+    }
+    return QJsonObject{{QStringLiteral("finished"), session.finished()},
+                       {QStringLiteral("strokes"), session.strokeCount()},
+                       {QStringLiteral("accepted"), session.acceptedCount()},
+                       {QStringLiteral("mistakes"), session.totalMistakes()},
+                       {QStringLiteral("hints"), hinted},
+                       {QStringLiteral("score"), session.score()}};
+}
+
 } // namespace
 
 int RunCheckCommand(const QStringList &arguments)
@@ -83,12 +110,15 @@ int RunCheckCommand(const QStringList &arguments)
         "{\"strokes\": [[[x, y], ...], ...]}: the attempts in the order drawn, each a list of points in the\n"
         "character's 1024-unit design square (x to the right, y downwards from the top). An accepted attempt\n"
         "moves on to the next stroke; a rejected one counts a mistake and the same stroke is expected again.\n"
-        "Prints one line per attempt and a result line. Exit status 0 when the character was completed,\n"
-        "1 when the attempts ended before that, 2 for bad usage or bad input.");
+        "Prints one line per attempt and a result line; with --json one JSON object instead, every attempt's\n"
+        "stroke, name, verdict, reason (the window's words) and hint, and the result with its score.\n"
+        "Exit status 0 when the character was completed, 1 when the attempts ended before that, 2 for bad\n"
+        "usage or bad input.");
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "the character practised");
     parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
     parser.addOption({"leniency", "how closely strokes must follow the model: loose, standard (default) or strict", "LENIENCY"});
+    parser.addOption({"json", "print the attempts (stroke, name, verdict, reason, hint) and the result as one JSON object"});
     if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
@@ -122,21 +152,35 @@ int RunCheckCommand(const QStringList &arguments)
         return ExitUsage;
     }
 
-    PracticeSession session(table->strokesOf(ch), Leniency(leniency));
     const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
+    PracticeSession session(table->strokesOf(ch), Leniency(leniency), info ? info->strokeNames : QStringList());
+    const bool json = parser.isSet(QStringLiteral("json"));
+    QJsonArray checkedJson;
     int checked = 0;
     for (const StrokeLine &drawn : *attempts) {
         if (session.finished())
             break;
         const PracticeSession::Attempt attempt = session.submit(drawn);
-        Out() << "attempt " << ++checked << ": stroke ";
+        ++checked;
+        if (json) {
+            checkedJson.append(attemptJson(attempt, session.names()));
+            continue;
+        }
+        Out() << "attempt " << checked << ": stroke ";
         if (attempt.match.verdict == StrokeVerdict::Accepted)
             Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
         else
             Out() << attempt.stroke + 1 << " rejected (" << VerdictName(attempt.match.verdict) << ")\n";
     }
-    Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
-          << session.totalMistakes() << " mistakes\n";
+    if (json) {
+        const QJsonObject document{{QStringLiteral("character"), QString(ch)},
+                                   {QStringLiteral("attempts"), checkedJson},
+                                   {QStringLiteral("result"), resultJson(session)}};
+        Out() << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    } else {
+        Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
+              << session.totalMistakes() << " mistakes\n";
+    }
     Out().flush();
     if (checked < attempts->size())
         Err() << "qinghe-cli check: " << attempts->size() - checked

@@ -728,13 +728,18 @@ private slots:
         QTest::newRow("a tap")
             << QStringList() << strokesJson({{QPointF(500, 500), QPointF(503, 502)}})
             << QStringLiteral("attempt 1: stroke 1 rejected (short)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+        // The second stroke a little off its place beside the first (before
+        // any stroke the checker cannot know where the child writes).
+        StrokeLine offDown = ten[1];
+        for (QPointF &p : offDown)
+            p += QPointF(250, 0);
         QTest::newRow("loose takes a stroke drawn a little off")
-            << QStringList{"--leniency", "loose"} << strokesJson({ten[0], ten[1]}, QPointF(0, 250))
+            << QStringList{"--leniency", "loose"} << strokesJson({ten[0], offDown})
             << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 竖 accepted\nresult: 2/2 strokes, 0 mistakes\n")
             << 0;
         QTest::newRow("strict does not")
-            << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0]}, QPointF(0, 250))
-            << QStringLiteral("attempt 1: stroke 1 rejected (position)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+            << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0], offDown})
+            << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 rejected (position)\nresult: 1/2 strokes, 1 mistakes\n") << 1;
     }
 
     void checkFollowsTheAttempts()

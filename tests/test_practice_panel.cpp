@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
 
         drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("笔顺不对"));
+        QCOMPARE(f.panel.status->text(), QStringLiteral("笔顺不对，先写第1笔（横）"));
 
         drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().nextStroke(), 1);
@@ -165,7 +165,8 @@ private slots:
     }
 
     // The third miss on a stroke sweeps it once and leaves it in the tracing
-    // colour until it is written; "提示" does the same at any time.
+    // colour until it is written, its reason kept before the hint; "提示"
+    // does the same at any time.
     void thirdMissSweepsTheStrokeAsAHint()
     {
         Fixture f(QStringLiteral("十"));
@@ -176,15 +177,17 @@ private slots:
         const qint64 before = f.clock.now;
         drawWithMouse(f.panel.canvas, elsewhere);
         QVERIFY2(f.clock.now > before, "the hint is swept at the animation's pace");
-        QCOMPARE(f.panel.status->text(), QStringLiteral("第1笔这样写，照着写一遍"));
+        QCOMPARE(f.panel.status->text(), QStringLiteral("写反了，第1笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 0, Silver) > 0.8);
         QVERIFY(f.context.query.QueryFinished && f.context.query.AnimationStopRequested);
 
         drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
         f.panel.hintButton->click();
+        QCOMPARE(f.panel.status->text(), QStringLiteral("第2笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
         QCOMPARE(f.panel.session().mistakesOn(1), 0);
+        QVERIFY(f.panel.session().record(1).hinted);
     }
 
     void guideAndSkip()

@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "practice/practice_reasons.h"
 #include "widgets/display_image.h"
 
 #include <QCheckBox>
@@ -10,20 +11,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// Why a stroke was not taken, in a child's words.
-QString reasonInWords(StrokeVerdict verdict)
-{
-    switch (verdict) {
-    case StrokeVerdict::Direction: return QStringLiteral("写反了");
-    case StrokeVerdict::Order: return QStringLiteral("笔顺不对");
-    case StrokeVerdict::Position: return QStringLiteral("位置不对");
-    default: return QStringLiteral("再试一次");
-    }
-}
+// Each miss of a replayed stroke stays this long.
+constexpr int ReplayMilliseconds = 1200;
 
 } // namespace
 
@@ -67,12 +61,16 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     page->addLayout(bar);
 
     connect(canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
-    connect(hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
+    connect(canvas, &PracticeCanvas::cellClicked, this, &PracticePanel::replayStrokeAt);
+    connect(hintButton, &QPushButton::clicked, this, [this] { showHint(QString()); });
     connect(guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
     connect(skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
     connect(leniencyBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_session.setLeniency(Leniency(index)); });
+    m_replayTimer = new QTimer(this);
+    m_replayTimer->setInterval(ReplayMilliseconds);
+    connect(m_replayTimer, &QTimer::timeout, this, &PracticePanel::replayNextMiss);
     updateControls();
 }
 
@@ -84,8 +82,10 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
     if (ch != m_character) {
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
+        const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(leniencyBox->currentIndex()));
+                                    Leniency(leniencyBox->currentIndex()), info ? info->strokeNames : QStringList());
+        stopReplay();
         m_shownStroke = -1;
         sayNextStroke(QString());
     } else if (namesToggled) {
@@ -106,6 +106,10 @@ void PracticePanel::redraw()
 {
     if (m_character.isEmpty() || m_sweeping)
         return;
+    if (m_session.finished()) {
+        showReview();
+        return;
+    }
     canvas->showCell(m_context.fonts, m_character, m_look,
                      {m_session.nextStroke(), guideBox->isChecked(), m_shownStroke});
 }
@@ -153,12 +157,14 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         return;
     }
     canvas->fadeLastInk();
-    say(reasonInWords(attempt.match.verdict));
+    // The third miss keeps its reason and adds the hint.
     if (attempt.hintDue)
-        showHint();
+        showHint(ReasonInWords(attempt, m_session.names()));
+    else
+        say(ReasonInWords(attempt, m_session.names()));
 }
 
-void PracticePanel::showHint()
+void PracticePanel::showHint(const QString &reason)
 {
     if (m_session.finished() || m_sweeping)
         return;
@@ -180,8 +186,9 @@ void PracticePanel::showHint()
         m_sweeping = false;
     }
     m_shownStroke = stroke;
+    m_session.noteHint();
     redraw();
-    say(QStringLiteral("第%1笔这样写，照着写一遍").arg(stroke + 1));
+    say(reason.isEmpty() ? HintInWords(stroke) : reason + QStringLiteral("，") + HintInWords(stroke));
     updateControls();
 }
 
@@ -199,9 +206,66 @@ void PracticePanel::skipStroke()
 
 void PracticePanel::startAgain()
 {
+    stopReplay();
     m_session.restart();
     m_shownStroke = -1;
     redraw();
     sayNextStroke(QString());
     updateControls();
+}
+
+void PracticePanel::showReview()
+{
+    PracticeReview review = ReviewOf(m_session);
+    if (m_replayStroke >= 0)
+        review.replayed = m_session.record(m_replayStroke).misses.value(m_replayMiss).drawn;
+    canvas->showReview(m_context.fonts, m_character, m_look, review);
+}
+
+void PracticePanel::replayStrokeAt(QPointF design)
+{
+    if (!m_session.finished() || m_sweeping)
+        return;
+    const int stroke = MarkedStrokeAt(m_session, design);
+    if (stroke < 0)
+        return;
+    stopReplay();
+    m_replayStroke = stroke;
+    m_replayMiss = -1;
+    replayNextMiss();
+    if (m_replayStroke >= 0)
+        m_replayTimer->start();
+}
+
+// Each miss of the stroke in turn with its reason; then what the stroke
+// needed besides, and the review as it was.
+void PracticePanel::replayNextMiss()
+{
+    const PracticeSession::StrokeRecord &record = m_session.record(m_replayStroke);
+    ++m_replayMiss;
+    const QString number = QStringLiteral("第%1笔").arg(m_replayStroke + 1);
+    if (m_replayMiss < record.misses.size()) {
+        const PracticeSession::Attempt &miss = record.misses[m_replayMiss];
+        say(number + QStringLiteral("第%1次：").arg(m_replayMiss + 1) + ReasonInWords(miss, m_session.names()));
+        showReview();
+        return;
+    }
+    const QString after = record.skipped ? QStringLiteral("跳过了") : record.hinted ? QStringLiteral("看了提示") : QString();
+    stopReplay();
+    if (record.misses.isEmpty() && !after.isEmpty())
+        say(number + after);
+    else if (!after.isEmpty())
+        say(number + QStringLiteral("写错%1次，").arg(record.misses.size()) + after);
+    else
+        say(number + QStringLiteral("写错%1次").arg(record.misses.size()));
+}
+
+void PracticePanel::stopReplay()
+{
+    m_replayTimer->stop();
+    const bool wasReplaying = m_replayStroke >= 0;
+    m_replayStroke = -1;
+    m_replayMiss = -1;
+    if (wasReplaying && m_session.finished())
+        showReview();
 }

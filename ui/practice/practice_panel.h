@@ -12,11 +12,15 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // "书写练习": the child writes the character stroke by stroke in one large
 // cell; each stroke is checked and either takes the model's place or fades,
 // with a word on why. After three misses on a stroke, or on "提示", that
 // stroke is swept once and then stays in the tracing colour until written.
+// After "写完了" the cell shows the child's own strokes over the faint model,
+// those that needed a retry, a hint or a skip marked; a click on a marked
+// stroke replays its misses with their reasons.
 // The stroke-order tab and the full-screen window each show one.
 class PracticePanel : public QWidget {
     Q_OBJECT
@@ -44,13 +48,18 @@ protected:
 
 private:
     void strokeDrawn(const StrokeLine &stroke);
-    void showHint();
+    // The hint of the next stroke, after the reason of the miss that made it due.
+    void showHint(const QString &reason);
     void skipStroke();
     void startAgain();
     void redraw();
     void say(const QString &text);
     void sayNextStroke(const QString &before);
     void updateControls();
+    void showReview();
+    void replayStrokeAt(QPointF design);
+    void replayNextMiss();
+    void stopReplay();
 
     AppContext &m_context;
     PracticeSession m_session;
@@ -59,6 +68,9 @@ private:
     SweepSpeed m_speed = SweepSpeed::Normal;
     int m_shownStroke = -1;  // the stroke shown as a hint until written
     bool m_sweeping = false;
+    QTimer *m_replayTimer = nullptr;
+    int m_replayStroke = -1;  // the marked stroke being replayed, or -1
+    int m_replayMiss = -1;    // which of its misses is shown
     SystemSweepClock m_systemClock;
     SweepClock *m_clock = &m_systemClock;
 };
