@@ -403,7 +403,7 @@ private slots:
         QFETCH(int, stroke);
         QFETCH(StrokeLine, corners);
         QFETCH(int, verdict);
-        const StrokeLine &model = table().strokesOf(character).at(stroke);
+        const StrokeLine model = table().strokesOf(character).at(stroke);
         const StrokeMeasures even = MeasureStroke(model, ResampleStroke(corners, 64));
         // Odd counts, so that the middle corner of a line of two pieces is a point.
         for (const auto &[points, noise] : {std::pair{13, 0.0}, std::pair{61, 2.0}, std::pair{601, 3.0}}) {
