@@ -11,9 +11,10 @@ namespace {
 
 // A click this near a marked stroke (design units) picks it.
 constexpr double PickReach = 90;
-// A miss replayed: red, half seen through, so the model and the child's
-// right stroke stay visible under it.
-constexpr QRgb MissColour = 0xB0D02020;
+// A miss replayed: red, narrower than the ink, so that the child's right
+// stroke shows along its sides where the two lie together.
+constexpr QRgb MissColour = 0xFFD02020;
+constexpr qreal MissWidth = 0.6;
 constexpr QRgb MarkColour = 0xFFD02020;
 constexpr QRgb StarColour = 0xFFF2B705;
 constexpr QRgb EmptyStarColour = 0xFFB8B8B8;
@@ -87,7 +88,7 @@ void DrawPracticeReview(QPainter &painter, const StrokeFontSet &fonts, const QSt
     const qreal inkWidth = PracticeInkWidthUnits * DefaultInkPressureWidth * unit;
     for (const StrokeLine &line : review.written)
         drawLine(painter, toPixels, line, QColor::fromRgba(PracticeInkColour), std::max<qreal>(1.5, inkWidth));
-    drawLine(painter, toPixels, review.replayed, QColor::fromRgba(MissColour), std::max<qreal>(1.5, inkWidth));
+    drawLine(painter, toPixels, review.replayed, QColor::fromRgba(MissColour), std::max<qreal>(1.5, MissWidth * inkWidth));
     const CentreLineTable *table = ProgramCentreLines();
     const QList<StrokeLine> models = table && !ch.isEmpty() ? table->strokesOf(ch.at(0)) : QList<StrokeLine>();
     const qreal radius = std::max<qreal>(7, 34 * unit);
