@@ -1,14 +1,16 @@
 // How long the animation of a few characters takes at a 900 × 500 display,
-// shown exactly as the stroke-order tab shows it, at each "速度". Its pace is
-// the work per line (a repaint and an event pass) and a pause until the next
-// tick on every third line, so this shows what a user sees on this machine. Uses the real display when
-// there is one, otherwise the offscreen platform.
-#include "app/display_sweep_host.h"
+// shown exactly as the stroke-order tab shows it, at each "速度": the lines
+// of a tick and a repaint, then the timer until the next tick, with the
+// event loop running in between. So this shows what a user sees on this
+// machine. Uses the real display when there is one, otherwise the offscreen
+// platform.
+#include "app/sweep_player.h"
 #include "bench/bench_data.h"
 #include "widgets/display_image.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -20,10 +22,7 @@ int main(int argc, char *argv[])
     DisplayImage display;
     display.resize(900, 500);
     display.show();
-    QCoreApplication::processEvents();
-    QueryState query;
-    query.AnimationStopRequested = false;
-    SystemSweepClock sweepClock;
+    SweepPlayer player;
 
     std::printf("animation at a %dx%d display (%s platform):\n", display.width(), display.height(),
                 qPrintable(QGuiApplication::platformName()));
@@ -35,10 +34,15 @@ int main(int argc, char *argv[])
             const QString ch = QString::fromUtf8(text);
             const QString digits = program.data.tables.digitsFor(ch.at(0));
             display.clearPicture();
-            DisplaySweepHost host(&display, query, speed, sweepClock);
+            QEventLoop untilEnded;
+            QObject::connect(&player, &SweepPlayer::ended, &untilEnded, &QEventLoop::quit);
             QElapsedTimer clock;
             clock.start();
-            SweepStrokes(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}, host);
+            player.play(&display,
+                        StrokeSweep::wholeCharacter(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}),
+                        speed);
+            if (player.running())
+                untilEnded.exec();
             std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()),
                         clock.nsecsElapsed() / 1e9);
         }

@@ -6,7 +6,7 @@
 //   copybook_bench pdf                              the whole copybook as one PDF
 #include "bench/bench_data.h"
 #include "copybook/copybook_pages.h"
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -7,7 +7,7 @@
 // picture came out the same both ways; and parts: building the stroke paths,
 // the cells' grids alone.
 #include "bench/bench_data.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -13,7 +13,7 @@
 //                              export command to be run on the same pictures
 #include "bench/bench_data.h"
 #include "output/picture_file.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -5,9 +5,10 @@
 
 #include <QCommandLineParser>
 
-int RunChartCommand(const QStringList &arguments)
+namespace {
+
+void describeChartVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the stroke chart of CHAR, one cell per stroke, as a picture file, as the window program's\n"
         "save button does, and prints the path written. The type's extension replaces the one FILE has.");
@@ -15,6 +16,33 @@ int RunChartCommand(const QStringList &arguments)
     parser.addPositionalArgument("CHAR", "one supported character");
     parser.addOption({{"o", "output"}, "The picture file to write.", "FILE"});
     AddPictureOptions(parser, PictureOptionSet::File);
+}
+
+// Draws the chart and writes the picture.
+int runChart(const PictureRequest &request, const QString &ch, const QString &path)
+{
+    std::optional<ProgramData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    if (!loaded->data.tables.isSupported(ch)) {
+        Err() << "qinghe-cli chart: '" << ch << "' is not one supported character" << Qt::endl;
+        return ExitFailure;
+    }
+    QString error;
+    if (!SaveStrokeChartPicture(loaded->fonts, ch, path, request, &error)) {
+        Err() << "qinghe-cli chart: " << path << ": " << error << Qt::endl;
+        return ExitFailure;
+    }
+    Out() << path << Qt::endl;
+    return ExitOk;
+}
+
+} // namespace
+
+int RunChartCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeChartVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "chart", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
@@ -31,26 +59,11 @@ int RunChartCommand(const QStringList &arguments)
     }
     const QString fileName = parser.value("output");
     if (!parser.isSet("type"))
-        request->type = PictureTypeOfFileName(fileName).value_or(PictureType::Jpg);
+        request->type = PictureTypeOfFileName(fileName).value_or(DefaultPictureType);
     if (!NamesAFile(fileName)) {
         Err() << "qinghe-cli chart: -o " << fileName
               << ": not a file name (a folder, or nothing left once the extension is replaced)" << Qt::endl;
         return ExitUsage;
     }
-    const QString path = WithPictureExtension(fileName, request->type);
-
-    std::optional<ProgramData> loaded = LoadDataOrReport();
-    if (!loaded)
-        return ExitFailure;
-    const QString ch = positional.first();
-    if (!loaded->data.tables.isSupported(ch)) {
-        Err() << "qinghe-cli chart: '" << ch << "' is not one supported character" << Qt::endl;
-        return ExitFailure;
-    }
-    if (!SaveStrokeChartPicture(loaded->fonts, ch, path, *request, &error)) {
-        Err() << "qinghe-cli chart: " << path << ": " << error << Qt::endl;
-        return ExitFailure;
-    }
-    Out() << path << Qt::endl;
-    return ExitOk;
+    return runChart(*request, positional.first(), WithPictureExtension(fileName, request->type));
 }

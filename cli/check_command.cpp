@@ -1,17 +1,22 @@
 #include "cli/check_command.h"
 
 #include "cli/cli_platform.h"
+#include "cli/input_file.h"
 #include "cli/option_reader.h"
 #include "characterinfo/character_info.h"
 #include "practice/practice_reasons.h"
 #include "practice/practice_session.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+// Points are taken within one design square (1024 units) beyond each side of
+// the character's own: a stroke drawn off the cell still counts as drawn,
+// while 1e308 would overflow its length to infinity.
+const QRectF DesignSquareMargin(-1024, -1024, 3 * 1024, 3 * 1024);
 
 // The attempts of {"strokes": [[[x, y], ...], ...]}, or nullopt with the reason.
 std::optional<QList<StrokeLine>> parseAttempts(const QByteArray &json, QString *error)
@@ -41,28 +46,22 @@ std::optional<QList<StrokeLine>> parseAttempts(const QByteArray &json, QString *
                 *error = QStringLiteral("stroke %1: every point must be [x, y] with two numbers").arg(n);
                 return std::nullopt;
             }
-            line.append(QPointF(xy.at(0).toDouble(), xy.at(1).toDouble()));
+            const QPointF at(xy.at(0).toDouble(), xy.at(1).toDouble());
+            if (!DesignSquareMargin.contains(at)) {
+                *error = QStringLiteral("stroke %1: point [%2, %3] lies outside the square from %4 to %5 around the "
+                                        "design square")
+                             .arg(n)
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(DesignSquareMargin.left())
+                             .arg(DesignSquareMargin.right());
+                return std::nullopt;
+            }
+            line.append(at);
         }
         attempts.append(line);
     }
     return attempts;
-}
-
-std::optional<QByteArray> readInput(const QString &name, QString *error)
-{
-    QFile file;
-    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read %1: %2").arg(name, file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 // "3 横": a stroke's number in writing order and, where known, its name.
@@ -87,11 +86,9 @@ QJsonObject attemptJson(const PracticeSession::Attempt &attempt, const QStringLi
 
 QJsonObject resultJson(const PracticeSession &session)
 {
-    int skipped = 0, hinted = 0;
-    for (int s = 0; s < session.strokeCount(); ++s) {
-        skipped += session.record(s).skipped;
+    int hinted = 0;
+    for (int s = 0; s < session.strokeCount(); ++s)
         hinted += session.record(s).hinted;
-    }
     return QJsonObject{{QStringLiteral("finished"), session.finished()},
                        {QStringLiteral("strokes"), session.strokeCount()},
                        {QStringLiteral("accepted"), session.acceptedCount()},
@@ -100,11 +97,8 @@ QJsonObject resultJson(const PracticeSession &session)
                        {QStringLiteral("score"), session.score()}};
 }
 
-} // namespace
-
-int RunCheckCommand(const QStringList &arguments)
+void describeCheckVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Checks strokes drawn for CHAR the way the window's writing practice does. The input is JSON,\n"
         "{\"strokes\": [[[x, y], ...], ...]}: the attempts in the order drawn, each a list of points in the\n"
@@ -117,47 +111,22 @@ int RunCheckCommand(const QStringList &arguments)
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "the character practised");
     parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
-    parser.addOption({"leniency", "how closely strokes must follow the model: loose, standard (default) or strict", "LENIENCY"});
+    parser.addOption({"leniency",
+                      QStringLiteral("how closely strokes must follow the model: %1")
+                          .arg(DescribeChoices(Leniencies, std::optional(DefaultLeniency))),
+                      "LENIENCY"});
     parser.addOption({"json", "print the attempts (stroke, name, verdict, reason, hint) and the result as one JSON object"});
-    if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
-        return *status;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || positional.first().size() != 1) {
-        Err() << "qinghe-cli check: expected exactly one character (see qinghe-cli check --help)" << Qt::endl;
-        return ExitUsage;
-    }
-    QString error;
-    int leniency = int(Leniency::Standard);
-    OptionReader options(parser, &error);
-    options.oneOf(QStringLiteral("leniency"), {QStringLiteral("loose"), QStringLiteral("standard"), QStringLiteral("strict")}, leniency);
-    if (options.failed()) {
-        Err() << "qinghe-cli check: " << error << Qt::endl;
-        return ExitUsage;
-    }
+}
 
-    const CentreLineTable *table = ProgramCentreLines(&error);
-    if (!table) {
-        Err() << "qinghe-cli: " << error << Qt::endl;
-        return ExitFailure;
-    }
-    const QChar ch = positional.first().at(0);
-    if (!table->contains(ch)) {
-        Err() << "qinghe-cli check: '" << positional.first() << "' is not one of the supported characters" << Qt::endl;
-        return ExitUsage;
-    }
-    const std::optional<QByteArray> input = readInput(parser.value(QStringLiteral("strokes")), &error);
-    const std::optional<QList<StrokeLine>> attempts = input ? parseAttempts(*input, &error) : std::nullopt;
-    if (!attempts) {
-        Err() << "qinghe-cli check: " << error << Qt::endl;
-        return ExitUsage;
-    }
-
+// Checks the attempts one by one as the practice does and prints the
+// verdicts, as lines or as one JSON object.
+int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency, bool json)
+{
     const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
-    PracticeSession session(table->strokesOf(ch), Leniency(leniency), info ? info->strokeNames : QStringList());
-    const bool json = parser.isSet(QStringLiteral("json"));
+    PracticeSession session(strokes, leniency, info ? info->strokeNames : QStringList());
     QJsonArray checkedJson;
     int checked = 0;
-    for (const StrokeLine &drawn : *attempts) {
+    for (const StrokeLine &drawn : attempts) {
         if (session.finished())
             break;
         const PracticeSession::Attempt attempt = session.submit(drawn);
@@ -182,8 +151,50 @@ int RunCheckCommand(const QStringList &arguments)
               << session.totalMistakes() << " mistakes\n";
     }
     Out().flush();
-    if (checked < attempts->size())
-        Err() << "qinghe-cli check: " << attempts->size() - checked
+    if (checked < attempts.size())
+        Err() << "qinghe-cli check: " << attempts.size() - checked
               << " attempt(s) after the last stroke were not checked" << Qt::endl;
     return session.finished() ? ExitOk : ExitFailure;
+}
+
+} // namespace
+
+int RunCheckCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeCheckVerb(parser);
+    if (const std::optional<int> status = ParseVerb(parser, "check", arguments))
+        return *status;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || positional.first().toUcs4().size() != 1) {
+        Err() << "qinghe-cli check: expected exactly one character (see qinghe-cli check --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    QString error;
+    Leniency leniency = DefaultLeniency;
+    OptionReader options(parser, &error);
+    options.choice(QStringLiteral("leniency"), Leniencies, leniency);
+    if (options.failed()) {
+        Err() << "qinghe-cli check: " << error << Qt::endl;
+        return ExitUsage;
+    }
+
+    const CentreLineTable *table = ProgramCentreLines(&error);
+    if (!table) {
+        Err() << "qinghe-cli: " << error << Qt::endl;
+        return ExitFailure;
+    }
+    const QChar ch = positional.first().at(0);
+    if (!table->contains(ch)) {
+        Err() << "qinghe-cli check: '" << positional.first() << "' is not one of the supported characters" << Qt::endl;
+        return ExitUsage;
+    }
+    const std::optional<QByteArray> input =
+        ReadInputFile(QStringLiteral("strokes"), parser.value(QStringLiteral("strokes")), &error);
+    const std::optional<QList<StrokeLine>> attempts = input ? parseAttempts(*input, &error) : std::nullopt;
+    if (!attempts) {
+        Err() << "qinghe-cli check: " << error << Qt::endl;
+        return ExitUsage;
+    }
+    return runCheck(table->strokesOf(ch), ch, *attempts, leniency, parser.isSet(QStringLiteral("json")));
 }

@@ -1,5 +1,7 @@
 #include "cli/cli_platform.h"
 
+#include "cli/standard_streams.h"
+
 #include <cstdio>
 
 namespace {
@@ -27,7 +29,7 @@ void ChooseHeadlessPlatform()
 
 QTextStream &Out()
 {
-    static QTextStream stream(stdout);
+    static QTextStream stream(&StandardOutputDevice());
     return stream;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "embedded/program_data.h"
+#include "programdata/program_data.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -8,13 +8,25 @@
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_plan.h"
 #include "copybook/copybook_text.h"
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
+#include "strokes/stroke_fonts.h"
 
 #include <QFontDatabase>
 
 namespace {
 
-constexpr double OffsetLimit = 30;
+// The characters a message names before it says how many more there are: a
+// text of many thousand different ones made one line of half a megabyte.
+constexpr int NamesShown = 40;
+
+// "， 。 space", or "… and N more" after the first NamesShown.
+QString namedCharacters(const QStringList &characters)
+{
+    QString line = SkippedCharacterNames(characters.mid(0, NamesShown)).join(u' ');
+    if (characters.size() > NamesShown)
+        line += QStringLiteral(" … and %1 more").arg(characters.size() - NamesShown);
+    return line;
+}
 
 // The largest --ppi at which the character is still at least one point high.
 int LargestCopybookPpi()
@@ -25,28 +37,46 @@ int LargestCopybookPpi()
     return largest;
 }
 
-void addCopybookOptions(QCommandLineParser &parser)
+void describeCopybookVerb(QCommandLineParser &parser)
 {
+    const CopybookSettings defaults;
+    parser.setApplicationDescription(
+        "Writes the Chinese copybook of TEXT, as the window program's \"汉字字帖\" tab shows it: A4 pages of\n"
+        "twelve cells by fifteen rows, each character with a model, tracing rows and empty rows; --pinyin,\n"
+        "--order-row, --name-line and --words add what school copybooks have. With a folder,\n"
+        "every page as a picture named 1, 2, ... as \"保存\" writes them; with a .pdf file, the whole copybook\n"
+        "as one PDF of vector pages. Prints the number of pages.");
+    parser.addHelpOption();
+    parser.addPositionalArgument("TEXT", "the characters to practise, one block each (or --chars-file FILE)");
+    const auto offsetHelp = [&defaults](const char *direction, double offset) {
+        return QStringLiteral("With --font: move every character %1 by PT points, %2 to %3 (default %4).")
+            .arg(QLatin1String(direction))
+            .arg(-MaxCharacterOffset)
+            .arg(MaxCharacterOffset)
+            .arg(offset);
+    };
     parser.addOptions({
         {{"o", "output"}, "A folder for the page pictures 1, 2, ... or a .pdf file for the whole copybook.", "DIR|FILE"},
-        {"rows", "Rows per character, 1 to 15 (default 3).", "N"},
-        {"trace", "Tracing rows per character, 0 to 15 (default 1).", "N"},
+        NumberOption("rows", "Rows per character", 1, RowsPerPage, defaults.rowsPerCharacter),
+        NumberOption("trace", "Tracing rows per character", 0, RowsPerPage, defaults.tracingRows),
         {"no-model", "No model character in the first cell of each block."},
         {"no-page-numbers", "No page number at the foot of the page."},
         {"double-sided", "Page numbers for double-sided printing: even pages at the left."},
-        {"frame", "Practice grid none, tian (田) or mi (米) (default tian).", "KIND"},
-        {"line-style", "Grid lines 0 (solid outside, dashed inside), 1 (all solid) or 2 (all dashed) (default 0).",
-         "N"},
-        {"color", "Model character and page number colour RRGGBB (default 000000).", "RRGGBB"},
-        {"trace-color", "Tracing colour RRGGBB (default C0C0C0).", "RRGGBB"},
-        {"frame-color", "Grid colour RRGGBB (default 808000).", "RRGGBB"},
+    });
+    parser.addOptions(GridOptions());
+    parser.addOptions({
+        ColourOption("color", "Model character and page number colour", defaults.modelColour),
+        ColourOption("trace-color", "Tracing colour", defaults.tracingColour),
+        ColourOption("frame-color", "Grid colour", defaults.frameColour),
         {"font", "An installed font family to write the characters in instead of the built-in KaiTi.", "FAMILY"},
-        {"dx", "With --font: move every character right by PT points, -30 to 30 (default 0).", "PT"},
-        {"dy", "With --font: move every character down by PT points, -30 to 30 (default 0).", "PT"},
-        {"type", "Picture type bmp, jpg or png (default jpg).", "TYPE"},
-        {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
-        {"ppi", QStringLiteral("Pixels per inch of the screen the character size follows, 1 to %1 (default 96).")
-                    .arg(LargestCopybookPpi()), "N"},
+        {"dx", offsetHelp("right", defaults.offsetX), "PT"},
+        {"dy", offsetHelp("down", defaults.offsetY), "PT"},
+    });
+    parser.addOptions(PictureFileOptions());
+    parser.addOptions({
+        {"ppi", QStringLiteral("Pixels per inch of the screen the character size follows, 1 to %1 (default %2).")
+                    .arg(LargestCopybookPpi())
+                    .arg(DefaultPixelsPerInch), "N"},
         {"pinyin", "A pinyin band of four lines above every cell row, with the pinyin of the character below in "
                    "the model and tracing cells."},
         {"order-row", "At the head of each character's block, small cells building the character up stroke by "
@@ -64,11 +94,13 @@ void addCopybookOptions(QCommandLineParser &parser)
 
 struct CopybookRequest {
     CopybookSettings settings;
-    PictureType type = PictureType::Jpg;
-    Resolution resolution = Resolution::Dpi300;
+    PictureType type = DefaultPictureType;
+    Resolution resolution = DefaultResolution;
+    int ppi = DefaultPixelsPerInch;
 };
 
-std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QString *error)
+// The options as settings, each value within its limits.
+std::optional<CopybookRequest> parseCopybookRequest(const QCommandLineParser &parser, QString *error)
 {
     CopybookRequest request;
     CopybookSettings &s = request.settings;
@@ -82,62 +114,86 @@ std::optional<CopybookRequest> readRequest(const QCommandLineParser &parser, QSt
     s.orderRow = parser.isSet("order-row");
     s.strokeNames = parser.isSet("names");
     s.title = parser.value("title");
+    if (s.title.size() > MaxTitleLength) {
+        *error = QStringLiteral("--title: at most %1 characters, got %2").arg(MaxTitleLength).arg(s.title.size());
+        return std::nullopt;
+    }
     s.nameLine = parser.isSet("name-line") || parser.isSet("title");
     s.words = parser.isSet("words");
-    reader.oneOf("frame", {"none", "tian", "mi"}, s.frameKind);
-    reader.number("line-style", 0, 2, s.frameLineStyle);
+    ReadGridOptions(reader, s.frameKind, s.frameLineStyle);
     reader.colour("color", s.modelColour);
     reader.colour("trace-color", s.tracingColour);
     reader.colour("frame-color", s.frameColour);
-    reader.decimal("dx", -OffsetLimit, OffsetLimit, s.offsetX);
-    reader.decimal("dy", -OffsetLimit, OffsetLimit, s.offsetY);
-    int type = int(request.type);
-    reader.oneOf("type", {"bmp", "jpg", "png"}, type);
-    request.type = PictureType(type);
-    int resolution = int(request.resolution);
-    reader.oneOf("dpi", {"96", "300", "600"}, resolution);
-    request.resolution = Resolution(resolution);
-    int ppi = 96;
-    reader.number("ppi", 1, MaxPixelsPerInch, ppi);
-    s.scale = ScreenScale::fromPixelsPerInch(ppi);
+    reader.decimal("dx", -MaxCharacterOffset, MaxCharacterOffset, s.offsetX);
+    reader.decimal("dy", -MaxCharacterOffset, MaxCharacterOffset, s.offsetY);
+    ReadPictureFileOptions(reader, request.type, request.resolution);
+    reader.number("ppi", 1, MaxPixelsPerInch, request.ppi);
+    s.scale = ScreenScale::fromPixelsPerInch(request.ppi);
+    if (parser.isSet("font"))
+        s.systemFamily = parser.value("font");
     if (reader.failed())
         return std::nullopt;
-    if (ppi > LargestCopybookPpi()) {
-        *error = TooSmallAtPpi(ppi, CopybookCharacterPixels, LargestCopybookPpi());
-        return std::nullopt;
-    }
-    if (s.strokeNames && !s.orderRow) {
-        *error = QStringLiteral("--names names the strokes of --order-row");
-        return std::nullopt;
-    }
-    if (parser.isSet("font")) {
-        s.systemFamily = parser.value("font");
-        if (!QFontDatabase::hasFamily(s.systemFamily)) {
-            *error = QStringLiteral("--font: no installed font family '%1'").arg(s.systemFamily);
-            return std::nullopt;
-        }
-    } else if (parser.isSet("dx") || parser.isSet("dy")) {
-        *error = QStringLiteral("--dx and --dy move the characters of a --font only");
-        return std::nullopt;
-    }
     return request;
 }
 
+// What makes the options unusable together, or on this machine.
+std::optional<QString> checkCopybookRequest(const CopybookRequest &request, const QCommandLineParser &parser)
+{
+    const CopybookSettings &s = request.settings;
+    if (request.ppi > LargestCopybookPpi())
+        return TooSmallAtPpi(request.ppi, CopybookCharacterPixels, LargestCopybookPpi());
+    if (s.strokeNames && !s.orderRow)
+        return QStringLiteral("--names names the strokes of --order-row");
+    if (parser.isSet("font")) {
+        if (!QFontDatabase::hasFamily(s.systemFamily))
+            return QStringLiteral("--font: no installed font family '%1'").arg(s.systemFamily);
+    } else if (parser.isSet("dx") || parser.isSet("dy")) {
+        return QStringLiteral("--dx and --dy move the characters of a --font only");
+    }
+    return std::nullopt;
+}
+
+// Writes the copybook of the text the request's options describe.
+int runCopybook(CopybookRequest &request, const QString &text, const QString &output)
+{
+    std::optional<ProgramData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    // Lesson texts come with punctuation, spaces, letters and digits: those
+    // have no strokes to practise, so they are left out and named.
+    const CopybookText split = SplitCopybookText(text, loaded->data.tables);
+    if (!split.skipped.isEmpty())
+        Err() << "qinghe-cli copybook: skipped, no stroke data: " << namedCharacters(split.skipped) << Qt::endl;
+    if (split.practised.isEmpty()) {
+        Err() << "qinghe-cli copybook: TEXT has no character to practise" << Qt::endl;
+        return ExitFailure;
+    }
+    CopybookSettings &settings = request.settings;
+    // As the text's skipped characters are named, so are the title's that no font has.
+    if (const QStringList leftOut = TextLineLeftOut(loaded->fonts, settings.title.trimmed()); !leftOut.isEmpty())
+        Err() << "qinghe-cli copybook: left out of the title, not in the fonts: " << namedCharacters(leftOut)
+              << Qt::endl;
+    settings.text = split.practised;
+    settings.wordLengths = split.words;
+    if (settings.pinyin)
+        settings.readings = PractisedReadings(text, loaded->data.tables);
+    PageOutput pages;
+    pages.verb = QStringLiteral("copybook");
+    pages.output = output;
+    pages.pageCount = CopybookPlan(settings).pageCount();
+    pages.drawPage = CopybookPageDrawer(settings);
+    pages.type = request.type;
+    pages.resolution = request.resolution;
+    pages.title = QStringLiteral("语文汉字字帖");
+    return WritePagesAndReport(pages, loaded->fonts, loaded->data.fonts);
+}
 
 } // namespace
 
 int RunCopybookCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Writes the Chinese copybook of TEXT, as the window program's \"汉字字帖\" tab shows it: A4 pages of\n"
-        "twelve cells by fifteen rows, each character with a model, tracing rows and empty rows; --pinyin,\n"
-        "--order-row, --name-line and --words add what school copybooks have. With a folder,\n"
-        "every page as a picture named 1, 2, ... as \"保存\" writes them; with a .pdf file, the whole copybook\n"
-        "as one PDF of vector pages. Prints the number of pages.");
-    parser.addHelpOption();
-    parser.addPositionalArgument("TEXT", "the characters to practise, one block each (or --chars-file FILE)");
-    addCopybookOptions(parser);
+    describeCopybookVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "copybook", arguments))
         return *status;
     const QStringList positional = parser.positionalArguments();
@@ -150,7 +206,12 @@ int RunCopybookCommand(const QStringList &arguments)
         return ExitUsage;
     }
     QString error;
-    std::optional<CopybookRequest> request = readRequest(parser, &error);
+    std::optional<CopybookRequest> request = parseCopybookRequest(parser, &error);
+    if (request)
+        if (const std::optional<QString> problem = checkCopybookRequest(*request, parser)) {
+            error = *problem;
+            request.reset();
+        }
     std::optional<QString> text = fromFile ? ReadCharsFile(parser.value("chars-file"), &error) : positional.first();
     if (request && text && text->isEmpty())
         error = QStringLiteral("--chars-file: %1 holds no text").arg(parser.value("chars-file"));
@@ -160,31 +221,5 @@ int RunCopybookCommand(const QStringList &arguments)
         Err() << "qinghe-cli copybook: " << error << Qt::endl;
         return ExitUsage;
     }
-    std::optional<ProgramData> loaded = LoadDataOrReport();
-    if (!loaded)
-        return ExitFailure;
-    // Lesson texts come with punctuation, spaces, letters and digits: those
-    // have no strokes to practise, so they are left out and named.
-    const CopybookText split = SplitCopybookText(*text, loaded->data.tables);
-    if (!split.skipped.isEmpty())
-        Err() << "qinghe-cli copybook: skipped, no stroke data: " << SkippedCharacterNames(split.skipped).join(u' ')
-              << Qt::endl;
-    if (split.practised.isEmpty()) {
-        Err() << "qinghe-cli copybook: TEXT has no character to practise" << Qt::endl;
-        return ExitFailure;
-    }
-    CopybookSettings &settings = request->settings;
-    settings.text = split.practised;
-    settings.wordLengths = split.words;
-    if (settings.pinyin)
-        settings.readings = PractisedReadings(*text, loaded->data.tables);
-    PageOutput pages;
-    pages.verb = QStringLiteral("copybook");
-    pages.output = output;
-    pages.pageCount = CopybookPlan(settings).pageCount();
-    pages.drawPage = CopybookPageDrawer(settings);
-    pages.type = request->type;
-    pages.resolution = request->resolution;
-    pages.title = QStringLiteral("语文汉字字帖");
-    return WritePagesAndReport(pages, loaded->fonts, loaded->data.fonts);
+    return runCopybook(*request, *text, output);
 }

@@ -5,11 +5,13 @@
 #include "cli/export_progress.h"
 #include "cli/output_folder.h"
 #include "cli/picture_options.h"
-#include "output/export_engine.h"
+#include "cli/stop_signals.h"
+#include "export/export_engine.h"
 
 #include <QCommandLineParser>
 #include <QThread>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -17,24 +19,33 @@ namespace {
 
 constexpr int MaxThreads = 256;
 constexpr std::chrono::milliseconds ProgressInterval(250);
+// How soon a Ctrl+C is seen when no progress bar is shown.
+constexpr std::chrono::milliseconds StopCheckInterval(50);
 
-ExportEngine::Result runShowingProgress(ExportEngine &engine)
+// Runs the export to its end, or, after Ctrl+C or a kill, to the end of the
+// pictures in hand: no new one is started and no temporary file is left
+// behind, and the caller still says what was written.
+ExportEngine::Result runToTheEnd(ExportEngine &engine, bool showProgress)
 {
-    ExportProgress progress(engine.total());
+    const StopOnSignals stopping;
+    std::optional<ExportProgress> progress;
+    if (showProgress)
+        progress.emplace(engine.total());
     while (!engine.isDone()) {
-        progress.show(engine.finished());
-        std::this_thread::sleep_for(ProgressInterval);
+        if (StopOnSignals::requested())
+            engine.requestStop();
+        if (progress)
+            progress->show(engine.finished());
+        std::this_thread::sleep_for(progress ? ProgressInterval : StopCheckInterval);
     }
     ExportEngine::Result result = engine.wait();
-    progress.finish(engine.finished());
+    if (progress)
+        progress->finish(engine.finished());
     return result;
 }
 
-} // namespace
-
-int RunExportCommand(const QStringList &arguments)
+void describeExportVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes one stroke-chart picture per character into DIR, as the window program's batch export does,\n"
         "and ends with the line \"written N, failed N, skipped N\". Only the supported characters of the text are\n"
@@ -48,10 +59,97 @@ int RunExportCommand(const QStringList &arguments)
         {"chars-file", "Export the characters of FILE (UTF-8; line breaks are ignored; - for standard input), "
                        "for texts too long for one argument.", "FILE"},
         {{"o", "output"}, "The folder to write into; it is created if needed.", "DIR"},
-        {"name", "File names char (中.jpg) or unicode (4E2D.jpg) (default char).", "KIND"},
+        {"name",
+         QStringLiteral("File names %1 (default %2).")
+             .arg(DescribeChoices(ExportNamings), ChoiceWord(ExportNamings, DefaultExportNaming)),
+         "KIND"},
         {{"j", "jobs"}, "Pictures drawn at the same time (default: one per processor).", "N"},
     });
     AddPictureOptions(parser, PictureOptionSet::File);
+}
+
+// Where the characters come from: the options' text or one of the tables.
+enum class CharacterSource { Text, Gb2312, Level1, Tongyong };
+
+struct ExportRequest {
+    CharacterSource source = CharacterSource::Text;
+    PictureRequest picture;
+    ExportNaming naming = DefaultExportNaming;
+    int threads = 1;
+    QString text; // --chars or --chars-file; the tables give the others
+};
+
+// The options as a request, each value within its limits.
+std::optional<ExportRequest> parseExportRequest(const QCommandLineParser &parser, QString *error)
+{
+    ExportRequest request;
+    const std::optional<PictureRequest> picture = ReadPictureOptions(parser, PictureOptionSet::File, error);
+    if (!picture)
+        return std::nullopt;
+    request.picture = *picture;
+    request.threads = QThread::idealThreadCount();
+    OptionReader reader(parser, error);
+    reader.choice("name", ExportNamings, request.naming);
+    reader.number("jobs", 1, MaxThreads, request.threads);
+    if (reader.failed())
+        return std::nullopt;
+    if (parser.isSet("all"))
+        request.source = CharacterSource::Gb2312;
+    else if (parser.isSet("level1"))
+        request.source = CharacterSource::Level1;
+    else if (parser.isSet("tongyong"))
+        request.source = CharacterSource::Tongyong;
+    request.text = parser.value("chars");
+    if (parser.isSet("chars-file")) {
+        const std::optional<QString> fromFile = ReadCharsFile(parser.value("chars-file"), error);
+        if (!fromFile)
+            return std::nullopt;
+        request.text = *fromFile;
+    }
+    return request;
+}
+
+// Exports the characters the request names into the folder.
+int runExport(const ExportRequest &request, const QString &folder)
+{
+    std::optional<ProgramData> loaded = LoadDataOrReport();
+    if (!loaded)
+        return ExitFailure;
+    const CharacterTables &tables = loaded->data.tables;
+    const QString text = request.source == CharacterSource::Gb2312     ? tables.Gb2312Characters
+                         : request.source == CharacterSource::Level1   ? tables.tongyongCharacters(1)
+                         : request.source == CharacterSource::Tongyong ? tables.tongyongCharacters(3)
+                                                                       : request.text;
+    const QStringList characters = ExportableCharacters(text, tables);
+    const int skipped = int(text.toUcs4().size()) - int(characters.size());
+    if (characters.isEmpty()) {
+        Out() << "written 0, failed 0, skipped " << skipped << Qt::endl;
+        Err() << "qinghe-cli export: none of the characters is supported; nothing to do" << Qt::endl;
+        return ExitFailure;
+    }
+    if (const std::optional<QString> problem = MakeOutputFolder(folder)) {
+        Err() << "qinghe-cli export: cannot create the folder " << folder << ": " << *problem << Qt::endl;
+        return ExitFailure;
+    }
+
+    ExportEngine engine(loaded->data.fonts, characters, folder, request.naming, request.picture, request.threads);
+    engine.start();
+    const ExportEngine::Result result = runToTheEnd(engine, isatty(STDERR_FILENO));
+    Out() << "written " << result.written << ", failed " << result.failed << ", skipped " << skipped << Qt::endl;
+    if (result.failed > 0)
+        Err() << "qinghe-cli export: " << result.firstFailure << Qt::endl;
+    if (result.stopped)
+        Err() << "qinghe-cli export: stopped; " << engine.total() - result.written - result.failed
+              << " not written" << Qt::endl;
+    return result.failed > 0 || result.stopped ? ExitFailure : ExitOk;
+}
+
+} // namespace
+
+int RunExportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeExportVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "export", arguments))
         return *status;
     const int sources = int(parser.isSet("all")) + int(parser.isSet("level1")) + int(parser.isSet("tongyong"))
@@ -63,68 +161,10 @@ int RunExportCommand(const QStringList &arguments)
         return ExitUsage;
     }
     QString error;
-    const std::optional<PictureRequest> request = ReadPictureOptions(parser, PictureOptionSet::File, &error);
+    const std::optional<ExportRequest> request = parseExportRequest(parser, &error);
     if (!request) {
         Err() << "qinghe-cli export: " << error << Qt::endl;
         return ExitUsage;
     }
-    const QString name = parser.value("name").toLower();
-    if (parser.isSet("name") && name != QLatin1String("char") && name != QLatin1String("unicode")) {
-        Err() << "qinghe-cli export: --name: expected char|unicode, got '" << parser.value("name") << "'" << Qt::endl;
-        return ExitUsage;
-    }
-    const ExportNaming naming = name == QLatin1String("unicode") ? ExportNaming::Unicode : ExportNaming::Character;
-    int threads = QThread::idealThreadCount();
-    if (parser.isSet("jobs")) {
-        bool ok = false;
-        threads = parser.value("jobs").toInt(&ok);
-        if (!ok || threads < 1 || threads > MaxThreads) {
-            Err() << "qinghe-cli export: --jobs: expected a whole number from 1 to " << MaxThreads << ", got '"
-                  << parser.value("jobs") << "'" << Qt::endl;
-            return ExitUsage;
-        }
-    }
-
-    QString text = parser.value("chars");
-    if (parser.isSet("chars-file")) {
-        const std::optional<QString> fromFile = ReadCharsFile(parser.value("chars-file"), &error);
-        if (!fromFile) {
-            Err() << "qinghe-cli export: " << error << Qt::endl;
-            return ExitUsage;
-        }
-        text = *fromFile;
-    }
-
-    std::optional<ProgramData> loaded = LoadDataOrReport();
-    if (!loaded)
-        return ExitFailure;
-    const CharacterTables &tables = loaded->data.tables;
-    if (parser.isSet("all"))
-        text = tables.Gb2312Characters;
-    else if (parser.isSet("level1"))
-        text = tables.tongyongCharacters(1);
-    else if (parser.isSet("tongyong"))
-        text = tables.tongyongCharacters(3);
-    const QStringList characters = ExportableCharacters(text, tables);
-    const int skipped = int(text.toUcs4().size()) - int(characters.size());
-    if (characters.isEmpty()) {
-        Out() << "written 0, failed 0, skipped " << skipped << Qt::endl;
-        Err() << "qinghe-cli export: none of the characters is supported; nothing to do" << Qt::endl;
-        return ExitFailure;
-    }
-    const QString folder = parser.value("output");
-    if (const std::optional<QString> problem = MakeOutputFolder(folder)) {
-        Err() << "qinghe-cli export: cannot create the folder " << folder << ": " << *problem << Qt::endl;
-        return ExitFailure;
-    }
-
-    ExportEngine engine(loaded->data.fonts, characters, folder, naming, *request, threads);
-    engine.start();
-    const ExportEngine::Result result = isatty(STDERR_FILENO) ? runShowingProgress(engine) : engine.wait();
-    Out() << "written " << result.written << ", failed " << result.failed << ", skipped " << skipped << Qt::endl;
-    if (result.failed > 0) {
-        Err() << "qinghe-cli export: " << result.firstFailure << Qt::endl;
-        return ExitFailure;
-    }
-    return ExitOk;
+    return runExport(*request, parser.value("output"));
 }

@@ -24,11 +24,8 @@ QJsonArray jsonList(const QStringList &items)
     return array;
 }
 
-} // namespace
-
-int RunInfoCommand(const QStringList &arguments)
+void describeInfoVerb(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         "Prints, for each character of TEXT, one tab-separated line: the character, its code, its stroke count,\n"
         "the number of pieces its animation sweeps and their sweep directions (1 left to right, 2 top to bottom,\n"
@@ -36,28 +33,25 @@ int RunInfoCommand(const QStringList &arguments)
         "and makes the exit status 1. A character that cannot be printed (a tab, a control character) is shown\n"
         "by its code.\n"
         "With --json, prints one JSON object per line and character instead: char, code, and for a supported\n"
-        "character strokes, pieces, sweeps, pinyin (its readings, the customary one first), radical and names\n"
-        "(the name of every stroke in writing order) and level (in 通用规范汉字表: 1, 2 or 3, null outside it);\n"
+        "character strokes, pieces, sweeps, pinyin (its readings, the customary one first), radical (the\n"
+        "school radical), kangxiRadical (the Kangxi dictionary's), names (the name of every stroke in writing\n"
+        "order) and level (in 通用规范汉字表: 1, 2 or 3, null outside it);\n"
         "an unsupported one has \"supported\": false.");
     parser.addHelpOption();
     parser.addOption({"json", "One JSON object per character."});
     parser.addPositionalArgument("TEXT", "the characters to describe");
-    if (const std::optional<int> status = ParseVerb(parser, "info", arguments))
-        return *status;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1 || positional.first().isEmpty()) {
-        Err() << "qinghe-cli info: expected exactly one TEXT argument (see qinghe-cli info --help)" << Qt::endl;
-        return ExitUsage;
-    }
+}
 
+// Prints the lines (or JSON objects) of the characters of the text.
+int runInfo(const QString &text, bool json)
+{
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
         return ExitFailure;
 
-    const bool json = parser.isSet("json");
     const CharacterInfoTable &table = CharacterInfoTable::embedded();
     int status = ExitOk;
-    for (char32_t codePoint : positional.first().toUcs4()) {
+    for (char32_t codePoint : text.toUcs4()) {
         const QString ch = QString::fromUcs4(&codePoint, 1);
         if (json) {
             QJsonObject object{{"char", ch}, {"code", codeOf(codePoint)}};
@@ -73,6 +67,7 @@ int RunInfoCommand(const QStringList &arguments)
                 object.insert("sweeps", loaded->data.tables.digitsFor(ch.at(0)));
                 object.insert("pinyin", jsonList(info->readings));
                 object.insert("radical", info->radical);
+                object.insert("kangxiRadical", info->kangxiRadical);
                 object.insert("names", jsonList(info->strokeNames));
                 // The level in 通用规范汉字表, 1 to 3; null for a character outside it.
                 const int level = loaded->data.tables.levelOf(codePoint);
@@ -97,4 +92,20 @@ int RunInfoCommand(const QStringList &arguments)
     }
     Out().flush();
     return status;
+}
+
+} // namespace
+
+int RunInfoCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describeInfoVerb(parser);
+    if (const std::optional<int> status = ParseVerb(parser, "info", arguments))
+        return *status;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1 || positional.first().isEmpty()) {
+        Err() << "qinghe-cli info: expected exactly one TEXT argument (see qinghe-cli info --help)" << Qt::endl;
+        return ExitUsage;
+    }
+    return runInfo(positional.first(), parser.isSet("json"));
 }

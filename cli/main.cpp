@@ -7,9 +7,13 @@
 #include "cli/info_command.h"
 #include "cli/letters_command.h"
 #include "cli/pinyin_command.h"
-#include "output/file_error.h"
+#include "cli/standard_streams.h"
+#include "cli/stop_signals.h"
+#include "cli/utf8_arguments.h"
+#include "base/file_error.h"
 
 #include <QGuiApplication>
+#include <csignal>
 
 namespace {
 
@@ -32,16 +36,9 @@ const char *const Usage =
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The verb named first, run on the arguments that follow it.
+int runVerb(QStringList arguments)
 {
-    ChooseHeadlessPlatform();
-    SetMessageLanguage(MessageLanguage::English);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("qinghe-cli"));
-
-    QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() < 2) {
         Err() << Usage;
         return ExitUsage;
@@ -75,4 +72,24 @@ int main(int argc, char *argv[])
 
     Err() << "qinghe-cli: unknown verb '" << verb << "'\n\n" << Usage;
     return ExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    GuardStandardStreams();
+    // A file size limit (ulimit -f) would kill the program without a word:
+    // ignored, the write fails instead and its reason ("file too large") is said.
+    std::signal(SIGXFSZ, SIG_IGN);
+    RemoveTemporariesOnSignals();
+    ChooseHeadlessPlatform();
+    SetMessageLanguage(MessageLanguage::English);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("qinghe-cli"));
+    if (const std::optional<QString> problem = ArgumentNotUtf8(argc, argv)) {
+        Err() << "qinghe-cli: " << *problem << Qt::endl;
+        return ExitUsage;
+    }
+    return CheckedExitStatus(runVerb(QGuiApplication::arguments()));
 }

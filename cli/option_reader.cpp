@@ -23,22 +23,16 @@ std::optional<double> decimalNumber(const QString &text, double low, double high
     return value;
 }
 
-std::optional<UserColour> webColour(const QString &text)
+std::optional<RgbColour> webColour(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return UserColourFromRgb(0xFF000000u | match.captured(1).toUInt(nullptr, 16));
+    return RgbColour(match.captured(1).toUInt(nullptr, 16));
 }
 
 } // namespace
-
-std::optional<int> ChoiceOf(const QString &text, const QStringList &names)
-{
-    const qsizetype index = names.indexOf(text.toLower());
-    return index < 0 ? std::nullopt : std::optional<int>(int(index));
-}
 
 void OptionReader::number(const QString &name, int low, int high, int &target)
 {
@@ -52,12 +46,7 @@ void OptionReader::decimal(const QString &name, double low, double high, double 
          QStringLiteral("a number from %1 to %2").arg(low).arg(high));
 }
 
-void OptionReader::oneOf(const QString &name, const QStringList &names, int &target)
-{
-    read(name, ChoiceOf(m_parser.value(name), names), target, names.join(QLatin1Char('|')));
-}
-
-void OptionReader::colour(const QString &name, UserColour &target)
+void OptionReader::colour(const QString &name, RgbColour &target)
 {
     read(name, webColour(m_parser.value(name)), target, QStringLiteral("a colour RRGGBB"));
 }

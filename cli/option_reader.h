@@ -1,6 +1,7 @@
 #pragma once
 
-#include "strokes/glyph_model.h"
+#include "base/choices.h"
+#include "base/rgb_colour.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -16,10 +17,22 @@ public:
 
     void number(const QString &name, int low, int high, int &target);
     void decimal(const QString &name, double low, double high, double &target);
-    // The position of the value among the names, which are the indexes of the window's lists.
-    void oneOf(const QString &name, const QStringList &names, int &target);
+    // The choice whose word the value is, in any case.
+    template <typename List, typename Value>
+    void choice(const QString &name, const List &choices, Value &target)
+    {
+        read(name, ChoiceByWord(choices, m_parser.value(name)), target, ChoiceWords(choices).join(QLatin1Char('|')));
+    }
+    // The choice the value numbers, from 0 in the list's order.
+    template <typename List, typename Value>
+    void numberedChoice(const QString &name, const List &choices, Value &target)
+    {
+        int index = ChoiceIndex(choices, target);
+        number(name, 0, int(std::size(choices)) - 1, index);
+        target = ChoiceAt(choices, index);
+    }
     // RRGGBB in web order, as people copy colours around; a leading '#' is allowed.
-    void colour(const QString &name, UserColour &target);
+    void colour(const QString &name, RgbColour &target);
 
 private:
     template <typename T, typename U>
@@ -40,5 +53,3 @@ private:
     bool m_failed = false;
 };
 
-// The position of text (in any case) among the names, if it is one.
-std::optional<int> ChoiceOf(const QString &text, const QStringList &names);

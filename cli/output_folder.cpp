@@ -1,23 +1,14 @@
 #include "cli/output_folder.h"
 
-#include "output/checked_write.h"
-#include "output/file_error.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <filesystem>
-#include <system_error>
+#include "output/checked_path.h"
 
 std::optional<QString> MakeOutputFolder(const QString &folder)
 {
-    if (IsPlantedLink(folder))
-        return PlantedLinkReason();
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir())
-        return QStringLiteral("it is a file, not a folder");
-    std::error_code failure;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
-    if (failure)
-        return FileErrorReason(failure.value(), MessageLanguage::English);
+    // Walked and made one folder at a time, each inside the one just checked:
+    // a link another user planted on the way is neither followed nor made
+    // into. Every file written later walks its own path again.
+    QString error;
+    if (!OpenCheckedFolder(folder, true, &error))
+        return error;
     return std::nullopt;
 }

@@ -2,23 +2,13 @@
 
 #include "cli/cli_platform.h"
 #include "cli/output_folder.h"
-#include "copybook/page_pdf.h"
+#include "cli/stop_signals.h"
+#include "pages/page_pdf.h"
 
 #include <QDir>
 #include <QThread>
-#include <atomic>
-#include <csignal>
 
 namespace {
-
-// Ctrl+C or a kill in the middle of a long save: the pages in hand are
-// finished, no new one is started, and the user learns which were written.
-std::atomic<bool> stopRequested{false};
-
-void requestStop(int)
-{
-    stopRequested = true;
-}
 
 void reportEachLine(const QString &verb, const QString &lines)
 {
@@ -68,16 +58,20 @@ int WritePagesAndReport(const PageOutput &request, const StrokeFontSet &fonts, c
     job.type = request.type;
     job.resolution = request.resolution;
     job.drawPage = request.drawPage;
-    job.stop = &stopRequested;
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
-    const PageFilesResult result = WritePageFiles(fontBytes, job, QThread::idealThreadCount());
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // Ctrl+C or a kill in the middle of a long save: the pages in hand are
+    // finished, no new one is started, and the user learns which were written.
+    PageFilesResult result;
+    {
+        const StopOnSignals stopping;
+        job.stop = &StopOnSignals::requested();
+        result = WritePageFiles(fontBytes, job, QThread::idealThreadCount());
+    }
     const QList<int> &written = result.writtenPages;
-    Out() << request.pageCount << Qt::endl;
-    reportEachLine(verb, DescribePageFailures(result.failures));
     const bool complete = result.failures.isEmpty() && !result.stopped;
+    // The page count says the copybook is there: not for pages that are not.
+    if (complete)
+        Out() << request.pageCount << Qt::endl;
+    reportEachLine(verb, DescribePageFailures(result.failures));
     if (!complete)
         Err() << "qinghe-cli " << verb << ": " << (result.stopped ? "stopped; " : "")
               << (written.isEmpty() ? QStringLiteral("no page written")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 
 #include <optional>
 
@@ -11,8 +11,8 @@ struct PageOutput {
     QString output; // -o
     int pageCount = 0;
     DrawPageFunction drawPage;
-    PictureType type = PictureType::Jpg;
-    Resolution resolution = Resolution::Dpi300;
+    PictureType type = DefaultPictureType;
+    Resolution resolution = DefaultResolution;
     QString title;  // the PDF's
 };
 

@@ -1,48 +1,93 @@
 #include "cli/picture_options.h"
 
-#include "cli/option_reader.h"
 #include "strokes/stroke_chart.h"
 
 #include <QCommandLineParser>
 
-namespace {
+QList<QCommandLineOption> PictureFileOptions(const QString &typeNote)
+{
+    return {
+        {"type",
+         QStringLiteral("Picture type %1 (default %2%3).")
+             .arg(DescribeChoices(PictureTypes), ChoiceWord(PictureTypes, DefaultPictureType), typeNote),
+         "TYPE"},
+        {"dpi",
+         QStringLiteral("Resolution %1 dots per inch (default %2).")
+             .arg(DescribeChoices(Resolutions), ChoiceWord(Resolutions, DefaultResolution)),
+         "DPI"},
+    };
+}
 
-constexpr int MaxCharacterSize = 1000;
-constexpr int MaxCellsPerRow = 1000;
-constexpr int MaxGapIndex = 10;
+void ReadPictureFileOptions(OptionReader &reader, PictureType &type, Resolution &resolution)
+{
+    reader.choice("type", PictureTypes, type);
+    reader.choice("dpi", Resolutions, resolution);
+}
 
-const QStringList TypeNames{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")};
-const QStringList FrameNames{QStringLiteral("none"), QStringLiteral("tian"), QStringLiteral("mi")};
-const QStringList SplitNames{QStringLiteral("follow"), QStringLiteral("stroke"), QStringLiteral("trace")};
+QList<QCommandLineOption> GridOptions()
+{
+    const StrokeChartSettings defaults;
+    return {
+        {"frame",
+         QStringLiteral("Practice grid %1 (default %2).")
+             .arg(DescribeChoices(FrameKinds), ChoiceWord(FrameKinds, defaults.frameKind)),
+         "KIND"},
+        {"line-style",
+         QStringLiteral("Grid lines %1 (default %2).")
+             .arg(DescribeChoices(FrameLineStyles), ChoiceWord(FrameLineStyles, defaults.frameLineStyle)),
+         "N"},
+    };
+}
 
-} // namespace
+void ReadGridOptions(OptionReader &reader, FrameKind &kind, FrameLineStyle &lineStyle)
+{
+    reader.choice("frame", FrameKinds, kind);
+    reader.numberedChoice("line-style", FrameLineStyles, lineStyle);
+}
+
+QCommandLineOption ColourOption(const QString &name, const QString &what, RgbColour defaultColour)
+{
+    return {name, QStringLiteral("%1 RRGGBB (default %2).").arg(what, defaultColour.hexName()), "RRGGBB"};
+}
+
+QCommandLineOption NumberOption(const QString &name, const QString &what, int low, int high, int defaultValue)
+{
+    return {name, QStringLiteral("%1, %2 to %3 (default %4).").arg(what).arg(low).arg(high).arg(defaultValue), "N"};
+}
 
 void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
 {
+    const StrokeChartSettings defaults;
     if (set == PictureOptionSet::File) {
+        parser.addOptions(PictureFileOptions(QStringLiteral("; chart: from FILE's extension")));
         parser.addOptions({
-            {"type", "Picture type bmp, jpg or png (default jpg; chart: from FILE's extension).", "TYPE"},
-            {"dpi", "Resolution 96, 300 or 600 dots per inch (default 300).", "DPI"},
-            {"size", "Character size in screen pixels, from the smallest that is still one point (2 at --ppi 96) "
-                     "to 1000 (default 72).", "N"},
-            {"hgap", "Horizontal gap between cells, 0 to 10 (default 10).", "N"},
-            {"vgap", "Vertical gap between rows, 0 to 10 (default 10).", "N"},
-            {"cols", "Cells per row, 1 to 1000 (default 8).", "N"},
-            {"split", "follow (one stroke per cell), stroke (the strokes so far) or trace (the strokes so far "
-                      "over the rest in the tracing colour) (default stroke).", "MODE"},
+            {"size",
+             QStringLiteral("Character size in screen pixels, from the smallest that is still one point (%1 at "
+                            "--ppi %2) to %3 (default %4).")
+                 .arg(SmallestCharacterSize(ScreenScale::fromPixelsPerInch(DefaultPixelsPerInch)))
+                 .arg(DefaultPixelsPerInch)
+                 .arg(MaxCharacterSize)
+                 .arg(defaults.characterSize),
+             "N"},
+            NumberOption("hgap", "Horizontal gap between cells", 0, MaxCellGap, defaults.horizontalGap),
+            NumberOption("vgap", "Vertical gap between rows", 0, MaxCellGap, defaults.verticalGap),
+            NumberOption("cols", "Cells per row", 1, MaxCellsPerRow, defaults.cellsPerRow),
+            {"split",
+             QStringLiteral("%1 (default %2).")
+                 .arg(DescribeChoices(SplitModes), ChoiceWord(SplitModes, defaults.splitMode)),
+             "MODE"},
         });
     }
+    parser.addOptions(GridOptions());
     parser.addOptions({
-        {"frame", "Practice grid none, tian (田) or mi (米) (default tian).", "KIND"},
-        {"line-style", "Grid lines 0 (solid outside, dashed inside), 1 (all solid) or 2 (all dashed) (default 0).",
-         "N"},
         {"outline", "Draw the whole character's outline in the tracing colour."},
         {"names", "Name the strokes: under each chart cell its stroke's number and name, under each animation "
                   "frame the stroke being written (the picture grows by the name rows)."},
-        {"color", "Character colour RRGGBB (default 000000).", "RRGGBB"},
-        {"trace-color", "Tracing and outline colour RRGGBB (default C0C0C0).", "RRGGBB"},
-        {"frame-color", "Grid colour RRGGBB (default 808000).", "RRGGBB"},
-        {"ppi", "Pixels per inch of the screen the sizes refer to (default 96).", "N"},
+        ColourOption("color", "Character colour", defaults.mainColour),
+        ColourOption("trace-color", "Tracing and outline colour", defaults.tracingColour),
+        ColourOption("frame-color", "Grid colour", defaults.frameColour),
+        {"ppi", QStringLiteral("Pixels per inch of the screen the sizes refer to (default %1).").arg(DefaultPixelsPerInch),
+         "N"},
     });
 }
 
@@ -53,35 +98,28 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     StrokeChartSettings &chart = request.chart;
     OptionReader reader(parser, error);
     if (set == PictureOptionSet::File) {
-        int type = int(request.type);
-        reader.oneOf("type", TypeNames, type);
-        request.type = PictureType(type);
-        int resolution = int(request.resolution);
-        reader.oneOf("dpi", {"96", "300", "600"}, resolution);
-        request.resolution = Resolution(resolution);
-
-        reader.number("size", 1, MaxCharacterSize, chart.size);
-        reader.number("hgap", 0, MaxGapIndex, chart.hgapIndex);
-        reader.number("vgap", 0, MaxGapIndex, chart.vgapIndex);
-        reader.number("cols", 1, MaxCellsPerRow, chart.cols);
-        reader.oneOf("split", SplitNames, chart.splitMode);
+        ReadPictureFileOptions(reader, request.type, request.resolution);
+        reader.number("size", 1, MaxCharacterSize, chart.characterSize);
+        reader.number("hgap", 0, MaxCellGap, chart.horizontalGap);
+        reader.number("vgap", 0, MaxCellGap, chart.verticalGap);
+        reader.number("cols", 1, MaxCellsPerRow, chart.cellsPerRow);
+        reader.choice("split", SplitModes, chart.splitMode);
     }
-    reader.oneOf("frame", FrameNames, chart.frameKind);
-    reader.number("line-style", 0, 2, chart.frameLineStyle);
+    ReadGridOptions(reader, chart.frameKind, chart.frameLineStyle);
     chart.outline = parser.isSet("outline");
     chart.strokeNames = parser.isSet("names");
     reader.colour("color", chart.mainColour);
     reader.colour("trace-color", chart.tracingColour);
     reader.colour("frame-color", chart.frameColour);
-    int ppi = 96;
+    int ppi = DefaultPixelsPerInch;
     reader.number("ppi", 1, MaxPixelsPerInch, ppi);
     request.scale = ScreenScale::fromPixelsPerInch(ppi);
     if (reader.failed())
         return std::nullopt;
-    if (set == PictureOptionSet::File && chart.size < SmallestCharacterSize(request.scale)) {
+    if (set == PictureOptionSet::File && chart.characterSize < SmallestCharacterSize(request.scale)) {
         *error = QStringLiteral("--size %1: the character would be less than one point high at --ppi %2 and draw "
                                 "nothing; the smallest usable --size there is %3")
-                     .arg(chart.size)
+                     .arg(chart.characterSize)
                      .arg(ppi)
                      .arg(SmallestCharacterSize(request.scale));
         return std::nullopt;
@@ -111,9 +149,8 @@ std::optional<PictureType> PictureTypeOfFileName(const QString &fileName)
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot <= fileName.lastIndexOf(QLatin1Char('/')))
         return std::nullopt;
-    const QString extension = fileName.mid(dot + 1).toLower();
-    if (extension == QLatin1String("jpeg"))
+    const QString extension = fileName.mid(dot + 1);
+    if (extension.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
         return PictureType::Jpg;
-    const std::optional<int> type = ChoiceOf(extension, TypeNames);
-    return type ? std::optional<PictureType>(PictureType(*type)) : std::nullopt;
+    return ChoiceByWord(PictureTypes, extension);
 }

@@ -38,10 +38,11 @@ public:
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
-    // For a child process, between fork and exec.
+    // For a child process, between fork and exec. The signal is left at its
+    // default, which would kill the child: the program must ignore it itself.
     static void applyInChild(rlim_t bytes)
     {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         rlimit limited{};
         ::getrlimit(RLIMIT_FSIZE, &limited);
         limited.rlim_cur = bytes;

@@ -34,6 +34,10 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 cli="$unpacked/usr/bin/qinghe-cli"
+# The programs find their libraries where the system keeps them, nowhere else.
+for program in qinghe qinghe-cli; do
+    check bash -c "! readelf -d '$unpacked/usr/bin/$program' | grep -qE 'RUNPATH|RPATH'"
+done
 check bash -c "'$cli' --version | grep -qx 'qinghe-cli [0-9.]*'"
 check bash -c "'$cli' info 中 | grep -q '^中	U+4E2D	4	'"
 check bash -c "cd '$unpacked' && '$cli' chart 中 -o chart.png >/dev/null && file chart.png | grep -q 'PNG image'"

@@ -23,11 +23,11 @@ inline CopybookSettings ColouredSettings(const QString &text, int rows, int trac
     settings.text = text;
     settings.rowsPerCharacter = rows;
     settings.tracingRows = tracing;
-    settings.frameKind = NoFrame;
+    settings.frameKind = FrameKind::None;
     settings.pageNumbers = false;
-    settings.modelColour = 0x0000FF;
-    settings.tracingColour = 0x00FF00;
-    settings.frameColour = 0xFF0000;
+    settings.modelColour = RgbColour(0xFF0000);
+    settings.tracingColour = RgbColour(0x00FF00);
+    settings.frameColour = RgbColour(0x0000FF);
     settings.scale = At96;
     return settings;
 }

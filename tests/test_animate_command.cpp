@@ -4,6 +4,7 @@
 #include "strokes/stroke_fonts.h"
 #include "tests/cli_run.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
@@ -117,20 +118,23 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(int, tolerance);
 
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         tab.resize(900, 600);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         // The window's controls as the options set them.
-        tab.queryTypeGroup->setIndex(view);
-        tab.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
-        tab.outlineCheck->setChecked(options.contains("--outline"));
-        tab.characterColourPanel->setColour(options.contains("FF0000") ? 0x0000FF : 0x000000);
-        tab.inputBox->setText(character);
-        tab.queryButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.strokeStepTimer->isActive() && context.query.QueryFinished, 20'000);
-        const QImage shown = tab.display->picture().convertToFormat(QImage::Format_RGB32);
+        ui.queryTypeGroup->setIndex(view);
+        ui.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
+        ui.outlineCheck->setChecked(options.contains("--outline"));
+        ui.characterColourPanel->setColour(RgbColour(options.contains("FF0000") ? 0xFF0000 : 0x000000));
+        ui.inputBox->setText(character);
+        ui.queryButton->click();
+        FinishSweep(ui.animation);
+        ui.strokeStepTimer->setInterval(5); // the same steps, faster
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.strokeStepTimer->isActive(), 20'000);
+        const QImage shown = ui.display->picture().convertToFormat(QImage::Format_RGB32);
 
         const QString path = at("window.gif");
         const CliRun run = runCli(QStringList{"animate", character, "-o", path, "--width",
@@ -159,7 +163,6 @@ private slots:
         QFETCH(double, tick);
         // The window pauses until the next tick on every third line.
         struct PauseCounter : SweepHost {
-            bool stopRequested() override { return false; }
             void gridReady() override {}
             void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
             int pauses = 0;

@@ -4,17 +4,28 @@
 #include "characterinfo/character_info.h"
 #include "tests/test_programs.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 class TestCharacterInfo : public QObject {
     Q_OBJECT
 
 private slots:
     void everyStrokeHasAName();
+    void strokeNamesAgreeWithinFamilies();
     void strokeNames_data();
     void strokeNames();
     void readingsInContext_data();
     void readingsInContext();
+    void textbookTones_data();
+    void textbookTones();
+    void yiAndBuInAWordOfTheTable();
+    void readingOfACharacterInItsText_data();
+    void readingOfACharacterInItsText();
+    void fullToneOfACharacterAlone_data();
+    void fullToneOfACharacterAlone();
     void singleCharacterReadings();
     void pinyinTextPassesOtherCharactersThrough();
     void radicals_data();
@@ -43,6 +54,49 @@ void TestCharacterInfo::everyStrokeHasAName()
         for (const QString &name : info->strokeNames)
             QVERIFY2(known.contains(name), qPrintable(info->character + QLatin1Char(' ') + name));
     }
+}
+
+// tests/data/stroke_families (written by tools/make_character_info.py): per
+// component of a reviewed family in a character, the strokes that belong to
+// it and the forms the family allows there. The same stroke of a component
+// carries the same name wherever the component keeps its form; names are
+// compared as a set, as the generator's check does, so a component whose
+// strokes are interleaved with others still compares.
+void TestCharacterInfo::strokeNamesAgreeWithinFamilies()
+{
+    QFile file(QStringLiteral(QINGHE_TEST_DATA "/stroke_families"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    const auto sorted = [](QStringList names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    int members = 0;
+    int strokes = 0;
+    QStringList inconsistent;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 5);
+        const CharacterInfo *info = table.find(fields[0]);
+        QVERIFY2(info, qPrintable(fields[0]));
+        QStringList names;
+        for (const QString &number : fields[3].split(QLatin1Char(' '))) {
+            const int index = number.toInt() - 1;
+            QVERIFY2(index >= 0 && index < info->strokeNames.size(), qPrintable(line));
+            names += info->strokeNames.at(index);
+        }
+        bool agrees = false;
+        for (const QString &form : fields[4].split(QStringLiteral(" | ")))
+            agrees = agrees || sorted(form.split(QLatin1Char(' '))) == sorted(names);
+        if (!agrees)
+            inconsistent += line + QStringLiteral(": ") + names.join(QLatin1Char(' '));
+        ++members;
+        strokes += int(names.size());
+    }
+    qInfo("stroke families: %d members, %d strokes, %d inconsistent", members, strokes,
+          int(inconsistent.size()));
+    QVERIFY(members > 1000);
+    QVERIFY2(inconsistent.isEmpty(), qPrintable(inconsistent.join(QLatin1Char('\n'))));
 }
 
 void TestCharacterInfo::strokeNames_data()
@@ -132,6 +186,8 @@ void TestCharacterInfo::readingsInContext_data()
     QTest::newRow("音乐") << "音乐" << "yīn yuè";
     QTest::newRow("了解") << "了解" << "liǎo jiě";
     QTest::newRow("好了") << "好了" << "hǎo le";
+    QTest::newRow("还书") << "还书" << "huán shū";
+    QTest::newRow("还有") << "还有" << "hái yǒu";
     QTest::newRow("word inside a sentence") << "我去银行取钱" << "wǒ qù yín háng qǔ qián";
 }
 
@@ -140,6 +196,139 @@ void TestCharacterInfo::readingsInContext()
     QFETCH(QString, text);
     QFETCH(QString, pinyin);
     QCOMPARE(CharacterInfoTable::embedded().pinyinText(text), pinyin);
+}
+
+// The pinyin of first-grade textbooks, and the dictionary's beside it: words
+// keep their neutral tones in both; only 一 and 不 differ.
+void TestCharacterInfo::textbookTones_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("textbook");
+    QTest::addColumn<QString>("dictionary");
+    const auto both = [](const char *text, const char *pinyin) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(pinyin) << QString::fromUtf8(pinyin);
+    };
+    both("妈妈", "mā ma");
+    both("爸爸", "bà ba");
+    both("哥哥", "gē ge");
+    both("朋友", "péng you");
+    both("东西", "dōng xi");
+    both("眼睛", "yǎn jing");
+    both("时候", "shí hou");
+    both("喜欢", "xǐ huan");
+    both("告诉", "gào su");
+    both("衣服", "yī fu");
+    both("豆腐", "dòu fu");
+    both("月亮", "yuè liang");
+    both("石头", "shí tou");
+    both("影子", "yǐng zi");
+    both("一", "yī");
+    both("不", "bù");
+    both("第一", "dì yī");
+    both("十一", "shí yī");
+    both("一二三", "yī èr sān");
+    both("一月", "yī yuè");
+    both("不好", "bù hǎo");
+    const auto changed = [](const char *text, const char *textbook, const char *dictionary) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(textbook)
+                            << QString::fromUtf8(dictionary);
+    };
+    changed("一个", "yí gè", "yī gè");
+    changed("一起", "yì qǐ", "yī qǐ");
+    changed("一样", "yí yàng", "yī yàng");
+    changed("一天", "yì tiān", "yī tiān");
+    changed("一年", "yì nián", "yī nián");
+    changed("不是", "bú shì", "bù shì");
+    changed("不要", "bú yào", "bù yào");
+    changed("一百", "yì bǎi", "yī bǎi");
+    changed("一万", "yí wàn", "yī wàn");
+    // 一 at a phrase's end stays yī; the next word starts afresh.
+    changed("说一不二", "shuō yī bù èr", "shuō yī bù èr");
+    changed("十一个", "shí yī gè", "shí yī gè");
+    changed("一个一个", "yí gè yí gè", "yī gè yī gè");
+    changed("我不去。一", "wǒ bú qù 。 yī", "wǒ bù qù 。 yī");
+    changed("妈妈朋友一个不是", "mā ma péng you yí gè bú shì", "mā ma péng you yī gè bù shì");
+}
+
+void TestCharacterInfo::textbookTones()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, textbook);
+    QFETCH(QString, dictionary);
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    QCOMPARE(table.pinyinText(text), textbook);
+    QCOMPARE(table.pinyinText(text, PinyinTones::Dictionary), dictionary);
+}
+
+void TestCharacterInfo::yiAndBuInAWordOfTheTable()
+{
+    // A word of the table says how its 一 and 不 are read; the rule reads the rest.
+    const CharacterInfoTable table = CharacterInfoTable::parse(
+        "一\t1\t一\tyī\t横\n不\t4\t一\tbù\t横 撇 竖 点\n月\t4\t月\tyuè\t撇 横折钩 横 横\n"
+        "觉\t9\t见\tjué jiào\t点 点 撇 点 横钩 竖 横折 撇 竖弯钩\n",
+        "一月\tyī yuè\n一觉\tyí jiào\n不觉\tbù jué\n");
+    QCOMPARE(table.pinyinText(QStringLiteral("一月")), QStringLiteral("yī yuè"));
+    QCOMPARE(table.pinyinText(QStringLiteral("一觉")), QStringLiteral("yí jiào"));
+    QCOMPARE(table.pinyinText(QStringLiteral("不觉")), QStringLiteral("bù jué"));
+    QCOMPARE(table.pinyinText(QStringLiteral("不月")), QStringLiteral("bú yuè"));
+    QCOMPARE(table.pinyinText(QStringLiteral("一觉"), PinyinTones::Dictionary), QStringLiteral("yī jiào"));
+}
+
+// The window's line reads the shown character in the word it stands in.
+void TestCharacterInfo::readingOfACharacterInItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("长大") << "长大" << 0 << "长" << "zhǎng";
+    QTest::newRow("长 alone") << "长" << 0 << "长" << "cháng";
+    QTest::newRow("银行") << "银行" << 1 << "行" << "háng";
+    QTest::newRow("睡着") << "我睡着了" << 2 << "着" << "zháo";
+    QTest::newRow("了解") << "了解" << 0 << "了" << "liǎo";
+    QTest::newRow("重新") << "重新" << 0 << "重" << "chóng";
+    QTest::newRow("大夫") << "大夫" << 0 << "大" << "dài";
+    QTest::newRow("影子") << "影子" << 1 << "子" << "zi";
+    QTest::newRow("一个") << "一个" << 0 << "一" << "yí";
+    QTest::newRow("in a long lesson") << QString(2000, u'中') + QStringLiteral("，我长大了") << 2002 << "长" << "zhǎng";
+    QTest::newRow("after a surrogate pair") << QStringLiteral("\U00020000银行") << 3 << "行" << "háng";
+    // The text changed since the query: the character keeps its customary reading.
+    QTest::newRow("place holds another character") << "银行" << 0 << "行" << "xíng";
+    QTest::newRow("no place") << "" << -1 << "行" << "xíng";
+}
+
+void TestCharacterInfo::readingOfACharacterInItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+    QFETCH(QString, reading);
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(shown);
+    QVERIFY(info);
+    const QString line = CharacterLine(shown, 0, true, CharacterInText{text, index});
+    QCOMPARE(line, CharacterSummaryLine(*info, reading) + QStringLiteral("　　") + StrokeNameLine(*info, 0));
+    QVERIFY(line.startsWith(shown + u' ' + reading + u' '));
+}
+
+void TestCharacterInfo::fullToneOfACharacterAlone_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("alone");
+    QTest::newRow("影子's 子") << "子" << "zi" << "zǐ";
+    QTest::newRow("妈妈's second 妈") << "妈" << "ma" << "mā";
+    QTest::newRow("朋友's 友") << "友" << "you" << "yǒu";
+    QTest::newRow("长大's 长 keeps zhǎng") << "长" << "zhǎng" << "zhǎng";
+    QTest::newRow("一个's 一") << "一" << "yí" << "yī";
+    QTest::newRow("不是's 不") << "不" << "bú" << "bù";
+}
+
+void TestCharacterInfo::fullToneOfACharacterAlone()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, reading);
+    QFETCH(QString, alone);
+    QCOMPARE(CharacterInfoTable::embedded().fullToneReading(character, reading), alone);
 }
 
 void TestCharacterInfo::singleCharacterReadings()
@@ -152,6 +341,9 @@ void TestCharacterInfo::singleCharacterReadings()
     QCOMPARE(table.find(U'绿')->readings.first(), QStringLiteral("lǜ"));
     // A character alone takes its full tone, not the neutral one of a word.
     QCOMPARE(table.find(U'地')->readings.first(), QStringLiteral("dì"));
+    // The side forms carry the tone of the character they stand for.
+    QCOMPARE(table.find(U'忄')->readings, QStringList({"xīn"}));
+    QCOMPARE(table.find(U'氵')->readings, QStringList({"shuǐ"}));
 }
 
 void TestCharacterInfo::pinyinTextPassesOtherCharactersThrough()
@@ -166,31 +358,46 @@ void TestCharacterInfo::radicals_data()
 {
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("radical");
+    QTest::addColumn<QString>("kangxi");
     QTest::addColumn<int>("strokes");
-    QTest::newRow("中") << "中" << "丨" << 4;
-    QTest::newRow("你") << "你" << "亻" << 7;
-    QTest::newRow("江") << "江" << "氵" << 6;
-    QTest::newRow("语") << "语" << "讠" << 9;
-    QTest::newRow("妈") << "妈" << "女" << 6;
-    QTest::newRow("想") << "想" << "心" << 13;
-    QTest::newRow("草") << "草" << "艹" << 9;
-    QTest::newRow("打") << "打" << "扌" << 5;
-    QTest::newRow("明") << "明" << "日" << 8;
-    QTest::newRow("钱") << "钱" << "钅" << 10;
-    QTest::newRow("情") << "情" << "忄" << 11;
-    QTest::newRow("还") << "还" << "辶" << 7;
-    QTest::newRow("家") << "家" << "宀" << 10;
-    QTest::newRow("马 is its own radical") << "马" << "马" << 3;
+    QTest::newRow("中") << "中" << "丨" << "丨" << 4;
+    QTest::newRow("你") << "你" << "亻" << "人" << 7;
+    QTest::newRow("江") << "江" << "氵" << "水" << 6;
+    QTest::newRow("语") << "语" << "讠" << "讠" << 9;
+    QTest::newRow("妈") << "妈" << "女" << "女" << 6;
+    QTest::newRow("想") << "想" << "心" << "心" << 13;
+    QTest::newRow("草") << "草" << "艹" << "艸" << 9;
+    QTest::newRow("打") << "打" << "扌" << "手" << 5;
+    QTest::newRow("明") << "明" << "日" << "日" << 8;
+    QTest::newRow("钱") << "钱" << "钅" << "钅" << 10;
+    QTest::newRow("情") << "情" << "忄" << "心" << 11;
+    QTest::newRow("还") << "还" << "辶" << "辵" << 7;
+    QTest::newRow("家") << "家" << "宀" << "宀" << 10;
+    QTest::newRow("马 is its own radical") << "马" << "马" << "马" << 3;
+    // The school radical by 部首归部 (left, top, outside), the Kangxi one beside it.
+    QTest::newRow("同 outside") << "同" << "冂" << "口" << 6;
+    QTest::newRow("和 left") << "和" << "禾" << "口" << 8;
+    QTest::newRow("分 top") << "分" << "八" << "刀" << 4;
+    QTest::newRow("全 top") << "全" << "人" << "入" << 6;
+    QTest::newRow("合 top") << "合" << "人" << "口" << 6;
+    QTest::newRow("前 top") << "前" << "丷" << "刀" << 9;
+    QTest::newRow("字 top") << "字" << "宀" << "子" << 6;
+    // Never a form outside the mainland radicals (㸦, or 飠 the traditional one).
+    QTest::newRow("牙 is its own radical") << "牙" << "牙" << "牙" << 4;
+    QTest::newRow("食 is its own radical") << "食" << "食" << "食" << 9;
+    QTest::newRow("餐") << "餐" << "食" << "食" << 16;
 }
 
 void TestCharacterInfo::radicals()
 {
     QFETCH(QString, character);
     QFETCH(QString, radical);
+    QFETCH(QString, kangxi);
     QFETCH(int, strokes);
     const CharacterInfo *info = CharacterInfoTable::embedded().find(character);
     QVERIFY(info);
     QCOMPARE(info->radical, radical);
+    QCOMPARE(info->kangxiRadical, kangxi);
     QCOMPARE(info->strokeCount, strokes);
 }
 

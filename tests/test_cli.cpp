@@ -1,16 +1,24 @@
+#include "copybook/copybook_layout.h"
 #include "practice/centre_lines.h"
 #include "tests/cli_run.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
 
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -325,6 +333,36 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("private"));
     }
 
+    // A link another user planted as a folder on the way is followed by no
+    // writer, and the reason names it: nothing lands where it points.
+    void aLinkPlantedOnTheWayIsNotFollowed_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "LINK" in the last stands for the planted link
+        QTest::newRow("chart") << QStringList{"chart", "中", "-o", "LINK/中.jpg"};
+        QTest::newRow("animate") << QStringList{"animate", "一", "--speed", "fast", "-o", "LINK/一.gif"};
+        QTest::newRow("export") << QStringList{"export", "--chars", "中", "-o", "LINK/sub"};
+        QTest::newRow("copybook pdf") << QStringList{"copybook", "天", "-o", "LINK/x.pdf"};
+        QTest::newRow("copybook pages") << QStringList{"copybook", "天", "-o", "LINK/pages"};
+        QTest::newRow("letters pages") << QStringList{"letters", "Ab", "-o", "LINK/pages"};
+    }
+
+    void aLinkPlantedOnTheWayIsNotFollowed()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        const PlantedLink planted(shared.path(), QStringLiteral("qh_dir"), home.path());
+        if (!planted.valid())
+            QSKIP("needs root to give a link to another user");
+        arguments.last().replace(QStringLiteral("LINK"), planted.path());
+        const CliRun run = runCli(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(planted.path() + " is a link another user put in a shared folder; not followed\n"),
+                 qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(EveryEntry(home.path()), QStringList());
+    }
+
     // The largest --ppi each copybook offers still draws: the documented
     // ranges are the usable ones.
     void largestPpiStillDraws_data()
@@ -433,7 +471,7 @@ private slots:
         const CliRun failed = runCli({"letters", "AaBbCcDdEe", "-o", place.path(), "--rows", "15", "--dpi", "96",
                                    "--type", "png"});
         QCOMPARE(failed.status, 1);
-        QCOMPARE(failed.out, QStringLiteral("10\n"));
+        QCOMPARE(failed.out, QString()); // no page count for a copybook not all written
         QVERIFY2(failed.err.contains("qinghe-cli letters: page 2: this is a folder, not a file\n"
                                      "qinghe-cli letters: wrote pages 1, 3-10\n"
                                      "qinghe-cli letters: the folder also holds pages 1-2, 9-12 that this save "
@@ -492,6 +530,10 @@ private slots:
         QCOMPARE(zhong.value("sweeps").toString(), QStringLiteral("21212"));
         QCOMPARE(zhong.value("pinyin").toArray(), QJsonArray({"zhōng", "zhòng"}));
         QCOMPARE(zhong.value("radical").toString(), QStringLiteral("丨"));
+        QCOMPARE(zhong.value("kangxiRadical").toString(), QStringLiteral("丨"));
+        const QJsonObject tong = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("同")}).out.toUtf8()).object();
+        QCOMPARE(tong.value("radical").toString(), QStringLiteral("冂"));
+        QCOMPARE(tong.value("kangxiRadical").toString(), QStringLiteral("口"));
         QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
         QCOMPARE(zhong.value("level").toInt(), 1);
         // A GB2312 component outside 通用规范汉字表 has no level.
@@ -529,6 +571,17 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("yín háng xíng zǒu ， zhǎng dà le OK\n"));
         QCOMPARE(runCli({"pinyin"}).status, 2);
+    }
+
+    void pinyinPrintsTextbookTonesUnlessAskedForTheDictionary()
+    {
+        const QString text = QStringLiteral("妈妈朋友一个不是，第一");
+        const CliRun textbook = runCli({"pinyin", text});
+        QCOMPARE(textbook.status, 0);
+        QCOMPARE(textbook.out, QStringLiteral("mā ma péng you yí gè bú shì ， dì yī\n"));
+        const CliRun dictionary = runCli({"pinyin", "--dictionary", text});
+        QCOMPARE(dictionary.status, 0);
+        QCOMPARE(dictionary.out, QStringLiteral("mā ma péng you yī gè bù shì ， dì yī\n"));
     }
 
     // One argument holds at most 128 KiB: a long text comes from a file or standard input.
@@ -796,27 +849,303 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("says"); // a part of the message, where it matters
         const QByteArray good = R"({"strokes": [[[100, 100], [300, 100]]]})";
-        QTest::newRow("no character") << QStringList{"check"} << good;
-        QTest::newRow("two characters") << QStringList{"check", "十一"} << good;
-        QTest::newRow("unsupported") << QStringList{"check", "A"} << good;
-        QTest::newRow("unknown leniency") << QStringList{"check", "十", "--leniency", "kind"} << good;
-        QTest::newRow("missing file") << QStringList{"check", "十", "--strokes", "/nonexistent/strokes.json"} << good;
-        QTest::newRow("not JSON") << QStringList{"check", "十"} << QByteArray("strokes: none");
-        QTest::newRow("no strokes array") << QStringList{"check", "十"} << QByteArray(R"({"lines": []})");
-        QTest::newRow("a point of three numbers") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1, 2, 3]]]})");
-        QTest::newRow("a point of text") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[["1", 2]]]})");
-        QTest::newRow("an empty stroke") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[]]})");
+        QTest::newRow("no character") << QStringList{"check"} << good << "";
+        QTest::newRow("two characters") << QStringList{"check", "十一"} << good << "expected exactly one character";
+        QTest::newRow("unsupported") << QStringList{"check", "A"} << good << "";
+        QTest::newRow("one character beyond the BMP") << QStringList{"check", "𠀀"} << good
+                                                      << "'𠀀' is not one of the supported characters";
+        QTest::newRow("unknown leniency") << QStringList{"check", "十", "--leniency", "kind"} << good << "";
+        QTest::newRow("missing file") << QStringList{"check", "十", "--strokes", "/nonexistent/strokes.json"} << good
+                                      << "--strokes: cannot read /nonexistent/strokes.json: no such file";
+        QTest::newRow("no file name") << QStringList{"check", "十", "--strokes", ""} << good
+                                      << "--strokes: no file name given";
+        QTest::newRow("a folder") << QStringList{"check", "十", "--strokes", "/"} << good
+                                  << "--strokes: cannot read /: it is a folder, not a file";
+        QTest::newRow("endless input") << QStringList{"check", "十", "--strokes", "/dev/zero"} << good
+                                       << "--strokes: /dev/zero holds more than 4 MiB; not read";
+        QTest::newRow("not JSON") << QStringList{"check", "十"} << QByteArray("strokes: none") << "";
+        QTest::newRow("no strokes array") << QStringList{"check", "十"} << QByteArray(R"({"lines": []})") << "";
+        QTest::newRow("a point of three numbers") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1, 2, 3]]]})") << "";
+        QTest::newRow("a point of text") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[["1", 2]]]})") << "";
+        QTest::newRow("an empty stroke") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[]]})") << "";
+        QTest::newRow("a huge coordinate")
+            << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1e308, 0], [0, 0]]]})")
+            << "stroke 1: point [1e+308, 0] lies outside the square from -1024 to 2048 around the design square";
+        QTest::newRow("a point far off the square")
+            << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[100, 100], [200, 100]], [[0, -1025]]]})")
+            << "stroke 2: point [0, -1025] lies outside";
     }
 
     void checkRefusesBadUsageAndInput()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
+        QFETCH(QString, says);
         const CliRun run = runCli(arguments, QString(), input);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY(!run.err.isEmpty());
+        QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        QVERIFY2(!run.err.contains("QFSFileEngine"), qPrintable(run.err));
+    }
+
+    // A point at the edge of the square that points are taken in is still a point.
+    void checkTakesPointsAroundTheDesignSquare()
+    {
+        const CliRun run = runCli({"check", "十"}, QString(), R"({"strokes": [[[-1024, -1024], [2048, 2048]]]})");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.startsWith("attempt 1: stroke 1 rejected"), qPrintable(run.out + run.err));
+    }
+
+    // A --chars-file that cannot be read says what failed, in every verb
+    // that takes one, instead of "holds no text" or "none is supported".
+    void charsFileProblemsAreSaid_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "FILE" stands for the file named, "OUT" for the output
+        QTest::addColumn<bool>("inputClosed");
+        QTest::addColumn<QString>("says");
+        const QList<QStringList> verbs{{"export", "--chars-file", "FILE", "-o", "OUT"},
+                                       {"copybook", "--chars-file", "FILE", "-o", "OUT/x.pdf"},
+                                       {"letters", "--chars-file", "FILE", "-o", "OUT/x.pdf"}};
+        for (const QStringList &verb : verbs) {
+            const auto row = [&](const char *name, const QString &file, bool closed, const QString &says) {
+                QStringList arguments = verb;
+                arguments.replaceInStrings(QStringLiteral("FILE"), file);
+                QTest::newRow(qPrintable(verb.first() + QLatin1Char(' ') + QLatin1String(name)))
+                    << arguments << closed << says;
+            };
+            row("folder", "/", false, "--chars-file: cannot read /: it is a folder, not a file");
+            row("closed input", "-", true, "--chars-file: cannot read standard input: it is closed");
+            row("endless input", "/dev/zero", false, "--chars-file: /dev/zero holds more than 4 MiB; not read");
+            row("no file name", "", false, "--chars-file: no file name given");
+        }
+    }
+
+    void charsFileProblemsAreSaid()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, inputClosed);
+        QFETCH(QString, says);
+        QTemporaryDir place;
+        arguments.replaceInStrings(QStringLiteral("OUT"), place.path());
+        const CliRun run = runCliWith(arguments, [inputClosed] {
+            if (inputClosed)
+                ::close(STDIN_FILENO);
+        });
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QStringLiteral("qinghe-cli %1: %2\n").arg(arguments.first(), says));
+        QCOMPARE(EveryEntry(place.path()), QStringList());
+    }
+
+    // What a verb prints that cannot be written (a full disk, a closed
+    // output) is a failure, said on stderr with exit status 1, as coreutils do.
+    void outputThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "OUT" stands for a fresh folder
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("closed"); // closed, else the full device /dev/full
+        const QList<StrokeLine> ten = ProgramCentreLines()->strokesOf(QChar(u'十'));
+        const QList<std::tuple<const char *, QStringList, QByteArray>> verbs{
+            {"info", {"info", "--json", "中国"}, {}},
+            {"pinyin", {"pinyin", "中国"}, {}},
+            {"check", {"check", "十"}, strokesJson({ten[0], ten[1]})},
+            {"chart", {"chart", "中", "-o", "OUT/中.png"}, {}},
+            {"export", {"export", "--chars", "中国", "-o", "OUT"}, {}},
+            {"copybook", {"copybook", "天", "-o", "OUT/x.pdf"}, {}},
+            {"help", {"--help"}, {}},
+        };
+        for (const auto &[name, arguments, input] : verbs)
+            for (const bool closed : {false, true})
+                QTest::newRow(qPrintable(QLatin1String(name) + (closed ? " closed" : " full"))) << arguments << input << closed;
+    }
+
+    void outputThatCannotBeWrittenFails()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(bool, closed);
+        QTemporaryDir place;
+        arguments.replaceInStrings(QStringLiteral("OUT"), place.path());
+        const CliRun run = runCliWith(
+            arguments,
+            [closed] {
+                if (closed) {
+                    ::close(STDOUT_FILENO);
+                } else if (const int full = ::open("/dev/full", O_WRONLY); full >= 0) {
+                    ::dup2(full, STDOUT_FILENO);
+                    ::close(full);
+                }
+            },
+            input);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QStringLiteral("qinghe-cli: write error: %1\n")
+                              .arg(closed ? QStringLiteral("bad file descriptor (errno %1)").arg(EBADF)
+                                          : QStringLiteral("no space left on device")));
+    }
+
+    // A page count is printed only for a copybook whose pages were all written.
+    void noPageCountForPagesNotWritten()
+    {
+        QTemporaryDir place;
+        QVERIFY(QDir(place.path()).mkdir("1.jpg"));
+        const CliRun blocked = runCli({"copybook", "天", "-o", place.path(), "--dpi", "96"});
+        QCOMPARE(blocked.status, 1);
+        QCOMPARE(blocked.out, QString());
+        QVERIFY2(blocked.err.contains("qinghe-cli copybook: no page written\n"), qPrintable(blocked.err));
+
+        if (::geteuid() != 0)
+            QSKIP("needs root to run the program as another user");
+        QTemporaryDir readOnly; // root's own, closed to the ordinary user
+        const CliRun refused = runCliWith({"copybook", "天", "-o", readOnly.path(), "--dpi", "96"}, [] {
+            if (::setgid(OrdinaryUser::Nobody) != 0 || ::setuid(OrdinaryUser::Nobody) != 0)
+                ::_exit(99);
+        });
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.out, QString());
+        QVERIFY2(refused.err.contains("permission denied"), qPrintable(refused.err));
+        QCOMPARE(EveryEntry(readOnly.path()), QStringList());
+    }
+
+    // Ctrl+C or a kill stops an export after the pictures in hand, with the
+    // summary of what was written and no temporary file left behind, also
+    // while every picture replaces the one before it.
+    void aStoppedExportSaysWhatItWrote_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("kill") << int(SIGTERM);
+    }
+
+    void aStoppedExportSaysWhatItWrote()
+    {
+        QFETCH(int, signalNumber);
+        constexpr int Total = 20000;
+        QTemporaryDir place;
+        QProcess process;
+        process.start(QStringLiteral(QINGHE_CLI), {"export", "--chars", QString(Total, QChar(0x4E2D)), "-o", place.path(),
+                                                   "-j", "4"});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(place.filePath("中.jpg")), 60'000);
+        QTest::qWait(200); // well into replacing it
+        QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        const QRegularExpressionMatch summary =
+            QRegularExpression(QStringLiteral("^written (\\d+), failed 0, skipped 0\n$")).match(out);
+        QVERIFY2(summary.hasMatch(), qPrintable(out + err));
+        const int written = summary.captured(1).toInt();
+        QVERIFY2(written >= 1 && written < Total, qPrintable(out));
+        QCOMPARE(err, QStringLiteral("qinghe-cli export: stopped; %1 not written\n").arg(Total - written));
+        QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("中.jpg")});
+    }
+
+    // Ctrl+C or a kill in the middle of replacing a file ends the program by
+    // the signal, and the temporary the new content was going into goes with
+    // it: the old file stays, alone.
+    void aStopWhileReplacingLeavesNoTemporary_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("kill") << int(SIGTERM);
+    }
+
+    void aStopWhileReplacingLeavesNoTemporary()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir place;
+        const QString path = place.filePath(QStringLiteral("疆.png"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QProcess process;
+        // Half a second of encoding, streamed into the temporary.
+        process.start(QStringLiteral(QINGHE_CLI), {"chart", "疆", "-o", path, "--size", "300", "--dpi", "600",
+                                                   "--cols", "4", "--type", "png"});
+        QVERIFY(process.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (EveryEntry(place.path()).size() < 2 && process.state() == QProcess::Running && waited.elapsed() < 60'000)
+            QThread::usleep(500);
+        if (EveryEntry(place.path()).size() < 2)
+            QSKIP("the write ended before its temporary was seen");
+        QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
+        QVERIFY(process.waitForFinished(60'000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asked
+        QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("疆.png")});
+        QCOMPARE(FileBytes(path), QByteArray("old"));
+    }
+
+    // Arguments that are not UTF-8 are refused as a --chars-file that is not
+    // is, and nothing is written; Qt would have made U+FFFD of them.
+    void argumentsThatAreNotUtf8AreRefused_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::newRow("TEXT") << R"sh(copybook "$(printf '\377天')" -o x.pdf)sh";
+        QTest::newRow("--chars") << R"sh(export --chars "$(printf '中\377')" -o pictures)sh";
+        QTest::newRow("--title") << R"sh(copybook 天 --title "$(printf '\300\200')" -o x.pdf)sh";
+        QTest::newRow("a cut-off character") << R"sh(chart "$(printf '\344\270')" -o x.png)sh";
+    }
+
+    void argumentsThatAreNotUtf8AreRefused()
+    {
+        QFETCH(QString, words);
+        QTemporaryDir place;
+        const CliRun run = runCliFromShell(words, place.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith("qinghe-cli: argument ") && run.err.endsWith(" is not UTF-8 text\n"),
+                 qPrintable(run.err));
+        QCOMPARE(EveryEntry(place.path()), QStringList());
+    }
+
+    // One limit on the title for the window and the command line, told when
+    // passed; what no font of the title has is named, as the text's skipped
+    // characters are.
+    void copybookTitlesAreBoundAndWhatIsLeftOutIsNamed_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("longest") << QString(MaxTitleLength, QChar(0x8BFE)) << 0 << "";
+        QTest::newRow("too long") << QString(MaxTitleLength + 1, QChar(0x8BFE)) << 2
+                                  << QStringLiteral("qinghe-cli copybook: --title: at most %1 characters, got %2\n")
+                                         .arg(MaxTitleLength)
+                                         .arg(MaxTitleLength + 1);
+        QTest::newRow("control character and emoji")
+            << QStringLiteral("第三课\a😀（上）") << 0
+            << "qinghe-cli copybook: left out of the title, not in the fonts: U+0007 😀\n";
+    }
+
+    void copybookTitlesAreBoundAndWhatIsLeftOutIsNamed()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QTemporaryDir place;
+        const CliRun run = runCli({"copybook", "天", "--title", title, "-o", place.filePath("x.pdf")});
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, err);
+        QCOMPARE(QFileInfo::exists(place.filePath("x.pdf")), status == 0);
+    }
+
+    // Many different characters without strokes are named up to a point,
+    // then counted.
+    void aLongSkippedListIsShortened()
+    {
+        QString text = QStringLiteral("天");
+        QStringList named;
+        for (char16_t letter = 0x100; letter < 0x100 + 100; ++letter) {
+            text += QChar(letter);
+            if (named.size() < 40)
+                named << QString(QChar(letter));
+        }
+        const CliRun run = runCli({"copybook", "--chars-file", "-", "-o", at("skipped.pdf")}, QString(), text.toUtf8());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, "qinghe-cli copybook: skipped, no stroke data: " + named.join(' ') + " … and 60 more\n");
     }
 };
 

@@ -1,6 +1,6 @@
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_text.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "tests/preview_page.h"
 #include "tests/test_support.h"
 #include "widgets/simplified_chinese_fonts.h"
@@ -307,8 +307,8 @@ void TestCopybookLayout::cellTable()
 void TestCopybookLayout::gridLiesOnWholePoints()
 {
     CopybookSettings settings = plainSettings(QStringLiteral("一二"), 1, 0, false);
-    settings.frameKind = FieldGrid;
-    settings.frameLineStyle = AllSolid;
+    settings.frameKind = FrameKind::FieldGrid;
+    settings.frameLineStyle = FrameLineStyle::AllSolid;
     const QImage picture = drawPage(settings, 1).picture;
     const QRgb blue = qRgb(0, 0, 255);
     // The first cell is (33, 28, 44): a 1-point line on a whole point covers
@@ -359,7 +359,7 @@ void TestCopybookLayout::pageNumberStandsAtItsSide()
 void TestCopybookLayout::pageBeyondTheCountHasOnlyItsNumber()
 {
     CopybookSettings settings = plainSettings(CopybookSampleText, 3, 1, true);
-    settings.frameKind = RiceGrid;
+    settings.frameKind = FrameKind::RiceGrid;
     settings.pageNumbers = true;
     const PreviewPage::Drawn drawn = drawPage(settings, 9);
     QVERIFY(drawn.outcome.complete);

@@ -1,10 +1,12 @@
 #include "app/app_context.h"
+#include "copybook/copybook_page_view.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_tab.h"
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 #include "copybook/page_preview_area.h"
 #include "copybook/page_print_dialog.h"
 #include "output/folder_chooser.h"
+#include "tests/control_lookup.h"
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -55,7 +57,7 @@ AppContext &context()
 
 bool previewHasInk(const CopybookTab &tab)
 {
-    const QImage &picture = tab.preview->picture();
+    const QImage &picture = Find<DisplayImage>(tab, "preview")->picture();
     for (int y = 0; y < picture.height(); y += 3)
         for (int x = 0; x < picture.width(); x += 3)
             if (picture.pixel(x, y) != qRgb(255, 255, 255))
@@ -75,8 +77,8 @@ void typeKeys(QWidget *box, const QString &text)
 // Types a page number over the page field's text, as a person does.
 void typePage(CopybookTab &tab, const QString &page)
 {
-    tab.pageField->lineEdit()->selectAll();
-    QTest::keyClicks(tab.pageField->lineEdit(), page);
+    Find<NumberBox>(tab, "pageField")->lineEdit()->selectAll();
+    QTest::keyClicks(Find<NumberBox>(tab, "pageField")->lineEdit(), page);
 }
 
 } // namespace
@@ -104,6 +106,7 @@ private slots:
     void saveNamesThePagesItDidNotWrite();
     void cancelledFolderChoiceWritesNothing();
     void longTextsAreTakenWholeAndACutIsSaid();
+    void aLongTitleIsCutAndSaid();
     void printUsesAFolderOfItsOwnAndReadsThePagesFirst();
     void printingToAFileKeepsTheOldFileOnAFault();
     void printingToPdfGivesOneSheetPerPage();
@@ -117,29 +120,28 @@ private slots:
 void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
 {
     CopybookTab tab(context());
-    QCOMPARE(tab.textBox->text(), CopybookSampleText);
-    QCOMPARE(tab.rowsPerCharacterList->currentText(), QStringLiteral("3行"));
-    QCOMPARE(tab.rowsPerCharacterList->count(), 15);
-    QCOMPARE(tab.tracingRowsList->currentText(), QStringLiteral("1行"));
-    QCOMPARE(tab.tracingRowsList->count(), 16);
-    QCOMPARE(tab.frameKindList->currentText(), QStringLiteral("田字格"));
-    QCOMPARE(tab.frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
-    QVERIFY(tab.modelCheck->isChecked() && tab.pageNumbersCheck->isChecked());
-    QVERIFY(!tab.pageLayoutGroup->isEnabled());
-    QCOMPARE(tab.sidesGroup->index(), 0);
-    QCOMPARE(tab.pictureTypeGroup->index(), 1);
-    QCOMPARE(tab.resolutionGroup->index(), 1);
-    QCOMPARE(tab.fontList->currentText(), QStringLiteral("楷体（默认）"));
-    QVERIFY(tab.offsetGroup->isHidden());
-    QVERIFY(tab.previewButton->isHidden());
-    QCOMPARE(tab.pageCountLabel->text(), QString());
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.preview->size(), QSize(794, 1123));
+    QCOMPARE(Find<QLineEdit>(tab, "textBox")->text(), CopybookSampleText);
+    QCOMPARE(Find<QComboBox>(tab, "rowsPerCharacterList")->currentText(), QStringLiteral("3行"));
+    QCOMPARE(Find<QComboBox>(tab, "rowsPerCharacterList")->count(), 15);
+    QCOMPARE(Find<QComboBox>(tab, "tracingRowsList")->currentText(), QStringLiteral("1行"));
+    QCOMPARE(Find<QComboBox>(tab, "tracingRowsList")->count(), 16);
+    QCOMPARE(Find<QComboBox>(tab, "frameKindList")->currentText(), QStringLiteral("田字格"));
+    QCOMPARE(Find<QComboBox>(tab, "frameLineStyleList")->currentText(), QStringLiteral("外实里虚"));
+    QVERIFY(Find<QCheckBox>(tab, "modelCheck")->isChecked() && Find<QCheckBox>(tab, "pageNumbersCheck")->isChecked());
+    QVERIFY(!Find<RadioGroup>(tab, "pageLayoutGroup")->isEnabled());
+    QCOMPARE(Find<RadioGroup>(tab, "sidesGroup")->index(), 0);
+    QCOMPARE(Find<RadioGroup>(tab, "pictureTypeGroup")->index(), 1);
+    QCOMPARE(Find<RadioGroup>(tab, "resolutionGroup")->index(), 1);
+    QCOMPARE(Find<FontList>(tab, "fontList")->currentText(), QStringLiteral("楷体（默认）"));
+    QVERIFY(Find<QGroupBox>(tab, "offsetGroup")->isHidden());
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QString());
+    QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QStringLiteral("1"));
+    QCOMPARE(Find<DisplayImage>(tab, "preview")->size(), QSize(794, 1123));
     QVERIFY(!previewHasInk(tab));
     const CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.modelColour, UserColour(0x000000));
-    QCOMPARE(settings.tracingColour, UserColour(0xC0C0C0));
-    QCOMPARE(settings.frameColour, UserColour(0x008080));
+    QCOMPARE(settings.modelColour, RgbColour(0x000000));
+    QCOMPARE(settings.tracingColour, RgbColour(0xC0C0C0));
+    QCOMPARE(settings.frameColour, RgbColour(0x808000));
 }
 
 // Opened, the tab shows the sample's first page and its page count at once,
@@ -150,63 +152,67 @@ void TestCopybookTab::showingTheTabDrawsTheFirstPageAtOnce()
     tab.resize(1000, 650);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：7 页A4纸"));
     QVERIFY(previewHasInk(tab));
-    QCOMPARE(tab.CopybookPage(), 1);
-    QCOMPARE(tab.pageField->maximum(), 7);
-    QCOMPARE(tab.pageArrows->maximum(), 7);
-    QVERIFY(tab.skippedLine->isHidden());
+    QCOMPARE(tab.currentPage(), 1);
+    QCOMPARE(Find<NumberBox>(tab, "pageField")->maximum(), 7);
+    QCOMPARE(Find<UpDown>(tab, "pageArrows")->maximum(), 7);
+    QVERIFY(Find<QLabel>(tab, "skippedLine")->isHidden());
 }
 
 void TestCopybookTab::textAndRowsWorkOutThePageCount()
 {
     CopybookTab tab(context());
-    tab.textBox->setText(CopybookSampleText + QStringLiteral("天"));
-    tab.textBox->setText(CopybookSampleText);
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    auto *pageCountLabel = Find<QLabel>(tab, "pageCountLabel");
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
+    textBox->setText(CopybookSampleText + QStringLiteral("天"));
+    textBox->setText(CopybookSampleText);
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
     QVERIFY(previewHasInk(tab));
     typePage(tab, QStringLiteral("4"));
-    QCOMPARE(tab.CopybookPage(), 4);
-    tab.rowsPerCharacterList->setCurrentIndex(4); // "5行"
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
-    QCOMPARE(tab.CopybookPage(), 1);
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("1"));
-    QCOMPARE(tab.pageArrows->maximum(), 11);
+    QCOMPARE(tab.currentPage(), 4);
+    Find<QComboBox>(tab, "rowsPerCharacterList")->setCurrentIndex(4); // "5行"
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
+    QCOMPARE(tab.currentPage(), 1);
+    QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QStringLiteral("1"));
+    QCOMPARE(Find<UpDown>(tab, "pageArrows")->maximum(), 11);
 
     // An emptied text keeps what the page count and the preview showed.
-    tab.textBox->clear();
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
+    textBox->clear();
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：11 页A4纸"));
     QVERIFY(previewHasInk(tab));
 }
 
 void TestCopybookTab::pageFieldAndArrowsMoveThePage()
 {
     CopybookTab tab(context());
-    QSignalSpy redraws(tab.previewButton, &QPushButton::clicked);
+    auto *pageField = Find<NumberBox>(tab, "pageField");
+    auto *pageArrows = Find<UpDown>(tab, "pageArrows");
+    QSignalSpy redraws(Find<CopybookPageView>(tab, "pageView"), &CopybookPageView::previewDrawn);
     // The first page typed works out the page count first.
     typePage(tab, QStringLiteral("3"));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
-    QCOMPARE(tab.CopybookPage(), 1);
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：7 页A4纸"));
+    QCOMPARE(tab.currentPage(), 1);
     typePage(tab, QStringLiteral("3"));
-    QCOMPARE(tab.CopybookPage(), 3);
+    QCOMPARE(tab.currentPage(), 3);
     QVERIFY(redraws.count() > 0);
-    tab.pageArrows->upButton()->click();
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("4"));
-    QCOMPARE(tab.CopybookPage(), 4);
-    tab.pageArrows->downButton()->click();
-    tab.pageArrows->downButton()->click();
-    QCOMPARE(tab.CopybookPage(), 2);
+    pageArrows->upButton()->click();
+    QCOMPARE(pageField->currentText(), QStringLiteral("4"));
+    QCOMPARE(tab.currentPage(), 4);
+    pageArrows->downButton()->click();
+    pageArrows->downButton()->click();
+    QCOMPARE(tab.currentPage(), 2);
     for (int i = 0; i < 10; ++i)
-        tab.pageArrows->upButton()->click();
-    QCOMPARE(tab.CopybookPage(), 7);
+        pageArrows->upButton()->click();
+    QCOMPARE(tab.currentPage(), 7);
     // The field takes the pages there are: "20" stops at its usable "2".
     typePage(tab, QStringLiteral("20"));
-    QCOMPARE(tab.CopybookPage(), 2);
+    QCOMPARE(tab.currentPage(), 2);
     // Letters never get in; the list offers every page.
     typePage(tab, QStringLiteral("a5"));
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("5"));
-    QCOMPARE(tab.CopybookPage(), 5);
-    QCOMPARE(tab.pageField->count(), 7);
+    QCOMPARE(pageField->currentText(), QStringLiteral("5"));
+    QCOMPARE(tab.currentPage(), 5);
+    QCOMPARE(pageField->count(), 7);
 }
 
 void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce_data()
@@ -223,21 +229,22 @@ void TestCopybookTab::pageFieldRefusesZeroAndHugeNumbersOnce()
     QFETCH(QString, typed);
     QFETCH(int, kept);
     CopybookTab tab(context());
+    auto *pageField = Find<NumberBox>(tab, "pageField");
     tab.show();
-    tab.RefreshCopybookPages();
+    tab.countPages();
     typePage(tab, QStringLiteral("2"));
-    tab.pageField->setFocus();
-    tab.pageField->lineEdit()->selectAll();
+    pageField->setFocus();
+    pageField->lineEdit()->selectAll();
     ModalWatcher watcher;
-    QTest::keyClicks(tab.pageField->lineEdit(), typed);
-    QCOMPARE(tab.CopybookPage(), kept);
+    QTest::keyClicks(pageField->lineEdit(), typed);
+    QCOMPARE(tab.currentPage(), kept);
     QVERIFY(watcher.texts.isEmpty()); // nothing while typing
-    QTest::keyClick(tab.pageField->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(pageField->lineEdit(), Qt::Key_Return);
     // One wording on both copybook tabs, with the pages there are.
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到7之间的整数，请重新输入。")});
-    QCOMPARE(tab.pageField->currentText(), QString::number(kept));
-    QCOMPARE(tab.CopybookPage(), kept);
-    tab.textBox->setFocus();
+    QCOMPARE(pageField->currentText(), QString::number(kept));
+    QCOMPARE(tab.currentPage(), kept);
+    Find<QLineEdit>(tab, "textBox")->setFocus();
     QTest::qWait(50);
     QCOMPARE(watcher.texts.size(), 1);
 }
@@ -260,49 +267,53 @@ void TestCopybookTab::offsetsRedrawOnlyForUsableValues()
     QFETCH(QString, text);
     QFETCH(bool, redraws);
     CopybookTab tab(context());
-    if (tab.fontList->count() > 1)
-        tab.fontList->setCurrentIndex(1);
-    QSignalSpy redrawn(tab.previewButton, &QPushButton::clicked);
-    tab.horizontalOffsetField->setText(text);
+    auto *fontList = Find<FontList>(tab, "fontList");
+    if (fontList->count() > 1)
+        fontList->setCurrentIndex(1);
+    QSignalSpy redrawn(Find<CopybookPageView>(tab, "pageView"), &CopybookPageView::previewDrawn);
+    Find<QLineEdit>(tab, "horizontalOffsetField")->setText(text);
     QCOMPARE(redrawn.count() > 0, redraws);
     // A text that is no number never reaches the page as one.
-    if (tab.fontList->currentIndex() > 0 && !redraws && text != QStringLiteral("30.5"))
+    if (fontList->currentIndex() > 0 && !redraws && text != QStringLiteral("30.5"))
         QCOMPARE(tab.readSettings().offsetX, 0.0);
 }
 
 void TestCopybookTab::offsetKeyFilter()
 {
     CopybookTab tab(context());
-    tab.horizontalOffsetField->clear();
-    QTest::keyClicks(tab.horizontalOffsetField, QStringLiteral("1-2.5.x"));
-    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("12.5"));
-    tab.horizontalOffsetField->setCursorPosition(0);
-    QTest::keyClicks(tab.horizontalOffsetField, QStringLiteral("-"));
-    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("-12.5"));
-    tab.horizontalOffsetField->setCursorPosition(0);
-    QTest::keyClicks(tab.horizontalOffsetField, QStringLiteral("-"));
-    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("-12.5"));
+    auto *horizontalOffsetField = Find<QLineEdit>(tab, "horizontalOffsetField");
+    horizontalOffsetField->clear();
+    QTest::keyClicks(horizontalOffsetField, QStringLiteral("1-2.5.x"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("12.5"));
+    horizontalOffsetField->setCursorPosition(0);
+    QTest::keyClicks(horizontalOffsetField, QStringLiteral("-"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("-12.5"));
+    horizontalOffsetField->setCursorPosition(0);
+    QTest::keyClicks(horizontalOffsetField, QStringLiteral("-"));
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("-12.5"));
 }
 
 void TestCopybookTab::systemFontShowsTheOffsets()
 {
     CopybookTab tab(context());
-    if (tab.fontList->count() < 2)
+    auto *horizontalOffsetField = Find<QLineEdit>(tab, "horizontalOffsetField");
+    auto *fontList = Find<FontList>(tab, "fontList");
+    if (fontList->count() < 2)
         QSKIP("no Chinese system font installed");
-    tab.horizontalOffsetField->setText(QStringLiteral("5"));
-    tab.fontList->setCurrentIndex(1);
-    QVERIFY(!tab.offsetGroup->isHidden());
-    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("0"));
-    tab.horizontalOffsetField->setText(QStringLiteral("5"));
-    tab.verticalOffsetField->setText(QStringLiteral("-2"));
+    horizontalOffsetField->setText(QStringLiteral("5"));
+    fontList->setCurrentIndex(1);
+    QVERIFY(!Find<QGroupBox>(tab, "offsetGroup")->isHidden());
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("0"));
+    horizontalOffsetField->setText(QStringLiteral("5"));
+    Find<QLineEdit>(tab, "verticalOffsetField")->setText(QStringLiteral("-2"));
     CopybookSettings settings = tab.readSettings();
-    QCOMPARE(settings.systemFamily, tab.fontList->family(1));
+    QCOMPARE(settings.systemFamily, fontList->family(1));
     QCOMPARE(settings.offsetX, 5.0);
     QCOMPARE(settings.offsetY, -2.0);
-    tab.fontList->setCurrentIndex(0);
-    QVERIFY(tab.offsetGroup->isHidden());
-    QCOMPARE(tab.horizontalOffsetField->text(), QStringLiteral("0"));
-    QCOMPARE(tab.verticalOffsetField->text(), QStringLiteral("0"));
+    fontList->setCurrentIndex(0);
+    QVERIFY(Find<QGroupBox>(tab, "offsetGroup")->isHidden());
+    QCOMPARE(horizontalOffsetField->text(), QStringLiteral("0"));
+    QCOMPARE(Find<QLineEdit>(tab, "verticalOffsetField")->text(), QStringLiteral("0"));
     settings = tab.readSettings();
     QVERIFY(settings.systemFamily.isEmpty());
 }
@@ -312,27 +323,29 @@ void TestCopybookTab::systemFontShowsTheOffsets()
 void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 {
     CopybookTab tab(context());
+    auto *skippedLine = Find<QLabel>(tab, "skippedLine");
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     ModalWatcher watcher;
-    tab.textBox->clear();
-    tab.textBox->setFocus();
-    typeKeys(tab.textBox, QStringLiteral("春天来了，小草绿了。"));
+    textBox->clear();
+    textBox->setFocus();
+    typeKeys(textBox, QStringLiteral("春天来了，小草绿了。"));
     QTest::qWait(50);
     QCOMPARE(watcher.texts, QStringList());
-    QCOMPARE(tab.textBox->text(), QStringLiteral("春天来了，小草绿了。"));
+    QCOMPARE(textBox->text(), QStringLiteral("春天来了，小草绿了。"));
     QCOMPARE(tab.readSettings().text, QStringLiteral("春天来了小草绿了"));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：2 页A4纸")); // 8 characters × 3 rows
-    QVERIFY(!tab.skippedLine->isHidden());
-    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：2 页A4纸")); // 8 characters × 3 rows
+    QVERIFY(!skippedLine->isHidden());
+    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：，。"));
     QVERIFY(previewHasInk(tab));
 
     // Spaces, letters, digits and characters outside the set go the same way.
-    tab.textBox->setText(QStringLiteral("天 地a1龘"));
-    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：1 页A4纸"));
-    tab.textBox->setText(QStringLiteral("天地"));
-    QVERIFY(tab.skippedLine->isHidden());
+    textBox->setText(QStringLiteral("天 地a1龘"));
+    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：1 页A4纸"));
+    textBox->setText(QStringLiteral("天地"));
+    QVERIFY(skippedLine->isHidden());
     QCOMPARE(watcher.texts, QStringList());
 }
 
@@ -341,11 +354,11 @@ void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
     CopybookTab tab(context());
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.textBox->setText(QStringLiteral("，。"));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：0 页A4纸"));
-    QCOMPARE(tab.skippedLine->text(), QStringLiteral("已略过：，。"));
+    Find<QLineEdit>(tab, "textBox")->setText(QStringLiteral("，。"));
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：0 页A4纸"));
+    QCOMPARE(Find<QLabel>(tab, "skippedLine")->text(), QStringLiteral("已略过：，。"));
     QVERIFY(!previewHasInk(tab));
-    for (QPushButton *button : {tab.saveButton, tab.btnPdf, tab.printButton}) {
+    for (QPushButton *button : {Find<QPushButton>(tab, "saveButton"), Find<QPushButton>(tab, "pdfButton"), Find<QPushButton>(tab, "printButton")}) {
         ModalWatcher watcher;
         button->click();
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可练习的汉字。")});
@@ -357,14 +370,15 @@ void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
 void TestCopybookTab::rightClickSelectsAllWithoutAMenu()
 {
     CopybookTab tab(context());
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    tab.textBox->deselect();
-    QTest::mouseClick(tab.textBox, Qt::RightButton);
+    textBox->deselect();
+    QTest::mouseClick(textBox, Qt::RightButton);
     QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-    QApplication::sendEvent(tab.textBox, &menuAsked);
+    QApplication::sendEvent(textBox, &menuAsked);
     QTest::qWait(20);
-    QCOMPARE(tab.textBox->selectedText(), tab.textBox->text());
+    QCOMPARE(textBox->selectedText(), textBox->text());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -372,11 +386,11 @@ void TestCopybookTab::swatchesAndPageArrowsHaveNames()
 {
     CopybookTab tab(context());
     auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
-    QCOMPARE(name(tab.modelColourPanel), QStringLiteral("字颜色"));
-    QCOMPARE(name(tab.tracingColourPanel), QStringLiteral("描红色"));
-    QCOMPARE(name(tab.frameColourPanel), QStringLiteral("框颜色"));
-    QCOMPARE(name(tab.pageArrows->upButton()), QStringLiteral("下一页"));
-    QCOMPARE(name(tab.pageArrows->downButton()), QStringLiteral("上一页"));
+    QCOMPARE(name(Find<ColourPanel>(tab, "modelColourPanel")), QStringLiteral("字颜色"));
+    QCOMPARE(name(Find<ColourPanel>(tab, "tracingColourPanel")), QStringLiteral("描红色"));
+    QCOMPARE(name(Find<ColourPanel>(tab, "frameColourPanel")), QStringLiteral("框颜色"));
+    QCOMPARE(name(Find<UpDown>(tab, "pageArrows")->upButton()), QStringLiteral("下一页"));
+    QCOMPARE(name(Find<UpDown>(tab, "pageArrows")->downButton()), QStringLiteral("上一页"));
 }
 
 void TestCopybookTab::pdfOffersTheCopybooksTitle()
@@ -389,34 +403,35 @@ void TestCopybookTab::pdfOffersTheCopybooksTitle()
             static_cast<QDialog *>(files)->reject();
         }
     });
-    tab.btnPdf->click();
+    Find<QPushButton>(tab, "pdfButton")->click();
     QCOMPARE(offered, QStringLiteral("语文汉字字帖.pdf"));
 }
 
 void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
 {
     CopybookTab tab(context());
+    auto *previewArea = Find<PagePreviewArea>(tab, "previewArea");
     tab.resize(1200, 700);
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto centred = [&] {
-        return tab.preview->x() == (tab.previewScroll->viewport()->width() - tab.preview->width()) / 2;
+        return Find<DisplayImage>(tab, "preview")->x() == (previewArea->viewport()->width() - Find<DisplayImage>(tab, "preview")->width()) / 2;
     };
     QTRY_VERIFY(centred());
     tab.resize(1000, 650);
     QTRY_VERIFY(centred());
 
-    QScrollBar *bar = tab.previewScroll->verticalScrollBar();
+    QScrollBar *bar = previewArea->verticalScrollBar();
     QVERIFY(bar->maximum() > bar->pageStep());
     QCOMPARE(bar->value(), 0);
-    const QPoint inside = tab.previewScroll->viewport()->rect().center();
-    QWheelEvent down(inside, tab.previewScroll->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+    const QPoint inside = previewArea->viewport()->rect().center();
+    QWheelEvent down(inside, previewArea->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(tab.previewScroll->viewport(), &down);
+    QApplication::sendEvent(previewArea->viewport(), &down);
     QCOMPARE(bar->value(), bar->pageStep());
-    QWheelEvent up(inside, tab.previewScroll->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent up(inside, previewArea->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(tab.previewScroll->viewport(), &up);
+    QApplication::sendEvent(previewArea->viewport(), &up);
     QCOMPARE(bar->value(), 0);
     // A turn that no control of the tab takes reaches the tab: it pages the preview as well.
     QWheelEvent onTab(QPointF(1, 1), tab.mapToGlobal(QPoint(1, 1)), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -428,14 +443,14 @@ void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
 void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
 {
     CopybookTab tab(context());
-    tab.RefreshCopybookPages();
+    tab.countPages();
     typePage(tab, QStringLiteral("3"));
-    tab.resolutionGroup->setIndex(0);
+    Find<RadioGroup>(tab, "resolutionGroup")->setIndex(0);
     QTemporaryDir folder;
     LastFolder().clear();
     {
         ModalWatcher watcher(ChoosingPath(folder.path()));
-        tab.saveButton->click();
+        Find<QPushButton>(tab, "saveButton")->click();
         QCOMPARE(watcher.texts,
                  (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
     }
@@ -448,8 +463,8 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     std::sort(expected.begin(), expected.end());
     QCOMPARE(written, expected);
     QCOMPARE(QImage(folder.filePath(QStringLiteral("7.jpg"))).size(), QSize(794, 1123));
-    QCOMPARE(tab.CopybookPage(), 3);
-    QCOMPARE(tab.pageField->currentText(), QStringLiteral("3"));
+    QCOMPARE(tab.currentPage(), 3);
+    QCOMPARE(Find<NumberBox>(tab, "pageField")->currentText(), QStringLiteral("3"));
 }
 
 // A shorter job saved over a longer one leaves the longer one's last pages:
@@ -457,14 +472,14 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
 void TestCopybookTab::saveNamesThePagesItDidNotWrite()
 {
     CopybookTab tab(context());
-    tab.resolutionGroup->setIndex(0);
+    Find<RadioGroup>(tab, "resolutionGroup")->setIndex(0);
     QTemporaryDir folder;
     for (const char *name : {"8.jpg", "9.jpg", "10.jpg", "12.jpg", "3.png"}) {
         QFile earlier(folder.filePath(name));
         QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
     }
     ModalWatcher watcher(ChoosingPath(folder.path()));
-    tab.saveButton->click();
+    Find<QPushButton>(tab, "saveButton")->click();
     QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"),
                                          QStringLiteral("保存完毕！\n文件夹里还有不是这次保存的第3、8–10、12页。")}));
     QCOMPARE(EveryEntry(folder.path()).size(), 7 + 5);
@@ -474,7 +489,7 @@ void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 {
     CopybookTab tab(context());
     ModalWatcher watcher; // rejects the folder dialog
-    tab.saveButton->click();
+    Find<QPushButton>(tab, "saveButton")->click();
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
 }
 
@@ -484,26 +499,41 @@ void TestCopybookTab::cancelledFolderChoiceWritesNothing()
 void TestCopybookTab::longTextsAreTakenWholeAndACutIsSaid()
 {
     CopybookTab tab(context());
-    tab.textBox->setText(QString(100'000, QChar(0x5929)));
-    QCOMPARE(tab.textBox->text().size(), 100'000);
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：20000 页A4纸"));
+    auto *textBox = Find<QLineEdit>(tab, "textBox");
+    textBox->setText(QString(100'000, QChar(0x5929)));
+    QCOMPARE(textBox->text().size(), 100'000);
+    QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：20000 页A4纸"));
 
     // A paste into a nearly full box: Qt's line edit copies the whole text once
     // per pasted character, so a short paste shows the cut as well as a long
     // one, without minutes of copying under the sanitizers.
     const int room = 10;
-    tab.textBox->setText(QChar(0x5929) + QString(MaxTextLength - room - 1, QChar(0x5730)));
-    tab.textBox->setCursorPosition(1);
+    textBox->setText(QChar(0x5929) + QString(MaxTextLength - room - 1, QChar(0x5730)));
+    textBox->setCursorPosition(1);
     QApplication::clipboard()->setText(QString(100, QChar(0x4EBA)));
     ModalWatcher watcher;
-    tab.textBox->paste();
+    textBox->paste();
     QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTextLength)});
-    const QString text = tab.textBox->text();
+    const QString text = textBox->text();
     QCOMPARE(text.size(), MaxTextLength);
     QCOMPARE(text.front(), QChar(0x5929)); // what was there stays; the paste's end goes
     QCOMPARE(text.back(), QChar(0x5730));
     QCOMPARE(text.count(QChar(0x4EBA)), room);
     QCOMPARE(text.mid(1, room), QString(room, QChar(0x4EBA)));
+}
+
+// The title takes as many characters as the command line's --title, and a
+// paste beyond them is cut and said, not dropped without a word.
+void TestCopybookTab::aLongTitleIsCutAndSaid()
+{
+    CopybookTab tab(context());
+    Find<QCheckBox>(tab, "nameLineCheck")->setChecked(true);
+    auto *titleBox = Find<QLineEdit>(tab, "titleBox");
+    QApplication::clipboard()->setText(QString(MaxTitleLength + 20, QChar(0x8BFE)));
+    ModalWatcher watcher;
+    titleBox->paste();
+    QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTitleLength)});
+    QCOMPARE(titleBox->text(), QString(MaxTitleLength, QChar(0x8BFE)));
 }
 
 // Each job writes its pages into a private folder of its own inside the work
@@ -518,9 +548,10 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
     const QString keptWorkFolder = c.WorkFolder;
     c.WorkFolder = work.path() + QLatin1Char('/');
     CopybookTab tab(c);
-    tab.resolutionGroup->setIndex(0);
-    tab.rowsPerCharacterList->setCurrentIndex(14); // one character per page; the space is left out
-    tab.textBox->setText(QStringLiteral("天地 人"));
+    auto *printButton = Find<QPushButton>(tab, "printButton");
+    Find<RadioGroup>(tab, "resolutionGroup")->setIndex(0);
+    Find<QComboBox>(tab, "rowsPerCharacterList")->setCurrentIndex(14); // one character per page; the space is left out
+    Find<QLineEdit>(tab, "textBox")->setText(QStringLiteral("天地 人"));
     typePage(tab, QStringLiteral("2"));
     QFile other(work.filePath(QStringLiteral("1.jpg"))); // an older version's, never touched
     QVERIFY(other.open(QIODevice::WriteOnly) && other.write("another job's page") > 0);
@@ -530,7 +561,7 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
     QStringList jobFolders;
     QFileDevice::Permissions jobPermissions;
     ModalWatcher watcher([&](QWidget *modal) {
-        disabledDuringJob = !tab.printButton->isEnabled() && !tab.saveGroup->isEnabled();
+        disabledDuringJob = !printButton->isEnabled() && !Find<QGroupBox>(tab, "saveGroup")->isEnabled();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             box->accept();
             return;
@@ -556,10 +587,10 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
             dialog->reject();
         }
     });
-    tab.printButton->click();
+    printButton->click();
     QCOMPARE(watcher.texts, QStringList{QStringLiteral("QPrintDialog")});
     QVERIFY(disabledDuringJob);
-    QVERIFY(tab.printButton->isEnabled() && tab.saveGroup->isEnabled());
+    QVERIFY(printButton->isEnabled() && Find<QGroupBox>(tab, "saveGroup")->isEnabled());
     QCOMPARE(jobFolders.size(), 1);
     QVERIFY(jobFolders.first().startsWith(QStringLiteral("job-")));
     QCOMPARE(jobPermissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
@@ -569,7 +600,7 @@ void TestCopybookTab::printUsesAFolderOfItsOwnAndReadsThePagesFirst()
     QFile pdf(printed);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.readAll().count("/Subtype /Image"), 3); // one picture per sheet
-    QCOMPARE(tab.CopybookPage(), 2);
+    QCOMPARE(tab.currentPage(), 2);
     c.WorkFolder = keptWorkFolder;
 }
 
@@ -733,57 +764,63 @@ void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
 void TestCopybookTab::schoolPartsRecountAndRedrawAtOnce()
 {
     CopybookTab tab(context());
+    auto *nameLineCheck = Find<QCheckBox>(tab, "nameLineCheck");
+    auto *orderRowCheck = Find<QCheckBox>(tab, "orderRowCheck");
+    auto *preview = Find<DisplayImage>(tab, "preview");
+    auto *titleBox = Find<QLineEdit>(tab, "titleBox");
+    auto *strokeNamesCheck = Find<QCheckBox>(tab, "strokeNamesCheck");
+    auto *pageCountLabel = Find<QLabel>(tab, "pageCountLabel");
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
-    QVERIFY(!tab.strokeNamesCheck->isEnabled());
-    QVERIFY(!tab.titleBox->isEnabled());
-    const QImage plain = tab.preview->picture().copy();
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QVERIFY(!strokeNamesCheck->isEnabled());
+    QVERIFY(!titleBox->isEnabled());
+    const QImage plain = preview->picture().copy();
 
     // Each part is a click away and shows at once, with the page count it brings.
     const struct {
         QCheckBox *box;
         const char *pages;
-    } parts[] = {{tab.pinyinCheck, "10"}, {tab.orderRowCheck, "9"}, {tab.nameLineCheck, "8"}};
+    } parts[] = {{Find<QCheckBox>(tab, "pinyinCheck"), "10"}, {orderRowCheck, "9"}, {nameLineCheck, "8"}};
     for (const auto &part : parts) {
         part.box->click();
-        QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：%1 页A4纸").arg(part.pages));
-        QVERIFY(tab.preview->picture() != plain);
+        QCOMPARE(pageCountLabel->text(), QStringLiteral("共：%1 页A4纸").arg(part.pages));
+        QVERIFY(preview->picture() != plain);
         part.box->click();
-        QCOMPARE(tab.preview->picture(), plain);
+        QCOMPARE(preview->picture(), plain);
     }
 
-    tab.orderRowCheck->click();
-    QVERIFY(tab.strokeNamesCheck->isEnabled());
-    const QImage unnamed = tab.preview->picture().copy();
-    tab.strokeNamesCheck->click();
-    QVERIFY(tab.preview->picture() != unnamed);
+    orderRowCheck->click();
+    QVERIFY(strokeNamesCheck->isEnabled());
+    const QImage unnamed = preview->picture().copy();
+    strokeNamesCheck->click();
+    QVERIFY(preview->picture() != unnamed);
     QVERIFY(tab.readSettings().strokeNames);
-    tab.orderRowCheck->click();
+    orderRowCheck->click();
     QVERIFY(!tab.readSettings().strokeNames); // the names belong to the order row
 
     // A title takes a row of its own only with the name line; typing it on keeps the page.
-    tab.nameLineCheck->click();
-    QVERIFY(tab.titleBox->isEnabled());
+    nameLineCheck->click();
+    QVERIFY(titleBox->isEnabled());
     typePage(tab, QStringLiteral("3"));
-    QCOMPARE(tab.CopybookPage(), 3);
-    typeKeys(tab.titleBox, QStringLiteral("第一课"));
+    QCOMPARE(tab.currentPage(), 3);
+    typeKeys(titleBox, QStringLiteral("第一课"));
     QCOMPARE(tab.readSettings().title, QStringLiteral("第一课"));
-    QCOMPARE(tab.pageCountLabel->text(), QStringLiteral("共：8 页A4纸"));
-    QCOMPARE(tab.CopybookPage(), 1); // the first key brought the title row: the pages were counted again
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：8 页A4纸"));
+    QCOMPARE(tab.currentPage(), 1); // the first key brought the title row: the pages were counted again
     typePage(tab, QStringLiteral("2"));
-    QCOMPARE(tab.CopybookPage(), 2);
-    const QImage titled = tab.preview->picture().copy();
-    typeKeys(tab.titleBox, QStringLiteral("二"));
-    QCOMPARE(tab.CopybookPage(), 2);
-    QVERIFY(tab.preview->picture() != titled);
-    tab.nameLineCheck->click();
+    QCOMPARE(tab.currentPage(), 2);
+    const QImage titled = preview->picture().copy();
+    typeKeys(titleBox, QStringLiteral("二"));
+    QCOMPARE(tab.currentPage(), 2);
+    QVERIFY(preview->picture() != titled);
+    nameLineCheck->click();
     QCOMPARE(tab.readSettings().title, QString());
 
     // Words come from the spaces and punctuation of the text, the readings from its context.
-    tab.textBox->setText(QStringLiteral("银行，行走"));
-    tab.wordsCheck->click();
-    tab.pinyinCheck->click();
+    Find<QLineEdit>(tab, "textBox")->setText(QStringLiteral("银行，行走"));
+    Find<QCheckBox>(tab, "wordsCheck")->click();
+    Find<QCheckBox>(tab, "pinyinCheck")->click();
     const CopybookSettings settings = tab.readSettings();
     QVERIFY(settings.words && settings.pinyin);
     QCOMPARE(settings.wordLengths, (QList<int>{2, 2}));
@@ -794,8 +831,8 @@ void TestCopybookTab::controlsFitA1024By600Screen()
 {
     CopybookTab tab(context());
     QVERIFY2(tab.minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab.minimumSizeHint().width())));
-    tab.skippedLine->setText(QStringLiteral("已略过：") + QString(200, QChar(u'，')));
-    tab.skippedLine->setVisible(true);
+    Find<QLabel>(tab, "skippedLine")->setText(QStringLiteral("已略过：") + QString(200, QChar(u'，')));
+    Find<QLabel>(tab, "skippedLine")->setVisible(true);
     QVERIFY2(tab.minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab.minimumSizeHint().width())));
 }
 

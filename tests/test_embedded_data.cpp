@@ -1,7 +1,7 @@
 #include "embedded/embedded_data.h"
 #include "embedded/joined_font.h"
-#include "output/file_error.h"
-#include "strokes/font_checksums.h"
+#include "base/file_error.h"
+#include "embedded/font_checksums.h"
 #include "strokes/glyph_model.h"
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
@@ -33,9 +33,13 @@ private slots:
     {
         const CharacterTables &tables = TestData().tables;
         const QByteArray raw = EmbeddedResource(QStringLiteral("tygf_dh"));
-        QCOMPARE(raw.count("\r\n"), 228);
-        QCOMPARE(tables.SupportedCharacters.size(), 6763 + 228);
+        QCOMPARE(raw.count("\r\n"), 210);
+        QCOMPARE(tables.SupportedCharacters.size(), 6763 + 210);
         QVERIFY(std::is_sorted(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end()));
+        // Those the data has only in a traditional-style form are left out
+        // (tools/unsupported_characters.tsv): 艹 in four strokes, old 鬼.
+        for (const QChar ch : QStringLiteral("苧茀蒐魆"))
+            QVERIFY2(!tables.SupportedCharacters.contains(ch), qPrintable(QString(ch)));
         QVERIFY(std::adjacent_find(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end())
                 == tables.SupportedCharacters.end());
         for (const QString &ch : {QStringLiteral("啰"), QStringLiteral("瞭"), QStringLiteral("㬎"), QStringLiteral("玃")}) {
@@ -61,8 +65,8 @@ private slots:
         QCOMPARE(level1.size(), 3500);
         QVERIFY(level1.contains(QStringLiteral("啰")) && level1.contains(QStringLiteral("瞭")));
         QVERIFY(std::is_sorted(level1.begin(), level1.end()));
-        QCOMPARE(tables.tongyongCharacters(2).size(), 3500 + 2871);
-        QCOMPARE(tables.tongyongCharacters(3).size(), 3500 + 2871 + 495);
+        QCOMPARE(tables.tongyongCharacters(2).size(), 3500 + 2866);
+        QCOMPARE(tables.tongyongCharacters(3).size(), 3500 + 2866 + 482);
     }
 
     void resourceNamesIgnoreCase()
@@ -84,7 +88,7 @@ private slots:
         QCOMPARE(raw.count("\r\n"), 6763);
         QCOMPARE(raw.count('\n'), 6763);
         const CharacterTables &tables = TestData().tables;
-        QCOMPARE(tables.StrokeTable.size(), 6763 + 228);
+        QCOMPARE(tables.StrokeTable.size(), 6763 + 210);
         for (QChar ch : tables.SupportedCharacters) {
             const QString digits = tables.digitsFor(ch);
             QVERIFY2(digits.size() >= 1 && digits.size() <= 34, qPrintable(QString(ch)));

@@ -6,6 +6,7 @@
 #include "strokes/stroke_step.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 #include "widgets/selection_keeping_edit.h"
@@ -57,22 +58,24 @@ class TestFullScreen : public QObject {
     struct Shown {
         StrokeTab tab;
         FullScreenWindow window;
+        FullScreenControls controls;
         Shown(AppContext &context, const QString &text, int view)
             : tab(context)
             , window(context, tab)
+            , controls(window)
         {
             window.resize(800, 600);
             window.show();
-            window.inputBox->setText(text);
-            window.queryTypeGroup->setIndex(view);
-            tab.speedGroup->setIndex(int(SweepSpeed::Fast));
+            controls.inputBox->setText(text);
+            controls.queryTypeGroup->setIndex(view);
+            StrokeTabControls(tab).speedGroup->setIndex(int(SweepSpeed::Fast));
         }
     };
 
 private slots:
     void init()
     {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString(), QueryState()});
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()});
     }
 
     void chartFitsTheScreen_data()
@@ -140,10 +143,10 @@ private slots:
     {
         const QString ch = QStringLiteral("赢"); // 17 strokes: one- and two-digit numbers
         StrokeChartSettings settings;
-        settings.size = 96; // 72 points
-        settings.cols = 6;
-        settings.frameKind = NoFrame;
-        settings.mainColour = 0x0000FF; // red
+        settings.characterSize = 96; // 72 points
+        settings.cellsPerRow = 6;
+        settings.frameKind = FrameKind::None;
+        settings.mainColour = RgbColour(0xFF0000); // red
         const ChartMetrics m = ChartMetricsFor(settings, At96);
         const auto draw = [&](bool numbers) {
             QImage picture(760, 420, QImage::Format_ARGB32_Premultiplied);
@@ -202,11 +205,12 @@ private slots:
     {
         Shown shown(*context, QStringLiteral("中国"), 0);
         FullScreenWindow &w = shown.window;
+        const FullScreenControls &fs = shown.controls;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.controlBar->height(), 40);
-        for (QWidget *control : w.controlBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QCOMPARE(fs.controlBar->height(), 40);
+        for (QWidget *control : fs.controlBar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QString name = control->metaObject()->className();
-            QVERIFY2(w.controlBar->rect().contains(control->geometry()), qPrintable(name));
+            QVERIFY2(fs.controlBar->rect().contains(control->geometry()), qPrintable(name));
             QVERIFY2(control->height() >= control->minimumSizeHint().height(),
                      qPrintable(name + QStringLiteral(" is %1 high, needs %2").arg(control->height()).arg(control->minimumSizeHint().height())));
         }
@@ -216,35 +220,39 @@ private slots:
     {
         Shown shown(*context, QStringLiteral("中国"), 0);
         FullScreenWindow &w = shown.window;
-        QVERIFY(w.strokeNumbersCheck->isEnabled());
-        QVERIFY(!w.strokeNumbersCheck->isChecked());
-        w.ScreenArea = 800 * 600;
+        const FullScreenControls &fs = shown.controls;
+        QVERIFY(fs.strokeNumbersCheck->isEnabled());
+        QVERIFY(!fs.strokeNumbersCheck->isChecked());
         for (int view : {1, 2, 0}) {
-            context->query.CurrentChar.clear();
-            w.queryTypeGroup->button(view)->click();
-            QCOMPARE(w.strokeNumbersCheck->isEnabled(), view == 0);
-            // Queried again (after an animation, by the retry).
-            QTRY_COMPARE_WITH_TIMEOUT(context->query.CurrentChar, QStringLiteral("中"), 20'000);
-            QTRY_VERIFY_WITH_TIMEOUT(context->query.QueryFinished && !w.retryTimer->isActive(), 20'000);
-            w.strokeStepTimer->stop();
+            fs.queryTypeGroup->button(view)->click();
+            QCOMPARE(fs.strokeNumbersCheck->isEnabled(), view == 0);
+            // Queried again (after an animation, when the pause has ended).
+            QTRY_VERIFY_WITH_TIMEOUT(!fs.pauseAfterAnimation->isActive(), 2000);
+            QCOMPARE(w.shownCharacter(), QStringLiteral("中"));
+            FinishSweep(fs.animation);
+            fs.strokeStepTimer->stop();
         }
         // The switch re-queries with the numbers.
-        const QImage plain = w.display->picture();
-        w.strokeNumbersCheck->click();
-        QVERIFY(w.display->picture() != plain);
-        QVERIFY(inkPixels(w.display->picture()) > inkPixels(plain));
+        const QImage plain = fs.display->picture();
+        fs.strokeNumbersCheck->click();
+        QVERIFY(fs.display->picture() != plain);
+        QVERIFY(inkPixels(fs.display->picture()) > inkPixels(plain));
     }
 
     // Opening copies the main window's text only into an empty box and
-    // queries nothing; the character queried there is the main window's too.
+    // queries nothing; the save command queries the tab first only for a
+    // character it does not show.
     void openingAndSharedQuery()
     {
         MainWindow main(*context);
         main.resize(994, 572);
         main.show();
-        FullScreenWindow *w = main.fullScreenWindow;
-        QVERIFY(main.strokeTab->fullScreenButton->isEnabled());
-        main.strokeTab->inputBox->setText(QStringLiteral("中国"));
+        auto *w = Find<FullScreenWindow>(main, "fullScreenWindow");
+        const FullScreenControls fs(*w);
+        auto *tab = Find<StrokeTab>(main, "strokeTab");
+        const StrokeTabControls ui(*tab);
+        QVERIFY(ui.fullScreenButton->isEnabled());
+        ui.inputBox->setText(QStringLiteral("中国"));
 
         bool openedFullScreen = false;
         QString textOnOpening;
@@ -253,48 +261,50 @@ private slots:
         whenReady(w, modal, [&] {
             openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
                                && QApplication::activeModalWidget() == w;
-            textOnOpening = w->inputBox->text();
-            pictureOnOpening = w->display->picture();
-            w->inputBox->select(1, 1);
-            w->queryButton->click();
-            w->exitButton->click();
+            textOnOpening = fs.inputBox->text();
+            pictureOnOpening = fs.display->picture();
+            fs.inputBox->select(1, 1);
+            fs.queryButton->click();
+            fs.exitButton->click();
         });
-        main.strokeTab->fullScreenButton->click();
+        ui.fullScreenButton->click();
         QVERIFY(openedFullScreen);
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
         QCOMPARE(inkPixels(pictureOnOpening), 0);
         QVERIFY(!w->isVisible());
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        QVERIFY(w->ScreenArea > 0);
+        QCOMPARE(w->shownCharacter(), QStringLiteral("国"));
+        QVERIFY(w->screenArea() > 0);
 
         // Text typed in the full-screen box is kept; the picture waits for a query.
-        main.strokeTab->inputBox->setText(QStringLiteral("人"));
-        const QImage shownBefore = w->display->picture();
+        ui.inputBox->setText(QStringLiteral("人"));
+        const QImage shownBefore = fs.display->picture();
         whenReady(w, modal, [&] {
-            textOnOpening = w->inputBox->text();
-            pictureOnOpening = w->display->picture();
-            w->exitButton->click();
+            textOnOpening = fs.inputBox->text();
+            pictureOnOpening = fs.display->picture();
+            fs.exitButton->click();
         });
-        main.strokeTab->fullScreenButton->click();
+        ui.fullScreenButton->click();
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
         QCOMPARE(pictureOnOpening, shownBefore);
 
-        // The save command finds 国 already queried and does not draw it again.
-        main.strokeTab->inputBox->setText(QStringLiteral("国"));
-        main.strokeTab->inputBox->select(0, 1);
-        const QImage tabPicture = main.strokeTab->display->picture();
+        // The save command finds 国 already shown and does not draw it again.
+        ui.inputBox->setText(QStringLiteral("国"));
+        ui.inputBox->select(0, 1);
+        ui.queryButton->click();
+        const QImage tabPicture = ui.display->picture();
         {
             ModalWatcher watcher; // cancels the file dialog
-            main.strokeTab->savePicture();
+            tab->savePicture();
         }
-        QCOMPARE(main.strokeTab->display->picture(), tabPicture);
-        // Another character would have been queried first.
-        context->query.CurrentChar = QStringLiteral("中");
+        QCOMPARE(ui.display->picture(), tabPicture);
+        // Another character is queried first.
+        ui.inputBox->setText(QStringLiteral("中"));
+        ui.inputBox->select(0, 1);
         {
             ModalWatcher watcher;
-            main.strokeTab->savePicture();
+            tab->savePicture();
         }
-        QVERIFY(main.strokeTab->display->picture() != tabPicture);
+        QVERIFY(ui.display->picture() != tabPicture);
     }
 
     // "退出全屏（ESC）" stops an animation and closes at once; Esc lets it
@@ -310,35 +320,32 @@ private slots:
         QFETCH(bool, byEsc);
         Shown shown(*context, QStringLiteral("中"), 1);
         FullScreenWindow &w = shown.window;
-        w.queryButton->click();
-        const int wholeInk = inkPixels(w.display->picture());
-        QVERIFY(context->query.QueryFinished);
+        const FullScreenControls &fs = shown.controls;
+        fs.queryButton->click();
+        FinishSweep(fs.animation);
+        const int wholeInk = inkPixels(fs.display->picture());
 
-        // The next query waits for the retry; the exit comes a few lines
+        // The next query waits for the pause; the exit comes a few ticks
         // into its animation.
-        int polls = 0;
-        bool exited = false;
-        bool visibleAfterExit = false;
-        bool animationRunningAtExit = false;
-        whenReady(&w, [&] { return !context->query.QueryFinished && ++polls > 10; }, [&] {
-            animationRunningAtExit = !context->query.QueryFinished;
-            if (byEsc)
-                QTest::keyClick(w.inputBox, Qt::Key_Escape);
-            else
-                w.exitButton->click();
-            visibleAfterExit = w.isVisible();
-            exited = true;
-        });
-        w.queryButton->click();
-        QTRY_VERIFY_WITH_TIMEOUT(exited && context->query.QueryFinished, 20'000);
-        QVERIFY(animationRunningAtExit);
-        QCOMPARE(visibleAfterExit, byEsc);
+        fs.queryButton->click();
+        QVERIFY(fs.pauseAfterAnimation->isActive());
+        QTRY_VERIFY(fs.animation->running());
+        for (int tick = 0; tick < 10; ++tick)
+            fs.animation->tick();
+        QVERIFY(fs.animation->running());
+        if (byEsc)
+            QTest::keyClick(fs.inputBox, Qt::Key_Escape);
+        else
+            fs.exitButton->click();
+        QCOMPARE(w.isVisible(), byEsc);
         if (byEsc) {
-            QCOMPARE(inkPixels(w.display->picture()), wholeInk);
+            QVERIFY(fs.animation->running()); // it writes to its end
+            FinishSweep(fs.animation);
+            QCOMPARE(inkPixels(fs.display->picture()), wholeInk);
             QTRY_VERIFY(!w.isVisible());
         } else {
-            QVERIFY(!w.isVisible());
-            QVERIFY(inkPixels(w.display->picture()) < wholeInk);
+            QVERIFY(!fs.animation->running());
+            QVERIFY(inkPixels(fs.display->picture()) < wholeInk);
         }
     }
 
@@ -347,7 +354,8 @@ private slots:
     {
         Shown shown(*context, QStringLiteral("中"), 0);
         FullScreenWindow &w = shown.window;
-        QTest::keyClick(w.previousButton, Qt::Key_Escape);
+        const FullScreenControls &fs = shown.controls;
+        QTest::keyClick(fs.previousButton, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
     }
 

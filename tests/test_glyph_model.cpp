@@ -131,21 +131,26 @@ private slots:
         QCOMPARE(it.stroke(1).boundingRect(), second);
     }
 
-    void argbFromColor_data()
+    void rgbColours_data()
     {
-        QTest::addColumn<quint32>("user");
+        QTest::addColumn<quint32>("rgb");
         QTest::addColumn<quint32>("argb");
-        QTest::newRow("black") << 0x00000000u << 0xFF000000u;
-        QTest::newRow("silver") << 0x00C0C0C0u << 0xFFC0C0C0u;
-        QTest::newRow("olive") << 0x00008080u << 0xFF808000u;
-        QTest::newRow("top byte ignored") << 0x7F0000FFu << 0xFFFF0000u;
+        QTest::addColumn<QString>("hexName");
+        QTest::newRow("black") << 0x000000u << 0xFF000000u << "000000";
+        QTest::newRow("silver") << 0xC0C0C0u << 0xFFC0C0C0u << "C0C0C0";
+        QTest::newRow("olive") << 0x808000u << 0xFF808000u << "808000";
+        QTest::newRow("top byte ignored") << 0x7FFF0000u << 0xFFFF0000u << "FF0000";
     }
-    void argbFromColor()
+    void rgbColours()
     {
-        QFETCH(quint32, user);
+        QFETCH(quint32, rgb);
         QFETCH(quint32, argb);
-        QCOMPARE(ArgbFromColor(user), argb);
-        QCOMPARE(ArgbFromColor(UserColourFromRgb(argb)), argb);
+        QFETCH(QString, hexName);
+        const RgbColour colour(rgb);
+        QCOMPARE(colour.argb(), argb);
+        QCOMPARE(colour.toQColor(), QColor::fromRgba(argb));
+        QCOMPARE(colour.hexName(), hexName);
+        QCOMPARE(RgbColour::fromQRgb(argb), colour);
     }
 
     void screenScales()

@@ -4,16 +4,19 @@
 // ratio.
 
 #include "app/app_context.h"
-#include "app/display_sweep_host.h"
-#include "app/display_views.h"
+#include "app/sweep_player.h"
 #include "app/stroke_tab.h"
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_tab.h"
+#include "tests/control_lookup.h"
+#include "widgets/display_image.h"
 #include "fullscreen/full_screen_chart.h"
 #include "fullscreen/full_screen_window.h"
 #include "strokes/device_pixels.h"
 #include "strokes/stroke_animation.h"
+#include "strokes/stroke_sweep.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 #include "tests/test_programs.h"
@@ -75,8 +78,8 @@ QRect inkBounds(const QImage &picture)
 int blendedPixels(const QImage &picture, const StrokeChartSettings &look)
 {
     const QImage p = rgb(picture);
-    const QList<QRgb> solid{White, ArgbFromColor(look.mainColour), ArgbFromColor(look.tracingColour),
-                            ArgbFromColor(look.frameColour)};
+    const QList<QRgb> solid{White, look.mainColour.argb(), look.tracingColour.argb(),
+                            look.frameColour.argb()};
     int blended = 0;
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
@@ -84,21 +87,8 @@ int blendedPixels(const QImage &picture, const StrokeChartSettings &look)
     return blended;
 }
 
-// The pace's clock, without sleeping: counts the pauses.
-struct CountingClock : SweepClock {
-    qint64 now = 0;
-    int pauses = 0;
-    qint64 nowNanoseconds() override { return now; }
-    void sleepNanoseconds(qint64 duration) override
-    {
-        ++pauses;
-        now += duration;
-    }
-};
-
 class LineCounter : public SweepHost {
 public:
-    bool stopRequested() override { return false; }
     void gridReady() override {}
     void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
     int pauses = 0;
@@ -123,7 +113,7 @@ private slots:
 
     void init()
     {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString(), QueryState()});
+        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()});
     }
 
     // The display's picture has a pixel for every pixel of the screen, and
@@ -181,26 +171,28 @@ private slots:
     {
         StrokeTab tab(*context);
         FullScreenWindow window(*context, tab);
+        const FullScreenControls fs(window);
         window.resize(1920, 1080);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString ch = QStringLiteral("永");
-        window.FullScreenChart(ch);
+        fs.inputBox->setText(ch);
+        fs.queryButton->click();
         QCoreApplication::processEvents();
 
-        QCOMPARE(window.display->size(), QSize(1920, 1040));
-        QCOMPARE(window.ScreenArea, 1920 * 1080);
+        QCOMPARE(fs.display->size(), QSize(1920, 1040));
+        QCOMPARE(window.screenArea(), 1920 * 1080);
         const StrokeChartSettings look = tab.lookSettings();
         const FullScreenChartLayout layout = LayoutFullScreenChart(
-            5, window.ScreenArea, window.screen()->size().width(), window.display->size(), tab.horizontalGapList->currentIndex(),
-            tab.verticalGapList->currentIndex(), At96);
+            5, window.screenArea(), window.screen()->size().width(), fs.display->size(), look.horizontalGap,
+            look.verticalGap, At96);
         QCOMPARE(layout.s0, 630);
         QCOMPARE(layout.metrics.cols, 4);
         QCOMPARE(layout.rows, 2);
         QCOMPARE(layout.widthFit, 339);
         QCOMPARE(layout.left, 11);
 
-        const QImage &picture = window.display->picture();
+        const QImage &picture = fs.display->picture();
         QCOMPARE(picture.size(), DevicePixelSize(QSize(1920, 1040), ratio));
         QCOMPARE(picture.devicePixelRatio(), ratio);
 
@@ -210,10 +202,7 @@ private slots:
         {
             QPainter painter(&plain);
             painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
-            StrokeChartSettings settings = look;
-            settings.hgapIndex = tab.horizontalGapList->currentIndex();
-            settings.vgapIndex = tab.verticalGapList->currentIndex();
-            DrawChartCells(painter, TestFonts(), ch, layout.metrics, layout.left, layout.top, settings);
+            DrawChartCells(painter, TestFonts(), ch, layout.metrics, layout.left, layout.top, look);
         }
         // In the same place, measured in logical pixels.
         const QRect ink = inkBounds(picture);
@@ -245,23 +234,25 @@ private slots:
         DisplayImage display;
         display.resize(size);
         display.clearPicture();
-        CountingClock clock;
-        AnimateOnDisplay(&display, *context, ch, digits, StrokeChartSettings{}, SweepSpeed::Normal, clock);
+        SweepPlayer player;
+        player.play(&display, StrokeSweep::wholeCharacter(display.picture(), TestFonts(), ch, digits, StrokeChartSettings{}),
+                    SweepSpeed::Normal);
+        int ticks = 1;
+        for (; player.running(); ++ticks)
+            player.tick();
         QCOMPARE(display.picture().size(), DevicePixelSize(size, ratio));
 
         QImage plain = WhitePicture(size, 1);
         LineCounter counter;
         SweepStrokes(plain, TestFonts(), ch, digits, StrokeChartSettings{}, counter);
         QVERIFY(counter.pauses > 50);
-        QCOMPARE(clock.pauses, counter.pauses);
-        const qint64 tick = qint64(SweepTickMilliseconds(SweepSpeed::Normal) * 1e6);
-        QCOMPARE(clock.now, counter.pauses * tick);
+        QCOMPARE(ticks, counter.pauses + 1); // a tick after each pause, the last one ending it
 
         // The strokes are written in device pixels: about ratio² as many as
         // 1:1, a little fewer as their edges take a smaller share.
         const auto strokePixels = [](const QImage &picture) {
             const QImage p = rgb(picture);
-            const QRgb main = ArgbFromColor(StrokeChartSettings{}.mainColour);
+            const QRgb main = StrokeChartSettings{}.mainColour.argb();
             int count = 0;
             for (int y = 0; y < p.height(); ++y)
                 for (int x = 0; x < p.width(); ++x)
@@ -282,22 +273,30 @@ private slots:
     {
         StrokeTab tab(*context);
         FullScreenWindow window(*context, tab);
+        const FullScreenControls fs(window);
         window.resize(500, 420);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        tab.speedGroup->setIndex(int(SweepSpeed::Fast));
         const QString ch = QStringLiteral("十");
-        window.FullScreenAnimation(ch, TestData().tables.digitsFor(ch.at(0)));
-        QCOMPARE(window.display->picture().size(), DevicePixelSize(window.display->size(), ratio));
-        QVERIFY(!inkBounds(window.display->picture()).isEmpty());
+        fs.inputBox->setText(ch);
+        fs.queryTypeGroup->setIndex(1);
+        fs.queryButton->click();
+        FinishSweep(fs.animation);
+        QCOMPARE(fs.display->picture().size(), DevicePixelSize(fs.display->size(), ratio));
+        QVERIFY(!inkBounds(fs.display->picture()).isEmpty());
 
-        window.display->clearPicture();
-        window.FullScreenStrokeStep(ch, -1);
-        window.FullScreenStrokeStep(ch, 0);
-        const QImage first = rgb(window.display->picture());
-        window.FullScreenStrokeStep(ch, 1);
-        const QImage both = rgb(window.display->picture());
-        QCOMPARE(both.size(), DevicePixelSize(window.display->size(), ratio));
+        // Each tick of the steps: -1 (the grid), 0 and 1 (the strokes), 2.
+        QList<QImage> steps;
+        connect(fs.strokeStepTimer, &QTimer::timeout, &window, [&] { steps << rgb(fs.display->picture()); });
+        fs.queryTypeGroup->setIndex(2);
+        fs.queryButton->click(); // answered after the pause that follows the animation
+        QTRY_VERIFY(fs.strokeStepTimer->isActive());
+        fs.strokeStepTimer->setInterval(5);
+        QTRY_VERIFY(!fs.strokeStepTimer->isActive());
+        QCOMPARE(steps.size(), 4);
+        const QImage &first = steps[1];
+        const QImage &both = steps[2];
+        QCOMPARE(both.size(), DevicePixelSize(fs.display->size(), ratio));
         int lost = 0;
         int added = 0;
         for (int y = 0; y < both.height(); ++y)
@@ -307,7 +306,6 @@ private slots:
             }
         QCOMPARE(lost, 0);
         QVERIFY(added > 0);
-        window.strokeStepTimer->stop();
     }
 
     // The stroke-order tab shares the display: its chart in the scroll box is
@@ -315,17 +313,18 @@ private slots:
     void tabChartAtTheScreensPixels()
     {
         StrokeTab tab(*context);
+        const StrokeTabControls ui(tab);
         tab.resize(901, 611);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.inputBox->setText(QStringLiteral("永"));
-        tab.queryTypeGroup->setIndex(0);
-        tab.queryButton->click();
+        ui.inputBox->setText(QStringLiteral("永"));
+        ui.queryTypeGroup->setIndex(0);
+        ui.queryButton->click();
         QCoreApplication::processEvents();
-        const QImage &picture = tab.display->picture();
-        QCOMPARE(picture.size(), DevicePixelSize(tab.display->size(), ratio));
+        const QImage &picture = ui.display->picture();
+        QCOMPARE(picture.size(), DevicePixelSize(ui.display->size(), ratio));
         QVERIFY(!inkBounds(picture).isEmpty());
-        const QImage shown = tab.display->grab().toImage();
+        const QImage shown = ui.display->grab().toImage();
         QCOMPARE(differences(shown, picture, shown.rect() & picture.rect()), 0);
     }
 
@@ -337,8 +336,8 @@ private slots:
         tab.resize(1000, 800);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.DrawCopybookPreview();
-        const QImage &picture = tab.preview->picture();
+        tab.drawPreview();
+        const QImage &picture = Find<DisplayImage>(tab, "preview")->picture();
         QCOMPARE(picture.size(), DevicePixelSize(QSize(794, 1123), ratio));
 
         QImage plain(794, 1123, QImage::Format_ARGB32_Premultiplied);
@@ -347,7 +346,7 @@ private slots:
             QPainter painter(&plain);
             painter.scale(At96.PixelsPerPoint, At96.PixelsPerPoint);
             CopybookPageLayout(painter, TestFonts(), tab.readSettings(), 794 * At96.PointsPerPixel,
-                               1123 * At96.PointsPerPixel, tab.CopybookPage());
+                               1123 * At96.PointsPerPixel, tab.currentPage());
         }
         const QRect ink = inkBounds(picture);
         const QRect plainInk = inkBounds(plain);

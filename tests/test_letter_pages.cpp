@@ -13,9 +13,9 @@ const QSizeF PreviewPoints(794 * 0.75, 1123 * 0.75);
 // Pure colours so that every pixel tells what drew it.
 LetterCopybookSettings pureColours(LetterCopybookSettings s = {})
 {
-    s.modelColour = 0x0000FF;   // red
-    s.tracingColour = 0xFF0000; // blue
-    s.lineColour = 0x00FF00;    // green
+    s.modelColour = RgbColour(0xFF0000);   // red
+    s.tracingColour = RgbColour(0x0000FF); // blue
+    s.lineColour = RgbColour(0x00FF00);    // green
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include "copybook/page_preview_area.h"
 #include "lettercopybook/letter_tab.h"
 #include "output/folder_chooser.h"
+#include "tests/control_lookup.h"
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -50,7 +51,7 @@ class TestLetterTab : public QObject {
 
     void clickKind(int index)
     {
-        tab->kindGroup->button(index)->click();
+        Find<RadioGroup>(*tab, "kindGroup")->button(index)->click();
     }
 
 private slots:
@@ -72,31 +73,32 @@ private slots:
 
     void defaults()
     {
-        QCOMPARE(tab->textBox->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
-        QCOMPARE(tab->rowsPerUnitList->currentText(), QStringLiteral("3行"));
-        QCOMPARE(tab->rowsPerUnitList->count(), 15);
-        QCOMPARE(tab->tracingRowsList->currentText(), QStringLiteral("1行"));
-        QCOMPARE(tab->tracingRowsList->itemText(0), QStringLiteral("0行"));
-        QCOMPARE(tab->tracingRowsList->count(), 16);
-        QVERIFY(tab->modelCheck->isChecked() && tab->pageNumbersCheck->isChecked());
-        QVERIFY(!tab->digitCountGroup->isVisible() && tab->letterChartButton->isVisible() && !tab->previewButton->isVisible());
-        QCOMPARE(tab->pictureTypeGroup->index(), 1);
-        QCOMPARE(tab->resolutionGroup->index(), 1);
-        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
-        QCOMPARE(tab->SavedLetterText, tab->textBox->text());
+        auto *tracingRowsList = Find<QComboBox>(*tab, "tracingRowsList");
+        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
+        QCOMPARE(Find<QComboBox>(*tab, "rowsPerUnitList")->currentText(), QStringLiteral("3行"));
+        QCOMPARE(Find<QComboBox>(*tab, "rowsPerUnitList")->count(), 15);
+        QCOMPARE(tracingRowsList->currentText(), QStringLiteral("1行"));
+        QCOMPARE(tracingRowsList->itemText(0), QStringLiteral("0行"));
+        QCOMPARE(tracingRowsList->count(), 16);
+        QVERIFY(Find<QCheckBox>(*tab, "modelCheck")->isChecked() && Find<QCheckBox>(*tab, "pageNumbersCheck")->isChecked());
+        QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
+        QCOMPARE(Find<RadioGroup>(*tab, "pictureTypeGroup")->index(), 1);
+        QCOMPARE(Find<RadioGroup>(*tab, "resolutionGroup")->index(), 1);
+        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QStringLiteral("1"));
+        QCOMPARE(tab->savedLetterText(), Find<QLineEdit>(*tab, "textBox")->text());
     }
 
     // Shown, the tab counts the sample's pages and draws the first at once.
     void showingTheTabDrawsTheFirstPage()
     {
         QCOMPARE(tab->pageCount(), std::optional<int>(11));
-        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：11 页"));
-        QCOMPARE(tab->pageArrows->maximum(), 11);
-        QVERIFY(rulesShown(tab->preview->picture()));
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：11 页"));
+        QCOMPARE(Find<UpDown>(*tab, "pageArrows")->maximum(), 11);
+        QVERIFY(rulesShown(Find<DisplayImage>(*tab, "preview")->picture()));
 
         LetterCopybookTab hidden(*context);
         QVERIFY(!hidden.pageCount()); // built but never shown: nothing is read or drawn
-        QVERIFY(!rulesShown(hidden.preview->picture()));
+        QVERIFY(!rulesShown(Find<DisplayImage>(hidden, "preview")->picture()));
     }
 
     // The window fits a 1024 × 600 screen: the tab's controls too, in both kinds.
@@ -120,41 +122,42 @@ private slots:
     {
         QFETCH(int, rowsIndex);
         QFETCH(QString, count);
-        tab->pageField->setText(QStringLiteral("3"));
-        QCOMPARE(tab->LetterCopybookPage(), 3);
-        tab->rowsPerUnitList->setCurrentIndex(rowsIndex);
-        QCOMPARE(tab->pageCountLabel->text(), count);
-        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
-        QCOMPARE(tab->LetterCopybookPage(), 1);
-        QVERIFY(rulesShown(tab->preview->picture()));
+        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("3"));
+        QCOMPARE(tab->currentPage(), 3);
+        Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(rowsIndex);
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), count);
+        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QStringLiteral("1"));
+        QCOMPARE(tab->currentPage(), 1);
+        QVERIFY(rulesShown(Find<DisplayImage>(*tab, "preview")->picture()));
     }
 
     void switchingKindsRestoresEachText()
     {
-        tab->textBox->setText(QStringLiteral("Hello"));
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
+        textBox->setText(QStringLiteral("Hello"));
         clickKind(1);
-        QCOMPARE(tab->textBox->text(), QStringLiteral("0123456789"));
-        QVERIFY(tab->digitCountGroup->isVisible() && !tab->letterChartButton->isVisible());
-        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：2 页"));
-        tab->textBox->setText(QStringLiteral("2468"));
+        QCOMPARE(textBox->text(), QStringLiteral("0123456789"));
+        QVERIFY(Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && !Find<QPushButton>(*tab, "letterChartButton")->isVisible());
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：2 页"));
+        textBox->setText(QStringLiteral("2468"));
         clickKind(0);
-        QCOMPARE(tab->textBox->text(), QStringLiteral("Hello"));
-        QVERIFY(!tab->digitCountGroup->isVisible() && tab->letterChartButton->isVisible());
-        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：1 页"));
+        QCOMPARE(textBox->text(), QStringLiteral("Hello"));
+        QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：1 页"));
         clickKind(1);
-        QCOMPARE(tab->textBox->text(), QStringLiteral("2468"));
+        QCOMPARE(textBox->text(), QStringLiteral("2468"));
     }
 
     void digitPairsRecount()
     {
         clickKind(1);
-        tab->textBox->setText(QStringLiteral("12345"));
-        tab->rowsPerUnitList->setCurrentIndex(14);
-        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：5 页"));
-        tab->pageField->setText(QStringLiteral("2"));
-        tab->digitCountGroup->button(1)->click();
-        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：3 页"));
-        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
+        Find<QLineEdit>(*tab, "textBox")->setText(QStringLiteral("12345"));
+        Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(14);
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：5 页"));
+        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("2"));
+        Find<RadioGroup>(*tab, "digitCountGroup")->button(1)->click();
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：3 页"));
+        QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QStringLiteral("1"));
         QVERIFY(tab->settings().digitPairs);
     }
 
@@ -168,17 +171,18 @@ private slots:
     }
     void inputFilter()
     {
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
         QFETCH(int, kind);
         QFETCH(QString, keys);
         QFETCH(QString, typed);
         clickKind(kind);
-        tab->textBox->clear();
-        tab->textBox->setFocus();
+        textBox->clear();
+        textBox->setFocus();
         for (QChar ch : keys) // with their texts, as a keyboard or input method types them
-            QTest::sendKeyEvent(QTest::Click, tab->textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QCOMPARE(tab->textBox->text(), typed);
-        QTest::keyClick(tab->textBox, Qt::Key_Backspace);
-        QCOMPARE(tab->textBox->text(), typed.chopped(1));
+            QTest::sendKeyEvent(QTest::Click, textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QCOMPARE(textBox->text(), typed);
+        QTest::keyClick(textBox, Qt::Key_Backspace);
+        QCOMPARE(textBox->text(), typed.chopped(1));
     }
 
     // The editing shortcuts pass the key filter; a paste brings in only the
@@ -194,40 +198,42 @@ private slots:
     }
     void editingShortcutsWork()
     {
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
         QFETCH(int, kind);
         QFETCH(QString, start);
         QFETCH(QString, copied);
         QFETCH(QString, pasted);
         clickKind(kind);
         QGuiApplication::clipboard()->setText(copied);
-        tab->textBox->clear();
-        tab->textBox->setFocus();
+        textBox->clear();
+        textBox->setFocus();
         for (QChar ch : start) // typed: Ctrl+Z must take back the paste alone
-            QTest::sendKeyEvent(QTest::Click, tab->textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::keyClick(tab->textBox, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(tab->textBox->text(), pasted);
-        QTest::keyClick(tab->textBox, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(tab->textBox->text(), start);
-        QTest::keyClick(tab->textBox, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(tab->textBox->selectedText(), start);
-        QTest::keyClick(tab->textBox, Qt::Key_C, Qt::ControlModifier);
+            QTest::sendKeyEvent(QTest::Click, textBox, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::keyClick(textBox, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(textBox->text(), pasted);
+        QTest::keyClick(textBox, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textBox->text(), start);
+        QTest::keyClick(textBox, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(textBox->selectedText(), start);
+        QTest::keyClick(textBox, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), start);
-        QCOMPARE(tab->textBox->text(), start);
+        QCOMPARE(textBox->text(), start);
     }
 
     // The right click selects the whole text, and no menu opens on top of it
     // (its accelerators would take the next typed letter: "t" cut the text).
     void rightButtonSelectsAllWithoutAMenu()
     {
-        tab->textBox->deselect();
-        QTest::mouseClick(tab->textBox, Qt::RightButton);
+        auto *textBox = Find<QLineEdit>(*tab, "textBox");
+        textBox->deselect();
+        QTest::mouseClick(textBox, Qt::RightButton);
         QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-        QApplication::sendEvent(tab->textBox, &menuAsked);
+        QApplication::sendEvent(textBox, &menuAsked);
         QTest::qWait(20);
-        QCOMPARE(tab->textBox->selectedText(), tab->textBox->text());
+        QCOMPARE(textBox->selectedText(), textBox->text());
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        QTest::sendKeyEvent(QTest::Click, tab->textBox, Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
-        QCOMPARE(tab->textBox->text(), QStringLiteral("t"));
+        QTest::sendKeyEvent(QTest::Click, textBox, Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
+        QCOMPARE(textBox->text(), QStringLiteral("t"));
     }
 
     // "第" and "页" stay beside the page field however wide the window is.
@@ -247,8 +253,8 @@ private slots:
             QVERIFY(before && after);
             const auto left = [&](QWidget *w) { return w->mapTo(tab.get(), QPoint()).x(); };
             const auto right = [&](QWidget *w) { return left(w) + w->width(); };
-            const int gapBefore = left(tab->pageField) - right(before);
-            const int gapAfter = left(after) - right(tab->pageArrows);
+            const int gapBefore = left(Find<QLineEdit>(*tab, "pageField")) - right(before);
+            const int gapAfter = left(after) - right(Find<UpDown>(*tab, "pageArrows"));
             QVERIFY2(gapBefore <= 6 && gapAfter <= 6, qPrintable(QStringLiteral("%1: %2 and %3 px")
                                                                       .arg(width)
                                                                       .arg(gapBefore)
@@ -261,11 +267,11 @@ private slots:
     void swatchesAndPageArrowsHaveNames()
     {
         auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
-        QCOMPARE(name(tab->modelColourPanel), QStringLiteral("字颜色"));
-        QCOMPARE(name(tab->tracingColourPanel), QStringLiteral("描红色"));
-        QCOMPARE(name(tab->frameColourPanel), QStringLiteral("线颜色"));
-        QCOMPARE(name(tab->pageArrows->upButton()), QStringLiteral("下一页"));
-        QCOMPARE(name(tab->pageArrows->downButton()), QStringLiteral("上一页"));
+        QCOMPARE(name(Find<ColourPanel>(*tab, "modelColourPanel")), QStringLiteral("字颜色"));
+        QCOMPARE(name(Find<ColourPanel>(*tab, "tracingColourPanel")), QStringLiteral("描红色"));
+        QCOMPARE(name(Find<ColourPanel>(*tab, "frameColourPanel")), QStringLiteral("线颜色"));
+        QCOMPARE(name(Find<UpDown>(*tab, "pageArrows")->upButton()), QStringLiteral("下一页"));
+        QCOMPARE(name(Find<UpDown>(*tab, "pageArrows")->downButton()), QStringLiteral("上一页"));
     }
 
     void pdfOffersTheCopybooksTitle_data()
@@ -287,30 +293,32 @@ private slots:
                 static_cast<QDialog *>(files)->reject();
             }
         });
-        tab->btnPdf->click();
+        Find<QPushButton>(*tab, "pdfButton")->click();
         QCOMPARE(offered, name);
     }
 
     void pageField()
     {
-        tab->rowsPerUnitList->setCurrentIndex(3); // works the count out
+        auto *pageField = Find<QLineEdit>(*tab, "pageField");
+        auto *pageArrows = Find<UpDown>(*tab, "pageArrows");
+        Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(3); // works the count out
 
-        tab->rowsPerUnitList->setCurrentIndex(2);
+        Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(2);
         QCOMPARE(tab->pageCount(), std::optional<int>(11));
-        tab->pageArrows->downButton()->click();
-        QCOMPARE(tab->pageField->text(), QStringLiteral("1"));
-        tab->pageArrows->upButton()->click();
-        QCOMPARE(tab->LetterCopybookPage(), 2);
-        tab->pageField->setText(QStringLiteral("11"));
-        tab->pageArrows->upButton()->click();
-        QCOMPARE(tab->LetterCopybookPage(), 11);
+        pageArrows->downButton()->click();
+        QCOMPARE(pageField->text(), QStringLiteral("1"));
+        pageArrows->upButton()->click();
+        QCOMPARE(tab->currentPage(), 2);
+        pageField->setText(QStringLiteral("11"));
+        pageArrows->upButton()->click();
+        QCOMPARE(tab->currentPage(), 11);
 
         // The field takes the pages there are; a page past them is not taken.
-        tab->pageField->setText(QStringLiteral("40"));
-        QCOMPARE(tab->LetterCopybookPage(), 11);
-        tab->pageField->setText(QStringLiteral("2"));
-        QCOMPARE(tab->LetterCopybookPage(), 2);
-        QVERIFY(rulesShown(tab->preview->picture()));
+        pageField->setText(QStringLiteral("40"));
+        QCOMPARE(tab->currentPage(), 11);
+        pageField->setText(QStringLiteral("2"));
+        QCOMPARE(tab->currentPage(), 2);
+        QVERIFY(rulesShown(Find<DisplayImage>(*tab, "preview")->picture()));
     }
 
     // 0 and pages past the last are reported once, when the field is left,
@@ -326,49 +334,51 @@ private slots:
     }
     void badPageNumbers()
     {
+        auto *pageField = Find<QLineEdit>(*tab, "pageField");
         QFETCH(QString, typed);
         QFETCH(int, lastGood);
-        tab->pageField->setText(QStringLiteral("3"));
-        tab->pageField->setText(QStringLiteral("3"));
+        pageField->setText(QStringLiteral("3"));
+        pageField->setText(QStringLiteral("3"));
         ModalWatcher watcher;
-        tab->pageField->setFocus();
-        tab->pageField->selectAll();
-        QTest::keyClicks(tab->pageField, typed);
-        QCOMPARE(tab->pageField->text(), typed);
-        QVERIFY(tab->pageField->hasFocus());
+        pageField->setFocus();
+        pageField->selectAll();
+        QTest::keyClicks(pageField, typed);
+        QCOMPARE(pageField->text(), typed);
+        QVERIFY(pageField->hasFocus());
         QVERIFY(watcher.texts.isEmpty());
-        QCOMPARE(tab->LetterCopybookPage(), lastGood);
-        QTest::keyClick(tab->pageField, Qt::Key_Return);
+        QCOMPARE(tab->currentPage(), lastGood);
+        QTest::keyClick(pageField, Qt::Key_Return);
         // One wording on both copybook tabs.
         QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("“页码”必须是1到11之间的整数，请重新输入。")});
-        QCOMPARE(tab->pageField->text(), QString::number(lastGood));
-        QCOMPARE(tab->LetterCopybookPage(), lastGood);
+        QCOMPARE(pageField->text(), QString::number(lastGood));
+        QCOMPARE(tab->currentPage(), lastGood);
     }
 
     void emptyTextKeepsEverything()
     {
-        tab->rowsPerUnitList->setCurrentIndex(0);
-        tab->pageField->setText(QStringLiteral("2"));
-        const QImage before = tab->preview->picture();
-        tab->textBox->clear();
-        QCOMPARE(tab->pageCountLabel->text(), QStringLiteral("共：4 页"));
-        QCOMPARE(tab->LetterCopybookPage(), 2);
-        QVERIFY(tab->preview->picture() == before);
+        Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(0);
+        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("2"));
+        const QImage before = Find<DisplayImage>(*tab, "preview")->picture();
+        Find<QLineEdit>(*tab, "textBox")->clear();
+        QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：4 页"));
+        QCOMPARE(tab->currentPage(), 2);
+        QVERIFY(Find<DisplayImage>(*tab, "preview")->picture() == before);
     }
 
     void wheelTurnsAPage()
     {
-        tab->rowsPerUnitList->setCurrentIndex(0);
-        QScrollBar *bar = tab->previewScroll->verticalScrollBar();
+        auto *previewArea = Find<PagePreviewArea>(*tab, "previewArea");
+        Find<QComboBox>(*tab, "rowsPerUnitList")->setCurrentIndex(0);
+        QScrollBar *bar = previewArea->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        const QPoint centre = tab->previewScroll->viewport()->rect().center();
-        QWheelEvent down(centre, tab->previewScroll->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+        const QPoint centre = previewArea->viewport()->rect().center();
+        QWheelEvent down(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(tab->previewScroll->viewport(), &down);
+        QApplication::sendEvent(previewArea->viewport(), &down);
         QCOMPARE(bar->value(), std::min(bar->pageStep(), bar->maximum()));
-        QWheelEvent up(centre, tab->previewScroll->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+        QWheelEvent up(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(tab->previewScroll->viewport(), &up);
+        QApplication::sendEvent(previewArea->viewport(), &up);
         QCOMPARE(bar->value(), 0);
         // Turned over the tab's own background, away from every control.
         QApplication::sendEvent(tab.get(), &down);
@@ -378,13 +388,14 @@ private slots:
     // The default letters as jpg at 300 dpi: 1.jpg … 11.jpg, the preview's page kept.
     void saveWritesEveryPage()
     {
-        tab->pageField->setText(QStringLiteral("3"));
-        tab->pageField->setText(QStringLiteral("3"));
+        auto *pageField = Find<QLineEdit>(*tab, "pageField");
+        pageField->setText(QStringLiteral("3"));
+        pageField->setText(QStringLiteral("3"));
         QTemporaryDir folder;
         LastFolder().clear();
         {
             ModalWatcher watcher(ChoosingPath(folder.path()));
-            tab->saveButton->click();
+            Find<QPushButton>(*tab, "saveButton")->click();
             QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
         }
         QCOMPARE(LastFolder(), folder.path() + QLatin1Char('/'));
@@ -406,14 +417,14 @@ private slots:
         };
         QVERIFY(darkIn(0) && darkIn(3));
         QVERIFY(!darkIn(1) && !darkIn(6));
-        QCOMPARE(tab->LetterCopybookPage(), 3);
-        QCOMPARE(tab->pageField->text(), QStringLiteral("3"));
+        QCOMPARE(tab->currentPage(), 3);
+        QCOMPARE(pageField->text(), QStringLiteral("3"));
     }
 
     void cancelledFolderChoiceWritesNothing()
     {
         ModalWatcher watcher; // rejects the folder dialog
-        tab->saveButton->click();
+        Find<QPushButton>(*tab, "saveButton")->click();
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("QFileDialog")});
     }
 
@@ -430,14 +441,15 @@ private slots:
     }
     void printWritesTheJobUnderItsName()
     {
+        auto *printButton = Find<QPushButton>(*tab, "printButton");
         QFETCH(int, kind);
         QFETCH(QString, jobName);
         QFETCH(int, pages);
         QTemporaryDir work;
         context->WorkFolder = work.path() + QLatin1Char('/');
         clickKind(kind);
-        tab->resolutionGroup->setIndex(0);
-        tab->pageField->setText(QStringLiteral("2"));
+        Find<RadioGroup>(*tab, "resolutionGroup")->setIndex(0);
+        Find<QLineEdit>(*tab, "pageField")->setText(QStringLiteral("2"));
         QFile older(work.filePath(QStringLiteral("1.jpg"))); // another copy's, or an older version's
         QVERIFY(older.open(QIODevice::WriteOnly));
         older.close();
@@ -445,7 +457,7 @@ private slots:
         QString printedAs;
         QStringList jobPages;
         ModalWatcher watcher([&](QWidget *modal) {
-            disabledDuringJob = !tab->printButton->isEnabled() && !tab->saveGroup->isEnabled();
+            disabledDuringJob = !printButton->isEnabled() && !Find<QGroupBox>(*tab, "saveGroup")->isEnabled();
             if (auto *print = qobject_cast<QPrintDialog *>(modal))
                 printedAs = print->printer()->docName();
             const QStringList jobs = QDir(work.path()).entryList({QStringLiteral("job-*")}, QDir::Dirs);
@@ -458,14 +470,14 @@ private slots:
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject(); // nothing is printed
         });
-        tab->printButton->click();
+        printButton->click();
         QCOMPARE(watcher.texts.size(), 1);
         QVERIFY(disabledDuringJob);
         QCOMPARE(printedAs, jobName);
-        QVERIFY(tab->printButton->isEnabled() && tab->saveGroup->isEnabled());
+        QVERIFY(printButton->isEnabled() && Find<QGroupBox>(*tab, "saveGroup")->isEnabled());
         QCOMPARE(jobPages.size(), pages);
         QCOMPARE(EveryEntry(work.path()), QStringList{QStringLiteral("1.jpg")});
-        QCOMPARE(tab->LetterCopybookPage(), 2);
+        QCOMPARE(tab->currentPage(), 2);
     }
 
     void pdfHoldsEveryPage()
@@ -473,7 +485,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("letters.pdf"));
         ModalWatcher watcher(ChoosingPath(path));
-        tab->btnPdf->click();
+        Find<QPushButton>(*tab, "pdfButton")->click();
         QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("PDF已保存！")}));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -487,7 +499,7 @@ private slots:
     void letterChartButton()
     {
         QSignalSpy spy(tab.get(), &LetterCopybookTab::letterChartRequested);
-        tab->letterChartButton->click();
+        Find<QPushButton>(*tab, "letterChartButton")->click();
         QCOMPARE(spy.size(), 1);
     }
 };

@@ -2,8 +2,10 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/display_image.h"
 #include "windows/about_box.h"
 #include "tests/test_programs.h"
@@ -26,7 +28,7 @@ private slots:
         UseChineseLocale();
         QVERIFY(ConfigureApplication(*qApp));
         context = std::make_unique<AppContext>(
-            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
     }
 
     void standardButtonsAndDialogsSpeakChinese()
@@ -48,11 +50,12 @@ private slots:
     void typingAfterStartUpGoesIntoTheInputBox()
     {
         MainWindow window(*context);
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.strokeTab->inputBox));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui.inputBox));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-        QCOMPARE(window.strokeTab->inputBox->text(), QStringLiteral("a"));
+        QCOMPARE(ui.inputBox->text(), QStringLiteral("a"));
     }
 
     // The program builds its windows while a second thread still reads the
@@ -60,14 +63,15 @@ private slots:
     // window: nothing built may have read them.
     void theWindowsAreBuiltBeforeTheDataArrives()
     {
-        AppContext arriving{EmbeddedData{}, StrokeFontSet{}, ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext arriving{EmbeddedData{}, StrokeFontSet{}, ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(arriving);
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         arriving.data = TestData();
         arriving.fonts = TestFonts();
         window.resize(1000, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const DisplayImage *display = window.strokeTab->display;
+        const DisplayImage *display = ui.display;
         auto inked = [display] {
             const QImage &picture = display->picture();
             int dark = 0;
@@ -78,14 +82,15 @@ private slots:
         };
         QTRY_VERIFY(inked() > 0); // the greeting
         const QImage greeting = display->picture();
-        window.strokeTab->inputBox->setText(QStringLiteral("中"));
-        window.strokeTab->queryButton->click();
+        ui.inputBox->setText(QStringLiteral("中"));
+        ui.queryButton->click();
         QVERIFY(display->picture() != greeting);
         QVERIFY(inked() > 0); // the chart
 
-        window.aboutBox->show(); // its 永 is written in red
-        const QImage about = window.aboutBox->picture->pixmap().toImage();
-        window.aboutBox->close();
+        AboutBox *aboutBox = Find<AboutBox>(window, "aboutBox");
+        aboutBox->show(); // its 永 is written in red
+        const QImage about = Find<QLabel>(*aboutBox, "picture")->pixmap().toImage();
+        aboutBox->close();
         bool red = false;
         for (int y = 0; y < about.height() && !red; ++y)
             for (int x = 0; x < about.width() && !red; ++x)
@@ -99,14 +104,15 @@ private slots:
     void fitsASmallScreen()
     {
         MainWindow window(*context);
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         QVERIFY(window.minimumSizeHint().width() <= 1024);
         QVERIFY(window.minimumSizeHint().height() <= 600);
         window.resize(1024, 570); // less the window manager's title bar
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect inside = window.rect();
-        for (QWidget *control : window.strokeTab->findChildren<QWidget *>()) {
-            if (!control->isVisible() || control->parentWidget() == window.strokeTab->displayScroll->viewport())
+        for (QWidget *control : Find<StrokeTab>(window, "strokeTab")->findChildren<QWidget *>()) {
+            if (!control->isVisible() || control->parentWidget() == ui.displayScroll->viewport())
                 continue;
             const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
             QVERIFY2(inside.contains(at), qPrintable(control->metaObject()->className() + QStringLiteral(" ")
@@ -116,7 +122,7 @@ private slots:
                                                                                    .arg(at.width())
                                                                                    .arg(at.height())));
         }
-        QVERIFY2(window.strokeTab->displayPanel->height() >= 300, qPrintable(QString::number(window.strokeTab->displayPanel->height())));
+        QVERIFY2(ui.displayPanel->height() >= 300, qPrintable(QString::number(ui.displayPanel->height())));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_plan.h"
-#include "copybook/page_pdf.h"
-#include "copybook/page_printing.h"
+#include "pages/page_pdf.h"
+#include "pages/page_printing.h"
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
 

@@ -3,9 +3,11 @@
 #include "output/batch_export_dialog.h"
 #include "output/folder_chooser.h"
 #include "output/picture_file.h"
+#include "tests/control_lookup.h"
 #include "tests/fault_injection.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/radio_group.h"
 #include "tests/test_programs.h"
 
@@ -55,6 +57,7 @@ class TestPictureCommands : public QObject {
 
     std::unique_ptr<AppContext> context;
     std::unique_ptr<StrokeTab> tab;
+    std::optional<StrokeTabControls> ui;
     std::unique_ptr<QTemporaryDir> folder;
 
     QString path(const QString &name) const { return folder->filePath(name); }
@@ -70,8 +73,9 @@ private slots:
     void init()
     {
         context = std::make_unique<AppContext>(
-            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()});
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
         tab = std::make_unique<StrokeTab>(*context);
+        ui.emplace(*tab);
         tab->resize(900, 600);
         tab->show();
         folder = std::make_unique<QTemporaryDir>();
@@ -80,6 +84,7 @@ private slots:
 
     void cleanup()
     {
+        ui.reset();
         tab.reset();
         folder.reset();
     }
@@ -91,7 +96,7 @@ private slots:
 
     void unsupportedCharacterIsRefused()
     {
-        tab->inputBox->setText(QStringLiteral("A"));
+        ui->inputBox->setText(QStringLiteral("A"));
         QCOMPARE(save(path("x")),
                  (QStringList{QStringLiteral("这个汉字未被支持！"), QStringLiteral("该汉字不在标准字库中！")}));
         QVERIFY(QDir(folder->path()).isEmpty());
@@ -99,12 +104,13 @@ private slots:
 
     void savesFirstCharacterWithTheTypesExtension()
     {
-        tab->inputBox->setText(QStringLiteral("中国"));
-        tab->pictureTypeGroup->setIndex(2); // png
+        QVERIFY(QTest::qWaitForWindowActive(tab.get())); // as the user's click leaves it
+        ui->inputBox->setText(QStringLiteral("中国"));
+        ui->pictureTypeGroup->setIndex(2); // png
         const QStringList texts = save(path("chart.jpg"));
         QCOMPARE(texts.last(), QStringLiteral("图片已保存！"));
-        QCOMPARE(tab->inputBox->selectedText(), QStringLiteral("中"));
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        QCOMPARE(ui->inputBox->selectedText(), QStringLiteral("中"));
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
         const QImage saved(path("chart.png"));
         QCOMPARE(saved.size(), QSize(PicturePixels(64 * 4 + 3 * 7 + 15, Resolution::Dpi300), 329)); // the 4 strokes of 中 at 300 dpi
         QVERIFY(!QFileInfo::exists(path("chart.jpg")));
@@ -112,14 +118,14 @@ private slots:
 
     void cancelledDialogWritesNothing()
     {
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         QCOMPARE(save(QString()), QStringList{QStringLiteral("QFileDialog")});
         QVERIFY(QDir(folder->path()).isEmpty());
     }
 
     void overwriteAsksWithCancelAsDefault()
     {
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         const QString old = path("old.jpg");
         QFile oldFile(old);
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("old") == 3);
@@ -148,7 +154,7 @@ private slots:
 
     void failedWriteIsReportedNotPraised()
     {
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         QVERIFY(QDir(folder->path()).mkdir("taken.jpg"));
         const QStringList texts = save(path("taken"), QMessageBox::Ok);
         QVERIFY2(texts.last().startsWith(QStringLiteral("图片没有保存")), qPrintable(texts.join('|')));
@@ -159,17 +165,17 @@ private slots:
     void badSizeIsUndoneBeforeTheDialog()
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
-        tab->inputBox->setText(QStringLiteral("他"));
-        tab->queryButton->click();
-        tab->characterSizeBox->setFocus(Qt::MouseFocusReason);
-        tab->characterSizeBox->lineEdit()->selectAll();
-        QTest::keyClick(tab->characterSizeBox->lineEdit(), Qt::Key_0);
+        ui->inputBox->setText(QStringLiteral("他"));
+        ui->queryButton->click();
+        ui->characterSizeBox->setFocus(Qt::MouseFocusReason);
+        ui->characterSizeBox->lineEdit()->selectAll();
+        QTest::keyClick(ui->characterSizeBox->lineEdit(), Qt::Key_0);
         // Clicking "保存" leaves the box: the bad size is reported there and
         // the picture is made with the last good one.
         ModalWatcher watcher(answer(path("ta")));
-        tab->savePictureButton->setFocus(Qt::MouseFocusReason);
+        ui->savePictureButton->setFocus(Qt::MouseFocusReason);
         tab->savePicture();
-        QCOMPARE(watcher.texts.first(), tab->characterSizeBox->rangeMessage());
+        QCOMPARE(watcher.texts.first(), ui->characterSizeBox->rangeMessage());
         QCOMPARE(watcher.texts.last(), QStringLiteral("图片已保存！"));
         QCOMPARE(QImageReader(path("ta.jpg")).size(), QSize(1512, 329)); // 字号 72 at 300 dpi
     }
@@ -184,10 +190,10 @@ private slots:
     {
         QFETCH(int, view);
         // A display 322 pixels high, whatever the line above it takes.
-        tab->resize(tab->width(), tab->height() + 322 - tab->displayScroll->viewport()->height());
-        QTRY_COMPARE(tab->displayScroll->viewport()->height(), 322);
-        tab->inputBox->setText(QStringLiteral("丁"));
-        tab->queryTypeGroup->setIndex(view);
+        tab->resize(tab->width(), tab->height() + 322 - ui->displayScroll->viewport()->height());
+        QTRY_COMPARE(ui->displayScroll->viewport()->height(), 322);
+        ui->inputBox->setText(QStringLiteral("丁"));
+        ui->queryTypeGroup->setIndex(view);
         QStringList texts;
         {
             ModalWatcher watcher(answer(path("ding.png")));
@@ -198,7 +204,7 @@ private slots:
         QVERIFY(contents(path("ding.gif")).startsWith("GIF89a"));
         // Cut to the practice cell with a 10-pixel margin: 322 pixels high
         // give a sweep cell of 292 and a stroke-by-stroke cell of 214 points.
-        QCOMPARE(tab->displayScroll->viewport()->height(), 322);
+        QCOMPARE(ui->displayScroll->viewport()->height(), 322);
         QImageReader reader(path("ding.gif"));
         QCOMPARE(reader.size(), view == 2 ? QSize(306, 306) : QSize(312, 312));
         if (view == 2)
@@ -210,8 +216,8 @@ private slots:
     // "保存动画" offers the character as the file name.
     void theAnimationIsOfferedUnderItsCharacter()
     {
-        tab->inputBox->setText(QStringLiteral("永"));
-        tab->queryTypeGroup->setIndex(1);
+        ui->inputBox->setText(QStringLiteral("永"));
+        ui->queryTypeGroup->setIndex(1);
         QString offered;
         ModalWatcher watcher([&](QWidget *modal) {
             if (auto *files = qobject_cast<QFileDialog *>(modal)) {
@@ -243,19 +249,19 @@ private slots:
         QFile oldFile(path(target));
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
         oldFile.close();
-        tab->inputBox->setText(QStringLiteral("中"));
-        tab->pictureTypeGroup->setIndex(2); // png
-        tab->characterSizeBox->setCurrentText(QStringLiteral("300"));
+        ui->inputBox->setText(QStringLiteral("中"));
+        ui->pictureTypeGroup->setIndex(2); // png
+        ui->characterSizeBox->setCurrentText(QStringLiteral("300"));
 
         QStringList texts;
         {
             const FileSizeLimit limit(2048);
             if (command == QLatin1String("export")) {
                 BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
-                dialog.folderField->setText(folder->path() + QLatin1Char('/'));
-                dialog.charactersBox->setPlainText(QStringLiteral("中"));
+                Find<QLineEdit>(dialog, "folderField")->setText(folder->path() + QLatin1Char('/'));
+                Find<QPlainTextEdit>(dialog, "charactersBox")->setPlainText(QStringLiteral("中"));
                 ModalWatcher watcher;
-                dialog.exportButton->click();
+                Find<QPushButton>(dialog, "exportButton")->click();
                 QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
                 QTRY_COMPARE(watcher.texts.size(), 1);
                 texts = watcher.texts;
@@ -285,7 +291,7 @@ private slots:
     void aNameThatIsNoFileIsRefused()
     {
         QFETCH(QString, name);
-        tab->inputBox->setText(QStringLiteral("中"));
+        ui->inputBox->setText(QStringLiteral("中"));
         const QStringList texts = save(path(name));
         QVERIFY2(texts.last().contains(QStringLiteral("不是有效的文件名")), qPrintable(texts.join('|')));
         QCOMPARE(EveryEntry(folder->path()), QStringList());
@@ -293,10 +299,10 @@ private slots:
 
     void anAnimationNeedsADisplayWithASize()
     {
-        tab->inputBox->setText(QStringLiteral("丁"));
-        tab->queryTypeGroup->setIndex(1);
-        tab->displayScroll->setFixedHeight(0);
-        QTRY_COMPARE(tab->displayScroll->viewport()->height(), 0);
+        ui->inputBox->setText(QStringLiteral("丁"));
+        ui->queryTypeGroup->setIndex(1);
+        ui->displayScroll->setFixedHeight(0);
+        QTRY_COMPARE(ui->displayScroll->viewport()->height(), 0);
         ModalWatcher watcher(answer(path("ding.gif")));
         tab->saveAnimation();
         QVERIFY2(watcher.texts.last().startsWith(QStringLiteral("显示区域太小")), qPrintable(watcher.texts.join('|')));
@@ -335,10 +341,15 @@ private slots:
     void batchExportNamesCountsAndStops()
     {
         BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
+        auto *schoolCharactersButton = Find<QRadioButton>(dialog, "schoolCharactersButton");
+        auto *allCharactersButton = Find<QRadioButton>(dialog, "allCharactersButton");
+        auto *stopButton = Find<QPushButton>(dialog, "stopButton");
+        auto *charactersBox = Find<QPlainTextEdit>(dialog, "charactersBox");
+        auto *exportButton = Find<QPushButton>(dialog, "exportButton");
         dialog.show();
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
+            exportButton->click();
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("请选择保存目录！")});
         }
         // Choosing the folder through "浏览" also sets the shared last folder.
@@ -348,42 +359,42 @@ private slots:
                 files->selectFile(folder->path());
                 static_cast<QDialog *>(files)->accept();
             });
-            dialog.browseButton->click();
+            Find<QPushButton>(dialog, "browseButton")->click();
         }
-        QCOMPARE(dialog.folderField->text(), folder->path() + QLatin1Char('/'));
-        QCOMPARE(LastFolder(), dialog.folderField->text());
+        QCOMPARE(Find<QLineEdit>(dialog, "folderField")->text(), folder->path() + QLatin1Char('/'));
+        QCOMPARE(LastFolder(), Find<QLineEdit>(dialog, "folderField")->text());
 
         // Letters only: nothing to export, and the dialog says so.
-        dialog.charactersBox->setPlainText(QStringLiteral("abc 123"));
+        charactersBox->setPlainText(QStringLiteral("abc 123"));
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
+            exportButton->click();
             QVERIFY(!dialog.isExporting());
             QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可导出的汉字。")});
         }
 
-        dialog.charactersBox->setPlainText(QStringLiteral("中\n一中 x"));
-        dialog.fileNamingGroup->setIndex(1);
+        charactersBox->setPlainText(QStringLiteral("中\n一中 x"));
+        Find<RadioGroup>(dialog, "fileNamingGroup")->setIndex(1);
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
-            QVERIFY(dialog.progressBar->isVisible() && !dialog.exportButton->isEnabled() && dialog.stopButton->isEnabled());
+            exportButton->click();
+            QVERIFY(Find<QProgressBar>(dialog, "progressBar")->isVisible() && !exportButton->isEnabled() && stopButton->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
         }
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
-        QVERIFY(dialog.hintLabel->isVisible() && !dialog.progressBar->isVisible() && dialog.exportButton->isEnabled() && !dialog.stopButton->isEnabled());
+        QVERIFY(Find<QLabel>(dialog, "hintLabel")->isVisible() && !Find<QProgressBar>(dialog, "progressBar")->isVisible() && exportButton->isEnabled() && !stopButton->isEnabled());
 
         // All 6763, stopped at once: only what had started is written, and the
         // message says how many of how many rather than that it is finished.
         QVERIFY(QDir(folder->path()).removeRecursively() && QDir().mkpath(folder->path()));
-        dialog.allCharactersButton->setChecked(true);
-        QVERIFY(!dialog.charactersBox->isEnabled());
+        allCharactersButton->setChecked(true);
+        QVERIFY(!charactersBox->isEnabled());
         QStringList texts;
         {
             ModalWatcher watcher;
-            dialog.exportButton->click();
-            dialog.stopButton->click();
+            exportButton->click();
+            stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
             texts = watcher.texts;
@@ -391,36 +402,36 @@ private slots:
         const int written = QDir(folder->path()).entryList(QDir::Files).size();
         QVERIFY2(written < 100, qPrintable(QString::number(written)));
         QCOMPARE(texts, QStringList{QStringLiteral("已停止：已导出%1个，共6763个。").arg(written)});
-        QCOMPARE(dialog.charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
+        QCOMPARE(charactersBox->toPlainText(), QStringLiteral("中\n一中 x")); // kept for the next showing
 
         // The sets of 通用规范汉字表: its 3500 school characters, and all of it
         // that has stroke data; stopped at once, the message counts the set.
-        QCOMPARE(dialog.allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
-        QCOMPARE(dialog.schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
-        QCOMPARE(dialog.standardCharactersButton->text(), QStringLiteral("通用规范汉字（6866个）"));
-        for (QRadioButton *set : {dialog.schoolCharactersButton, dialog.standardCharactersButton}) {
+        QCOMPARE(allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
+        QCOMPARE(schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
+        QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(), QStringLiteral("通用规范汉字（6848个）"));
+        for (QRadioButton *set : {schoolCharactersButton, Find<QRadioButton>(dialog, "standardCharactersButton")}) {
             set->setChecked(true);
-            QVERIFY(!dialog.charactersBox->isEnabled() && !dialog.allCharactersButton->isChecked());
+            QVERIFY(!charactersBox->isEnabled() && !allCharactersButton->isChecked());
             ModalWatcher watcher;
-            dialog.exportButton->click();
-            dialog.stopButton->click();
+            exportButton->click();
+            stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
-            QVERIFY2(watcher.texts.first().endsWith(set == dialog.schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6866个。")),
+            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6848个。")),
                      qPrintable(watcher.texts.first()));
         }
-        dialog.customCharactersButton->setChecked(true);
-        QVERIFY(dialog.charactersBox->isEnabled());
+        Find<QRadioButton>(dialog, "customCharactersButton")->setChecked(true);
+        QVERIFY(charactersBox->isEnabled());
     }
 
     void batchExportReportsFailedFiles()
     {
         BatchExportDialog dialog(*context, [this] { return tab->readPictureRequest(); });
         QVERIFY(QDir(folder->path()).mkdir("中.jpg"));
-        dialog.folderField->setText(folder->path() + QLatin1Char('/'));
-        dialog.charactersBox->setPlainText(QStringLiteral("中国"));
+        Find<QLineEdit>(dialog, "folderField")->setText(folder->path() + QLatin1Char('/'));
+        Find<QPlainTextEdit>(dialog, "charactersBox")->setPlainText(QStringLiteral("中国"));
         ModalWatcher watcher;
-        dialog.exportButton->click();
+        Find<QPushButton>(dialog, "exportButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
         QTRY_COMPARE(watcher.texts.size(), 1);
         QVERIFY2(watcher.texts.first().contains(QStringLiteral("1个文件没有写入")), qPrintable(watcher.texts.first()));

@@ -1,13 +1,13 @@
-#include "output/animation_frames.h"
+#include "export/animation_frames.h"
 #include "output/checked_write.h"
-#include "output/export_engine.h"
-#include "output/file_error.h"
+#include "export/export_engine.h"
+#include "base/file_error.h"
 #include "output/gif_writer.h"
 #include "output/jpeg_encoder.h"
 #include "output/picture_file.h"
 #include "output/picture_memory.h"
 #include "output/png_encoder.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
@@ -430,6 +430,35 @@ private slots:
         QCOMPARE(EveryEntry(dir.path()), (QStringList{QStringLiteral("new"), QStringLiteral("raced")}));
     }
 
+    // An existing file is replaced whole, keeping its permissions, and the
+    // temporary it was written into is gone.
+    void aReplacedFileKeepsItsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::chmod(name.constData(), 04640), 0);
+        QString error;
+        QStringList seenWhileWriting;
+        QVERIFY2(WriteFileChecked(
+                     path,
+                     [&](QIODevice &device, QString *) {
+                         seenWhileWriting = EveryEntry(dir.path());
+                         return device.write("new") == 3;
+                     },
+                     &error),
+                 qPrintable(error));
+        QCOMPARE(seenWhileWriting.size(), 2); // the old file and the hidden temporary beside it
+        QCOMPARE(FileBytes(path), QByteArray("new"));
+        struct stat replaced {};
+        QCOMPARE(::stat(name.constData(), &replaced), 0);
+        QCOMPARE(replaced.st_mode & 07777, mode_t(0640)); // the set-id bit is not passed on
+        QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("kept")});
+    }
+
     // A writer whose device fails part-way gets the file's reason, not the
     // encoder's, and the old file stays.
     void aBodyCutOffByTheFileKeepsTheOldFile()
@@ -517,6 +546,85 @@ private slots:
                  qPrintable(error));
         QCOMPARE(FileTypeAt(own), mode_t(S_IFLNK));
         QVERIFY(FileBytes(picture).startsWith("\xFF\xD8")); // replaced through the link by a JPEG
+    }
+
+    // A link planted as a folder anywhere on the way is refused and named;
+    // the same path through a link of the user's own is written.
+    void aLinkPlantedOnTheWayIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("below"); // the path under the link
+        QTest::newRow("the file's folder") << "中.jpg";
+        QTest::newRow("a folder further up") << "sub/中.jpg";
+        QTest::newRow("down and up again") << "sub/../中.jpg";
+    }
+
+    void aLinkPlantedOnTheWayIsNotFollowed()
+    {
+        QFETCH(QString, below);
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("dir/sub")));
+        const QString victim = home.filePath(QStringLiteral("dir"));
+        const PlantedLink planted(shared.path(), QStringLiteral("qh_dir"), victim);
+        if (!planted.valid())
+            QSKIP("needs root to give a link to another user");
+        const WriteBody body = [](QIODevice &device, QString *) { return device.write("ours") == 4; };
+        QString error;
+        QVERIFY(!WriteFileChecked(planted.path() + QLatin1Char('/') + below, body, &error));
+        QCOMPARE(error, planted.path() + QStringLiteral(" 是别的用户放在共享文件夹里的链接，为了安全不写入"));
+        QCOMPARE(EveryEntry(victim), QStringList{QStringLiteral("sub")});
+        QCOMPARE(EveryEntry(victim + QStringLiteral("/sub")), QStringList());
+
+        const QString own = shared.filePath(QStringLiteral("own_dir"));
+        QVERIFY(QFile::link(victim, own));
+        QVERIFY2(WriteFileChecked(own + QLatin1Char('/') + below, body, &error), qPrintable(error));
+        QCOMPARE(FileBytes(QDir::cleanPath(victim + QLatin1Char('/') + below)), QByteArray("ours"));
+    }
+
+    // What appears at a free name while its file is written is checked again
+    // as the name was at first: a link another user plants there is not
+    // followed, a pipe or a folder is not replaced, and each stays as it was.
+    void whatAppearsWhileWritingIsCheckedAgain_data()
+    {
+        QTest::addColumn<int>("kind"); // a SpecialFile, or a planted link (-1)
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("planted link") << -1 << "这是别的用户放在共享文件夹里的链接，为了安全不写入";
+        QTest::newRow("fifo") << int(SpecialFile::Fifo) << "这不是普通文件（是设备、管道或套接字），不能覆盖";
+        QTest::newRow("folder") << int(SpecialFile::Folder) << "这是一个文件夹，不是文件";
+    }
+
+    void whatAppearsWhileWritingIsCheckedAgain()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir shared;
+        QTemporaryDir home;
+        const QString diary = home.filePath(QStringLiteral("diary.txt"));
+        QFile file(diary);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("private") == 7);
+        file.close();
+        const QString path = shared.filePath(QStringLiteral("chart.jpg"));
+        bool made = false;
+        int bodies = 0;
+        QString error;
+        const bool written = WriteFileChecked(
+            path,
+            [&](QIODevice &device, QString *) {
+                if (++bodies == 1)
+                    made = kind < 0 ? PlantedLink(shared.path(), QStringLiteral("chart.jpg"), diary).valid()
+                                    : MakeSpecialFile(SpecialFile(kind), path);
+                return device.write("ours") == 4;
+            },
+            &error);
+        if (!made)
+            QSKIP("this process may not make such a file or give it to another user");
+        QVERIFY(!written);
+        QCOMPARE(error, reason);
+        QCOMPARE(bodies, 1);
+        QCOMPARE(FileBytes(diary), QByteArray("private"));
+        const mode_t expected = kind < 0 ? S_IFLNK : kind == int(SpecialFile::Fifo) ? S_IFIFO : S_IFDIR;
+        QCOMPARE(FileTypeAt(path), expected);
+        QCOMPARE(EveryEntry(shared.path()), QStringList{QStringLiteral("chart.jpg")});
     }
 
     // A write-protected file system is not a missing permission.
@@ -614,8 +722,8 @@ private slots:
         QCOMPARE(error, QStringLiteral("暂时不能读取笔画数据！"));
 
         PictureRequest huge = request(PictureType::Jpg, Resolution::Dpi600);
-        huge.chart.size = 1000;
-        huge.chart.cols = 1;
+        huge.chart.characterSize = 1000;
+        huge.chart.cellsPerRow = 1;
         QVERIFY(RenderStrokePicture(TestFonts(), QStringLiteral("罐"), huge, &error).isNull());
         QVERIFY2(error.contains(QStringLiteral("图片太大")), qPrintable(error));
     }
@@ -624,7 +732,7 @@ private slots:
     {
         QVERIFY(WorkersWithinMemory(request(PictureType::Jpg, Resolution::Dpi300)) > 100); // no practical limit
         PictureRequest large = request(PictureType::Bmp, Resolution::Dpi600);
-        large.chart.size = 500;
+        large.chart.characterSize = 500;
         QCOMPARE(WorkersWithinMemory(large), 1);
     }
 
@@ -681,7 +789,7 @@ private slots:
         QFETCH(QStringList, characters);
         PictureRequest asked = request(PictureType(type), Resolution(resolution));
         if (size > 0)
-            asked.chart.size = size;
+            asked.chart.characterSize = size;
         const int count = int(characters.size());
         QTemporaryDir one;
         QTemporaryDir several;

@@ -3,6 +3,7 @@
 #include "embedded/embedded_data.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/tab_page_on_first_use.h"
@@ -20,6 +21,12 @@
 #include <QtTest>
 
 namespace {
+
+// The board's buttons in reading order, band by band.
+QList<QPushButton *> pinyinButtons(const PinyinBoard &board)
+{
+    return board.findChildren<QPushButton *>();
+}
 
 // The board as children learn it: three bands, rows of up to eight.
 const QList<QStringList> ExpectedRows{
@@ -115,7 +122,7 @@ class TestPinyinBoard : public QObject {
 
     QPushButton *button(const QString &caption) const
     {
-        for (QPushButton *b : board->buttons) {
+        for (QPushButton *b : pinyinButtons(*board)) {
             if (b->text() == caption)
                 return b;
         }
@@ -141,17 +148,17 @@ private slots:
 
     void buttonsStandInTheTaughtOrderAndRows()
     {
-        QCOMPARE(board->initialsCaption->text(), QStringLiteral("声母"));
-        QCOMPARE(board->finalsCaption->text(), QStringLiteral("韵母"));
-        QCOMPARE(board->wholeReadCaption->text(), QStringLiteral("整体认读"));
-        QCOMPARE(board->buttons.size(), 63);
-        const QWidget *bands[] = {board->initialsBlock, board->initialsBlock, board->initialsBlock, board->finalsBlock, board->finalsBlock,
-                                  board->finalsBlock, board->wholeReadBlock, board->wholeReadBlock};
+        QCOMPARE(Find<QLabel>(*board, "initialsCaption")->text(), QStringLiteral("声母"));
+        QCOMPARE(Find<QLabel>(*board, "finalsCaption")->text(), QStringLiteral("韵母"));
+        QCOMPARE(Find<QLabel>(*board, "wholeReadCaption")->text(), QStringLiteral("整体认读"));
+        QCOMPARE(pinyinButtons(*board).size(), 63);
+        const QWidget *bands[] = {Find<QWidget>(*board, "initialsBlock"), Find<QWidget>(*board, "initialsBlock"), Find<QWidget>(*board, "initialsBlock"), Find<QWidget>(*board, "finalsBlock"), Find<QWidget>(*board, "finalsBlock"),
+                                  Find<QWidget>(*board, "finalsBlock"), Find<QWidget>(*board, "wholeReadBlock"), Find<QWidget>(*board, "wholeReadBlock")};
         int index = 0;
         for (int row = 0; row < ExpectedRows.size(); ++row) {
-            const QPushButton *first = board->buttons[index];
+            const QPushButton *first = pinyinButtons(*board)[index];
             for (int column = 0; column < ExpectedRows[row].size(); ++column, ++index) {
-                const QPushButton *b = board->buttons[index];
+                const QPushButton *b = pinyinButtons(*board)[index];
                 QCOMPARE(b->text(), ExpectedRows[row][column]);
                 QCOMPARE(b->parentWidget(), bands[row]);
                 QCOMPARE(b->size(), QSize(65, 40));
@@ -161,24 +168,24 @@ private slots:
             }
         }
         // Rows of a band one under the other, and every label left of its band's buttons.
-        QVERIFY(board->buttons[8]->y() > board->buttons[0]->y() + 40);
-        QVERIFY(board->buttons[16]->y() > board->buttons[8]->y() + 40);
-        QVERIFY(board->buttons[55]->y() > board->buttons[47]->y() + 40);
-        QVERIFY(board->initialsCaption->geometry().right() < board->buttons[0]->x());
-        QVERIFY(board->finalsCaption->geometry().right() < board->buttons[23]->x());
-        QVERIFY(board->wholeReadCaption->geometry().right() < board->buttons[47]->x());
+        QVERIFY(pinyinButtons(*board)[8]->y() > pinyinButtons(*board)[0]->y() + 40);
+        QVERIFY(pinyinButtons(*board)[16]->y() > pinyinButtons(*board)[8]->y() + 40);
+        QVERIFY(pinyinButtons(*board)[55]->y() > pinyinButtons(*board)[47]->y() + 40);
+        QVERIFY(Find<QLabel>(*board, "initialsCaption")->geometry().right() < pinyinButtons(*board)[0]->x());
+        QVERIFY(Find<QLabel>(*board, "finalsCaption")->geometry().right() < pinyinButtons(*board)[23]->x());
+        QVERIFY(Find<QLabel>(*board, "wholeReadCaption")->geometry().right() < pinyinButtons(*board)[47]->x());
         // The whole-read band starts 23 pixels further left, so its buttons line up with those above.
-        QCOMPARE(board->buttons[47]->x() - 23, board->buttons[0]->x());
+        QCOMPARE(pinyinButtons(*board)[47]->x() - 23, pinyinButtons(*board)[0]->x());
     }
 
     void lettersAndLabelsUseTheirFonts()
     {
-        for (const QPushButton *b : board->buttons) {
+        for (const QPushButton *b : pinyinButtons(*board)) {
             QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("PinYinok"));
             if (b->text() != QStringLiteral("yuan")) // the one caption written smaller to fit
                 QCOMPARE(b->font().pixelSize(), 32);
         }
-        for (const QLabel *label : {board->initialsCaption, board->finalsCaption, board->wholeReadCaption}) {
+        for (const QLabel *label : {Find<QLabel>(*board, "initialsCaption"), Find<QLabel>(*board, "finalsCaption"), Find<QLabel>(*board, "wholeReadCaption")}) {
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().pixelSize(), 32);
         }
@@ -187,7 +194,7 @@ private slots:
     void everyCaptionHasASoundOfTheStoredFormat()
     {
         QStringList expectedNames;
-        for (const QPushButton *b : board->buttons) {
+        for (const QPushButton *b : pinyinButtons(*board)) {
             const QString path = EmbeddedResourcePath(b->text());
             QVERIFY2(!path.isEmpty(), qPrintable(b->text()));
             const QString name = path.section(QLatin1Char('/'), -1);
@@ -219,7 +226,7 @@ private slots:
     // Every caption keeps clear of its button's edges ("yuan" touched both).
     void captionsKeepClearOfTheEdges()
     {
-        for (QPushButton *b : board->buttons) {
+        for (QPushButton *b : pinyinButtons(*board)) {
             const auto [first, last] = captionColumns(b);
             QVERIFY2(first >= 0, qPrintable(b->text()));
             QVERIFY2(first >= 5 && last <= b->width() - 6,
@@ -235,12 +242,12 @@ private slots:
     // comes up at any press.
     void aMachineWithoutSoundSaysSoOnTheBoard()
     {
-        QVERIFY(board->silentLine->isHidden());
+        QVERIFY(Find<QLabel>(*board, "silentLine")->isHidden());
         player.audible = false;
         ModalWatcher watcher;
         QTest::mouseClick(button(QStringLiteral("b")), Qt::LeftButton);
-        QVERIFY(!board->silentLine->isHidden());
-        QVERIFY(board->silentLine->text().contains(QStringLiteral("没有")));
+        QVERIFY(!Find<QLabel>(*board, "silentLine")->isHidden());
+        QVERIFY(Find<QLabel>(*board, "silentLine")->text().contains(QStringLiteral("没有")));
         QTest::mouseClick(button(QStringLiteral("a")), Qt::LeftButton);
         QTest::qWait(20);
         QCOMPARE(watcher.texts, QStringList());
@@ -296,26 +303,26 @@ private slots:
         QFETCH(int, bandHeight);
         board->resize(tab);
         board->layOutBands();
-        QCOMPARE(board->initialsPanel->height(), bandHeight);
-        QCOMPARE(board->finalsPanel->height(), bandHeight);
-        QCOMPARE(board->wholeReadPanel->height(), tab.height() - 2 * bandHeight);
-        QTEST(board->initialsBlock->pos(), "initials");
-        QTEST(board->finalsBlock->pos(), "finals");
-        QTEST(board->wholeReadBlock->pos(), "wholeRead");
+        QCOMPARE(Find<QWidget>(*board, "initialsPanel")->height(), bandHeight);
+        QCOMPARE(Find<QWidget>(*board, "finalsPanel")->height(), bandHeight);
+        QCOMPARE(Find<QWidget>(*board, "wholeReadPanel")->height(), tab.height() - 2 * bandHeight);
+        QTEST(Find<QWidget>(*board, "initialsBlock")->pos(), "initials");
+        QTEST(Find<QWidget>(*board, "finalsBlock")->pos(), "finals");
+        QTEST(Find<QWidget>(*board, "wholeReadBlock")->pos(), "wholeRead");
     }
 
     void theMainWindowLaysTheBoardOutOnActivation()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.tabs->setCurrentWidget(window.pinyinPage);
-        const PinyinBoard *tab = window.pinyinBoard();
-        QCOMPARE(tab->initialsPanel->height(), int(tab->height() * 0.367));
-        QCOMPARE(tab->initialsBlock->x(), (tab->width() - 769) / 2);
-        QCOMPARE(tab->wholeReadBlock->y(), (tab->wholeReadPanel->height() - 131) / 2);
+        Find<QTabWidget>(window, "tabs")->setCurrentWidget(Find<TabPageOnFirstUse>(window, "pinyinPage"));
+        const PinyinBoard *tab = ContentOf<PinyinBoard>(Find<TabPageOnFirstUse>(window, "pinyinPage"));
+        QCOMPARE(Find<QWidget>(*tab, "initialsPanel")->height(), int(tab->height() * 0.367));
+        QCOMPARE(Find<QWidget>(*tab, "initialsBlock")->x(), (tab->width() - 769) / 2);
+        QCOMPARE(Find<QWidget>(*tab, "wholeReadBlock")->y(), (Find<QWidget>(*tab, "wholeReadPanel")->height() - 131) / 2);
     }
 
     // Nothing before this test has asked for the audio devices, so any note
@@ -328,14 +335,14 @@ private slots:
             [](QtMsgType, const QMessageLogContext &, const QString &message) { messages << message; });
         SystemSoundPlayer system;
         PinyinBoard silent(system);
-        silent.buttons[0]->click();
-        silent.buttons[14]->click();
+        pinyinButtons(silent)[0]->click();
+        pinyinButtons(silent)[14]->click();
         QTest::qWait(50);
         qInstallMessageHandler(previous);
         if (!QMediaDevices::audioOutputs().isEmpty())
             QSKIP("this machine has an audio output");
         QCOMPARE(messages, QStringList{QStringLiteral("qinghe: no audio output, the pinyin sounds stay silent")});
-        QVERIFY(!silent.silentLine->isHidden());
+        QVERIFY(!Find<QLabel>(silent, "silentLine")->isHidden());
     }
 };
 

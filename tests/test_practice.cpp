@@ -40,7 +40,6 @@ StrokeLine reversed(const StrokeLine &line)
 const QString PracticeCharacters = QStringLiteral(
     "永我国书写的中人大小水火山口日月木女子学上下左右天地心手毛马鸟飞九力乃及方万母出必凹");
 
-const std::array<Leniency, 3> Leniencies{Leniency::Loose, Leniency::Standard, Leniency::Strict};
 
 // The session of ch with the stroke names, its strokes before `stroke`
 // written as the model has them.
@@ -141,7 +140,8 @@ private slots:
         for (QChar ch : PracticeCharacters) {
             const QList<StrokeLine> strokes = table().strokesOf(ch);
             QVERIFY2(!strokes.isEmpty(), qPrintable(QString(ch)));
-            for (Leniency leniency : Leniencies) {
+            for (const Choice<Leniency> &choice : Leniencies) {
+                const Leniency leniency = choice.value;
                 for (int s = 0; s < strokes.size(); ++s) {
                     const QString where = QStringLiteral("%1 stroke %2 leniency %3").arg(ch).arg(s + 1).arg(int(leniency));
                     QVERIFY2(MatchStroke(strokes, s, strokes[s], leniency).verdict == StrokeVerdict::Accepted,
@@ -162,7 +162,8 @@ private slots:
         const MatchContext placed{{}, 2};
         for (QChar ch : PracticeCharacters) {
             const QList<StrokeLine> strokes = table().strokesOf(ch);
-            for (Leniency leniency : Leniencies) {
+            for (const Choice<Leniency> &choice : Leniencies) {
+                const Leniency leniency = choice.value;
                 const QString where = QStringLiteral("%1 leniency %2").arg(ch).arg(int(leniency));
                 const StrokeMatch early = MatchStroke(strokes, 0, strokes[1], leniency, placed);
                 QVERIFY2(early.verdict == StrokeVerdict::Order && early.laterStroke == 1,
@@ -224,7 +225,6 @@ private slots:
     void hintSweepsItsStrokeAlone()
     {
         struct Instant : SweepHost {
-            bool stopRequested() override { return false; }
             void gridReady() override {}
             void lineSwept(int) override {}
         } host;
@@ -234,8 +234,7 @@ private slots:
             for (int swept = 0; swept < strokes.size(); ++swept) {
                 QImage picture(480, 480, QImage::Format_ARGB32_Premultiplied);
                 picture.fill(Qt::white);
-                QVERIFY(SweepOneStroke(picture, TestFonts(), ch, TestData().tables.digitsFor(c), swept,
-                                       qRgb(0, 0, 0), host));
+                SweepOneStroke(picture, TestFonts(), ch, TestData().tables.digitsFor(c), swept, qRgb(0, 0, 0), host);
                 const QTransform toPixels = PracticeCellLayout(TestFonts(), ch, picture.size()).designToPixels();
                 const auto inked = [&](QPointF design) {
                     return qGray(picture.pixel(toPixels.map(design).toPoint())) < 128;
@@ -325,7 +324,8 @@ private slots:
             PracticeSession session = sessionAt(character, stroke, Leniency::Loose);
             QCOMPARE(ReasonInWords(session.submit(drawn), session.names()), reason);
         }
-        for (Leniency leniency : Leniencies) {
+        for (const Choice<Leniency> &choice : Leniencies) {
+            const Leniency leniency = choice.value;
             PracticeSession session = sessionAt(character, stroke, leniency);
             QCOMPARE(session.submit(session.strokes().at(stroke)).match.verdict, StrokeVerdict::Accepted);
         }
@@ -363,7 +363,8 @@ private slots:
     void aSmallCharacterInACornerIsAccepted()
     {
         for (QChar ch : QStringLiteral("春三王田言")) {
-            for (Leniency leniency : Leniencies) {
+            for (const Choice<Leniency> &choice : Leniencies) {
+                const Leniency leniency = choice.value;
                 PracticeSession session = sessionAt(ch, 0, leniency);
                 for (int s = 0; s < session.strokeCount(); ++s) {
                     const StrokeLine small = shifted(scaledAbout(session.strokes().at(s), QPointF(512, 512), 0.8),

@@ -6,7 +6,9 @@
 #include "fullscreen/full_screen_window.h"
 #include "practice/practice_canvas.h"
 #include "practice/practice_panel.h"
+#include "tests/control_lookup.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "tests/test_programs.h"
 
 #include <QCheckBox>
@@ -31,20 +33,13 @@ constexpr QRgb Silver = 0xFFC0C0C0;
 StrokeChartSettings plainLook()
 {
     StrokeChartSettings look;
-    look.frameKind = NoFrame;
+    look.frameKind = FrameKind::None;
     return look;
 }
 
-// Never sleeps, so a hint's sweep takes no time.
-struct InstantClock : SweepClock {
-    qint64 now = 0;
-    qint64 nowNanoseconds() override { return now; }
-    void sleepNanoseconds(qint64 duration) override { now += duration; }
-};
-
 QList<QPointF> modelInPixels(const PracticePanel &panel, int stroke, bool backwards = false)
 {
-    const QTransform toPixels = panel.canvas->geometry().designToPixels();
+    const QTransform toPixels = Find<PracticeCanvas>(panel, "canvas")->geometry().designToPixels();
     QList<QPointF> points;
     for (const QPointF &p : ResampleStroke(panel.session().strokes().at(stroke), 12))
         points.append(toPixels.map(p));
@@ -83,7 +78,7 @@ double strokeShown(const PracticePanel &panel, int stroke, QRgb colour)
     const QList<QPointF> points = modelInPixels(panel, stroke);
     int shown = 0;
     for (const QPointF &p : points)
-        shown += panel.canvas->picture().pixel(p.toPoint()) == colour;
+        shown += Find<PracticeCanvas>(panel, "canvas")->picture().pixel(p.toPoint()) == colour;
     return double(shown) / points.size();
 }
 
@@ -101,11 +96,10 @@ int blueInk(const QImage &image)
 struct Fixture {
     AppContext context = TestContext();
     PracticePanel panel{context};
-    InstantClock clock;
+    SweepPlayer *hint = Find<SweepPlayer>(panel, "hintSweep");
 
     explicit Fixture(const QString &ch)
     {
-        panel.setSweepClock(&clock);
         panel.resize(640, 560);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -142,34 +136,34 @@ private slots:
     void mouseStrokesAreCheckedOneByOne()
     {
         Fixture f(QStringLiteral("十"));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("请写第1笔"));
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0, true));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0, true));
         QCOMPARE(f.panel.session().nextStroke(), 0);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写反了"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写反了"));
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("笔顺不对，先写第1笔（横）"));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("笔顺不对，先写第1笔（横）"));
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().nextStroke(), 1);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写对了，请写第2笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写对了，请写第2笔"));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);  // the model stroke in its place
         QCOMPARE(strokeShown(f.panel, 1, Black), 0.0);
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 1));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
         QVERIFY(f.panel.session().finished());
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写完了！共2笔，写错2次"));
-        QCOMPARE(f.panel.status->accessibleName(), f.panel.status->text());
-        QVERIFY(!f.panel.hintButton->isEnabled());
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写完了！共2笔，写错2次"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->accessibleName(), Find<QLabel>(f.panel, "status")->text());
+        QVERIFY(!Find<QPushButton>(f.panel, "hintButton")->isEnabled());
 
         // Ink after the end is ignored; "再写一次" starts afresh.
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().totalMistakes(), 2);
-        f.panel.againButton->click();
+        Find<QPushButton>(f.panel, "againButton")->click();
         QCOMPARE(f.panel.session().nextStroke(), 0);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("请写第1笔"));
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
     }
 
@@ -180,9 +174,9 @@ private slots:
         StrokeChartSettings named = plainLook();
         named.strokeNames = true;
         f.panel.practise(QStringLiteral("木"), named, SweepSpeed::Normal);
-        QCOMPARE(f.panel.status->text(), QStringLiteral("请写第1笔：横"));
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写对了，请写第2笔：竖"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("请写第1笔：横"));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写对了，请写第2笔：竖"));
     }
 
     // The third miss on a stroke sweeps it once and leaves it in the tracing
@@ -192,20 +186,22 @@ private slots:
     {
         Fixture f(QStringLiteral("十"));
         const QList<QPointF> elsewhere = modelInPixels(f.panel, 0, true);
-        drawWithMouse(f.panel.canvas, elsewhere);
-        drawWithMouse(f.panel.canvas, elsewhere);
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
         QCOMPARE(strokeShown(f.panel, 0, Silver), 0.0);
-        const qint64 before = f.clock.now;
-        drawWithMouse(f.panel.canvas, elsewhere);
-        QVERIFY2(f.clock.now > before, "the hint is swept at the animation's pace");
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写反了，第1笔这样写，照着写一遍"));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), elsewhere);
+        QVERIFY2(f.hint->running(), "the hint is swept at the animation's pace");
+        QVERIFY(!Find<QPushButton>(f.panel, "hintButton")->isEnabled());
+        FinishSweep(f.hint);
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写反了，第1笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 0, Silver) > 0.8);
-        QVERIFY(f.context.query.QueryFinished && f.context.query.AnimationStopRequested);
+        QVERIFY(Find<QPushButton>(f.panel, "hintButton")->isEnabled());
 
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
-        f.panel.hintButton->click();
-        QCOMPARE(f.panel.status->text(), QStringLiteral("第2笔这样写，照着写一遍"));
+        Find<QPushButton>(f.panel, "hintButton")->click();
+        FinishSweep(f.hint);
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第2笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
         QCOMPARE(f.panel.session().mistakesOn(1), 0);
         QVERIFY(f.panel.session().record(1).hinted);
@@ -215,12 +211,12 @@ private slots:
     {
         Fixture f(QStringLiteral("口"));
         QCOMPARE(strokeShown(f.panel, 2, Silver), 0.0);
-        f.panel.guideBox->setChecked(true);
+        Find<QCheckBox>(f.panel, "guideBox")->setChecked(true);
         QVERIFY(strokeShown(f.panel, 2, Silver) > 0.8);
-        f.panel.skipButton->click();
+        Find<QPushButton>(f.panel, "skipButton")->click();
         QCOMPARE(f.panel.session().nextStroke(), 1);
         QVERIFY(f.panel.session().wasSkipped(0));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("第1笔跳过了，请写第2笔"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第1笔跳过了，请写第2笔"));
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
     }
 
@@ -231,22 +227,22 @@ private slots:
         Fixture f(QStringLiteral("一"));
         const QList<QPointF> model = modelInPixels(f.panel, 0);
         const auto inkAt = [&](qreal pressure) {
-            sendPen(f.panel.canvas, QEvent::TabletPress, model.first(), pressure);
+            sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletPress, model.first(), pressure);
             for (const QPointF &p : model.mid(1))
-                sendPen(f.panel.canvas, QEvent::TabletMove, p, pressure);
-            return blueInk(f.panel.canvas->grab().toImage());
+                sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletMove, p, pressure);
+            return blueInk(Find<PracticeCanvas>(f.panel, "canvas")->grab().toImage());
         };
         const int light = inkAt(0.1);
-        sendPen(f.panel.canvas, QEvent::TabletMove, QPointF(-300, -300), 0.1);  // off the cell and back
-        sendPen(f.panel.canvas, QEvent::TabletRelease, model.first() + QPointF(0, 300), 0.1);
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletMove, QPointF(-300, -300), 0.1);  // off the cell and back
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletRelease, model.first() + QPointF(0, 300), 0.1);
         QCOMPARE(f.panel.session().totalMistakes(), 1);
-        QVERIFY(!f.panel.canvas->grab().toImage().isNull());
-        f.panel.againButton->click();
+        QVERIFY(!Find<PracticeCanvas>(f.panel, "canvas")->grab().toImage().isNull());
+        Find<QPushButton>(f.panel, "againButton")->click();
         QTest::qWait(800);  // the rejected ink has faded
 
         const int firm = inkAt(1.0);
         QVERIFY2(firm > 2 * light, qPrintable(QStringLiteral("%1 vs %2").arg(firm).arg(light)));
-        sendPen(f.panel.canvas, QEvent::TabletRelease, model.last(), 1.0);
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletRelease, model.last(), 1.0);
         QVERIFY(f.panel.session().finished());
         QCOMPARE(f.panel.session().totalMistakes(), 0);
     }
@@ -257,53 +253,54 @@ private slots:
     void theChildSeesTheirOwnStrokesAfterwards()
     {
         Fixture f(QStringLiteral("口"));
+        PracticeCanvas *canvas = Find<PracticeCanvas>(f.panel, "canvas");
+        QLabel *status = Find<QLabel>(f.panel, "status");
         const QList<QPointF> turn = modelInPixels(f.panel, 1);
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 0));
+        drawWithMouse(canvas, modelInPixels(f.panel, 0));
         // The 横折 as a 横 and then a 竖: two misses, both one stroke in two.
         int corner = 0;
         for (int i = 0; i < turn.size(); ++i)
             if (turn[i].x() - turn[i].y() > turn[corner].x() - turn[corner].y())
                 corner = i;
-        drawWithMouse(f.panel.canvas, turn.mid(0, corner + 1));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("横折是一笔，不要分开写"));
-        drawWithMouse(f.panel.canvas, turn.mid(corner));
-        QCOMPARE(f.panel.status->text(), QStringLiteral("横折是一笔，不要分开写"));
-        drawWithMouse(f.panel.canvas, turn);
-        drawWithMouse(f.panel.canvas, modelInPixels(f.panel, 2));
+        drawWithMouse(canvas, turn.mid(0, corner + 1));
+        QCOMPARE(status->text(), QStringLiteral("横折是一笔，不要分开写"));
+        drawWithMouse(canvas, turn.mid(corner));
+        QCOMPARE(status->text(), QStringLiteral("横折是一笔，不要分开写"));
+        drawWithMouse(canvas, turn);
+        drawWithMouse(canvas, modelInPixels(f.panel, 2));
         QVERIFY(f.panel.session().finished());
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写完了！共3笔，写错2次"));
+        QCOMPARE(status->text(), QStringLiteral("写完了！共3笔，写错2次"));
 
-        const QImage review = f.panel.canvas->picture();
+        const QImage review = canvas->picture();
         // The child's ink (blue) where the strokes were drawn, not the model in black.
         QVERIFY(strokeShown(f.panel, 0, Black) < 0.2);
         QVERIFY(pixelsNear(review, modelInPixels(f.panel, 0).at(6), 6, [](QColor c) { return c.blue() > 150 && c.red() < 100; }) > 20);
-        // Stroke 2 is marked at its start, stroke 1 and 3 are not.
+        // Stroke 2 is marked at its start, stroke 3 is not.
         QVERIFY(pixelsNear(review, turn.first(), 20, isRed) > 30);
         QCOMPARE(pixelsNear(review, modelInPixels(f.panel, 2).first(), 20, isRed), 0);
         // Two misses on one stroke of three: a score of 78, two stars of three.
         QCOMPARE(f.panel.session().score(), 78);
-        const PracticeCellGeometry &g = f.panel.canvas->geometry();
-        const QRectF corner2(g.cell.left + g.cell.cell() / 2, g.cell.top, g.cell.cell() / 2, g.cell.cell() / 6);
+        const PracticeCellGeometry &g = canvas->geometry();
+        const QRectF stars(g.cell.left + g.cell.cell() / 2, g.cell.top, g.cell.cell() / 2, g.cell.cell() / 6);
         int gold = 0, grey = 0;
-        for (int y = int(corner2.top()); y < int(corner2.bottom()); ++y)
-            for (int x = int(corner2.left()); x < int(corner2.right()); ++x) {
+        for (int y = int(stars.top()); y < int(stars.bottom()); ++y)
+            for (int x = int(stars.left()); x < int(stars.right()); ++x) {
                 const QColor c = review.pixelColor(x, y);
                 gold += isGold(c);
                 grey += c == QColor(0xB8, 0xB8, 0xB8);
             }
         QVERIFY2(gold > 2 * grey && grey > 0, qPrintable(QStringLiteral("gold %1, grey %2").arg(gold).arg(grey)));
 
-        // A click on the 竖 (not marked) does nothing; on the 横折 it replays the first miss.
-        QTest::mouseClick(f.panel.canvas, Qt::LeftButton, {}, modelInPixels(f.panel, 0).at(6).toPoint());
-        QCOMPARE(f.panel.status->text(), QStringLiteral("写完了！共3笔，写错2次"));
-        QTest::mouseClick(f.panel.canvas, Qt::LeftButton, {}, turn.at(corner / 2).toPoint());
-        QCOMPARE(f.panel.status->text(), QStringLiteral("第2笔第1次：横折是一笔，不要分开写"));
-        const QImage replay = f.panel.canvas->picture();
+        // A click on the 竖 (not marked) does nothing; on the 横折 it replays the misses.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, modelInPixels(f.panel, 0).at(6).toPoint());
+        QCOMPARE(status->text(), QStringLiteral("写完了！共3笔，写错2次"));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, turn.at(corner / 2).toPoint());
+        QCOMPARE(status->text(), QStringLiteral("第2笔第1次：横折是一笔，不要分开写"));
+        const QImage replay = canvas->picture();
         QVERIFY(pixelsNear(replay, turn.at(corner / 2), 8, isRed) > pixelsNear(review, turn.at(corner / 2), 8, isRed) + 20);
-        QTRY_COMPARE_WITH_TIMEOUT(f.panel.status->text(), QStringLiteral("第2笔第2次：横折是一笔，不要分开写"), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.panel.status->text(), QStringLiteral("第2笔写错2次"), 3000);
-        QCOMPARE(pixelsNear(f.panel.canvas->picture(), turn.at(corner / 2), 8, isRed),
-                 pixelsNear(review, turn.at(corner / 2), 8, isRed));
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("第2笔第2次：横折是一笔，不要分开写"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("第2笔写错2次"), 3000);
+        QCOMPARE(pixelsNear(canvas->picture(), turn.at(corner / 2), 8, isRed), pixelsNear(review, turn.at(corner / 2), 8, isRed));
     }
 
     void fingerWrites()
@@ -312,10 +309,10 @@ private slots:
         // The test owns the device it registers.
         const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
         const QList<QPointF> model = modelInPixels(f.panel, 0);
-        QTest::touchEvent(f.panel.canvas, touch.get()).press(0, model.first().toPoint());
+        QTest::touchEvent(Find<PracticeCanvas>(f.panel, "canvas"), touch.get()).press(0, model.first().toPoint());
         for (const QPointF &p : model.mid(1))
-            QTest::touchEvent(f.panel.canvas, touch.get()).move(0, p.toPoint());
-        QTest::touchEvent(f.panel.canvas, touch.get()).release(0, model.last().toPoint());
+            QTest::touchEvent(Find<PracticeCanvas>(f.panel, "canvas"), touch.get()).move(0, p.toPoint());
+        QTest::touchEvent(Find<PracticeCanvas>(f.panel, "canvas"), touch.get()).release(0, model.last().toPoint());
         QVERIFY(f.panel.session().finished());
     }
 
@@ -326,51 +323,54 @@ private slots:
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         tab.resize(1000, 700);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
-        tab.inputBox->setText(QStringLiteral("十一"));
-        tab.inputBox->setSelection(0, 1);  // with nothing selected, 下一个 would start at the first
-        tab.queryTypeGroup->setIndex(3);
-        tab.queryButton->click();
-        QVERIFY(tab.practicePanel->isVisible());
-        QVERIFY(!tab.displayScroll->isVisible());
-        QCOMPARE(tab.practicePanel->character(), QStringLiteral("十"));
+        ui.inputBox->setText(QStringLiteral("十一"));
+        ui.inputBox->setSelection(0, 1);  // with nothing selected, 下一个 would start at the first
+        ui.queryTypeGroup->setIndex(3);
+        ui.queryButton->click();
+        QVERIFY(ui.practicePanel->isVisible());
+        QVERIFY(!ui.displayScroll->isVisible());
+        QCOMPARE(ui.practicePanel->character(), QStringLiteral("十"));
 
-        drawWithMouse(tab.practicePanel->canvas, modelInPixels(*tab.practicePanel, 0));
-        QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
+        drawWithMouse(Find<PracticeCanvas>(*ui.practicePanel, "canvas"), modelInPixels(*ui.practicePanel, 0));
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 1);
         tab.resize(900, 650);
         QTest::qWait(600);  // any retry of the query
-        QCOMPARE(tab.practicePanel->session().nextStroke(), 1);
-        QVERIFY(strokeShown(*tab.practicePanel, 0, 0xFF000000) > 0.8);
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 1);
+        QVERIFY(strokeShown(*ui.practicePanel, 0, 0xFF000000) > 0.8);
 
-        tab.nextButton->click();
+        ui.nextButton->click();
         QTest::qWait(700);  // a query that met the resize's retry waits for it
-        QCOMPARE(tab.practicePanel->character(), QStringLiteral("一"));
-        QCOMPARE(tab.practicePanel->session().nextStroke(), 0);
+        QCOMPARE(ui.practicePanel->character(), QStringLiteral("一"));
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 0);
 
-        tab.queryTypeGroup->setIndex(0);
-        tab.queryButton->click();
-        QVERIFY(!tab.practicePanel->isVisible());
-        QVERIFY(tab.displayScroll->isVisible());
+        ui.queryTypeGroup->setIndex(0);
+        ui.queryButton->click();
+        QVERIFY(!ui.practicePanel->isVisible());
+        QVERIFY(ui.displayScroll->isVisible());
     }
 
     void fullScreenOffersPracticeToo()
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         FullScreenWindow window(context, tab);
+        const FullScreenControls fs(window);
         window.resize(1024, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.inputBox->setText(QStringLiteral("人"));
-        window.queryTypeGroup->setIndex(3);
-        window.queryButton->click();
-        QVERIFY(window.practicePanel->isVisible());
-        QVERIFY(!window.display->isVisible());
-        drawWithMouse(window.practicePanel->canvas, modelInPixels(*window.practicePanel, 0));
-        drawWithMouse(window.practicePanel->canvas, modelInPixels(*window.practicePanel, 1));
-        QCOMPARE(window.practicePanel->status->text(), QStringLiteral("写完了！共2笔，写错0次"));
+        fs.inputBox->setText(QStringLiteral("人"));
+        fs.queryTypeGroup->setIndex(3);
+        fs.queryButton->click();
+        QVERIFY(fs.practicePanel->isVisible());
+        QVERIFY(!fs.display->isVisible());
+        drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 0));
+        drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 1));
+        QCOMPARE(Find<QLabel>(*fs.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔，写错0次"));
     }
 };
 

@@ -111,6 +111,9 @@ private slots:
     void longCharacterContinuesItsOrderInASecondRow();
     void nameLineAndTitleHeadEveryPage();
     void wordsArePractisedInWordSizedGroups();
+    void bandReadsWordsAsTextbooksAndCharactersInFullTone_data();
+    void bandReadsWordsAsTextbooksAndCharactersInFullTone();
+    void bandOverACharacterBlockShowsItsFullTone();
 };
 
 void TestSchoolCopybook::lessonTextGivesWordsAndReadingsInContext()
@@ -336,6 +339,57 @@ void TestSchoolCopybook::wordsArePractisedInWordSizedGroups()
     }
     QCOMPARE(cells, QStringLiteral("MMMMMTTTTT..|............|MMTTTTTTTTTT|............|"));
     QCOMPARE(bands, cells);
+}
+
+// Over a word of "词语练习" the band reads as a textbook prints the word;
+// over a character's own block, as the character is read alone.
+void TestSchoolCopybook::bandReadsWordsAsTextbooksAndCharactersInFullTone_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("words");
+    QTest::addColumn<QString>("band");
+    QTest::newRow("影子 as a word") << "影子" << true << "yǐng zi";
+    QTest::newRow("影子 character by character") << "影子" << false << "yǐng zǐ";
+    QTest::newRow("妈妈 朋友 as words") << "妈妈 朋友" << true << "mā ma péng you";
+    QTest::newRow("妈妈 朋友 by character") << "妈妈 朋友" << false << "mā mā péng yǒu";
+    QTest::newRow("一个 不是 as words") << "一个，不是" << true << "yí gè bú shì";
+    QTest::newRow("一个 不是 by character") << "一个，不是" << false << "yī gè bù shì";
+    QTest::newRow("长大 keeps zhǎng in its block") << "长大" << false << "zhǎng dà";
+    QTest::newRow("a word of one character") << "子，影子" << true << "zǐ yǐng zi";
+}
+
+void TestSchoolCopybook::bandReadsWordsAsTextbooksAndCharactersInFullTone()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, words);
+    QFETCH(QString, band);
+    const CopybookPlan plan(settingsFor(typed, 2, 1, Options{.pinyin = true, .words = words}));
+    QStringList readings;
+    for (int i = 0; i < plan.blocks().constLast().first + plan.blocks().constLast().length; ++i)
+        readings << plan.reading(i);
+    QCOMPARE(readings.join(u' '), band);
+}
+
+void TestSchoolCopybook::bandOverACharacterBlockShowsItsFullTone()
+{
+    // The band over 子 in the block of 子 (row 2 of 影子, a row per block) is
+    // the band of 子 typed alone; over the word 影子 it is another (zi).
+    const Options characters{.pinyin = true};
+    const QImage alone = drawPage(settingsFor(QStringLiteral("子"), 1, 0, characters), 1);
+    const QImage inBlocks = drawPage(settingsFor(QStringLiteral("影子"), 1, 0, characters), 1);
+    const QImage asWord =
+        drawPage(settingsFor(QStringLiteral("影子"), 1, 0, Options{.pinyin = true, .words = true}), 1);
+    QVERIFY(!alone.isNull() && !inBlocks.isNull() && !asWord.isNull());
+    const int band = 22;
+    const int pitch = band + C + RowGap;
+    const auto bandOver = [&](const QImage &page, int row, int c) {
+        const QRectF points(Left + (c - 1) * C, Top + row * pitch, C, band);
+        return page.copy(QRectF(points.topLeft() * Zoom, points.size() * Zoom).toAlignedRect());
+    };
+    const QImage zi = bandOver(alone, 0, 1);
+    QVERIFY(inkIn(alone, QRectF(Left, Top, C, band), Ink::Model) > 10);
+    QCOMPARE(bandOver(inBlocks, 1, 1), zi);
+    QVERIFY(bandOver(asWord, 0, 2) != zi);
 }
 
 QINGHE_TEST(test_school_copybook, TestSchoolCopybook, TestApplication::Widgets)

@@ -1,4 +1,4 @@
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "strokes/practice_grid.h"
 #include "strokes/stroke_chart.h"
 #include "tests/test_support.h"
@@ -21,7 +21,7 @@ QImage whiteImage(int w, int h)
 
 // The grid drawn one unit per pixel, without smoothing, so every line lands on
 // exact pixels.
-QImage gridImage(int frameKind, int lineStyle)
+QImage gridImage(FrameKind frameKind, FrameLineStyle lineStyle)
 {
     QImage image = whiteImage(90, 90);
     QPainter painter(&image);
@@ -64,7 +64,7 @@ class TestStrokeChart : public QObject {
 private slots:
     void gridGeometry()
     {
-        const QImage grid = gridImage(FieldGrid, AllSolid);
+        const QImage grid = gridImage(FrameKind::FieldGrid, FrameLineStyle::AllSolid);
         // x 10, y 7, side 64: right 74, bottom 71, xmid 42, ymid 39.
         for (int y : {7, 39, 71})
             QVERIFY2(ink(grid, 30, y), qPrintable(QString::number(y)));
@@ -80,7 +80,7 @@ private slots:
         QImage image = whiteImage(90, 90);
         QPainter painter(&image);
         QPen pen(Qt::black, 1.0);
-        DrawPracticeGrid(painter, pen, 10, 10, 65, FieldGrid, AllSolid);
+        DrawPracticeGrid(painter, pen, 10, 10, 65, FrameKind::FieldGrid, FrameLineStyle::AllSolid);
         QVERIFY(ink(image, 42, 30) && !ink(image, 43, 30)); // Trunc(85 / 2) = 42
     }
 
@@ -89,16 +89,16 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<bool>("outerDashed");
         QTest::addColumn<bool>("innerDashed");
-        QTest::newRow("外实里虚") << int(SolidOuterDashedInner) << false << true;
-        QTest::newRow("外实里实") << int(AllSolid) << false << false;
-        QTest::newRow("外虚里虚") << int(AllDashed) << true << true;
+        QTest::newRow("外实里虚") << int(FrameLineStyle::SolidOuterDashedInner) << false << true;
+        QTest::newRow("外实里实") << int(FrameLineStyle::AllSolid) << false << false;
+        QTest::newRow("外虚里虚") << int(FrameLineStyle::AllDashed) << true << true;
     }
     void lineStyles()
     {
         QFETCH(int, style);
         QFETCH(bool, outerDashed);
         QFETCH(bool, innerDashed);
-        const QImage grid = gridImage(RiceGrid, style);
+        const QImage grid = gridImage(FrameKind::RiceGrid, FrameLineStyle(style));
         // Dashes are three pen widths long with gaps of one, starting at the line's first point.
         const QString dashed = QStringLiteral("###.###.###.###.");
         const QString solid = QStringLiteral("################");
@@ -118,7 +118,7 @@ private slots:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(4, 4);
         QPen pen(Qt::black, 1.0); // square ends by default
-        DrawPracticeGrid(painter, pen, 10, 7, 64, FieldGrid, SolidOuterDashedInner);
+        DrawPracticeGrid(painter, pen, 10, 7, 64, FrameKind::FieldGrid, FrameLineStyle::SolidOuterDashedInner);
         painter.end();
         const int y = 39 * 4; // the middle line, 4 pixels wide
         QCOMPARE(image.pixel(46, y), 0xFF000000u); // inside the first dash, x 10..13
@@ -129,8 +129,8 @@ private slots:
     void noFrameDrawsNothing()
     {
         for (int style : {0, 1, 2})
-            for (int kind : {int(NoFrame), 7})
-                QVERIFY(gridImage(kind, style) == whiteImage(90, 90));
+            for (int kind : {int(FrameKind::None), 7})
+                QVERIFY(gridImage(FrameKind(kind), FrameLineStyle(style)) == whiteImage(90, 90));
     }
 
     void metricsAt96Ppi()
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(m.margin, 7);
         QCOMPARE(ScreenScale::fromPixelsPerInch(120).PointsPerPixel * 72, 43.199999999999996);
         StrokeChartSettings s;
-        s.size = 50; // 50 × 0.6 is just below 30 in extended precision
+        s.characterSize = 50; // 50 × 0.6 is just below 30 in extended precision
         QCOMPARE(ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(120)).fsize, 29);
     }
 
@@ -175,7 +175,7 @@ private slots:
         QFETCH(bool, hbar);
         QFETCH(bool, vbar);
         StrokeChartSettings s;
-        s.cols = cols;
+        s.cellsPerRow = cols;
         const ScreenChartLayout layout = LayoutScreenChart(ChartMetricsFor(s, At96), strokes, visible, At96);
         QCOMPARE(layout.imageSize, image);
         QCOMPARE(layout.left, left);
@@ -191,20 +191,20 @@ private slots:
         QTest::addColumn<QList<QRgb>>("expected"); // cell0 horizontal, cell0 vertical, cell1 horizontal, cell1 vertical
         const QRgb main = 0xFF0000FF;
         const QRgb trace = 0xFFFF0000;
-        QTest::newRow("跟随式") << int(FollowSplit) << QList<QRgb>{main, White, White, main};
-        QTest::newRow("笔画式") << int(StrokeSplit) << QList<QRgb>{main, White, main, main};
-        QTest::newRow("描红") << int(TraceSplit) << QList<QRgb>{main, trace, main, main};
+        QTest::newRow("跟随式") << int(SplitMode::Follow) << QList<QRgb>{main, White, White, main};
+        QTest::newRow("笔画式") << int(SplitMode::Stroke) << QList<QRgb>{main, White, main, main};
+        QTest::newRow("描红") << int(SplitMode::Trace) << QList<QRgb>{main, trace, main, main};
     }
     void splitModes()
     {
         QFETCH(int, mode);
         QFETCH(QList<QRgb>, expected);
         StrokeChartSettings s;
-        s.size = 200;
-        s.frameKind = NoFrame;
-        s.splitMode = mode;
-        s.mainColour = 0xFF0000;    // blue as 0x00BBGGRR
-        s.tracingColour = 0x0000FF; // red
+        s.characterSize = 200;
+        s.frameKind = FrameKind::None;
+        s.splitMode = SplitMode(mode);
+        s.mainColour = RgbColour(0x0000FF);    // blue
+        s.tracingColour = RgbColour(0xFF0000); // red
         const ChartMetrics m = ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(72));
         QImage image = whiteImage(2 * m.hstep() + 20, m.cell + 20);
         QPainter painter(&image);
@@ -225,10 +225,10 @@ private slots:
     void outlineIsDrawnInEveryCellUnderTheStrokes()
     {
         StrokeChartSettings s;
-        s.size = 200;
-        s.frameKind = NoFrame;
-        s.splitMode = FollowSplit;
-        s.tracingColour = 0x0000FF;
+        s.characterSize = 200;
+        s.frameKind = FrameKind::None;
+        s.splitMode = SplitMode::Follow;
+        s.tracingColour = RgbColour(0xFF0000);
         const ChartMetrics m = ChartMetricsFor(s, ScreenScale::fromPixelsPerInch(72));
         const auto redPixels = [&](bool outline) {
             s.outline = outline;
@@ -257,21 +257,21 @@ private slots:
         PictureRequest request;
         QTest::newRow("defaults 罐") << QStringLiteral("罐") << request;
         request.type = PictureType::Png;
-        request.chart.frameKind = RiceGrid;
-        request.chart.frameLineStyle = AllDashed;
+        request.chart.frameKind = FrameKind::RiceGrid;
+        request.chart.frameLineStyle = FrameLineStyle::AllDashed;
         QTest::newRow("png rice grid 永") << QStringLiteral("永") << request;
         request.resolution = Resolution::Dpi96;
-        request.chart.splitMode = TraceSplit;
+        request.chart.splitMode = SplitMode::Trace;
         request.chart.strokeNames = true;
-        request.chart.cols = 5;
+        request.chart.cellsPerRow = 5;
         QTest::newRow("96 dpi trace names 爨") << QStringLiteral("爨") << request;
         request = PictureRequest();
         request.resolution = Resolution::Dpi600;
-        request.chart.splitMode = FollowSplit;
+        request.chart.splitMode = SplitMode::Follow;
         request.chart.outline = true;
         request.chart.strokeNumbers = true;
-        request.chart.hgapIndex = 0; // neighbouring grids share their pixels
-        request.chart.size = 50;
+        request.chart.horizontalGap = 0; // neighbouring grids share their pixels
+        request.chart.characterSize = 50;
         QTest::newRow("600 dpi follow outline numbers no gap 鬣") << QStringLiteral("鬣") << request;
     }
     void chartPictureIsTheSameEitherWay()

@@ -2,6 +2,7 @@
 #include "app/stroke_tab.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/colour_panel.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
@@ -29,14 +30,15 @@ class TestStrokeTab : public QObject {
 
     std::unique_ptr<AppContext> context;
     std::unique_ptr<StrokeTab> tab;
+    std::optional<StrokeTabControls> ui;
 
     void type(const QString &text)
     {
-        tab->inputBox->setText(text);
-        tab->inputBox->deselect();
+        ui->inputBox->setText(text);
+        ui->inputBox->deselect();
     }
 
-    QImage shown() const { return tab->display->picture(); }
+    QImage shown() const { return ui->display->picture(); }
 
     // Columns of the display with anything drawn in them: grows with the cells.
     int countDarkColumns() const
@@ -72,6 +74,7 @@ private slots:
     {
         context = std::make_unique<AppContext>(TestContext());
         tab = std::make_unique<StrokeTab>(*context);
+        ui.emplace(*tab);
         tab->resize(1000, 700);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
@@ -79,71 +82,71 @@ private slots:
 
     void cleanup()
     {
+        ui.reset();
         tab.reset();
         context.reset();
     }
 
     void defaults()
     {
-        QCOMPARE(tab->queryButton->text(), QStringLiteral("查笔顺"));
-        QCOMPARE(tab->queryButton->toolTip(), QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
-        QCOMPARE(tab->queryTypeGroup->index(), 0);
-        QCOMPARE(tab->splitModeGroup->index(), 1);
-        QCOMPARE(tab->frameKindList->currentText(), QStringLiteral("田字格"));
-        QCOMPARE(tab->frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
-        QCOMPARE(tab->horizontalGapList->currentText(), QStringLiteral("10"));
-        QCOMPARE(tab->verticalGapList->count(), 11);
-        QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("72"));
-        QCOMPARE(tab->characterSizeBox->count(), 12);
-        QCOMPARE(tab->cellsPerRowBox->currentText(), QStringLiteral("8"));
-        QCOMPARE(tab->cellsPerRowBox->itemText(10), QStringLiteral("50"));
-        QVERIFY(!tab->outlineCheck->isChecked());
-        QCOMPARE(tab->characterColourPanel->colour(), 0x000000u);
-        QCOMPARE(tab->tracingColourPanel->colour(), 0xC0C0C0u);
-        QCOMPARE(tab->frameColourPanel->colour(), 0x008080u);
-        QCOMPARE(tab->pictureTypeGroup->index(), 1);
-        QCOMPARE(tab->resolutionGroup->index(), 1);
-        QCOMPARE(tab->strokeStepTimer->interval(), 800);
-        QCOMPARE(tab->retryTimer->interval(), 500);
-        QVERIFY(!tab->strokeStepTimer->isActive() && !tab->retryTimer->isActive());
-        QVERIFY(context->query.AnimationStopRequested && context->query.QueryFinished && !context->query.Closing);
+        QCOMPARE(ui->queryButton->text(), QStringLiteral("查笔顺"));
+        QCOMPARE(ui->queryButton->toolTip(), QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
+        QCOMPARE(ui->queryTypeGroup->index(), 0);
+        QCOMPARE(ui->splitModeGroup->index(), 1);
+        QCOMPARE(ui->frameKindList->currentText(), QStringLiteral("田字格"));
+        QCOMPARE(ui->frameLineStyleList->currentText(), QStringLiteral("外实里虚"));
+        QCOMPARE(ui->horizontalGapList->currentText(), QStringLiteral("10"));
+        QCOMPARE(ui->verticalGapList->count(), 11);
+        QCOMPARE(ui->characterSizeBox->currentText(), QStringLiteral("72"));
+        QCOMPARE(ui->characterSizeBox->count(), 12);
+        QCOMPARE(ui->cellsPerRowBox->currentText(), QStringLiteral("8"));
+        QCOMPARE(ui->cellsPerRowBox->itemText(10), QStringLiteral("50"));
+        QVERIFY(!ui->outlineCheck->isChecked());
+        QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0x000000));
+        QCOMPARE(ui->tracingColourPanel->colour(), RgbColour(0xC0C0C0));
+        QCOMPARE(ui->frameColourPanel->colour(), RgbColour(0x808000));
+        QCOMPARE(ui->pictureTypeGroup->index(), 1);
+        QCOMPARE(ui->resolutionGroup->index(), 1);
+        QCOMPARE(ui->strokeStepTimer->interval(), 800);
+        QCOMPARE(ui->pauseAfterAnimation->interval(), 500);
+        QVERIFY(!ui->strokeStepTimer->isActive() && !ui->pauseAfterAnimation->isActive() && !ui->animation->running());
     }
 
     void enterQueriesFirstCharacterAndKeepsCaret()
     {
         type(QStringLiteral("中国"));
-        tab->inputBox->setFocus();
-        QCOMPARE(tab->inputBox->cursorPosition(), 2);
-        QTest::keyClick(tab->inputBox, Qt::Key_Return);
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        ui->inputBox->setFocus();
+        QCOMPARE(ui->inputBox->cursorPosition(), 2);
+        QTest::keyClick(ui->inputBox, Qt::Key_Return);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
         // The caret goes back where it was: a one-character selection at the end selects nothing.
-        QVERIFY(!tab->inputBox->hasSelectedText());
-        QCOMPARE(tab->inputBox->cursorPosition(), 2);
-        tab->queryButton->click();
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        QVERIFY(!ui->inputBox->hasSelectedText());
+        QCOMPARE(ui->inputBox->cursorPosition(), 2);
+        ui->queryButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
     }
 
     void selectionOfTwoShowsTheFirst()
     {
         type(QStringLiteral("一中国"));
-        tab->inputBox->setSelection(1, 2);
-        tab->queryButton->click();
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
-        QCOMPARE(tab->inputBox->selectedText(), QStringLiteral("中"));
+        ui->inputBox->setSelection(1, 2);
+        ui->queryButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
+        QCOMPARE(ui->inputBox->selectedText(), QStringLiteral("中"));
     }
 
     void previousAndNextWithTheMouseWalkBothWays()
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
         type(QStringLiteral("中国人"));
-        tab->inputBox->setFocus();
-        tab->inputBox->setSelection(0, 1);
-        QTest::keyClick(tab->inputBox, Qt::Key_Return);
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        ui->inputBox->setFocus();
+        ui->inputBox->setSelection(0, 1);
+        QTest::keyClick(ui->inputBox, Qt::Key_Return);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
         QStringList walked;
-        for (QAbstractButton *button : {tab->nextButton, tab->nextButton, tab->nextButton, tab->previousButton, tab->previousButton, tab->previousButton}) {
+        for (QAbstractButton *button : {ui->nextButton, ui->nextButton, ui->nextButton, ui->previousButton, ui->previousButton, ui->previousButton}) {
             clickWithMouse(button);
-            walked << context->query.CurrentChar;
+            walked << tab->shownCharacter();
 
         }
         QCOMPARE(walked.join(QString()), QStringLiteral("国人人国中中"));
@@ -153,35 +156,35 @@ private slots:
     {
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
         type(QStringLiteral("中国"));
-        tab->inputBox->setFocus();
-        tab->inputBox->setSelection(1, 1);
-        QTest::keyClick(tab->inputBox, Qt::Key_Return);
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        clickWithMouse(tab->splitModeGroup->button(TraceSplit));
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
+        ui->inputBox->setFocus();
+        ui->inputBox->setSelection(1, 1);
+        QTest::keyClick(ui->inputBox, Qt::Key_Return);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        clickWithMouse(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace)));
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
         // The radio button the user works with keeps the focus; the box keeps the selection.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->splitModeGroup->button(TraceSplit)));
-        QCOMPARE(tab->inputBox->keptStart(), 1);
-        QCOMPARE(tab->inputBox->keptLength(), 1);
-        clickWithMouse(tab->queryButton);
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->inputBox));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))));
+        QCOMPARE(ui->inputBox->keptStart(), 1);
+        QCOMPARE(ui->inputBox->keptLength(), 1);
+        clickWithMouse(ui->queryButton);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->inputBox));
     }
 
     void previousAndNextStepAndStopAtTheEnds()
     {
         type(QStringLiteral("一中国"));
-        tab->nextButton->click(); // nothing selected: the first character
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("一"));
-        tab->previousButton->click();
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("一"));
-        tab->nextButton->click();
-        tab->nextButton->click();
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        tab->nextButton->click();
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("国"));
-        tab->previousButton->click();
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        ui->nextButton->click(); // nothing selected: the first character
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("一"));
+        ui->previousButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("一"));
+        ui->nextButton->click();
+        ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        ui->previousButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
     }
 
     void unsupportedCharactersAreRefused_data()
@@ -197,25 +200,25 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, current);
         type(QStringLiteral("中"));
-        tab->queryButton->click();
+        ui->queryButton->click();
         const QImage before = shown();
         type(text);
         ModalWatcher watcher;
-        tab->queryButton->click();
+        ui->queryButton->click();
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("这个汉字未被支持！")});
-        QCOMPARE(context->query.CurrentChar, current);
+        QCOMPARE(tab->shownCharacter(), current);
         QVERIFY(shown() == before);
-        QVERIFY(context->query.QueryFinished && context->query.AnimationStopRequested);
+        QVERIFY(!ui->pauseAfterAnimation->isActive());
     }
 
     void emptyInputDoesNothing()
     {
         ModalWatcher watcher;
-        tab->queryButton->click();
-        tab->previousButton->click();
-        tab->nextButton->click();
+        ui->queryButton->click();
+        ui->previousButton->click();
+        ui->nextButton->click();
         QVERIFY(watcher.texts.isEmpty());
-        QVERIFY(context->query.CurrentChar.isEmpty());
+        QVERIFY(tab->shownCharacter().isEmpty());
     }
 
     // Typed as a user types: the box has the focus, every key is a real key event.
@@ -231,18 +234,18 @@ private slots:
     void typingIntoANumberBoxKeepsTheFocusAndRedrawsAsItGoes()
     {
         type(QStringLiteral("中国"));
-        tab->queryButton->click();
+        ui->queryButton->click();
         const int cellsAt72 = countDarkColumns();
         ModalWatcher watcher;
-        typeInto(tab->characterSizeBox, QStringLiteral("150"));
+        typeInto(ui->characterSizeBox, QStringLiteral("150"));
         QVERIFY(watcher.texts.isEmpty()); // "1" on the way to "150" is too small to draw, and says nothing
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tab->characterSizeBox));
-        QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("150"));
-        QCOMPARE(tab->inputBox->text(), QStringLiteral("中国"));
-        QCOMPARE(tab->characterSizeBox->value(), 150);
-        QCOMPARE(tab->readChartSettings().size, 150);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->characterSizeBox));
+        QCOMPARE(ui->characterSizeBox->currentText(), QStringLiteral("150"));
+        QCOMPARE(ui->inputBox->text(), QStringLiteral("中国"));
+        QCOMPARE(ui->characterSizeBox->value(), 150);
+        QCOMPARE(tab->readChartSettings().characterSize, 150);
         QVERIFY(countDarkColumns() > cellsAt72); // the chart was redrawn with larger cells
-        QCOMPARE(context->query.CurrentChar, QStringLiteral("中"));
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
     }
 
     void badNumbersAreReportedOnceOnEnterOrLeavingAndUndone_data()
@@ -269,15 +272,15 @@ private slots:
         QFETCH(bool, leave);
         QFETCH(QString, message);
         QFETCH(QString, undoneTo);
-        NumberBox *numbers = box == 5 ? tab->characterSizeBox : tab->cellsPerRowBox;
+        NumberBox *numbers = box == 5 ? ui->characterSizeBox : ui->cellsPerRowBox;
         type(QStringLiteral("中"));
-        tab->queryButton->click();
+        ui->queryButton->click();
         ModalWatcher watcher;
         typeInto(numbers, value);
         QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join('|'))); // nothing while typing
         const QImage before = shown();
         if (leave)
-            tab->outlineCheck->setFocus(Qt::TabFocusReason);
+            ui->outlineCheck->setFocus(Qt::TabFocusReason);
         else
             QTest::keyClick(numbers->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(watcher.texts, QStringList{message});
@@ -288,14 +291,14 @@ private slots:
     void numberBoxesTakeOnlyDigits()
     {
         ModalWatcher watcher;
-        typeInto(tab->characterSizeBox, QStringLiteral("a1-b2"));
-        QCOMPARE(tab->characterSizeBox->currentText(), QStringLiteral("12"));
+        typeInto(ui->characterSizeBox, QStringLiteral("a1-b2"));
+        QCOMPARE(ui->characterSizeBox->currentText(), QStringLiteral("12"));
     }
 
     void numberListOpensOnTheCurrentValue()
     {
-        QCOMPARE(tab->characterSizeBox->currentIndex(), tab->characterSizeBox->findText(QStringLiteral("72")));
-        QCOMPARE(tab->cellsPerRowBox->currentIndex(), tab->cellsPerRowBox->findText(QStringLiteral("8")));
+        QCOMPARE(ui->characterSizeBox->currentIndex(), ui->characterSizeBox->findText(QStringLiteral("72")));
+        QCOMPARE(ui->cellsPerRowBox->currentIndex(), ui->cellsPerRowBox->findText(QStringLiteral("8")));
     }
 
     // The greeting is drawn by the paint that shows the display, once, at the
@@ -303,43 +306,43 @@ private slots:
     // is not painted over.
     void greetingIsDrawnByThePaintThatShowsIt()
     {
-        QTRY_COMPARE(shown().size(), tab->displayPanel->size());
+        QTRY_COMPARE(shown().size(), ui->displayPanel->size());
         QVERIFY(countDarkColumns() > 0);
 
         tab->resize(900, 650);
         tab->resize(1100, 720);
-        QVERIFY(shown().size() != tab->displayPanel->size()); // waits for the paint
-        QTRY_COMPARE(shown().size(), tab->displayPanel->size());
+        QVERIFY(shown().size() != ui->displayPanel->size()); // waits for the paint
+        QTRY_COMPARE(shown().size(), ui->displayPanel->size());
         QVERIFY(countDarkColumns() > 0);
 
         tab->resize(1000, 700);
         type(QStringLiteral("一"));
-        tab->queryButton->click();
+        ui->queryButton->click();
         const QImage chart = shown();
-        tab->display->repaint();
+        ui->display->repaint();
         QCOMPARE(shown(), chart);
     }
 
     void chartFillsVisibleWidthAndGrowsWhenNeeded()
     {
         type(QStringLiteral("中"));
-        tab->queryButton->click();
-        const QSize visible = tab->displayPanel->size();
-        QCOMPARE(tab->display->size(), visible);
-        QCOMPARE(tab->displayScroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        ui->queryButton->click();
+        const QSize visible = ui->displayPanel->size();
+        QCOMPARE(ui->display->size(), visible);
+        QCOMPARE(ui->displayScroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        choose(tab->cellsPerRowBox, QStringLiteral("1")); // 4 rows of 64pt cells: taller than the panel
+        choose(ui->cellsPerRowBox, QStringLiteral("1")); // 4 rows of 64pt cells: taller than the panel
         const int rows4 = int((64 * 4 + 3 * 7 + 20) * 4.0 / 3.0);
-        QCOMPARE(tab->display->height(), std::max(rows4, visible.height()));
+        QCOMPARE(ui->display->height(), std::max(rows4, visible.height()));
 
-        tab->displayScroll->verticalScrollBar()->setValue(tab->displayScroll->verticalScrollBar()->maximum());
-        choose(tab->characterSizeBox, QStringLiteral("500"));
-        QVERIFY(tab->display->height() > visible.height());
-        QCOMPARE(tab->displayScroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        ui->displayScroll->verticalScrollBar()->setValue(ui->displayScroll->verticalScrollBar()->maximum());
+        choose(ui->characterSizeBox, QStringLiteral("500"));
+        QVERIFY(ui->display->height() > visible.height());
+        QCOMPARE(ui->displayScroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         // A new chart is shown from its top left corner, and so are the bars.
-        QCOMPARE(tab->displayScroll->verticalScrollBar()->value(), 0);
-        QCOMPARE(tab->displayScroll->horizontalScrollBar()->value(), 0);
-        QCOMPARE(tab->display->pos(), QPoint(0, 0));
+        QCOMPARE(ui->displayScroll->verticalScrollBar()->value(), 0);
+        QCOMPARE(ui->displayScroll->horizontalScrollBar()->value(), 0);
+        QCOMPARE(ui->display->pos(), QPoint(0, 0));
     }
 
     // The line above the display tells the character's pinyin, radical and
@@ -347,77 +350,106 @@ private slots:
     // the stroke-by-stroke view names the stroke just written.
     void characterLineAndStrokeNames()
     {
-        QCOMPARE(tab->characterLine->text(), QString());
-        QCOMPARE(tab->strokeNamesCheck->text(), QStringLiteral("显示笔画名称"));
-        QVERIFY(!tab->strokeNamesCheck->isChecked());
+        QCOMPARE(ui->characterLine->text(), QString());
+        QCOMPARE(ui->strokeNamesCheck->text(), QStringLiteral("显示笔画名称"));
+        QVERIFY(!ui->strokeNamesCheck->isChecked());
         type(QStringLiteral("中"));
-        tab->queryButton->click();
-        QCOMPARE(tab->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
-        choose(tab->cellsPerRowBox, QStringLiteral("1")); // one cell a row: the rows decide the height
-        const int plainHeight = tab->display->height();
+        ui->queryButton->click();
+        QCOMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
+        choose(ui->cellsPerRowBox, QStringLiteral("1")); // one cell a row: the rows decide the height
+        const int plainHeight = ui->display->height();
 
-        clickWithMouse(tab->strokeNamesCheck);
-        QVERIFY(tab->strokeNamesCheck->isChecked());
-        QVERIFY(tab->display->height() > plainHeight);
+        clickWithMouse(ui->strokeNamesCheck);
+        QVERIFY(ui->strokeNamesCheck->isChecked());
+        QVERIFY(ui->display->height() > plainHeight);
         QVERIFY(tab->readPictureRequest().chart.strokeNames);
 
-        tab->queryTypeGroup->setIndex(2); // 逐笔显示
-        tab->queryButton->click();
-        QTRY_COMPARE(tab->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖"));
-        QTRY_COMPARE(tab->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折"));
+        ui->queryTypeGroup->setIndex(2); // 逐笔显示
+        ui->queryButton->click();
+        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖"));
+        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折"));
         tab->stopViews();
 
-        tab->inputBox->clear();
-        tab->DrawGreeting(tab->size());
-        QCOMPARE(tab->characterLine->text(), QString());
+        ui->inputBox->clear();
+        tab->showGreeting(tab->size());
+        QCOMPARE(ui->characterLine->text(), QString());
+    }
+
+    // The line reads the shown character in the word it stands in, in the
+    // text typed; typed alone, the character takes its customary reading.
+    void characterLineReadsTheWordAround_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("steps"); // presses of 下一个 after the first character
+        QTest::addColumn<QString>("line");
+        QTest::newRow("长大") << "长大" << 0 << "长 zhǎng";
+        QTest::newRow("长 alone") << "长" << 0 << "长 cháng";
+        QTest::newRow("银行") << "银行" << 1 << "行 háng";
+        QTest::newRow("睡着") << "睡着" << 1 << "着 zháo";
+        QTest::newRow("了解") << "了解" << 0 << "了 liǎo";
+        QTest::newRow("重新") << "重新" << 0 << "重 chóng";
+        QTest::newRow("大夫") << "大夫" << 0 << "大 dài";
+    }
+
+    void characterLineReadsTheWordAround()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, steps);
+        QFETCH(QString, line);
+        type(text);
+        ui->nextButton->click(); // nothing selected: the first character
+        for (int step = 0; step < steps; ++step)
+            ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), line.left(1));
+        QVERIFY2(ui->characterLine->text().startsWith(line + u' '), qPrintable(ui->characterLine->text()));
     }
 
     void everySettingRedraws()
     {
         type(QStringLiteral("中"));
-        tab->queryButton->click();
+        ui->queryButton->click();
         QImage last = shown();
         const auto changed = [&] {
             const bool differs = shown() != last;
             last = shown();
             return differs;
         };
-        tab->frameKindList->setCurrentIndex(RiceGrid);
+        ui->frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::RiceGrid));
         QVERIFY(changed());
-        tab->frameLineStyleList->setCurrentIndex(AllSolid);
+        ui->frameLineStyleList->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllSolid));
         QVERIFY(changed());
-        tab->horizontalGapList->setCurrentIndex(0);
+        ui->horizontalGapList->setCurrentIndex(0);
         QVERIFY(changed());
-        tab->outlineCheck->click();
+        ui->outlineCheck->click();
         QVERIFY(changed());
-        tab->splitModeGroup->button(TraceSplit)->click();
+        ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))->click();
         QVERIFY(changed());
     }
 
     void cancelledColourDialogStillRedraws()
     {
         type(QStringLiteral("中"));
-        tab->queryButton->click();
+        ui->queryButton->click();
         const QImage chart = shown();
-        tab->display->picture().fill(Qt::red);
+        ui->display->picture().fill(Qt::red);
         ModalWatcher watcher; // rejects the colour dialog
-        emit tab->characterColourPanel->clicked();
+        emit ui->characterColourPanel->clicked();
         QCOMPARE(watcher.texts.size(), 1);
-        QCOMPARE(tab->characterColourPanel->colour(), 0x000000u);
+        QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0x000000));
         QVERIFY(shown() == chart);
     }
 
     void chosenColourIsUsed()
     {
         type(QStringLiteral("一"));
-        tab->frameKindList->setCurrentIndex(NoFrame);
+        ui->frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::None));
         ModalWatcher watcher([](QWidget *dialog) {
             auto *colours = qobject_cast<QColorDialog *>(dialog);
             colours->setCurrentColor(QColor(255, 0, 0));
             colours->accept();
         });
-        emit tab->characterColourPanel->clicked();
-        QCOMPARE(tab->characterColourPanel->colour(), 0x0000FFu);
+        emit ui->characterColourPanel->clicked();
+        QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0xFF0000));
         int red = 0;
         for (int y = 0; y < shown().height(); ++y)
             for (int x = 0; x < shown().width(); ++x)
@@ -438,7 +470,7 @@ private slots:
     {
         QFETCH(QString, group);
         RadioGroup *radios = nullptr;
-        for (RadioGroup *candidate : {tab->splitModeGroup, tab->pictureTypeGroup, tab->resolutionGroup})
+        for (RadioGroup *candidate : {ui->splitModeGroup, ui->pictureTypeGroup, ui->resolutionGroup})
             if (candidate->title() == group)
                 radios = candidate;
         QVERIFY(radios);
@@ -465,9 +497,9 @@ private slots:
     // A screen reader reads each colour swatch by the caption beside it.
     void swatchesHaveNames()
     {
-        const QList<QPair<ColourPanel *, QString>> swatches{{tab->characterColourPanel, QStringLiteral("字颜色")},
-                                                            {tab->tracingColourPanel, QStringLiteral("描红色")},
-                                                            {tab->frameColourPanel, QStringLiteral("框颜色")}};
+        const QList<QPair<ColourPanel *, QString>> swatches{{ui->characterColourPanel, QStringLiteral("字颜色")},
+                                                            {ui->tracingColourPanel, QStringLiteral("描红色")},
+                                                            {ui->frameColourPanel, QStringLiteral("框颜色")}};
         for (const auto &[swatch, name] : swatches)
             QCOMPARE(QAccessible::queryAccessibleInterface(swatch)->text(QAccessible::Name), name);
     }

@@ -1,11 +1,13 @@
 #include "app/app_context.h"
-#include "app/display_sweep_host.h"
+#include "app/sweep_player.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
 #include "strokes/device_pixels.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_step.h"
+#include "strokes/stroke_sweep.h"
 #include "tests/test_support.h"
+#include "tests/window_children.h"
 #include "widgets/display_image.h"
 #include "widgets/radio_group.h"
 #include "tests/test_programs.h"
@@ -24,8 +26,8 @@ constexpr QRgb Sweep = 0xFF0000FF; // main colour blue
 StrokeChartSettings blueNoFrame()
 {
     StrokeChartSettings s;
-    s.mainColour = 0xFF0000; // 0x00BBGGRR
-    s.frameKind = NoFrame;
+    s.mainColour = RgbColour(0x0000FF); // blue
+    s.frameKind = FrameKind::None;
     return s;
 }
 
@@ -41,9 +43,8 @@ QImage whitePicture(QSize size)
 // is past the line when it lies wholly beyond it.
 class CheckingHost : public SweepHost {
 public:
-    CheckingHost(const QImage &picture, int digit, int stopAfter = -1)
-        : m_picture(picture), m_digit(digit), m_stopAfter(stopAfter) {}
-    bool stopRequested() override { return m_stopAfter >= 0 && lines.size() >= m_stopAfter; }
+    CheckingHost(const QImage &picture, int digit)
+        : m_picture(picture), m_digit(digit) {}
     void gridReady() override { ++grids; }
     void lineSwept(int coordinate) override
     {
@@ -68,17 +69,17 @@ public:
 private:
     const QImage &m_picture;
     int m_digit;
-    int m_stopAfter;
 };
 
 
 // A shown tab with text typed and a view chosen, ready for the first query.
 void prepare(StrokeTab &tab, QSize size, const QString &text, int view)
 {
+    const StrokeTabControls ui(tab);
     tab.resize(size);
     tab.show();
-    tab.inputBox->setText(text);
-    tab.queryTypeGroup->setIndex(view);
+    ui.inputBox->setText(text);
+    ui.queryTypeGroup->setIndex(view);
 }
 
 } // namespace
@@ -87,7 +88,7 @@ class TestStrokeViews : public QObject {
     Q_OBJECT
 private slots:
     // The pause on every third line waits for the next tick of the pace's
-    // clock, counted from the start, so the repaints' own time is part of it.
+    // clock, counted from the start, so the time the lines take is part of it.
     void sweepPausesUntilTheNextTickOnEveryThirdLine_data()
     {
         QTest::addColumn<int>("speed");
@@ -100,31 +101,109 @@ private slots:
     {
         QFETCH(int, speed);
         QFETCH(qint64, tick);
-        struct FakeClock : SweepClock {
-            qint64 now = 1'000'000'000;
-            QList<qint64> sleeps;
-            qint64 nowNanoseconds() override { return now; }
-            void sleepNanoseconds(qint64 duration) override
-            {
-                sleeps << duration;
-                now += duration;
-            }
-        } clock;
-        DisplayImage display;
-        display.resize(40, 40);
-        display.clearPicture();
-        QueryState query;
-        DisplaySweepHost host(&display, query, SweepSpeed(speed), clock);
+        const SweepSpeed pace = SweepSpeed(speed);
+        QCOMPARE(NanosecondsToNextTick(0, pace), tick);
+        QCOMPARE(NanosecondsToNextTick(tick - 1, pace), 1);
+        QCOMPARE(NanosecondsToNextTick(2 * tick, pace), tick);
+        qint64 now = 0;
+        QList<qint64> waits;
         for (int line = 1; line <= 9; ++line) {
-            clock.now += 1'000'000; // each line's repaint takes 1 ms
-            host.lineSwept(line);
+            now += 1'000'000; // each line's repaint takes 1 ms
+            if (line % LinesPerPause == 0) {
+                waits << NanosecondsToNextTick(now, pace);
+                now += waits.last();
+            }
         }
         // Lines 3, 6 and 9 pause, each until the next tick: nine lines last
         // three ticks, whatever the repaints took within them.
-        QCOMPARE(clock.sleeps.size(), 3);
-        for (qint64 sleep : clock.sleeps)
-            QVERIFY(sleep > 0 && sleep <= tick - 1'000'000);
-        QCOMPARE(clock.now - 1'000'000'000, 3 * tick);
+        QCOMPARE(waits.size(), 3);
+        for (qint64 wait : waits)
+            QVERIFY(wait > 0 && wait <= tick - 1'000'000);
+        QCOMPARE(now, 3 * tick);
+    }
+
+    // The window's player reveals a tick's lines at once and then waits for
+    // its timer: as many ticks as the animation has pauses, the last tick
+    // ending it, and the same picture as the animation run to its end (the
+    // GIF's).
+    void thePlayerShowsATicksLinesAndWaits()
+    {
+        struct PauseCounter : SweepHost {
+            void gridReady() override {}
+            void lineSwept(int coordinate) override { pauses += coordinate % LinesPerPause == 0; }
+            int pauses = 0;
+        } counter;
+        const QString ch = QStringLiteral("中");
+        const QString digits = TestData().tables.digitsFor(ch.at(0));
+        QImage whole = whitePicture(QSize(200, 200));
+        SweepStrokes(whole, TestFonts(), ch, digits, blueNoFrame(), counter);
+
+        DisplayImage display;
+        display.resize(200, 200);
+        display.clearPicture();
+        SweepPlayer player;
+        int ended = 0;
+        QList<int> strokes;
+        connect(&player, &SweepPlayer::ended, &display, [&] { ++ended; });
+        connect(&player, &SweepPlayer::strokeStarted, &display, [&](int stroke) { strokes << stroke; });
+        player.play(&display, StrokeSweep::wholeCharacter(display.picture(), TestFonts(), ch, digits, blueNoFrame()),
+                    SweepSpeed::Slow);
+        int ticks = 1; // the first tick's lines come at once
+        QVERIFY(player.running());
+        const QImage afterFirstTick = display.picture();
+        QTest::qWait(5); // well within the first tick: nothing more is revealed
+        QCOMPARE(display.picture(), afterFirstTick);
+        while (player.running()) {
+            player.tick();
+            ++ticks;
+        }
+        QCOMPARE(ticks, counter.pauses + 1);
+        QCOMPARE(ended, 1);
+        QCOMPARE(strokes, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(display.picture(), whole);
+    }
+
+    // A stop ends the animation before its next line, and the timer then
+    // reveals nothing more.
+    void stopEndsWithinOneLine()
+    {
+        DisplayImage display;
+        display.resize(150, 150);
+        display.clearPicture();
+        SweepPlayer player;
+        int ended = 0;
+        connect(&player, &SweepPlayer::ended, &display, [&] { ++ended; });
+        player.play(&display,
+                    StrokeSweep::wholeCharacter(display.picture(), TestFonts(), QStringLiteral("中"),
+                                                QStringLiteral("212112"), blueNoFrame()),
+                    SweepSpeed::Fast);
+        player.tick();
+        player.stop();
+        QVERIFY(!player.running());
+        QCOMPARE(ended, 1);
+        const QImage stopped = display.picture();
+        QTest::qWait(30);
+        player.tick();
+        QCOMPARE(display.picture(), stopped);
+        player.stop();
+        QCOMPARE(ended, 1);
+    }
+
+    // A display given a new picture while it is swept (a new size) ends the
+    // animation: the sweep never writes into a picture it was not made for.
+    void aNewPictureEndsTheAnimation()
+    {
+        DisplayImage display;
+        display.resize(150, 150);
+        display.clearPicture();
+        SweepPlayer player;
+        player.play(&display,
+                    StrokeSweep::wholeCharacter(display.picture(), TestFonts(), QStringLiteral("中"),
+                                                QStringLiteral("212112"), blueNoFrame()),
+                    SweepSpeed::Fast);
+        display.resizePicture(QSize(60, 60));
+        player.tick();
+        QVERIFY(!player.running());
     }
 
     void layouts()
@@ -171,7 +250,7 @@ private slots:
         QImage picture = WhitePicture(display, ratio);
         QCOMPARE(picture.size(), DevicePixelSize(display, ratio));
         CheckingHost host(picture, 0);
-        QVERIFY(SweepStrokes(picture, TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), blueNoFrame(), host));
+        SweepStrokes(picture, TestFonts(), ch, TestData().tables.digitsFor(ch.at(0)), blueNoFrame(), host);
 
         const AnimationGeometry g = AnimationLayout(display);
         int offsetX = 0;
@@ -261,7 +340,7 @@ private slots:
         const int digit = digits.toInt();
         QImage picture = WhitePicture(QSize(120, 120), ratio);
         CheckingHost host(picture, digit);
-        QVERIFY(SweepStrokes(picture, TestFonts(), QStringLiteral("一"), digits, blueNoFrame(), host));
+        SweepStrokes(picture, TestFonts(), QStringLiteral("一"), digits, blueNoFrame(), host);
         QCOMPARE(host.grids, 1);
         QVERIFY(host.lines.size() > 2);
         const bool rising = digit <= 2;
@@ -298,14 +377,14 @@ private slots:
     {
         QImage picture = whitePicture(QSize(120, 120));
         CheckingHost host(picture, 0);
-        QVERIFY(SweepStrokes(picture, TestFonts(), QStringLiteral("一"), QStringLiteral("5"), blueNoFrame(), host));
+        SweepStrokes(picture, TestFonts(), QStringLiteral("一"), QStringLiteral("5"), blueNoFrame(), host);
         QVERIFY(host.lines.isEmpty());
         QVERIFY(picture == whitePicture(picture.size()));
 
         // More pieces than digits: nothing is read past the string, and every piece still appears.
         QImage more = whitePicture(QSize(120, 120));
         CheckingHost moreHost(more, 0);
-        QVERIFY(SweepStrokes(more, TestFonts(), QStringLiteral("丁"), QStringLiteral("1"), blueNoFrame(), moreHost));
+        SweepStrokes(more, TestFonts(), QStringLiteral("丁"), QStringLiteral("1"), blueNoFrame(), moreHost);
         QVERIFY(moreHost.lines.size() > 50);
     }
 
@@ -314,84 +393,78 @@ private slots:
     {
         QImage none;
         CheckingHost host(none, 0);
-        QVERIFY(SweepStrokes(none, TestFonts(), QStringLiteral("丁"), QStringLiteral("123"), blueNoFrame(), host));
+        SweepStrokes(none, TestFonts(), QStringLiteral("丁"), QStringLiteral("123"), blueNoFrame(), host);
         QCOMPARE(host.grids, 0);
         QVERIFY(host.lines.isEmpty());
     }
 
-    void stopEndsWithinOneLine()
-    {
-        QImage picture = whitePicture(QSize(150, 150));
-        CheckingHost host(picture, 0, 7);
-        QVERIFY(!SweepStrokes(picture, TestFonts(), QStringLiteral("中"), QStringLiteral("212112"), blueNoFrame(), host));
-        QCOMPARE(host.lines.size(), 7);
-    }
-
-    // Queries during and after an animation wait for it and run through the
-    // 500 ms retry.
-    void queryDuringAnimationRunsThroughTheRetry()
+    // A query during an animation stops it at once, and is answered half a
+    // second later, when the pause after the animation ends.
+    void queryDuringAnimationWaitsForThePause()
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         prepare(tab, QSize(600, 500), QStringLiteral("赢中"), 1);
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
 
+        ui.queryButton->click();
+        QVERIFY(ui.animation->running());
+        QTest::qWait(30);
+        QVERIFY(ui.animation->running());
+        const QImage written = ui.display->picture();
+        ui.queryTypeGroup->setIndex(0); // the query that follows draws a chart, quickly
         QElapsedTimer clock;
-        int linesBeforeStop = -1;
-        QTimer::singleShot(30, &tab, [&] {
-            QVERIFY(!context.query.AnimationStopRequested && !context.query.QueryFinished);
-            tab.queryTypeGroup->setIndex(0); // the retried query draws a chart, quickly
-            tab.nextButton->click();    // "下一个" asks the animation to stop
-            QVERIFY(context.query.AnimationStopRequested);
-            QVERIFY(tab.retryTimer->isActive());
-            clock.start();
-            linesBeforeStop = 0;
-        });
-        tab.queryButton->click(); // returns once the animation has stopped
-        QVERIFY(linesBeforeStop == 0);
-        QVERIFY(clock.elapsed() < 200); // it stopped at its next line
-        QVERIFY(context.query.QueryFinished);
-        QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
-        QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("中"), 2000);
+        clock.start();
+        ui.nextButton->click(); // "下一个" stops the animation
+        QVERIFY(!ui.animation->running());
+        QCOMPARE(ui.display->picture(), written); // not one line more
+        QVERIFY(ui.pauseAfterAnimation->isActive());
+        QCOMPARE(tab.shownCharacter(), QStringLiteral("赢"));
+        QTRY_COMPARE_WITH_TIMEOUT(tab.shownCharacter(), QStringLiteral("中"), 2000);
         QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!tab.retryTimer->isActive());
-        QCOMPARE(tab.inputBox->selectedText(), QStringLiteral("中"));
+        QVERIFY(!ui.pauseAfterAnimation->isActive());
+        QCOMPARE(ui.inputBox->selectedText(), QStringLiteral("中"));
     }
 
-    void queriesWhileAStoppedAnimationUnwindsNeverNest()
+    // Queries during the pause are answered by the one query that ends it,
+    // with the selection as it is then.
+    void queriesDuringThePauseAreAnsweredOnce()
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         prepare(tab, QSize(600, 500), QStringLiteral("赢中国"), 1);
-        QTimer::singleShot(30, &tab, [&] {
-            tab.nextButton->click(); // asks the animation to stop...
-            tab.nextButton->click(); // ...and this one must not start another inside it
-            QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
-            QVERIFY(!context.query.QueryFinished);
-        });
-        tab.queryButton->click();
-        QCOMPARE(context.query.CurrentChar, QStringLiteral("赢"));
-        tab.queryTypeGroup->setIndex(0);
-        QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("国"), 2000);
+        ui.queryButton->click();
+        int animationEnds = 0;
+        connect(ui.animation, &SweepPlayer::ended, &tab, [&] { ++animationEnds; });
+        ui.nextButton->click(); // stops the animation...
+        ui.nextButton->click(); // ...and this one waits with it
+        QCOMPARE(tab.shownCharacter(), QStringLiteral("赢"));
+        QCOMPARE(ui.inputBox->selectedText(), QStringLiteral("国"));
+        ui.queryTypeGroup->setIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(tab.shownCharacter(), QStringLiteral("国"), 2000);
+        QCOMPARE(animationEnds, 1);
+        QVERIFY(!ui.pauseAfterAnimation->isActive());
     }
 
     void firstQueryAfterAFinishedAnimationAlsoWaits()
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         prepare(tab, QSize(300, 300), QStringLiteral("一"), 1);
-        tab.queryButton->click();
-        QVERIFY(!context.query.AnimationStopRequested); // finished, and still false
-        QVERIFY(context.query.QueryFinished);
+        ui.queryButton->click();
+        FinishSweep(ui.animation);
 
-        tab.queryTypeGroup->setIndex(0);
-        tab.inputBox->setText(QStringLiteral("中"));
+        ui.queryTypeGroup->setIndex(0);
+        ui.inputBox->setText(QStringLiteral("中"));
         QElapsedTimer clock;
         clock.start();
-        tab.queryButton->click();
-        QCOMPARE(context.query.CurrentChar, QStringLiteral("一"));
-        QVERIFY(tab.retryTimer->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(context.query.CurrentChar, QStringLiteral("中"), 2000);
+        ui.queryButton->click();
+        QCOMPARE(tab.shownCharacter(), QStringLiteral("一"));
+        QVERIFY(ui.pauseAfterAnimation->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(tab.shownCharacter(), QStringLiteral("中"), 2000);
         QVERIFY(clock.elapsed() >= 450);
     }
 
@@ -399,16 +472,15 @@ private slots:
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         prepare(tab, QSize(600, 500), QStringLiteral("赢"), 1);
-        QTimer::singleShot(30, &tab, [&] {
-            tab.inputBox->clear();
-            tab.resize(300, 300); // the greeting must wait: the animation still writes into the picture
-        });
-        tab.queryButton->click();
-        QVERIFY(context.query.AnimationStopRequested);
-        QVERIFY(!tab.retryTimer->isActive());
-        tab.resize(400, 400); // once it has unwound, the greeting is drawn again
-        QTRY_COMPARE(tab.display->picture().size(), tab.displayPanel->size());
+        ui.queryButton->click();
+        QVERIFY(ui.animation->running());
+        ui.inputBox->clear();
+        tab.resize(300, 300); // the animation ends before the greeting takes the picture
+        QVERIFY(!ui.animation->running());
+        QVERIFY(!ui.pauseAfterAnimation->isActive());
+        QTRY_COMPARE(ui.display->picture().size(), ui.displayPanel->size());
     }
 
     // Emptying the box during the stroke-by-stroke view and resizing brings
@@ -417,41 +489,48 @@ private slots:
     {
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         prepare(tab, QSize(900, 700), QStringLiteral("国"), 2);
-        tab.queryButton->click();
-        QVERIFY(tab.strokeStepTimer->isActive());
-        tab.strokeStepTimer->setInterval(5);
+        ui.queryButton->click();
+        QVERIFY(ui.strokeStepTimer->isActive());
+        ui.strokeStepTimer->setInterval(5);
         QTest::qWait(20);
-        tab.inputBox->clear();
+        ui.inputBox->clear();
         tab.resize(1000, 720);
-        QVERIFY(!tab.strokeStepTimer->isActive());
-        QTRY_COMPARE(tab.display->picture().size(), tab.displayPanel->size());
-        const QImage greeting = tab.display->picture();
+        QVERIFY(!ui.strokeStepTimer->isActive());
+        QTRY_COMPARE(ui.display->picture().size(), ui.displayPanel->size());
+        const QImage greeting = ui.display->picture();
         QTest::qWait(50);
-        QCOMPARE(tab.display->picture(), greeting);
+        QCOMPARE(ui.display->picture(), greeting);
     }
 
+    // Closing the window ends the animation and forgets the query waiting
+    // for the pause after it: nothing is drawn once the window has closed.
     void closingTheWindowEndsTheAnimation()
     {
         AppContext context = TestContext();
         MainWindow window(context);
         window.resize(900, 700);
         window.show();
-        window.strokeTab->inputBox->setText(QStringLiteral("赢"));
-        window.strokeTab->queryTypeGroup->setIndex(1);
-        QTimer::singleShot(30, &window, [&] { window.close(); });
-        window.strokeTab->queryButton->click();
-        QVERIFY(context.query.Closing);
-        QVERIFY(context.query.AnimationStopRequested);
+        StrokeTab *tab = Find<StrokeTab>(window, "strokeTab");
+        const StrokeTabControls ui(*tab);
+        ui.inputBox->setText(QStringLiteral("赢中"));
+        ui.queryTypeGroup->setIndex(1);
+        ui.queryButton->click();
+        QVERIFY(ui.animation->running());
+        ui.nextButton->click();
+        QVERIFY(ui.pauseAfterAnimation->isActive());
+        window.close();
         QVERIFY(!window.isVisible());
-        const QString before = context.query.CurrentChar;
-        window.strokeTab->inputBox->setText(QStringLiteral("中"));
-        window.strokeTab->queryButton->click(); // nothing runs once the window is closing
-        QCOMPARE(context.query.CurrentChar, before);
+        QVERIFY(!ui.animation->running());
+        QVERIFY(!ui.pauseAfterAnimation->isActive());
+        QTest::qWait(600);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("赢"));
     }
 
-    // Stroke by stroke: the query draws the grid; each tick draws step
-    // StrokeCounter; the tick after the last stroke stops the timer.
+    // Stroke by stroke: the query draws the grid; the ticks draw steps -1
+    // (the grid again), 0, …, n, each stroke reaching the screen a tick later;
+    // the tick after the last stroke stops the timer.
     void strokeByStrokeSequence_data()
     {
         QTest::addColumn<QString>("ch");
@@ -463,34 +542,31 @@ private slots:
         QFETCH(QString, ch);
         AppContext context = TestContext();
         StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
         // Large enough for a display on which every stroke inks whole pixels.
         prepare(tab, QSize(900, 700), ch, 2);
         int offsetX = 0;
         int offsetY = 0;
         const int n = CountStrokesAndCentre(TestFonts(), ch, 100, offsetX, offsetY);
 
-        QList<int> steps;
+        QList<QString> lines;
         QList<int> inked;
-        connect(tab.strokeStepTimer, &QTimer::timeout, &tab, [&] {
-            steps << context.query.StrokeCounter - 1; // the step this tick drew
+        connect(ui.strokeStepTimer, &QTimer::timeout, &tab, [&] {
+            lines << ui.characterLine->text();
             int count = 0;
-            const QImage &picture = tab.display->picture();
+            const QImage &picture = ui.display->picture();
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     count += picture.pixel(x, y) == 0xFF000000;
             inked << count;
         });
-        tab.queryButton->click();
-        QCOMPARE(context.query.StrokeCounter, -1);
-        QVERIFY(tab.strokeStepTimer->isActive());
-        QCOMPARE(tab.strokeStepTimer->interval(), 800);
-        tab.strokeStepTimer->setInterval(5); // the same sequence, faster
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.strokeStepTimer->isActive(), 5000);
+        ui.queryButton->click();
+        QVERIFY(ui.strokeStepTimer->isActive());
+        QCOMPARE(ui.strokeStepTimer->interval(), 800);
+        ui.strokeStepTimer->setInterval(5); // the same sequence, faster
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.strokeStepTimer->isActive(), 5000);
 
-        QList<int> expected{-1};
-        for (int k = 0; k <= n; ++k)
-            expected << k;
-        QCOMPARE(steps, expected);
+        QCOMPARE(inked.size(), n + 2); // steps -1, 0, …, n
         QCOMPARE(inked.first(), 0);  // grid only (olive), no stroke yet
         for (int i = 2; i < inked.size() - 1; ++i)
             QVERIFY(inked[i] > inked[i - 1]); // one more stroke per tick

@@ -1,6 +1,6 @@
 #include "tests/test_support.h"
 
-#include "embedded/program_data.h"
+#include "programdata/program_data.h"
 
 #include <QtTest>
 
@@ -32,7 +32,7 @@ const StrokeFontSet &TestFonts()
 
 AppContext TestContext()
 {
-    return AppContext{TestData(), TestFonts(), At96, QString(), QueryState()};
+    return AppContext{TestData(), TestFonts(), At96, QString()};
 }
 
 QByteArray FileBytes(const QString &path)

@@ -5,6 +5,7 @@
 #include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
+#include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "widgets/tab_page_on_first_use.h"
@@ -26,17 +27,17 @@ private slots:
         AboutBox box(TestFonts());
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
-        QCOMPARE(box.purposeLabel->text(),
-                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外228个汉字，"
+        QCOMPARE(Find<QLabel>(box, "purposeLabel")->text(),
+                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外210个汉字，"
                                          "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
                      + QStringLiteral("为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下"
                                       "直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，"
                                       "多媒体教室可以使用全屏模式让笔顺以满屏方式显示，出版社可保存笔顺为"
                                       "高分辨率（300dpi或600dpi）图片方便排版印刷等。"));
-        QVERIFY(box.purposeLabel->wordWrap());
-        QVERIFY(!box.pictureCaption->text().isEmpty());
-        QCOMPARE(box.okButton->text(), QStringLiteral("确定"));
+        QVERIFY(Find<QLabel>(box, "purposeLabel")->wordWrap());
+        QVERIFY(!Find<QLabel>(box, "pictureCaption")->text().isEmpty());
+        QCOMPARE(Find<QPushButton>(box, "okButton")->text(), QStringLiteral("确定"));
     }
 
     // Everything is shown whole inside the fixed 634 × 452 box: the
@@ -44,15 +45,17 @@ private slots:
     void aboutBoxLayout()
     {
         AboutBox box(TestFonts());
+        auto *purposeLabel = Find<QLabel>(box, "purposeLabel");
+        auto *picture = Find<QLabel>(box, "picture");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.size(), QSize(634, 452));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        QCOMPARE(box.picture->size(), QSize(450, 271));
-        QCOMPARE(box.picture->pixmap().size(), QSize(450, 271));
-        QCOMPARE(box.purposeLabel->width(), 567);
-        QVERIFY(box.purposeLabel->height() >= box.purposeLabel->heightForWidth(567));
-        const QWidget *order[] = {box.purposeLabel, box.pictureCaption, box.picture, box.okButton};
+        QCOMPARE(picture->size(), QSize(450, 271));
+        QCOMPARE(picture->pixmap().size(), QSize(450, 271));
+        QCOMPARE(purposeLabel->width(), 567);
+        QVERIFY(purposeLabel->height() >= purposeLabel->heightForWidth(567));
+        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture, Find<QPushButton>(box, "okButton")};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
@@ -72,7 +75,7 @@ private slots:
     void aboutBoxClosesWithOk()
     {
         AboutBox box(TestFonts());
-        QTimer::singleShot(0, box.okButton, &QPushButton::click);
+        QTimer::singleShot(0, Find<QPushButton>(box, "okButton"), &QPushButton::click);
         QCOMPARE(box.exec(), int(QDialog::Accepted));
         QVERIFY(!box.isVisible());
     }
@@ -98,13 +101,14 @@ private slots:
     void letterChartWindowOpensMaximisedAndStretches()
     {
         LetterChartWindow window;
+        auto *chartLabel = Find<QLabel>(window, "chartLabel");
         QCOMPARE(window.windowTitle(), QStringLiteral("英文字母书写顺序图"));
         const Qt::WindowFlags flags = window.windowFlags();
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(window.chartLabel->hasScaledContents());
+        QVERIFY(chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -112,8 +116,8 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = window.chartLabel->pixmap().size();
-            picture = window.chartLabel->geometry();
+            chart = chartLabel->pixmap().size();
+            picture = chartLabel->geometry();
             client = window.size();
             modal->close();
         });
@@ -128,18 +132,18 @@ private slots:
     // about box, letter chart, and hidden until asked for.
     void secondaryWindowsAreMadeAtStartUp()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         const QObjectList made = window.children();
-        const qsizetype fullScreen = made.indexOf(window.fullScreenWindow);
-        const qsizetype batch = made.indexOf(window.batchExportDialog);
-        const qsizetype about = made.indexOf(window.aboutBox);
-        const qsizetype chart = made.indexOf(window.letterChartWindow);
+        const qsizetype fullScreen = made.indexOf(Find<FullScreenWindow>(window, "fullScreenWindow"));
+        const qsizetype batch = made.indexOf(Find<BatchExportDialog>(window, "batchExportDialog"));
+        const qsizetype about = made.indexOf(Find<AboutBox>(window, "aboutBox"));
+        const qsizetype chart = made.indexOf(Find<LetterChartWindow>(window, "letterChartWindow"));
         QVERIFY(fullScreen >= 0);
         QVERIFY(fullScreen < batch);
         QVERIFY(batch < about);
         QVERIFY(about < chart);
-        QVERIFY(!window.letterChartWindow->isVisible());
+        QVERIFY(!Find<LetterChartWindow>(window, "letterChartWindow")->isVisible());
     }
 
     // The three tabs not shown at start are built when first opened, and are
@@ -147,14 +151,14 @@ private slots:
     // on an empty page first, and what measures them gets their real size.
     void laterTabsAreBuiltWhenFirstOpened()
     {
-        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString(), QueryState()};
+        AppContext context{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()};
         MainWindow window(context);
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {window.pinyinPage, window.copybookPage, window.letterCopybookPage}) {
+        for (TabPageOnFirstUse *page : {Find<TabPageOnFirstUse>(window, "pinyinPage"), Find<TabPageOnFirstUse>(window, "copybookPage"), Find<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
-            window.tabs->setCurrentWidget(page);
+            Find<QTabWidget>(window, "tabs")->setCurrentWidget(page);
             const QWidget *content = page->content();
             QVERIFY(content->isVisible());
             QCOMPARE(content->geometry(), page->rect());
@@ -163,10 +167,10 @@ private slots:
         // The letter tab's chart button still opens the chart window.
         bool chartOpened = false;
         ModalWatcher watcher([&](QWidget *modal) {
-            chartOpened = modal == window.letterChartWindow;
+            chartOpened = modal == Find<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
-        window.letterCopybookTab()->letterChartButton->click();
+        Find<QPushButton>(*ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage")), "letterChartButton")->click();
         QVERIFY(chartOpened);
     }
 };

@@ -20,8 +20,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from character_info import crosscheck, packages, pinyin, radicals, stroke_names  # noqa: E402
-from hanzi_fonts import characters, reference, source  # noqa: E402
+from character_info import crosscheck, families, packages, pinyin, radicals, stroke_names, word_tones  # noqa: E402
+from hanzi_fonts import characters, corrections, reference, source  # noqa: E402
 import make_hanzi_fonts  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
@@ -29,6 +29,21 @@ RESOURCES = REPO_ROOT / "resources"
 DEFAULT_CACHE = make_hanzi_fonts.DEFAULT_CACHE
 NAME_OVERRIDES = Path(__file__).resolve().parent / "stroke_name_overrides.tsv"
 READING_OVERRIDES = Path(__file__).resolve().parent / "customary_reading_overrides.tsv"
+NEUTRAL_TONE_WORDS = Path(__file__).resolve().parent / "neutral_tone_words.tsv"
+# The review list of the words whose tone the word table changes.
+NEUTRAL_TONE_PAGE = REPO_ROOT / "docs" / "neutral_tones.md"
+READING_TONES = Path(__file__).resolve().parent / "reading_tones.tsv"
+REVIEWED_WORDS = Path(__file__).resolve().parent / "reviewed_words.tsv"
+
+# The decompositions that say which stroke belongs to which component: a check
+# source (LGPL-3.0-or-later), read at generation time only.
+DECOMPOSITIONS = REPO_ROOT.parent / "shared" / "data" / "makemeahanzi" / "dictionary.txt"
+# The family table the test suite checks the committed names against: derived
+# from the decompositions, so it is shipped under their licence, beside it.
+TEST_DATA = REPO_ROOT / "tests" / "data"
+FAMILY_TABLE = "stroke_families"
+FAMILY_LICENCES = {"licenses/MAKEMEAHANZI-COPYING.TXT": "COPYING", "licenses/LGPL-3.0.TXT": "LGPL"}
+FAMILY_OUTPUTS = [FAMILY_TABLE, *FAMILY_LICENCES]
 
 CHARACTER_TABLE = "hanzi_info"
 WORD_TABLE = "pinyin_words"
@@ -59,7 +74,7 @@ def read_overrides(path=NAME_OVERRIDES):
 
 
 class Sources:
-    def __init__(self, cache_dir):
+    def __init__(self, cache_dir, decompositions):
         tarball = source.fetch_tarball(cache_dir)
         source.verify_integrity(tarball)
         # Every supported character (the 6763 of GB2312, then the added ones of
@@ -85,6 +100,12 @@ class Sources:
             measured = pool.map(_names_of, [(self.data.strokes[c], self.data.medians[c])
                                             for c in self.characters], chunksize=32)
         self.geometry_names = dict(zip(self.characters, measured))
+        if not decompositions.exists():
+            raise SystemExit(f"{decompositions} is missing (see --decompositions)")
+        self.decompositions = families.read_decompositions(decompositions)
+        self.decomposition_licences = {name: (decompositions.parent / member).read_bytes()
+                                       for name, member in FAMILY_LICENCES.items()}
+        self.order_of = {char: order for char, (order, _) in corrections.read_table().items()}
 
 
 def final_names(sources, overrides):
@@ -109,31 +130,94 @@ def final_names(sources, overrides):
     return result
 
 
-def generate(sources, out_dir):
+def school_and_kangxi_radicals(sources, names):
+    return radicals.radicals(sources.characters, sources.radicals, sources.unihan,
+                             sources.decompositions, radicals.read_school_radicals(),
+                             radicals.read_exceptions(), names)
+
+
+def family_members(sources, names):
+    """The members of the reviewed stroke families, and those whose names
+    disagree with their family."""
+    listed = families.members(names, sources.decompositions, sources.order_of, families.read_table())
+    return listed, families.inconsistencies(names, listed)
+
+
+def write_family_table(sources, listed, test_dir):
+    test_dir.mkdir(parents=True, exist_ok=True)
+    (test_dir / FAMILY_TABLE).write_bytes("".join(families.table_lines(listed)).encode("utf-8"))
+    (test_dir / "licenses").mkdir(exist_ok=True)
+    for name, text in sources.decomposition_licences.items():
+        (test_dir / name).write_bytes(text)
+
+
+def generate(sources, out_dir, test_dir):
     names = final_names(sources, read_overrides())
     readings = pinyin.readings(sources.characters, sources.unihan, sources.pinyin_pro_readings,
                                pinyin.read_customary_overrides(READING_OVERRIDES))
-    radical_of = radicals.radicals(sources.characters, sources.radicals, sources.unihan)
+    pinyin.give_tones(readings, pinyin.read_tone_table(READING_TONES))
+    radical_of = school_and_kangxi_radicals(sources, names)
     lines = []
     for char in sources.characters:
-        fields = [char, str(len(names[char])), radical_of[char],
-                  " ".join(readings[char]), " ".join(names[char])]
+        school, kangxi = radical_of[char]
+        fields = [char, str(len(names[char])), school,
+                  " ".join(readings[char]), " ".join(names[char]), kangxi]
         lines.append("\t".join(fields) + "\n")
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / CHARACTER_TABLE).write_bytes("".join(lines).encode("utf-8"))
-    words = pinyin.deciding_words(sources.words, readings)
+    words = shipped_words(sources, readings)
     (out_dir / WORD_TABLE).write_bytes(
         "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in words).encode("utf-8"))
     (out_dir / "licenses").mkdir(exist_ok=True)
     for name, text in sources.licences.items():
         (out_dir / name).write_bytes(text)
+    listed, _ = family_members(sources, names)
+    write_family_table(sources, listed, test_dir)
     return names, readings
 
 
-def verify(sources, names, readings):
-    """Every character has a name per stroke, every name is a known one, and
-    every character has a reading."""
+def shipped_words(sources, readings):
+    """The word table: every word whose reading differs from its characters'
+    customary readings, the reviewed neutral-tone words and the reviewed
+    words the dictionaries lack among them."""
+    reviewed = word_tones.read_neutral_tone_words(NEUTRAL_TONE_WORDS)
+    words = pinyin.add_reviewed_words(sources.words, pinyin.read_reviewed_words(REVIEWED_WORDS), readings)
+    return word_tones.word_table(word_tones.add_neutral_tone_words(words, reviewed, readings), readings)
+
+
+def neutral_tone_page(sources, readings):
+    reviewed = word_tones.read_neutral_tone_words(NEUTRAL_TONE_WORDS)
+    return word_tones.review_page(shipped_words(sources, readings), readings, reviewed)
+
+
+def verify_words(sources, readings):
+    """The textbook words read as textbooks print them, and the review page
+    up to date."""
     ok = True
+    for message in word_tones.textbook_words_wrong(shipped_words(sources, readings)):
+        print(message)
+        ok = False
+    if not NEUTRAL_TONE_PAGE.exists() or NEUTRAL_TONE_PAGE.read_text(encoding="utf-8") != neutral_tone_page(
+            sources, readings):
+        print(f"{NEUTRAL_TONE_PAGE}: differs from a fresh run")
+        ok = False
+    return ok
+
+
+def verify(sources, names, readings):
+    """Every character has a name per stroke, every name is a known one,
+    every character has a reading, and the stroke families agree."""
+    ok = True
+    toneless = pinyin.readings_without_tone(readings, sources.unihan)
+    if toneless:
+        print(f"readings without a tone mark that are no neutral tone: {'; '.join(toneless)}")
+        ok = False
+    listed, found = family_members(sources, names)
+    families.report(names, listed, found)
+    if found:
+        print("stroke names that disagree with their family: decide them in "
+              "tools/stroke_families.tsv or tools/stroke_name_overrides.tsv")
+        ok = False
     for char in sources.characters:
         if len(names[char]) != len(sources.data.strokes[char]):
             print(f"{char}: {len(names[char])} names for {len(sources.data.strokes[char])} strokes")
@@ -155,6 +239,10 @@ def main():
                         help=f"where npm pack puts the tarballs (default {DEFAULT_CACHE})")
     parser.add_argument("--out", type=Path, default=RESOURCES,
                         help="output folder (default: the repository's resources/)")
+    parser.add_argument("--test-data", type=Path, default=TEST_DATA,
+                        help="folder of the family table for the tests (default: tests/data/)")
+    parser.add_argument("--decompositions", type=Path, default=DECOMPOSITIONS,
+                        help=f"makemeahanzi's dictionary.txt (default {DECOMPOSITIONS})")
     parser.add_argument("--check", action="store_true",
                         help="regenerate into a temporary folder, compare with --out and verify")
     parser.add_argument("--report", action="store_true",
@@ -163,26 +251,31 @@ def main():
                         help="with --report: a PNG per character whose names disagree")
     args = parser.parse_args()
 
-    sources = Sources(args.cache_dir)
+    sources = Sources(args.cache_dir, args.decompositions)
     if args.check:
         with tempfile.TemporaryDirectory() as scratch:
             scratch = Path(scratch)
-            names, readings = generate(sources, scratch)
+            names, readings = generate(sources, scratch / "resources", scratch / "tests")
             ok = verify(sources, names, readings)
-            for name in OUTPUTS:
-                if not (args.out / name).exists() or not filecmp.cmp(
-                        args.out / name, scratch / name, shallow=False):
-                    print(f"{args.out / name}: differs from a fresh run")
-                    ok = False
+            ok = verify_words(sources, readings) and ok
+            for folder, fresh, outputs in ((args.out, scratch / "resources", OUTPUTS),
+                                           (args.test_data, scratch / "tests", FAMILY_OUTPUTS)):
+                for name in outputs:
+                    if not (folder / name).exists() or not filecmp.cmp(
+                            folder / name, fresh / name, shallow=False):
+                        print(f"{folder / name}: differs from a fresh run")
+                        ok = False
         print("check passed" if ok else "check FAILED")
         sys.exit(0 if ok else 1)
-    names, readings = generate(sources, args.out)
-    if not verify(sources, names, readings):
+    names, readings = generate(sources, args.out, args.test_data)
+    NEUTRAL_TONE_PAGE.write_text(neutral_tone_page(sources, readings), encoding="utf-8")
+    if not verify(sources, names, readings) or not verify_words(sources, readings):
         sys.exit(1)
     if args.report:
-        crosscheck.report(sources, names, readings, read_overrides(), args.pictures)
-    for name in OUTPUTS:
-        print(f"{(args.out / name).stat().st_size:>10}  {args.out / name}")
+        crosscheck.report(sources, names, readings, read_overrides(),
+                          school_and_kangxi_radicals(sources, names), args.pictures)
+    for path in [args.out / name for name in OUTPUTS] + [args.test_data / name for name in FAMILY_OUTPUTS]:
+        print(f"{path.stat().st_size:>10}  {path}")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,17 @@ QStringList splitSpaces(const QString &field)
     return field.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// The syllable without its tone mark (ü keeps its dots).
+QString toneFree(const QString &syllable)
+{
+    QString kept;
+    for (const QChar ch : syllable.normalized(QString::NormalizationForm_D)) {
+        if (ch.unicode() != 0x0304 && ch.unicode() != 0x0301 && ch.unicode() != 0x030C && ch.unicode() != 0x0300)
+            kept += ch;
+    }
+    return kept.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 const CharacterInfoTable &CharacterInfoTable::embedded()
@@ -23,7 +34,7 @@ CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const
     CharacterInfoTable table;
     for (const QString &line : QString::fromUtf8(characters).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() != 5)
+        if (fields.size() != 5 && fields.size() != 6)
             continue;
         const QList<uint> codes = fields[0].toUcs4();
         if (codes.size() != 1)
@@ -34,6 +45,7 @@ CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const
         info.radical = fields[2];
         info.readings = splitSpaces(fields[3]);
         info.strokeNames = splitSpaces(fields[4]);
+        info.kangxiRadical = fields.size() == 6 ? fields[5] : info.radical;
         table.characters_.insert(codes.first(), info);
     }
     for (const QString &line : QString::fromUtf8(words).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -62,11 +74,19 @@ const CharacterInfo *CharacterInfoTable::find(const QString &character) const
     return codes.size() == 1 ? find(codes.first()) : nullptr;
 }
 
-QStringList CharacterInfoTable::readingsInContext(const QString &text) const
+QStringList CharacterInfoTable::readingsInContext(const QString &text, PinyinTones tones) const
 {
     const QList<uint> codes = text.toUcs4();
     QStringList result;
+    QStringList alone;
+    QList<bool> inWord;
     result.reserve(codes.size());
+    alone.reserve(codes.size());
+    inWord.reserve(codes.size());
+    for (const uint code : codes) {
+        const CharacterInfo *info = find(code);
+        alone += info && !info->readings.isEmpty() ? info->readings.first() : QString();
+    }
     qsizetype at = 0;
     while (at < codes.size()) {
         bool matched = false;
@@ -74,6 +94,7 @@ QStringList CharacterInfoTable::readingsInContext(const QString &text) const
             const auto word = words_.constFind(QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + at), length));
             if (word != words_.constEnd()) {
                 result += word.value();
+                inWord += QList<bool>(length, true);
                 at += length;
                 matched = true;
                 break;
@@ -81,17 +102,58 @@ QStringList CharacterInfoTable::readingsInContext(const QString &text) const
         }
         if (matched)
             continue;
-        const CharacterInfo *info = find(codes[at]);
-        result += info && !info->readings.isEmpty() ? info->readings.first() : QString();
+        result += alone[at];
+        inWord += false;
         ++at;
     }
-    return result;
+    return ChangeTonesOfYiAndBu(codes, result, inWord, alone, tones);
 }
 
-QString CharacterInfoTable::pinyinText(const QString &text) const
+QString CharacterInfoTable::readingAt(const CharacterInText &place) const
+{
+    if (place.index < 0 || place.index >= place.text.size())
+        return {};
+    const QList<uint> codes = place.text.toUcs4();
+    // Readings count code points: a surrogate pair before index is one.
+    const qsizetype at = place.text.left(place.index).toUcs4().size();
+    if (at >= codes.size() || !find(codes[at]))
+        return {};
+    // Only the phrase around the character is read: a word never spans a
+    // character without a reading, and a lesson pasted whole stays quick to
+    // read at every stroke of an animation.
+    constexpr qsizetype Reach = 64;
+    qsizetype first = at;
+    while (first > 0 && at - first < Reach && find(codes[first - 1]))
+        --first;
+    qsizetype end = at + 1;
+    while (end < codes.size() && end - at < Reach && find(codes[end]))
+        ++end;
+    const QString phrase = QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + first), end - first);
+    return readingsInContext(phrase).value(at - first);
+}
+
+QString CharacterInfoTable::fullToneReading(const QString &character, const QString &reading) const
+{
+    const CharacterInfo *info = find(character);
+    if (!info || info->readings.isEmpty())
+        return reading;
+    const QList<uint> code = character.toUcs4();
+    if (code.first() == U'一' || code.first() == U'不')
+        return ChangeTonesOfYiAndBu(code, {reading}, {false}, {info->readings.first()}, PinyinTones::Dictionary)
+            .first();
+    if (ToneOf(reading) != 0)
+        return reading;
+    for (const QString &toned : info->readings) {
+        if (ToneOf(toned) != 0 && toneFree(toned) == reading)
+            return toned;
+    }
+    return reading;
+}
+
+QString CharacterInfoTable::pinyinText(const QString &text, PinyinTones tones) const
 {
     const QList<uint> codes = text.toUcs4();
-    const QStringList readings = readingsInContext(text);
+    const QStringList readings = readingsInContext(text, tones);
     QStringList tokens;
     QString passedThrough;
     const auto endRun = [&] {
@@ -114,10 +176,12 @@ QString CharacterInfoTable::pinyinText(const QString &text) const
     return tokens.join(QLatin1Char(' '));
 }
 
-QString CharacterSummaryLine(const CharacterInfo &info)
+QString CharacterSummaryLine(const CharacterInfo &info, const QString &reading)
 {
     QStringList parts{info.character};
-    if (!info.readings.isEmpty())
+    if (!reading.isEmpty())
+        parts += reading;
+    else if (!info.readings.isEmpty())
         parts += info.readings.first();
     parts += QStringLiteral("部首：%1").arg(info.radical);
     parts += QStringLiteral("笔画：%1").arg(info.strokeCount);
@@ -131,12 +195,14 @@ QString StrokeNameLine(const CharacterInfo &info, int strokeIndex)
     return QStringLiteral("第%1笔：%2").arg(strokeIndex + 1).arg(info.strokeNames.at(strokeIndex));
 }
 
-QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName)
+QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName, const CharacterInText &place)
 {
-    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    const CharacterInfo *info = table.find(ch);
     if (!info)
         return {};
-    QString line = CharacterSummaryLine(*info);
+    const bool placeHoldsCh = place.index >= 0 && place.text.mid(place.index, ch.size()) == ch;
+    QString line = CharacterSummaryLine(*info, placeHoldsCh ? table.readingAt(place) : QString());
     const QString strokeLine = withStrokeName ? StrokeNameLine(*info, strokeIndex) : QString();
     if (!strokeLine.isEmpty())
         line += QStringLiteral("　　") + strokeLine;

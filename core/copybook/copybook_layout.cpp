@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -16,12 +15,6 @@
 namespace {
 
 constexpr int PageNumberSize = 14;
-
-// Ceil(a / b) for positive b.
-qint64 ceilDiv(qint64 a, qint64 b)
-{
-    return (a + b - 1) / b;
-}
 
 // The ideograph whose ink stands for a system font's ideographic em box:
 // from its top dot to the foot of its hook it spans the height a character
@@ -83,43 +76,6 @@ private:
 
 } // namespace
 
-int CopybookPageCount(qint64 textLength, int rowsPerCharacter, int rowsPerPage)
-{
-    if (textLength <= 0 || rowsPerCharacter <= 0 || rowsPerPage <= 0)
-        return 0;
-    return int(std::min<qint64>(ceilDiv(textLength * rowsPerCharacter, rowsPerPage), INT_MAX));
-}
-
-CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page, int rowsPerPage)
-{
-    CopybookPageSlice slice;
-    if (page < 1 || R < 1 || rowsPerPage < 1)
-        return slice;
-    if (page == 1) {
-        slice.end = int(std::min<qint64>(ceilDiv(rowsPerPage, R), textLength));
-        return slice;
-    }
-    const qint64 rowsBefore = qint64(rowsPerPage) * (page - 1);
-    slice.CarriedRows = int(rowsBefore % R);
-    const qint64 first = rowsBefore / R;
-    const qint64 end = std::min<qint64>(ceilDiv(rowsBefore + rowsPerPage, R), textLength);
-    if (first >= textLength)
-        return CopybookPageSlice{textLength, textLength, slice.CarriedRows};
-    slice.first = int(first);
-    slice.end = int(end);
-    return slice;
-}
-
-CopybookMetrics CopybookMetricsFor(const ScreenScale &scale, qreal pageWidth, qreal pageHeight)
-{
-    CopybookMetrics m;
-    m.characterSize = TruncProduct(CopybookCharacterPixels, scale.PointsPerPixel);
-    m.cellSide = m.characterSize + CellPadding;
-    m.left = int(std::trunc((pageWidth - CellsPerRow * m.cellSide) / 2));
-    m.top = int(std::trunc((pageHeight - RowsPerPage * m.cellSide - (RowsPerPage - 1) * RowGap) / 2));
-    return m;
-}
-
 QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided)
 {
     const int y = int(std::trunc(pageHeight)) - 27;
@@ -150,8 +106,8 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     }
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
-    const QBrush modelBrush(QColor::fromRgba(ArgbFromColor(settings.modelColour)));
-    const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
+    const QBrush modelBrush(settings.modelColour.toQColor());
+    const QBrush tracingBrush(settings.tracingColour.toQColor());
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

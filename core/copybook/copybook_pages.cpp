@@ -1,7 +1,7 @@
 #include "copybook/copybook_pages.h"
 
 #include "copybook/copybook_plan.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "copybook/copybook_layout.h"
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 
 // The Chinese copybook's pages for the shared page writers: each call draws
 // one page with CopybookPageLayout and names the character that stopped it.

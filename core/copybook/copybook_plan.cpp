@@ -59,6 +59,18 @@ QList<CopybookBlock> blocksOf(const CopybookSettings &settings)
     return blocks;
 }
 
+// A character practised in a block of its own is read as it is alone: over
+// the block of 子 stands zǐ, though the text says 影子 yǐng zi; over the word
+// 影子 in "词语练习" stands yǐng zi.
+void giveFullTonesToCharacterBlocks(const QString &text, const QList<CopybookBlock> &blocks, QStringList &readings)
+{
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    for (const CopybookBlock &block : blocks) {
+        if (block.length == 1 && block.first < readings.size())
+            readings[block.first] = table.fullToneReading(text.mid(block.first, 1), readings[block.first]);
+    }
+}
+
 } // namespace
 
 int CopybookPlan::OrderRowsOf(QChar ch)
@@ -77,6 +89,7 @@ CopybookPlan::CopybookPlan(const CopybookSettings &settings)
         m_readings = settings.readings.size() == settings.text.size()
                          ? settings.readings
                          : CharacterInfoTable::embedded().readingsInContext(settings.text);
+        giveFullTonesToCharacterBlocks(settings.text, m_blocks, m_readings);
     }
     const int room = m_metrics.content - m_metrics.header();
     if (!settings.orderRow) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copybook/copybook_layout.h"
+#include "copybook/copybook_sheet.h"
 
 #include <QList>
 #include <QStringList>

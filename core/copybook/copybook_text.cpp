@@ -1,12 +1,17 @@
 #include "copybook/copybook_text.h"
 
 #include "characterinfo/character_info.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
+
+#include <QSet>
 
 CopybookText SplitCopybookText(const QString &text, const CharacterTables &tables)
 {
     CopybookText split;
     split.practised.reserve(text.size());
+    // A set beside the list: looking each one up in the list made a text of
+    // many different unsupported characters quadratic (80,000 took 17 s).
+    QSet<QString> named;
     int run = 0;
     const auto endRun = [&] {
         if (run > 0)
@@ -25,8 +30,10 @@ CopybookText SplitCopybookText(const QString &text, const CharacterTables &table
         const QString character = text.mid(i, pair ? 2 : 1);
         if (pair)
             ++i;
-        if (!split.skipped.contains(character))
+        if (!named.contains(character)) {
+            named.insert(character);
             split.skipped << character;
+        }
     }
     endRun();
     return split;

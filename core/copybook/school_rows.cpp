@@ -13,9 +13,9 @@ constexpr qreal BandLines[] = {0.0, 0.3, 0.7, 1.0};
 // The pinyin stays this far inside its cell's sides.
 constexpr qreal PinyinSideRoom = 2;
 
-QBrush brushOf(UserColour colour)
+QBrush brushOf(RgbColour colour)
 {
-    return QBrush(QColor::fromRgba(ArgbFromColor(colour)));
+    return QBrush(colour.toQColor());
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void DrawPinyinBand(QPainter &painter, const StrokeFontSet &fonts, const Copyboo
         const qreal y = topLeft.y() + line * rows.band;
         painter.drawLine(QPointF(topLeft.x(), y), QPointF(topLeft.x() + width, y));
     }
-    if (settings.frameKind != NoFrame) {
+    if (settings.frameKind != FrameKind::None) {
         for (int c = 0; c <= CellsPerRow; ++c) {
             const qreal x = topLeft.x() + c * rows.cellSide;
             painter.drawLine(QPointF(x, topLeft.y()), QPointF(x, topLeft.y() + rows.band));
@@ -86,7 +86,7 @@ void DrawOrderRow(QPainter &painter, const StrokeFontSet &fonts, const CopybookS
     StrokeChartSettings look;
     look.frameKind = settings.frameKind;
     look.frameLineStyle = settings.frameLineStyle;
-    look.splitMode = StrokeSplit;
+    look.splitMode = SplitMode::Stroke;
     look.mainColour = settings.modelColour;
     look.tracingColour = settings.tracingColour;
     look.frameColour = settings.frameColour;

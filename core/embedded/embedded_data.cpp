@@ -1,8 +1,8 @@
 #include "embedded/embedded_data.h"
 
 #include "embedded/joined_font.h"
-#include "output/file_error.h"
-#include "strokes/font_checksums.h"
+#include "base/file_error.h"
+#include "embedded/font_checksums.h"
 
 #include <QDir>
 #include <QFileInfo>

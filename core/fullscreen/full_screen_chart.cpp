@@ -15,8 +15,8 @@ int spanInPixels(int s, int count, int gap, const ScreenScale &scale, bool withN
 
 } // namespace
 
-FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screenWidth, QSize image, int hgapIndex,
-                                            int vgapIndex, const ScreenScale &scale, bool strokeNames)
+FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screenWidth, QSize image, int horizontalGap,
+                                            int verticalGap, const ScreenScale &scale, bool strokeNames)
 {
     FullScreenChartLayout layout;
     ChartMetrics &m = layout.metrics;
@@ -30,8 +30,8 @@ FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screen
     if (n > 1 && layout.s0 > 0)
         m.cols = int(std::ceil((long double)screenWidth / layout.s0));
     layout.rows = (n + m.cols - 1) / m.cols;
-    m.hgap = TruncProduct(hgapIndex, scale.PointsPerPixel);
-    m.vgap = TruncProduct(vgapIndex, scale.PointsPerPixel);
+    m.hgap = TruncProduct(horizontalGap, scale.PointsPerPixel);
+    m.vgap = TruncProduct(verticalGap, scale.PointsPerPixel);
 
     layout.widthFit = 24;
     for (int s = layout.s0; s >= 1; --s) {

@@ -16,9 +16,9 @@ struct FullScreenChartLayout {
 };
 
 // n strokes; screenArea is the screen's width × height in pixels, screenWidth
-// its width; image is the display's size in pixels; the gap indices are those
+// its width; image is the display's size in pixels; the gaps (screen pixels) are those
 // of "字横间距" and "字竖间距". The search for the size is done in points
 // but checked against the image's pixels. With strokeNames every row is as
 // much taller as its names need.
-FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screenWidth, QSize image, int hgapIndex,
-                                            int vgapIndex, const ScreenScale &scale, bool strokeNames = false);
+FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screenWidth, QSize image, int horizontalGap,
+                                            int verticalGap, const ScreenScale &scale, bool strokeNames = false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 #include "lettercopybook/letter_pages.h"
 
 // The letter and digit copybook's pages for the shared page writers (page

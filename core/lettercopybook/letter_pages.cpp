@@ -19,7 +19,7 @@ int ceilDiv(qint64 a, qint64 b)
 }
 
 // The four rules of every row, drawn once per page whether or not units fill them.
-void drawLetterRules(QPainter &painter, const LetterPageMetrics &m, UserColour colour)
+void drawLetterRules(QPainter &painter, const LetterPageMetrics &m, RgbColour colour)
 {
     painter.setPen(DrawingPen(colour, 1));
     for (int k = 0; k < LetterRowsPerPage; ++k) {
@@ -37,9 +37,9 @@ std::optional<QRgb> cellFill(const LetterCopybookSettings &s, const LetterBlock 
     const bool tracingRow = j / cellsPerRow < block.tracing;
     const bool modelCell = j == 0 && !block.continued && s.firstModel;
     if (modelCell)
-        return ArgbFromColor(s.modelColour);
+        return s.modelColour.argb();
     if (tracingRow)
-        return ArgbFromColor(s.tracingColour);
+        return s.tracingColour.argb();
     return std::nullopt;
 }
 
@@ -161,7 +161,8 @@ void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const
             const int dx = column * m.cellPitch;
             const int dy = (pageRow - 1) * m.rowPitch;
             if (s.kind == LetterKind::Digits)
-                DrawPracticeGrid(painter, framePen, m.left + dx, m.top + dy, m.em, FieldGrid, SolidOuterDashedInner);
+                DrawPracticeGrid(painter, framePen, m.left + dx, m.top + dy, m.em, FrameKind::FieldGrid,
+                                 FrameLineStyle::SolidOuterDashedInner);
             if (const std::optional<QRgb> fill = cellFill(s, block, j, m.cellsPerRow)) {
                 painter.save();
                 painter.translate(dx, dy);
@@ -177,7 +178,7 @@ void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const
     if (s.pageNumbers) {
         const QPainterPath number = CharacterPath(fonts, ManuscriptFontName, QString::number(page), PageNumberSize,
                                                   m.pageNumberOrigin);
-        painter.fillPath(number, QColor::fromRgba(ArgbFromColor(s.modelColour)));
+        painter.fillPath(number, s.modelColour.toQColor());
     }
     painter.restore();
 }

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "base/choices.h"
 #include "strokes/glyph_model.h"
 
 #include <QList>
 #include <QString>
 
-// "字帖类型": index 0 "英文字母", 1 "数字".
-enum class LetterKind { Letters = 0, Digits = 1 };
+// "字帖类型"; the command line has --digits instead of a word.
+enum class LetterKind { Letters, Digits };
+inline constexpr Choice<LetterKind> LetterKinds[] = {
+    {LetterKind::Letters, QT_TRANSLATE_NOOP("Choices", "英文字母"), nullptr},
+    {LetterKind::Digits, QT_TRANSLATE_NOOP("Choices", "数字"), nullptr},
+};
+
+// "位数": one digit or two to a cell (LetterCopybookSettings::digitPairs); the
+// command line has --pairs.
+inline constexpr Choice<bool> DigitsPerCell[] = {
+    {false, QT_TRANSLATE_NOOP("Choices", "1位数"), nullptr},
+    {true, QT_TRANSLATE_NOOP("Choices", "2位数"), nullptr},
+};
 
 // Every page holds this many rows, whatever the kind.
 constexpr int LetterRowsPerPage = 15;
@@ -17,7 +29,7 @@ constexpr int LetterEmPixels = 37;
 constexpr int DigitEmPixels = 59;
 
 // What the letter and digit copybook tab shows, gathered from its controls at
-// each drawing.
+// each drawing; the defaults are the tab's and the command line's.
 struct LetterCopybookSettings {
     QString text = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
     LetterKind kind = LetterKind::Letters;
@@ -26,9 +38,9 @@ struct LetterCopybookSettings {
     int tracingRows = 1;     // "描红", 0…15
     bool firstModel = true;  // "首字范"
     bool pageNumbers = true; // "显示页码"
-    UserColour modelColour = 0x000000;   // "字颜色", black
-    UserColour tracingColour = 0xC0C0C0; // "描红色", silver
-    UserColour lineColour = 0x008080;    // "线颜色", olive
+    RgbColour modelColour = DefaultInkColour; // "字颜色"
+    RgbColour tracingColour = DefaultTracingColour; // "描红色"
+    RgbColour lineColour = DefaultGridColour; // "线颜色"
 };
 
 // Whether a typed character may enter the text of the given kind: letters

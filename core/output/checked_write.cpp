@@ -1,10 +1,12 @@
 #include "output/checked_write.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
+
+#include "output/checked_path.h"
+#include "output/temporary_files.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -53,53 +55,36 @@ private:
     int m_firstError = 0;
 };
 
-// A link that another user put into a shared folder with the sticky bit
-// (/tmp): following it would let that user choose which of our files is
-// replaced. The rule is the kernel's protected_symlinks, applied whether or
-// not the system has it on: such a link is followed only when it is ours or
-// the folder's owner's.
-bool plantedLink(const QByteArray &path, const struct stat &link)
+// Why the file at the name checked cannot be written, found before the
+// system is asked to replace anything; empty when it may be. Only a regular
+// file is ever replaced: writing "over" a device, a pipe or a socket would
+// put a regular file in its place (or feed the device), and a folder is no file.
+QString problemAtName(const CheckedName &target)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    struct stat shared {};
-    if (::stat(folder.constData(), &shared) != 0)
-        return false;
-    const bool stickyAndOpenToAll = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
-    return stickyAndOpenToAll && link.st_uid != ::geteuid() && link.st_uid != shared.st_uid;
+    if (!target.exists)
+        return {};
+    if (S_ISDIR(target.entry.st_mode))
+        return FileErrorReason(EISDIR);
+    if (!S_ISREG(target.entry.st_mode))
+        return InMessageLanguage(QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖"),
+                                 QStringLiteral("not a regular file (a device, pipe or socket); not replaced"));
+    // The system's own answer: a read-only file system is not a permission.
+    if (::faccessat(target.folder.get(), target.name.constData(), W_OK, AT_EACCESS) != 0)
+        return FileErrorReason(errno);
+    return {};
 }
 
-// Why the file cannot even be started, found before the system is asked to
-// replace anything; empty when it may be written. *nameFree tells whether
-// nothing at all stands at the name yet. Only a regular file is
-// ever replaced: writing "over" a device, a pipe or a socket would put a
-// regular file in its place (or feed the device), and a folder is no file.
-QString problemBeforeOpening(const QString &path, bool *nameFree)
+// The name walked to and checked, or nullopt with the reason.
+std::optional<CheckedName> checkedTarget(const QString &path, QString *error)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat entry {};
-    const bool found = ::lstat(name.constData(), &entry) == 0;
-    *nameFree = !found && errno == ENOENT;
-    if (found) {
-        if (S_ISLNK(entry.st_mode) && plantedLink(name, entry))
-            return PlantedLinkReason();
-        struct stat target {};
-        if (::stat(name.constData(), &target) == 0) {
-            if (S_ISDIR(target.st_mode))
-                return FileErrorReason(EISDIR);
-            if (!S_ISREG(target.st_mode))
-                return InMessageLanguage(QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖"),
-                                         QStringLiteral("not a regular file (a device, pipe or socket); not replaced"));
-            // The system's own answer: a read-only file system is not a permission.
-            if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-                return FileErrorReason(errno);
-        }
+    std::optional<CheckedName> target = CheckFilePath(path, error);
+    if (!target)
+        return std::nullopt;
+    if (const QString problem = problemAtName(*target); !problem.isEmpty()) {
+        *error = problem;
+        return std::nullopt;
     }
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.exists())
-        return FileErrorReason(ENOENT);
-    if (!folder.isDir())
-        return FileErrorReason(ENOTDIR);
-    return {};
+    return target;
 }
 
 // What the body and the final flush came to: true, or false with *error set.
@@ -107,7 +92,7 @@ bool bodyWritten(QFileDevice &file, ErrorKeepingDevice &device, const WriteBody 
 {
     QString bodyError;
     const bool written = writeBody(device, &bodyError);
-    // A failed final flush is not looked at by close() or commit(): flush and
+    // A failed final flush is not looked at by close(): flush and
     // check first, or a cut-off file on a full disk would count as written.
     const bool flushed = written && device.firstError() == 0 && device.keepError([&] { return file.flush(); });
     if (flushed && file.error() == QFileDevice::NoError)
@@ -119,96 +104,141 @@ bool bodyWritten(QFileDevice &file, ErrorKeepingDevice &device, const WriteBody 
     return false;
 }
 
+enum class NewFileOutcome { Written, Failed, NotNamed };
+
 // A name not yet taken gets a file written unnamed in its folder (O_TMPFILE)
 // and named only once complete: nobody sees part of it, and a failure leaves
 // nothing behind. With no earlier content to lose in a crash it needs none of
 // the flush to the disk that a replacement must wait for, which in an export
-// of thousands of pictures was about 40 % of the writing's work. Empty when this
-// way is closed (a file system without unnamed files, no /proc, the name taken
-// meanwhile): the file is then written as a replacement is.
-std::optional<bool> writeNewFile(const QString &path, const WriteBody &writeBody, QString *error)
+// of thousands of pictures was about 40 % of the writing's work. NotNamed
+// when this way is closed (a file system without unnamed files, no /proc)
+// or the name was taken meanwhile: the name is then checked again.
+NewFileOutcome writeNewFile(const CheckedName &target, const WriteBody &writeBody, QString *error)
 {
-#ifdef O_TMPFILE
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int descriptor = ::openat(target.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (descriptor < 0)
-        return std::nullopt;
+        return NewFileOutcome::NotNamed;
     QFile file;
     if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         ::close(descriptor);
-        return std::nullopt;
+        return NewFileOutcome::NotNamed;
     }
     ErrorKeepingDevice device(file);
     const bool written = bodyWritten(file, device, writeBody, error);
     file.close();
     if (!written) {
         ::close(descriptor); // the unnamed file goes with it
-        return false;
+        return NewFileOutcome::Failed;
     }
-    const QByteArray name = QFile::encodeName(path);
+    // linkat never follows a link at the new name: it fails when anything stands there.
     const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
-    const bool named = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    const bool named = ::linkat(AT_FDCWD, unnamed.constData(), target.folder.get(), target.name.constData(),
+                                AT_SYMLINK_FOLLOW) == 0;
     // A network file system may report a write it could not make only here.
     errno = 0;
     if (::close(descriptor) != 0 && named) {
         const int closeError = errno != 0 ? errno : EIO;
-        ::unlink(name.constData());
+        ::unlinkat(target.folder.get(), target.name.constData(), 0);
+        *error = FileErrorReason(closeError);
+        return NewFileOutcome::Failed;
+    }
+    return named ? NewFileOutcome::Written : NewFileOutcome::NotNamed;
+}
+
+// A name for the replacement while it is written, in the same folder so that
+// renaming it into place is one step; hidden, and unlike any name we write.
+QByteArray temporaryName()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(".qinghe-");
+    for (int i = 0; i < 10; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+// An existing file (or a name that could not get an unnamed file) is
+// replaced by a file written next to it in the folder checked, flushed to the
+// disk and renamed over the name: the old content stays whole until the new
+// is, and renaming replaces whatever entry stands at the name without
+// following it. A failure removes the temporary file.
+bool writeReplacement(const CheckedName &target, const WriteBody &writeBody, QString *error)
+{
+    const int folder = target.folder.get();
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int tries = 0; descriptor < 0 && tries < 100; ++tries) {
+        temporary = temporaryName();
+        descriptor = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              target.exists ? 0600 : 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0) {
+        *error = FileErrorReason(errno);
+        return false;
+    }
+    // Noted until renamed or removed, for a stop by a signal to remove it.
+    struct Noted {
+        int slot;
+        ~Noted() { ForgetTemporary(slot); }
+    } const noted{NoteTemporary(folder, temporary.constData())};
+    // The file replaced keeps its permissions (never a set-id bit).
+    if (target.exists)
+        ::fchmod(descriptor, target.entry.st_mode & 0777);
+    const auto failed = [&](int errorNumber) {
+        ::close(descriptor);
+        ::unlinkat(folder, temporary.constData(), 0);
+        if (errorNumber != 0)
+            *error = FileErrorReason(errorNumber);
+        return false;
+    };
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return failed(EIO);
+    ErrorKeepingDevice device(file);
+    const bool written = bodyWritten(file, device, writeBody, error);
+    file.close();
+    if (!written)
+        return failed(0);
+    // On the disk before the rename, or a crash could leave the name holding an empty file.
+    if (::fdatasync(descriptor) != 0)
+        return failed(errno);
+    errno = 0;
+    if (::close(descriptor) != 0) {
+        const int closeError = errno != 0 ? errno : EIO;
+        ::unlinkat(folder, temporary.constData(), 0);
         *error = FileErrorReason(closeError);
         return false;
     }
-    if (!named)
-        return std::nullopt;
+    if (::renameat(folder, temporary.constData(), folder, target.name.constData()) != 0) {
+        const int renameError = errno;
+        ::unlinkat(folder, temporary.constData(), 0);
+        *error = FileErrorReason(renameError);
+        return false;
+    }
     return true;
-#else
-    Q_UNUSED(path);
-    Q_UNUSED(writeBody);
-    Q_UNUSED(error);
-    return std::nullopt;
-#endif
 }
 
 } // namespace
 
-bool IsPlantedLink(const QString &path)
-{
-    // "link/" would be resolved by the system before it is looked at.
-    QString link = path;
-    while (link.size() > 1 && link.endsWith(QLatin1Char('/')))
-        link.chop(1);
-    const QByteArray name = QFile::encodeName(link);
-    struct stat entry {};
-    return ::lstat(name.constData(), &entry) == 0 && S_ISLNK(entry.st_mode) && plantedLink(name, entry);
-}
-
-QString PlantedLinkReason()
-{
-    return InMessageLanguage(QStringLiteral("这是别的用户放在共享文件夹里的链接，为了安全不写入"),
-                             QStringLiteral("a link another user put in a shared folder; not followed"));
-}
-
 bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *error)
 {
-    bool nameFree = false;
-    if (const QString early = problemBeforeOpening(path, &nameFree); !early.isEmpty()) {
-        *error = early;
+    std::optional<CheckedName> target = checkedTarget(path, error);
+    if (!target)
         return false;
-    }
-    if (nameFree)
-        if (const std::optional<bool> written = writeNewFile(path, writeBody, error))
-            return *written;
-    QSaveFile file(path);
-    ErrorKeepingDevice device(file);
-    if (!device.keepError([&] { return file.open(QIODevice::WriteOnly); })) {
-        *error = FileErrorReason(device.firstError());
+    if (target->exists)
+        return writeReplacement(*target, writeBody, error);
+    switch (writeNewFile(*target, writeBody, error)) {
+    case NewFileOutcome::Written:
+        return true;
+    case NewFileOutcome::Failed:
         return false;
+    case NewFileOutcome::NotNamed:
+        break;
     }
-    if (!bodyWritten(file, device, writeBody, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!device.keepError([&] { return file.commit(); })) {
-        *error = FileErrorReason(device.firstError());
-        return false;
-    }
-    return true;
+    // The name was taken while the file was written, or unnamed files are
+    // not to be had: the name is walked to and checked again exactly as the
+    // first time, and written only if it passes.
+    target = checkedTarget(path, error);
+    return target && writeReplacement(*target, writeBody, error);
 }

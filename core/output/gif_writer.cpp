@@ -1,7 +1,7 @@
 #include "output/gif_writer.h"
 
 #include "output/checked_write.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "output/gif_palette.h"
 
 #include <gif_lib.h>

@@ -1,7 +1,7 @@
 #include "output/picture_file.h"
 
 #include "output/checked_write.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "output/jpeg_encoder.h"
 #include "output/picture_memory.h"
 #include "output/png_encoder.h"

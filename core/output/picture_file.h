@@ -1,13 +1,28 @@
 #pragma once
 
+#include "base/choices.h"
+
 #include <QImage>
 #include <QString>
 #include <optional>
 
-// "图片类型": index 0 bmp, 1 jpg, 2 png.
-enum class PictureType { Bmp = 0, Jpg = 1, Png = 2 };
-// "分辨率dpi": index 0 96, 1 300, 2 600.
-enum class Resolution { Dpi96 = 0, Dpi300 = 1, Dpi600 = 2 };
+// "图片类型".
+enum class PictureType { Bmp, Jpg, Png };
+inline constexpr Choice<PictureType> PictureTypes[] = {
+    {PictureType::Bmp, "bmp", "bmp"},
+    {PictureType::Jpg, "jpg", "jpg"},
+    {PictureType::Png, "png", "png"},
+};
+// "分辨率dpi".
+enum class Resolution { Dpi96, Dpi300, Dpi600 };
+inline constexpr Choice<Resolution> Resolutions[] = {
+    {Resolution::Dpi96, "96", "96"},
+    {Resolution::Dpi300, "300", "300"},
+    {Resolution::Dpi600, "600", "600"},
+};
+// What every save of pictures starts with, in the window and on the command line.
+constexpr PictureType DefaultPictureType = PictureType::Jpg;
+constexpr Resolution DefaultResolution = Resolution::Dpi300;
 
 QString PictureMimeType(PictureType type);
 QString PictureExtension(PictureType type); // with the dot: ".bmp", ".jpg", ".png"

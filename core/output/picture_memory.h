@@ -19,6 +19,10 @@ public:
     KeptPictureMemory &operator=(const KeptPictureMemory &) = delete;
 };
 
+// Pictures held at once by all workers together stay within this; a large
+// 字号 at 600 dpi makes pictures of hundreds of megabytes.
+constexpr qint64 ExportMemoryBudget = qint64(2) << 30;
+
 // An uninitialised picture of size in format (a 32-bit one); null when there
 // is no memory.
 QImage NewPictureImage(QSize size, QImage::Format format);

@@ -1,7 +1,7 @@
 #include "output/png_encoder.h"
 
 #include "output/byte_compare.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 #include "output/row_deflate.h"
 
 #include <QtEndian>

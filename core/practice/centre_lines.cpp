@@ -1,7 +1,7 @@
 #include "practice/centre_lines.h"
 
 #include "embedded/embedded_data.h"
-#include "output/file_error.h"
+#include "base/file_error.h"
 
 #include <QtEndian>
 

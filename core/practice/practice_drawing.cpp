@@ -28,7 +28,7 @@ void DrawPracticeCell(QPainter &painter, const StrokeFontSet &fonts, const QStri
     QPen framePen = DrawingPen(look.frameColour, 2.0);
     DrawPracticeGrid(painter, framePen, g.cell.left, g.cell.top, g.cell.cell(), look.frameKind, look.frameLineStyle);
     const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, g.cell.fsize, g.origin);
-    const QColor tracing = QColor::fromRgba(ArgbFromColor(look.tracingColour));
+    const QColor tracing = look.tracingColour.toQColor();
     if (content.guide) {
         QPainterPath whole = character;
         whole.setFillRule(Qt::WindingFill);
@@ -40,7 +40,7 @@ void DrawPracticeCell(QPainter &painter, const StrokeFontSet &fonts, const QStri
     if (content.shownStroke >= 0 && content.shownStroke < strokes.count())
         painter.fillPath(strokes.stroke(content.shownStroke), tracing);
     strokes.rewind();
-    const QColor main = QColor::fromRgba(ArgbFromColor(look.mainColour));
+    const QColor main = look.mainColour.toQColor();
     for (int k = 0; k < std::min(content.strokesWritten, strokes.count()); ++k)
         painter.fillPath(strokes.next(), main);
     painter.restore();

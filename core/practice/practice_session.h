@@ -63,7 +63,7 @@ public:
 
 private:
     QList<StrokeLine> m_strokes;
-    Leniency m_leniency = Leniency::Standard;
+    Leniency m_leniency = DefaultLeniency;
     MatchContext m_context;
     int m_next = 0;
     QList<StrokeRecord> m_records;

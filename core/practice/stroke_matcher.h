@@ -1,12 +1,19 @@
 #pragma once
 
+#include "base/choices.h"
 #include "practice/centre_lines.h"
 
 #include <QList>
 #include <QStringList>
 
-// How closely a drawn stroke must follow the model (宽松, 标准, 严格).
+// "要求": how closely a drawn stroke must follow the model.
 enum class Leniency { Loose, Standard, Strict };
+inline constexpr Choice<Leniency> Leniencies[] = {
+    {Leniency::Loose, QT_TRANSLATE_NOOP("Choices", "宽松"), "loose"},
+    {Leniency::Standard, QT_TRANSLATE_NOOP("Choices", "标准"), "standard"},
+    {Leniency::Strict, QT_TRANSLATE_NOOP("Choices", "严格"), "strict"},
+};
+constexpr Leniency DefaultLeniency = Leniency::Standard;
 
 enum class StrokeVerdict {
     Accepted,

@@ -2,22 +2,9 @@
 
 #include <cmath>
 
-QRgb ArgbFromColor(UserColour colour)
+QPen DrawingPen(RgbColour colour, qreal width)
 {
-    const quint32 red = colour & 0xFF;
-    const quint32 green = (colour >> 8) & 0xFF;
-    const quint32 blue = (colour >> 16) & 0xFF;
-    return 0xFF000000u | (red << 16) | (green << 8) | blue;
-}
-
-QPen DrawingPen(UserColour colour, qreal width)
-{
-    return QPen(QBrush(QColor::fromRgba(ArgbFromColor(colour))), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-}
-
-UserColour UserColourFromRgb(QRgb rgb)
-{
-    return UserColour(qRed(rgb)) | (UserColour(qGreen(rgb)) << 8) | (UserColour(qBlue(rgb)) << 16);
+    return QPen(QBrush(colour.toQColor()), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 StrokeIterator::StrokeIterator(const QPainterPath &path)

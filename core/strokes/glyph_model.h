@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/rgb_colour.h"
 #include "strokes/stroke_fonts.h"
 
 #include <QList>
@@ -11,16 +12,9 @@
 // Added to a character's em size to give the side of its square cell.
 constexpr int CellPadding = 10;
 
-// A colour as the colour panels hold it: 0x00BBGGRR.
-using UserColour = quint32;
-
-// The opaque drawing colour 0xFFRRGGBB of a user colour; its top byte is ignored.
-QRgb ArgbFromColor(UserColour colour);
-UserColour UserColourFromRgb(QRgb rgb);
-
 // A solid pen of a user colour as every stroke display draws with: flat
 // line ends, so that the gaps of a dashed line stay open, and mitred corners.
-QPen DrawingPen(UserColour colour, qreal width);
+QPen DrawingPen(RgbColour colour, qreal width);
 
 // The two screen scale factors, fixed once from the screen's pixels per inch.
 struct ScreenScale {

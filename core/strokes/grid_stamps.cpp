@@ -19,7 +19,9 @@ namespace {
 // pixels for a line moved by whole pixels (a level here and there), so a grid
 // is only ever copied to where it was drawn, in a later picture.
 struct StampKey {
-    int x, y, c, frameKind, frameLineStyle;
+    int x, y, c;
+    FrameKind frameKind;
+    FrameLineStyle frameLineStyle;
     QRgb colour;
     int capStyle, joinStyle;
     qreal width, scaleX, scaleY, dx, dy;
@@ -36,7 +38,7 @@ struct StampKey {
 
 size_t qHash(const StampKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.x, key.y, key.c, key.frameKind, key.frameLineStyle, key.colour, key.capStyle,
+    return qHashMulti(seed, key.x, key.y, key.c, int(key.frameKind), int(key.frameLineStyle), key.colour, key.capStyle,
                       key.joinStyle, key.width, key.scaleX, key.scaleY, key.dx, key.dy, key.format, key.background);
 }
 
@@ -115,9 +117,10 @@ bool stampable(const QPainter &painter)
 
 } // namespace
 
-void DrawPracticeGridStamped(QPainter &painter, QPen &pen, int x, int y, int c, int frameKind, int frameLineStyle)
+void DrawPracticeGridStamped(QPainter &painter, QPen &pen, int x, int y, int c, FrameKind frameKind,
+                             FrameLineStyle frameLineStyle)
 {
-    if ((frameKind != FieldGrid && frameKind != RiceGrid) || !stampable(painter)
+    if (!DrawsGridLines(frameKind) || !stampable(painter)
         || pen.brush().style() != Qt::SolidPattern || pen.isCosmetic() || pen.miterLimit() != QPen().miterLimit()) {
         DrawPracticeGrid(painter, pen, x, y, c, frameKind, frameLineStyle);
         return;

@@ -13,4 +13,5 @@ class QPainter;
 // background the grid was first drawn on: where any pixel the grid touches
 // holds something else (a neighbouring cell's grid when cells touch), the grid
 // is drawn. Each thread keeps its own grids, a few hundred at most.
-void DrawPracticeGridStamped(QPainter &painter, QPen &pen, int x, int y, int c, int frameKind, int frameLineStyle);
+void DrawPracticeGridStamped(QPainter &painter, QPen &pen, int x, int y, int c, FrameKind frameKind,
+                             FrameLineStyle frameLineStyle);

@@ -18,9 +18,15 @@ void setDashed(QPen &pen, bool dashed)
 
 } // namespace
 
-void DrawPracticeGrid(QPainter &painter, QPen &pen, int x, int y, int c, int frameKind, int frameLineStyle)
+bool DrawsGridLines(FrameKind frameKind)
 {
-    if (frameKind != FieldGrid && frameKind != RiceGrid)
+    return frameKind == FrameKind::FieldGrid || frameKind == FrameKind::RiceGrid;
+}
+
+void DrawPracticeGrid(QPainter &painter, QPen &pen, int x, int y, int c, FrameKind frameKind,
+                      FrameLineStyle frameLineStyle)
+{
+    if (!DrawsGridLines(frameKind))
         return;
     const int right = x + c;
     const int bottom = y + c;
@@ -29,7 +35,7 @@ void DrawPracticeGrid(QPainter &painter, QPen &pen, int x, int y, int c, int fra
 
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    setDashed(pen, frameLineStyle == AllDashed);
+    setDashed(pen, frameLineStyle == FrameLineStyle::AllDashed);
     painter.setPen(pen);
     // Drawn as a path from the top-left corner clockwise, so that a dashed
     // square starts its pattern at (x, y) like every other line.
@@ -40,12 +46,12 @@ void DrawPracticeGrid(QPainter &painter, QPen &pen, int x, int y, int c, int fra
     square.closeSubpath();
     painter.drawPath(square);
 
-    const bool innerDashed = frameLineStyle != AllSolid;
+    const bool innerDashed = frameLineStyle != FrameLineStyle::AllSolid;
     setDashed(pen, innerDashed);
     painter.setPen(pen);
     painter.drawLine(QPointF(x, ymid), QPointF(right, ymid));
     painter.drawLine(QPointF(xmid, y), QPointF(xmid, bottom));
-    if (frameKind == RiceGrid) {
+    if (frameKind == FrameKind::RiceGrid) {
         painter.drawLine(QPointF(x, y), QPointF(right, bottom));
         painter.drawLine(QPointF(x, bottom), QPointF(right, y));
     }

@@ -39,11 +39,11 @@ int TruncProduct(long double a, long double b)
 ChartMetrics ChartMetricsFor(const StrokeChartSettings &settings, const ScreenScale &scale)
 {
     ChartMetrics m;
-    m.fsize = TruncProduct(settings.size, scale.PointsPerPixel);
+    m.fsize = TruncProduct(settings.characterSize, scale.PointsPerPixel);
     m.cell = m.fsize + CellPadding;
-    m.hgap = TruncProduct(settings.hgapIndex, scale.PointsPerPixel);
-    m.vgap = TruncProduct(settings.vgapIndex, scale.PointsPerPixel);
-    m.cols = settings.cols;
+    m.hgap = TruncProduct(settings.horizontalGap, scale.PointsPerPixel);
+    m.vgap = TruncProduct(settings.verticalGap, scale.PointsPerPixel);
+    m.cols = settings.cellsPerRow;
     m.margin = TruncProduct(10.0L, scale.PointsPerPixel);
     m.nameRow = settings.strokeNames ? StrokeNameRow(m.cell) : 0;
     return m;
@@ -93,8 +93,8 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
     const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
-    const QBrush mainBrush(QColor::fromRgba(ArgbFromColor(settings.mainColour)));
-    const QBrush tracingBrush(QColor::fromRgba(ArgbFromColor(settings.tracingColour)));
+    const QBrush mainBrush(settings.mainColour.toQColor());
+    const QBrush tracingBrush(settings.tracingColour.toQColor());
 
     const CharacterInfo *info = settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr;
     const int nameSize = StrokeNameSize(m.cell);
@@ -107,7 +107,7 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
         const int row = i / m.cols;
         painter.setTransform(QTransform::fromTranslate(column * m.hstep(), row * m.vstep()) * base);
 
-        if (settings.splitMode != FollowSplit)
+        if (settings.splitMode != SplitMode::Follow)
             strokes.rewind();
         DrawPracticeGridStamped(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
         if (settings.strokeNumbers)
@@ -128,11 +128,11 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
                              mainBrush);
         }
 
-        if (settings.splitMode == FollowSplit) {
+        if (settings.splitMode == SplitMode::Follow) {
             painter.fillPath(strokes.next(), mainBrush);
             continue;
         }
-        if (settings.splitMode == TraceSplit) {
+        if (settings.splitMode == SplitMode::Trace) {
             for (int k = 0; k <= i; ++k)
                 strokes.next();
             for (int k = i + 1; k < n; ++k)

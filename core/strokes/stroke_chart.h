@@ -8,22 +8,35 @@
 class QPainter;
 
 // "拆分方式": which strokes a chart cell fills.
-enum SplitMode { FollowSplit = 0, StrokeSplit = 1, TraceSplit = 2 };
+enum class SplitMode { Follow, Stroke, Trace };
+inline constexpr Choice<SplitMode> SplitModes[] = {
+    {SplitMode::Follow, QT_TRANSLATE_NOOP("Choices", "跟随式"), "follow", "one stroke per cell"},
+    {SplitMode::Stroke, QT_TRANSLATE_NOOP("Choices", "笔画式"), "stroke", "the strokes so far"},
+    {SplitMode::Trace, QT_TRANSLATE_NOOP("Choices", "描红"), "trace",
+     "the strokes so far over the rest in the tracing colour"},
+};
+
+// The limits of the chart's settings; the smallest character size depends
+// on the screen (SmallestCharacterSize).
+constexpr int MaxCharacterSize = 1000;
+constexpr int MaxCellsPerRow = 1000;
+constexpr int MaxCellGap = 10;
 
 // The look and layout of a stroke chart, gathered from the stroke-order tab's
 // controls at each drawing. Sizes are in screen pixels, as the user sets them.
+// These are the defaults of the window's controls and of the command line.
 struct StrokeChartSettings {
-    int size = 72;        // "字号"
-    int hgapIndex = 10;   // "字横间距"
-    int vgapIndex = 10;   // "字竖间距"
-    int cols = 8;         // "每行个数"
-    int frameKind = FieldGrid;
-    int frameLineStyle = SolidOuterDashedInner;
-    int splitMode = StrokeSplit;
+    int characterSize = 72; // "字号"
+    int horizontalGap = 10; // "字横间距", 0 to MaxCellGap
+    int verticalGap = 10;   // "字竖间距"
+    int cellsPerRow = 8;    // "每行个数"
+    FrameKind frameKind = FrameKind::FieldGrid;
+    FrameLineStyle frameLineStyle = FrameLineStyle::SolidOuterDashedInner;
+    SplitMode splitMode = SplitMode::Stroke;
     bool outline = false; // "显示汉字轮廓"
-    UserColour mainColour = 0x000000;    // "字颜色", black
-    UserColour tracingColour = 0xC0C0C0; // "描红色", silver
-    UserColour frameColour = 0x008080;   // "框颜色", olive
+    RgbColour mainColour = DefaultInkColour; // "字颜色"
+    RgbColour tracingColour = DefaultTracingColour; // "描红色"
+    RgbColour frameColour = DefaultGridColour; // "框颜色"
     // Each cell numbered with its stroke (the full-screen "显示笔画序号").
     bool strokeNumbers = false;
     // Under each cell its stroke's number and name, a row of its own ("显示笔画名称").

@@ -1,7 +1,8 @@
 #include "strokes/stroke_fonts.h"
 
-#include "output/file_error.h"
+#include "base/file_error.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -140,6 +141,27 @@ QChar asciiForm(QChar ch)
 }
 
 } // namespace
+
+QStringList TextLineLeftOut(const StrokeFontSet &fonts, const QString &text)
+{
+    const QRawFont *strokes = fonts.family(StrokeFontName);
+    const QRawFont *added = fonts.addedFamily(StrokeFontName);
+    const QRawFont *letters = fonts.family(PinyinFontName);
+    QStringList leftOut;
+    if (!strokes || !added || !letters)
+        return leftOut;
+    QSet<char32_t> named;
+    for (const char32_t code : text.toUcs4()) {
+        const bool drawn = code > 0xFFFF || QChar::script(code) == QChar::Script_Han || strokes->supportsCharacter(code)
+                               ? strokes->supportsCharacter(code) || added->supportsCharacter(code)
+                               : letters->supportsCharacter(asciiForm(QChar(code)));
+        if (!drawn && !named.contains(code)) {
+            named.insert(code);
+            leftOut << QString::fromUcs4(&code, 1);
+        }
+    }
+    return leftOut;
+}
 
 QPainterPath TextLinePath(const StrokeFontSet &fonts, const QString &text, qreal emSize)
 {

@@ -61,3 +61,7 @@ QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName
 // pinyin letters' font, full-width punctuation in its ASCII form, so that
 // "第2课（上）" keeps its 2 and its brackets. What neither font has is left out.
 QPainterPath TextLinePath(const StrokeFontSet &fonts, const QString &text, qreal emSize);
+
+// The characters of text that TextLinePath leaves out (neither font has
+// them: control characters, emoji), each once, in order of first appearance.
+QStringList TextLineLeftOut(const StrokeFontSet &fonts, const QString &text);

@@ -31,7 +31,7 @@ void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QStri
         if (settings.outline)
             painter.strokePath(character, DrawingPen(settings.tracingColour, 1.0));
     } else if (k >= 0 && k < strokes.count()) {
-        painter.fillPath(strokes.stroke(k), QColor::fromRgba(ArgbFromColor(settings.mainColour)));
+        painter.fillPath(strokes.stroke(k), settings.mainColour.toQColor());
     }
     painter.restore();
 }

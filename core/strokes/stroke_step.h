@@ -24,3 +24,23 @@ StrokeStepGeometry StrokeStepLayout(QSize image, const ScreenScale &scale, int s
 // any other k draws nothing.
 void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, int k,
                      const StrokeStepGeometry &geometry, const StrokeChartSettings &settings);
+
+// The stroke-by-stroke display as a state that advances one step a tick
+// (StrokeStepMilliseconds). After the query has drawn the grid, the ticks draw
+// steps -1 (the grid again), 0, 1, …, n: the stroke a step fills reaches the
+// screen with the next tick's repaint, so the tick of step n, which draws
+// nothing, shows the last stroke and ends the display.
+constexpr int StrokeStepMilliseconds = 800;
+
+class StrokeStepSequence {
+public:
+    explicit StrokeStepSequence(int strokeCount = 0) : m_strokeCount(strokeCount) {}
+    // The step this tick draws, and on to the next.
+    int advance() { return m_next++; }
+    // The last step has been drawn.
+    bool finished() const { return m_next > m_strokeCount; }
+
+private:
+    int m_strokeCount;
+    int m_next = -1;
+};

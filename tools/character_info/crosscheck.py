@@ -3,7 +3,6 @@
 import collections
 
 from hanzi_fonts import picture
-from . import radicals
 
 # cnchar-order's stroke letters and the names they stand for; some letters
 # stand for two names that only the shape tells apart.
@@ -31,7 +30,7 @@ def name_disagreements(sources, names):
     return compared, patterns
 
 
-def report(sources, names, readings, overrides, pictures=None):
+def report(sources, names, readings, overrides, radical_of, pictures=None):
     compared, patterns = name_disagreements(sources, names)
     differ = sum(len(v) for v in patterns.values())
     geometry = sum(1 for c in sources.characters for n in sources.geometry_names[c] if n)
@@ -51,21 +50,18 @@ def report(sources, names, readings, overrides, pictures=None):
         print(f"  {char} kMandarin {' '.join(mandarin[char])}, pinyin-pro {pro[char][0]}, "
               f"shown {readings[char][0]}")
 
-    radical_chars = radicals.radical_characters(sources.unihan)
-    number_of = {char: number for number, char in radical_chars.items()}
-    ours = radicals.radicals(sources.characters, sources.radicals, sources.unihan)
-    kangxi_differs = []
+    given = sources.radicals
+    changed = collections.defaultdict(list)
     for char in sources.characters:
-        radical = ours[char]
-        number = number_of.get(radical) or radicals.kangxi_number(
-            sources.unihan.get(radical, {}).get("kRSUnicode", "0.0"))
-        if number.rstrip("'") != radicals.kangxi_number(sources.unihan[char]["kRSUnicode"]).rstrip("'"):
-            kangxi_differs.append(f"{char}{radical}")
-    missing = [c for c in sources.characters if c not in sources.radicals]
-    print(f"radicals: {len(missing)} characters not in cnchar-radical (Unihan's radical taken): "
-          f"{''.join(missing)}")
-    print(f"  {len(kangxi_differs)} characters whose radical is another Kangxi radical than "
-          f"Unihan's kRSUnicode, e.g. {' '.join(kangxi_differs[:40])}")
+        if radical_of[char][0] != given.get(char):
+            changed[(given.get(char), radical_of[char][0])].append(char)
+    print(f"radicals: {sum(len(v) for v in changed.values())} characters whose school radical "
+          f"differs from cnchar-radical's ({len(changed)} pairs, cnchar-radical's first):")
+    for (theirs, ours), chars in sorted(changed.items(), key=lambda item: (-len(item[1]), str(item[0]))):
+        print(f"  {len(chars):4}  {theirs} -> {ours}: {''.join(chars[:40])}")
+    kangxi_differs = sum(1 for c in sources.characters if radical_of[c][0] != radical_of[c][1])
+    print(f"  {kangxi_differs} characters whose school radical differs from the Kangxi one "
+          f"(side forms such as 氵 for 水 included)")
     count_differs = [c for c in sources.characters
                      if int(sources.unihan[c]["kTotalStrokes"].split()[0]) != len(names[c])]
     print(f"stroke counts: {len(count_differs)} characters where Unihan's kTotalStrokes differs "

@@ -12,6 +12,7 @@ SHORT = 0.25  # em: the longest stroke these rules rename
 ROOF_JOIN = 0.09  # em between the starts
 ROOF_DOT = 0.22  # em: longest such 点
 HEART_DOT = 0.3
+HEART_JOIN = 0.1  # em between the starts of 心's first 点 and its 卧钩
 # 辶's ㇋ is drawn here as a short 横 over one smooth S, which the cutting rule
 # sweeps as two pieces; its 平捺 starts where the S ends.
 WALK_JOIN = 0.25  # em between the end of the S and the start of the 捺
@@ -25,6 +26,11 @@ SON_JOIN = 0.1  # em
 
 # The uprights of 艹 and 业 start level, this far apart at most.
 LEVEL, PAIR_SPAN = 0.06, 0.5  # em
+
+# 九 丸: the 撇 starts above the 横 of the 横折弯钩 and crosses it; in 几 凡 风
+# the 横 starts at the 撇's top.
+CROSSING = 0.1  # em: the 撇 starts this far above the 横 or more (几's, 0.05 at most)
+LEG_JOIN = 0.12  # em between the starts of the 撇 and the 横 of 几's frame
 
 MOTHER_JOIN = 0.08  # em between the starts of 母's 竖折 and 横折钩
 DOT_ROW = 0.12  # em: the dots of 灬 and ⺗ start about level
@@ -141,3 +147,74 @@ def rename(names, strokes, medians):
     if last >= 1 and names[last] == "捺" and names[last - 1] in ("横折", "横折折折", None):
         if math.dist(medians[last - 1][-1], medians[last][0]) / EM < WALK_JOIN:
             names[last - 1] = "横折折撇"
+    _hooked_arm_after_pie(names, medians)
+    _frame_of_ji(names, medians)
+    for k in range(3, count):
+        # 气 (汽 氧): 撇 横 横 横斜钩, the last stroke slanting like 风's; it
+        # starts under the second 横 (y is up).
+        if (names[k - 3:k] == ["撇", "横", "横"] and names[k] == "横折弯钩"
+                and medians[k][0][1] < medians[k - 1][0][1]):
+            names[k] = "横斜钩"
+    for k in range(2, count - 1):
+        # 四 西 酉: the 竖弯 inside the box after its 撇, however sharp its bend.
+        if names[k - 2:k + 1] == ["横折", "撇", "竖折"] and names[k + 1] == "横":
+            names[k] = "竖弯"
+        # 甬 (通 痛 桶): マ on top is 横撇 点, then 用.
+        if names[k - 2:k + 2] == ["横钩", "点", "竖", "横折钩"]:
+            names[k - 2] = "横撇"
+    for k in range(1, count - 1):
+        # 心 必: the 卧钩 after the first 点, however steep (闷 泌); 戈's and
+        # 弋's 斜钩 follow a 横.
+        if (names[k - 1] == "点" and names[k] == "斜钩" and names[k + 1] == "点"
+                and starts_apart(k - 1, k) < HEART_JOIN):
+            names[k] = "卧钩"
+
+
+def _hooked_arm_after_pie(names, medians):
+    """撇 then 横撇 or 横钩 starting on it: their arm's length cannot tell them
+    apart (a squeezed ⺈ has a short arm, 饣's hook is often long), the strokes
+    after it can. 饣 (饭) goes on with its 竖提, 尔 (你) with a 竖钩, 欠 (吹)
+    with 撇 捺: 横钩. Everywhere else it is the 横撇 of ⺈ (象 争 角 免), 夕
+    (多 名) and 夂 (冬 条)."""
+    for k in range(1, len(names)):
+        if names[k - 1] != "撇" or names[k] not in ("横钩", "横撇"):
+            continue
+        if _distance_to_line(medians[k][0], medians[k - 1]) / EM > LEG_JOIN:
+            continue
+        after = names[k + 1:k + 3]
+        hook = after[:1] in (["竖提"], ["竖钩"]) or (after[:1] == ["撇"] and after[1:] in (["捺"], ["点"]))
+        names[k] = "横钩" if hook else "横撇"
+
+
+def _frame_of_ji(names, medians):
+    """九 几 凡 风: 撇 then a stroke that runs right, down and hooks up. Its
+    shape in this font is the same in all of them; the component tells the
+    name. 九 and 丸 (轨 执 熟), whose 撇 crosses the 横: 横折弯钩. 几's frame
+    round something (凡 风 凤 凰 夙): 横斜钩. 几 standing alone (机 凯 亮): 横折弯钩."""
+    for k in range(1, len(names)):
+        if names[k] not in ("横斜钩", "横折弯钩") or names[k - 1] != "撇":
+            continue
+        pie, frame = medians[k - 1], medians[k]
+        if (pie[0][1] - frame[0][1]) / EM >= CROSSING:
+            names[k] = "横折弯钩"
+            continue
+        if math.dist(pie[0], frame[0]) / EM > LEG_JOIN:
+            continue
+        # The stroke written next starts inside the frame: between the 撇 and
+        # the frame's right side, below its 横 and above its foot (y is up).
+        left, right = min(x for x, _ in pie), max(x for x, _ in frame)
+        bottom, top = min(y for _, y in frame), frame[0][1]
+        inside = k + 1 < len(names) and (left < medians[k + 1][0][0] < right
+                                         and bottom < medians[k + 1][0][1] < top)
+        names[k] = "横斜钩" if inside else "横折弯钩"
+
+
+def _distance_to_line(point, line):
+    """The distance from a point to a centre line (a polyline)."""
+    best = math.inf
+    for (x0, y0), (x1, y1) in zip(line, line[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        t = 0.0 if not (dx or dy) else max(0.0, min(1.0, ((point[0] - x0) * dx + (point[1] - y0) * dy)
+                                                     / (dx * dx + dy * dy)))
+        best = min(best, math.dist(point, (x0 + t * dx, y0 + t * dy)))
+    return best

@@ -69,21 +69,70 @@ def syllable_in_word(syllable, choices):
     return None
 
 
-def deciding_words(words, reading_table):
-    """(word, syllables) for every word of supported characters that contains
-    a character with several readings, sorted; each syllable is one the
-    character has, else its customary reading."""
-    result = []
-    for word, syllables in words.items():
-        if len(syllables) != len(word) or any(c not in reading_table for c in word):
+def true_neutral_tones(char, unihan):
+    """The toneless readings that are char's neutral tones: those the
+    通用规范汉字字典 (kTGHZ2013) gives (的 de, 吗 ma, 衣裳's shang), and
+    kMandarin's toneless reading of a character that dictionary has (桌子's
+    zi, 啰嗦's suo). A toneless reading of a character outside it is a gap in
+    the sources: Unihan's kMandarin gives the side forms 忄 扌 氵 艹 without
+    a tone."""
+    fields = unihan.get(char, {})
+    if "kTGHZ2013" not in fields:
+        return set()
+    found = set(fields.get("kMandarin", "").split()[:1])
+    for entry in fields["kTGHZ2013"].split():
+        found.update(entry.split(":", 1)[1].split(","))
+    return {s for s in found if not _has_tone(s)}
+
+
+def read_tone_table(path):
+    """character -> (toneless reading, reading with its tone, reason)."""
+    table = {}
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
             continue
-        if not any(len(reading_table[c]) > 1 for c in word):
+        fields = line.split("\t")
+        if len(fields) != 3 or _toneless(fields[1]) == fields[1]:
+            raise SystemExit(f"{path}:{number}: want character, reading with a tone mark and reason")
+        table[fields[0]] = (_toneless(fields[1]), fields[1], fields[2])
+    return table
+
+
+def give_tones(readings_table, tones):
+    """Puts the reviewed tone on a toneless reading (忄 xin -> xīn), in place."""
+    for char, (toneless, toned, _) in tones.items():
+        found = readings_table.get(char, [])
+        if toneless not in found:
+            raise SystemExit(f"{char}: {toneless} is none of its readings {found}")
+        found[found.index(toneless)] = toned
+
+
+def readings_without_tone(readings_table, unihan):
+    """Every shown reading that lacks a tone mark and is no true neutral tone."""
+    return [f"{char} {reading}" for char, found in readings_table.items() for reading in found
+            if not _has_tone(reading) and reading not in true_neutral_tones(char, unihan)]
+
+
+def read_reviewed_words(path):
+    """word -> syllables, from the reviewed table of words the dictionaries lack."""
+    table = {}
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
             continue
-        resolved = []
+        fields = line.split("\t")
+        if len(fields) != 3 or len(fields[1].split()) != len(fields[0]):
+            raise SystemExit(f"{path}:{number}: want word, one syllable per character and reason")
+        table[fields[0]] = fields[1].split()
+    return table
+
+
+def add_reviewed_words(words, reviewed, reading_table):
+    """The dictionaries' words with the reviewed ones added; a reviewed word
+    must use readings its characters have and be no word already there."""
+    for word, syllables in reviewed.items():
+        if word in words:
+            raise SystemExit(f"{word}: already in the dictionaries as {' '.join(words[word])}")
         for char, syllable in zip(word, syllables):
-            choices = reading_table[char]
-            resolved.append(syllable_in_word(syllable, choices) or choices[0])
-        # Words that agree with the customary readings stay too: under the
-        # longest match they keep a shorter word from taking their characters.
-        result.append((word, resolved))
-    return sorted(result)
+            if syllable not in reading_table.get(char, []):
+                raise SystemExit(f"{word}: {syllable} is none of the readings of {char}")
+    return {**words, **reviewed}

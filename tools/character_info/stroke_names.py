@@ -34,6 +34,7 @@ SHORTEST_NA = 0.12  # em: a tiny flat 点 (鼠's) is no 捺
 DOT_END_TAIL, DOT_END_TIP = -30, 1.0
 FALLING_FROM = -3  # a piece falling more steeply than this is no 横
 TAPER = 0.6  # a 提 tapers to a point: width near its end over width near its start
+RISE = 4  # degrees: a 提 rises by more than this, even slightly (虫 女 on the left)
 # A steep 点 is short and thickens towards its end (a 竖 or 撇 does not); its
 # end may lean left, as 忄's and 灬's first 点 do, but not as far as a 撇's.
 DOT_EM, THICKENING, DOT_TAIL = 0.21, 1.2, -125
@@ -210,7 +211,7 @@ def _single(piece, features):
     tail, bow, growth, tip = features
     angle = math.degrees(math.atan2(piece.dy, piece.dx))
     if piece.kind in "HTU" and angle >= FALLING_FROM:
-        return "提" if growth < TAPER and angle > 8 else "横"
+        return "提" if growth < TAPER and angle > RISE else "横"
     if piece.kind in "HD":
         if piece.em >= SHORTEST_NA and tail > NA_FOOT_TAIL and tip < NA_FOOT_TIP:
             return "捺"

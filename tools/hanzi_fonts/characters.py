@@ -19,6 +19,7 @@ from pathlib import Path
 from . import corrections, source
 
 UNIHAN = Path("/usr/share/unicode/Unihan_OtherMappings.txt.bz2")
+UNSUPPORTED = Path(__file__).resolve().parent.parent / "unsupported_characters.tsv"
 UNICODE_LICENCE = Path("/usr/share/doc/unicode-data/copyright")  # the Unicode licence
 TABLE_SIZE = 8105
 LEVEL_ENDS = (3500, 6500, 8105)  # the last number of levels 1, 2 and 3
@@ -69,12 +70,30 @@ def available_characters(tarball):
                 and len(name) == len("package/") + 1 + len(".json")}
 
 
+def unsupported_characters(path=UNSUPPORTED):
+    """character -> reason: the characters of 通用规范汉字表 that the data has
+    only in a traditional-style form, left out rather than shown as the standard."""
+    table = {}
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 3 or len(fields[0]) != 1:
+            raise SystemExit(f"{path}:{number}: want character, strokes and reason")
+        table[fields[0]] = fields[2]
+    return table
+
+
 def supported_characters(tarball):
     """(the 6763 of GB2312, the added characters of 通用规范汉字表), each by code point."""
     gb2312 = gb2312_characters()
     in_gb2312 = set(gb2312)
     available = available_characters(tarball)
-    added = sorted(c for c in tongyong_table() if c in available and c not in in_gb2312)
+    left_out = unsupported_characters()
+    if set(left_out) & in_gb2312:
+        raise SystemExit(f"{UNSUPPORTED}: only added characters may be left out")
+    added = sorted(c for c in tongyong_table()
+                   if c in available and c not in in_gb2312 and c not in left_out)
     return gb2312, added
 
 

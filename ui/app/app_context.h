@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/query_state.h"
 #include "embedded/embedded_data.h"
 #include "strokes/glyph_model.h"
 #include "strokes/stroke_fonts.h"
@@ -11,5 +10,4 @@ struct AppContext {
     StrokeFontSet fonts;
     ScreenScale scale;
     QString WorkFolder;
-    QueryState query;
 };

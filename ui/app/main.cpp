@@ -1,7 +1,7 @@
 #include "app/app_context.h"
 #include "app/application_setup.h"
 #include "app/main_window.h"
-#include "embedded/program_data.h"
+#include "programdata/program_data.h"
 #include "embedded/work_folder.h"
 #include "widgets/message_box.h"
 
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication(app);
 
-    AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}, QueryState{}};
+    AppContext context{EmbeddedData{}, StrokeFontSet{}, ScreenScale{}, QString{}};
     context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     QString folderError;
     // Only printing needs the work folder; it reports the problem when it does.

@@ -7,16 +7,12 @@
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
-#include "widgets/selection_keeping_edit.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
 #include "windows/letter_chart_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QTabWidget>
-#include <QTimer>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
     : QMainWindow(parent)
@@ -26,72 +22,65 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setWindowTitle(QStringLiteral("青禾汉字笔顺学习软件 v" QINGHE_VERSION));
     resize(994, 572);
 
-    tabs = new QTabWidget;
-    strokeTab = new StrokeTab(context);
-    pinyinPage = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
-    copybookPage = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
-    letterCopybookPage = new TabPageOnFirstUse([this] {
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_strokeTab = new StrokeTab(context);
+    m_strokeTab->setObjectName(QStringLiteral("strokeTab"));
+    m_pinyinPage = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
+    m_pinyinPage->setObjectName(QStringLiteral("pinyinPage"));
+    m_copybookPage = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
+    m_copybookPage->setObjectName(QStringLiteral("copybookPage"));
+    m_letterCopybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new LetterCopybookTab(m_context);
-        connect(tab, &LetterCopybookTab::letterChartRequested, letterChartWindow, &LetterChartWindow::showChart);
+        connect(tab, &LetterCopybookTab::letterChartRequested, m_letterChartWindow, &LetterChartWindow::showChart);
         return tab;
     });
-    tabs->addTab(strokeTab, QStringLiteral("学汉字笔顺"));
-    tabs->addTab(pinyinPage, QStringLiteral("拼音字母"));
-    tabs->addTab(copybookPage, QStringLiteral("汉字字帖"));
-    tabs->addTab(letterCopybookPage, QStringLiteral("字母/数字字帖"));
-    setCentralWidget(tabs);
-    connect(tabs, &QTabWidget::currentChanged, this, [this] {
-        if (tabs->currentWidget() == pinyinPage)
+    m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
+    m_tabs->addTab(m_strokeTab, QStringLiteral("学汉字笔顺"));
+    m_tabs->addTab(m_pinyinPage, QStringLiteral("拼音字母"));
+    m_tabs->addTab(m_copybookPage, QStringLiteral("汉字字帖"));
+    m_tabs->addTab(m_letterCopybookPage, QStringLiteral("字母/数字字帖"));
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (m_tabs->currentWidget() == m_pinyinPage)
             pinyinBoard()->layOutBands();
-        if (tabs->currentWidget() == letterCopybookPage)
+        if (m_tabs->currentWidget() == m_letterCopybookPage)
             letterCopybookTab()->tabOpened();
     });
 
     // The other windows in the order they are made at start-up.
-    fullScreenWindow = new FullScreenWindow(context, *strokeTab, this);
-    connect(strokeTab, &StrokeTab::fullScreenRequested, this, &MainWindow::openFullScreen);
-    batchExportDialog = new BatchExportDialog(context, [this] { return strokeTab->readPictureRequest(); }, this);
-    connect(strokeTab, &StrokeTab::batchExportRequested, batchExportDialog, &QDialog::exec);
-    aboutBox = new AboutBox(context.fonts, this);
-    connect(strokeTab, &StrokeTab::aboutRequested, aboutBox, &QDialog::exec);
-    letterChartWindow = new LetterChartWindow(this);
+    m_fullScreenWindow = new FullScreenWindow(context, *m_strokeTab, this);
+    m_fullScreenWindow->setObjectName(QStringLiteral("fullScreenWindow"));
+    connect(m_strokeTab, &StrokeTab::fullScreenRequested, this, &MainWindow::openFullScreen);
+    m_batchExportDialog = new BatchExportDialog(context, [this] { return m_strokeTab->readPictureRequest(); }, this);
+    m_batchExportDialog->setObjectName(QStringLiteral("batchExportDialog"));
+    connect(m_strokeTab, &StrokeTab::batchExportRequested, m_batchExportDialog, &QDialog::exec);
+    m_aboutBox = new AboutBox(context.fonts, this);
+    m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
+    connect(m_strokeTab, &StrokeTab::aboutRequested, m_aboutBox, &QDialog::exec);
+    m_letterChartWindow = new LetterChartWindow(this);
+    m_letterChartWindow->setObjectName(QStringLiteral("letterChartWindow"));
     // Typing straight after start-up goes into the input box.
-    strokeTab->inputBox->setFocus();
+    m_strokeTab->focusInputBox();
 }
 
 PinyinBoard *MainWindow::pinyinBoard()
 {
-    return ContentOf<PinyinBoard>(pinyinPage);
-}
-
-CopybookTab *MainWindow::copybookTab()
-{
-    return ContentOf<CopybookTab>(copybookPage);
+    return ContentOf<PinyinBoard>(m_pinyinPage);
 }
 
 LetterCopybookTab *MainWindow::letterCopybookTab()
 {
-    return ContentOf<LetterCopybookTab>(letterCopybookPage);
+    return ContentOf<LetterCopybookTab>(m_letterCopybookPage);
 }
 
-void MainWindow::openFullScreen()
+void MainWindow::openFullScreen(const QString &text)
 {
-    strokeTab->strokeStepTimer->stop();
-    if (!m_context.query.AnimationStopRequested)
-        m_context.query.AnimationStopRequested = true;
-    QCoreApplication::processEvents();
-    // Text typed in the full-screen window earlier is kept.
-    if (fullScreenWindow->inputBox->text().isEmpty() && !strokeTab->inputBox->text().isEmpty())
-        fullScreenWindow->inputBox->setText(strokeTab->inputBox->text());
-    // Nothing is queried: the window shows what it showed when it was last closed.
-    fullScreenWindow->setWindowState(fullScreenWindow->windowState() | Qt::WindowFullScreen);
-    fullScreenWindow->exec();
+    m_fullScreenWindow->showOverWholeScreen(text);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    m_context.query.Closing = true;
-    strokeTab->stopViews();
-    QCoreApplication::processEvents();
+    m_strokeTab->stopViews();
     event->accept();
 }

@@ -9,42 +9,39 @@ class BatchExportDialog;
 class LetterChartWindow;
 class PinyinBoard;
 class FullScreenWindow;
-class CopybookTab;
 class LetterCopybookTab;
 class QTabWidget;
 class StrokeTab;
 class TabPageOnFirstUse;
 class SystemSoundPlayer;
 
-// The main window: four tabs, the stroke-order tab active at start.
+// The main window: four tabs, the stroke-order tab active at start. Its
+// tabs and windows are its own; tests find them by their object names.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
 
-    QTabWidget *tabs;
-    StrokeTab *strokeTab;
-    // The other three tabs are built when first opened.
-    TabPageOnFirstUse *pinyinPage;
-    TabPageOnFirstUse *copybookPage;
-    TabPageOnFirstUse *letterCopybookPage;
-    FullScreenWindow *fullScreenWindow;
-    BatchExportDialog *batchExportDialog;
-    AboutBox *aboutBox;
-    LetterChartWindow *letterChartWindow;  // opened by the letter copybook tab
-
-    PinyinBoard *pinyinBoard();
-    CopybookTab *copybookTab();
-    LetterCopybookTab *letterCopybookTab();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-    // "全屏模式": stops the tab's views and shows the full-screen window modally.
-    void openFullScreen();
-
 private:
+    // The tabs built when first opened, built now if they are not yet.
+    PinyinBoard *pinyinBoard();
+    LetterCopybookTab *letterCopybookTab();
+    // "全屏模式": the full-screen window, modally, with the tab's text.
+    void openFullScreen(const QString &text);
 
     AppContext &m_context;
     SystemSoundPlayer *m_sounds;
+    QTabWidget *m_tabs;
+    StrokeTab *m_strokeTab;
+    // The other three tabs are built when first opened.
+    TabPageOnFirstUse *m_pinyinPage;
+    TabPageOnFirstUse *m_copybookPage;
+    TabPageOnFirstUse *m_letterCopybookPage;
+    FullScreenWindow *m_fullScreenWindow;
+    BatchExportDialog *m_batchExportDialog;
+    AboutBox *m_aboutBox;
+    LetterChartWindow *m_letterChartWindow; // opened by the letter copybook tab
 };

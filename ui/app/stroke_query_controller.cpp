@@ -1,26 +1,42 @@
 #include "app/stroke_query_controller.h"
 
+#include "app/stroke_view_dispatch.h"
 #include "widgets/message_box.h"
 #include "widgets/selection_keeping_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <utility>
 
-StrokeQueryController::StrokeQueryController(AppContext &context, const QueryControls &controls, StrokeViews &views,
-                                             QObject *parent)
+namespace {
+
+// The pause between an animation and the view of the query that stopped it
+// (or came after it), half a second as users know it.
+constexpr int PauseAfterAnimationMilliseconds = 500;
+
+} // namespace
+
+StrokeQueryController::StrokeQueryController(AppContext &context, const QueryControls &controls,
+                                             StrokeViewDispatch &views, QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_controls(controls)
     , m_views(views)
+    , m_pauseAfterAnimation(new QTimer(this))
 {
+    m_pauseAfterAnimation->setObjectName(QStringLiteral("pauseAfterAnimation"));
+    m_pauseAfterAnimation->setSingleShot(true);
+    m_pauseAfterAnimation->setInterval(PauseAfterAnimationMilliseconds);
+    connect(m_pauseAfterAnimation, &QTimer::timeout, this, &StrokeQueryController::query);
+    connect(&views, &StrokeViewDispatch::animationEnded, this, [this] {
+        if (m_selectionAfterAnimation)
+            selectInInputBox(*std::exchange(m_selectionAfterAnimation, std::nullopt));
+    });
     connect(controls.query, &QPushButton::clicked, this, &StrokeQueryController::query);
-    connect(controls.edit, &QLineEdit::returnPressed, controls.query, &QPushButton::click);
+    connect(controls.edit, &QLineEdit::returnPressed, this, &StrokeQueryController::query);
     connect(controls.previous, &QPushButton::clicked, this, [this] { stepSelection(-1); });
     connect(controls.next, &QPushButton::clicked, this, [this] { stepSelection(+1); });
-    connect(controls.stepTimer, &QTimer::timeout, this, &StrokeQueryController::stepTimerFired);
-    connect(controls.retryTimer, &QTimer::timeout, this, &StrokeQueryController::retryTimerFired);
 }
 
 QString StrokeQueryController::selectedCharacter() const
@@ -40,48 +56,39 @@ QString StrokeQueryController::selectedCharacter() const
 
 void StrokeQueryController::query()
 {
-    QueryState &q = m_context.query;
-    SelectionKeepingEdit *edit = m_controls.edit;
-    if (m_controls.stepTimer->isActive())
-        m_controls.stepTimer->stop();
-    if (edit->text().isEmpty())
+    m_views.stopStrokeSteps();
+    if (m_controls.edit->text().isEmpty() || m_pauseAfterAnimation->isActive())
         return;
-    q.SavedSelStart = edit->keptStart();
-    // An animation that has been asked to stop may still be on the stack
-    // (QueryFinished is false until its query returns): a query now would
-    // start a second display inside it, so it too waits for the retry.
-    if (!q.AnimationStopRequested || !q.QueryFinished) {
-        q.AnimationStopRequested = true;
-        m_controls.retryTimer->start();
+    // The selection stays as this query found it: the query that follows
+    // the pause reads it.
+    m_selectionAfterAnimation.reset();
+    if (m_views.stop()) {
+        selectInInputBox(m_controls.edit->keptStart());
+        m_pauseAfterAnimation->start();
         return;
     }
-    if (q.Closing)
-        return;
+    showSelected();
+}
+
+void StrokeQueryController::showSelected()
+{
+    SelectionKeepingEdit *edit = m_controls.edit;
+    const int start = edit->keptStart();
     if (!edit->hasKeptSelection())
         selectInInputBox(0);
     const QString ch = selectedCharacter();
-    q.CurrentChar = ch;
+    m_shownCharacter = ch;
     if (!m_context.data.tables.isSupported(ch)) {
         ShowMessage(m_controls.owner, QStringLiteral("这个汉字未被支持！"));
         return;
     }
-    switch (m_views.queryType()) {
-    case 0:
-        m_views.showChart(ch);
-        break;
-    case 1:
-        m_views.animate(ch, m_context.data.tables.digitsFor(ch.at(0)));
-        break;
-    case 2:
-        q.StrokeCounter = -1;
-        m_views.startStrokeSteps(ch);
-        break;
-    case 3:
-        m_views.practise(ch);
-        break;
-    }
-    selectInInputBox(q.SavedSelStart);
-    q.QueryFinished = true;
+    m_views.show(ch);
+    // While the animation writes, the box shows its character selected (下一个
+    // goes on from it); the selection the query found comes back after it.
+    if (m_views.animating())
+        m_selectionAfterAnimation = start;
+    else
+        selectInInputBox(start);
 }
 
 void StrokeQueryController::selectInInputBox(int start)
@@ -98,8 +105,7 @@ void StrokeQueryController::selectInInputBox(int start)
 void StrokeQueryController::stepSelection(int delta)
 {
     SelectionKeepingEdit *edit = m_controls.edit;
-    if (m_controls.stepTimer->isActive())
-        m_controls.stepTimer->stop();
+    m_views.stopStrokeSteps();
     if (edit->text().isEmpty())
         return;
     if (!edit->hasKeptSelection()) {
@@ -111,23 +117,11 @@ void StrokeQueryController::stepSelection(int delta)
         else if (delta > 0 && start < edit->text().size() - 1)
             edit->select(start + 1, 1);
     }
-    QCoreApplication::processEvents();
-    m_controls.query->click();
+    query();
 }
 
-void StrokeQueryController::stepTimerFired()
+void StrokeQueryController::stop()
 {
-    m_views.strokeStep(m_context.query.CurrentChar, m_context.query.StrokeCounter);
-    ++m_context.query.StrokeCounter;
-}
-
-void StrokeQueryController::retryTimerFired()
-{
-    QueryState &q = m_context.query;
-    if (!q.QueryFinished)
-        return;
-    QCoreApplication::processEvents();
-    m_controls.retryTimer->stop();
-    selectInInputBox(q.SavedSelStart);
-    m_controls.query->click();
+    m_pauseAfterAnimation->stop();
+    m_views.stop();
 }

@@ -1,30 +1,30 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "app/display_sweep_host.h"
 #include "app/stroke_look_source.h"
-#include "app/stroke_query_controller.h"
-#include "output/stroke_picture.h"
+#include "app/stroke_view_dispatch.h"
+#include "export/stroke_picture.h"
 #include "strokes/stroke_chart.h"
-#include "widgets/number_box.h"
-#include "widgets/selection_keeping_edit.h"
 
 #include <QWidget>
 
 class ColourPanel;
 class PracticePanel;
 class DisplayImage;
+class NumberBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QTimer;
 class RadioGroup;
+class SelectionKeepingEdit;
+class StrokeQueryController;
 
 // "学汉字笔顺": the input box, the settings and the display, and the
-// controller that picks a character and hands it to one of the three views.
-class StrokeTab : public QWidget, public StrokeLookSource, private StrokeViews {
+// controller that picks a character and hands it to one of the views. Its
+// controls are its own; tests find them by their object names.
+class StrokeTab : public QWidget, public StrokeLookSource, private StrokeViewWindow {
     Q_OBJECT
 public:
     StrokeTab(AppContext &context, QWidget *parent = nullptr);
@@ -40,55 +40,24 @@ public:
     // The first character of the selection; a character outside the Basic
     // Multilingual Plane is taken whole, never split into half a pair.
     QString selectedCharacter() const;
+    // The character of the last query shown.
+    QString shownCharacter() const;
 
-    void DrawGreeting(QSize windowSize);
-    void DrawStrokeChart(const QString &ch);
-    void AnimateStrokes(const QString &ch, const QString &digits);
-    void DrawStrokeStep(const QString &ch, int k);
-    // Stops the stroke-by-stroke timer and any running animation; used when
-    // the window closes or another view takes over.
+    // The input box takes the keyboard focus (typing goes into it).
+    void focusInputBox();
+    // The greeting, for a window of windowSize, in place of any view.
+    void showGreeting(QSize windowSize);
+    // Stops the views, and a query waiting for the pause after an animation;
+    // used when the window closes or another window takes over.
     void stopViews();
     // "保存" and "保存动画": the selected character, queried first when it is
     // not the one shown, saved as a picture or an animated GIF.
     void savePicture();
     void saveAnimation();
 
-    // The controls, named as the rest of the program and the tests know them.
-    SelectionKeepingEdit *inputBox;
-    QPushButton *queryButton;
-    QPushButton *previousButton;
-    QPushButton *nextButton;
-    RadioGroup *queryTypeGroup;
-    RadioGroup *speedGroup; // "速度" of the animation
-    RadioGroup *splitModeGroup;
-    ColourPanel *characterColourPanel;
-    ColourPanel *tracingColourPanel;
-    QComboBox *frameKindList;
-    QComboBox *frameLineStyleList;
-    ColourPanel *frameColourPanel;
-    QComboBox *horizontalGapList;
-    QComboBox *verticalGapList;
-    NumberBox *characterSizeBox;
-    NumberBox *cellsPerRowBox;
-    QCheckBox *outlineCheck;
-    QCheckBox *strokeNamesCheck;     // "显示笔画名称"
-    QLabel *characterLine;    // the line above the display: pinyin, radical, strokes
-    QPushButton *savePictureButton;
-    QPushButton *saveAnimationButton;
-    RadioGroup *pictureTypeGroup;
-    RadioGroup *resolutionGroup;
-    QPushButton *fullScreenButton;
-    QPushButton *batchExportButton;
-    QPushButton *aboutButton;
-    QWidget *displayPanel;
-    QScrollArea *displayScroll;
-    DisplayImage *display;
-    PracticePanel *practicePanel;  // "书写练习", in place of the display
-    QTimer *strokeStepTimer;
-    QTimer *retryTimer;
-
 signals:
-    void fullScreenRequested();
+    // "全屏模式", with the text of the input box.
+    void fullScreenRequested(const QString &text);
     void batchExportRequested();
     void aboutRequested();
 
@@ -99,25 +68,28 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildControls();
+    // The controls, each named as the tests find it.
+    QWidget *buildQueryBar();
+    QWidget *buildSettingsPanel(QWidget *queryBar);
+    QWidget *buildDisplayPanel();
+    QWidget *buildCharacterLine();
     void connectControls();
     void chooseColour(ColourPanel *panel);
-    int queryType() const override;
-    void showChart(const QString &ch) override;
-    void animate(const QString &ch, const QString &digits) override;
-    void startStrokeSteps(const QString &ch) override;
-    void strokeStep(const QString &ch, int k) override;
-    void practise(const QString &ch) override;
-    // The display, or the practice in its place.
-    void showPractice(bool practising);
+
+    QueryType queryType() const override;
+    StrokeChartSettings viewLook() const override { return lookSettings(); }
+    void showCharacterLine(const QString &ch, int stroke = -1) override;
+    void showPractice(bool practising) override;
+    void drawChart(const QString &ch) override;
+    void prepareAnimationPicture() override;
+    // Emptied during the animation: the greeting it kept from being drawn.
+    void animationEnded();
+
     void showChartArea(bool horizontalBar, bool verticalBar);
-    // The line above the display for ch, naming stroke `stroke` (from 0)
-    // when the names are shown and a stroke is being drawn.
-    void showCharacterLine(const QString &ch, int stroke = -1);
     // The greeting on a new picture of the display's size.
     void paintGreeting(QSize windowSize);
     void greetOnNextPaint();
-    // The box is empty and no animation still writes into the picture.
+    // The box is empty and no animation writes into the picture.
     bool greetingWanted() const;
     // The display at the panel's size and origin, without scroll bars.
     void fitDisplayToPanel();
@@ -127,6 +99,36 @@ private:
     QString characterToSave();
 
     AppContext &m_context;
+    SelectionKeepingEdit *m_inputBox;
+    QPushButton *m_queryButton;
+    QPushButton *m_previousButton;
+    QPushButton *m_nextButton;
+    RadioGroup *m_queryTypeGroup;
+    RadioGroup *m_speedGroup; // "速度" of the animation
+    RadioGroup *m_splitModeGroup;
+    ColourPanel *m_characterColourPanel;
+    ColourPanel *m_tracingColourPanel;
+    QComboBox *m_frameKindList;
+    QComboBox *m_frameLineStyleList;
+    ColourPanel *m_frameColourPanel;
+    QComboBox *m_horizontalGapList;
+    QComboBox *m_verticalGapList;
+    NumberBox *m_characterSizeBox;
+    NumberBox *m_cellsPerRowBox;
+    QCheckBox *m_outlineCheck;
+    QCheckBox *m_strokeNamesCheck; // "显示笔画名称"
+    QLabel *m_characterLine;       // the line above the display: pinyin, radical, strokes
+    QPushButton *m_savePictureButton;
+    QPushButton *m_saveAnimationButton;
+    RadioGroup *m_pictureTypeGroup;
+    RadioGroup *m_resolutionGroup;
+    QPushButton *m_fullScreenButton;
+    QPushButton *m_batchExportButton;
+    QPushButton *m_aboutButton;
+    QWidget *m_displayPanel;
+    QScrollArea *m_displayScroll;
+    DisplayImage *m_display;
+    PracticePanel *m_practicePanel; // "书写练习", in place of the display
+    StrokeViewDispatch *m_views = nullptr;
     StrokeQueryController *m_controller = nullptr;
-    SystemSweepClock m_sweepClock;
 };

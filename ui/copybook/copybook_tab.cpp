@@ -2,15 +2,12 @@
 
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_plan.h"
-#include "copybook/page_commands.h"
-#include "copybook/page_preview_area.h"
 #include "widgets/colour_panel.h"
 #include "widgets/control_building.h"
-#include "widgets/display_image.h"
 #include "widgets/font_list.h"
 #include "widgets/message_box.h"
-#include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/select_all_on_right_click.h"
 #include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
@@ -20,24 +17,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <algorithm>
-#include <climits>
 
 namespace {
 
 const QString JobName = QStringLiteral("语文汉字字帖");
-constexpr double OffsetLimit = 30;
-// The preview is an A4 sheet at 96 pixels per inch, whatever the screen.
-const QSize PreviewPixels(794, 1123);
-// The page field's list; more pages can still be typed or stepped to.
-constexpr int PagesListed = 500;
 // The skipped characters the line names before it stops with "……".
 constexpr int SkippedNamesShown = 40;
 
@@ -76,6 +63,9 @@ QLineEdit *offsetField()
 CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::List,
+                                   {QStringLiteral("共：%1 页A4纸"), QStringLiteral("把每一页保存为图片"),
+                                    QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰")}))
 {
     buildControls();
     connectControls();
@@ -83,177 +73,205 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
 
 void CopybookTab::buildControls()
 {
-    textBox = new QLineEdit(CopybookSampleText);
-    LimitTextLength(textBox);
-    textBox->setMinimumWidth(200);
-    modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范颜色"));
-    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红汉字的颜色"));
-    frameKindList = FixedList(FrameKindItems(), FieldGrid);
-    frameLineStyleList = FixedList(FrameLineStyleItems(), SolidOuterDashedInner);
-    frameColourPanel = new ColourPanel(0x008080, QString());
-    rowsPerCharacterList = FixedList(NumberItems(1, 15, QStringLiteral("%1行")), 2);
-    tracingRowsList = FixedList(NumberItems(0, 15, QStringLiteral("%1行")), 1);
-    modelCheck = new QCheckBox(QStringLiteral("首字范"));
-    modelCheck->setChecked(true);
-    pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
-    pageNumbersCheck->setChecked(true);
-    pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
-    pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
-    orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
-    orderRowCheck->setToolTip(QStringLiteral("每个字前加一行小格，一笔一笔写出这个字"));
-    strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
-    strokeNamesCheck->setEnabled(false);
-    wordsCheck = new QCheckBox(QStringLiteral("词语练习"));
-    wordsCheck->setToolTip(QStringLiteral("用空格或标点隔开的词语整个练习"));
-    nameLineCheck = new QCheckBox(QStringLiteral("姓名行"));
-    nameLineCheck->setToolTip(QStringLiteral("每页顶部加“姓名 班级 日期”一行"));
-    titleBox = new QLineEdit;
-    titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
-    titleBox->setAccessibleName(QStringLiteral("标题"));
-    titleBox->setMaxLength(100);
-    // Room for a title as teachers write them ("三年级上册 第一单元 生字"),
-    // sized by the font's own characters rather than in pixels.
-    const int characterWidth = titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
-    titleBox->setFixedWidth(20 * characterWidth);
-    titleBox->setEnabled(false);
-    pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
-                         {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
-    pageLayoutGroup->setEnabled(false);
-    sidesGroup = new RadioGroup(QStringLiteral("排版"), {QStringLiteral("单面"), QStringLiteral("双面")}, 0);
-    fontList = new FontList;
-    fontList->setMaximumWidth(180);
-    horizontalOffsetField = offsetField();
-    verticalOffsetField = offsetField();
-    offsetGroup = new QGroupBox(QStringLiteral("汉字位置微调"));
-    auto *offsets = new QHBoxLayout(offsetGroup);
-    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), horizontalOffsetField));
-    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), verticalOffsetField));
-    offsetGroup->setVisible(false);
-    pageCountLabel = new QLabel;
-    skippedLine = new QLabel;
-    skippedLine->setTextFormat(Qt::PlainText);
-    skippedLine->setToolTip(QStringLiteral("这些字符没有笔画数据，字帖里不练习它们。"));
-    // However long the list, the line keeps the width the window gives it.
-    skippedLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    skippedLine->setVisible(false);
-    // The range becomes 1 to the page count once the pages are counted.
-    pageField = new NumberBox(QStringLiteral("页码"), 1, INT_MAX, {}, 1);
-    pageArrows = new UpDown;
-    pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
-    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
-    saveButton = new QPushButton(QStringLiteral("保存"));
-    saveButton->setToolTip(QStringLiteral("把每一页保存为图片"));
-    btnPdf = new QPushButton(QStringLiteral("导出PDF"));
-    btnPdf->setToolTip(QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰"));
-    printButton = new QPushButton(QStringLiteral("打印"));
-    previewButton = new QPushButton(QStringLiteral("预览"));
-    previewButton->setVisible(false);
-    preview = new DisplayImage;
-    // White until the first preview is drawn; the picture is made then.
-    preview->resize(PreviewPixels);
-    previewScroll = new PagePreviewArea(preview);
+    buildTextControls();
+    buildSchoolControls();
+    buildLookControls();
+    nameControls();
 
     // The text with its font and page on top, the look below, then the output.
-    auto *textRow = new QHBoxLayout;
-    textRow->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
-    textRow->addWidget(textBox, 1);
-    textRow->addWidget(previewButton);
-    textRow->addWidget(fontList);
-    textRow->addWidget(offsetGroup);
-    textRow->addWidget(pageCountLabel);
-    textRow->addWidget(new QLabel(QStringLiteral("第")));
-    textRow->addWidget(pageField);
-    textRow->addWidget(pageArrows);
-    textRow->addWidget(new QLabel(QStringLiteral("页")));
-
-    frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
-    auto *frame = new QHBoxLayout(frameGroup);
-    frame->addWidget(frameKindList);
-    frame->addWidget(frameLineStyleList);
-    frame->addWidget(Labelled(QStringLiteral("框颜色："), frameColourPanel));
-
-    auto *lookRow = new QHBoxLayout;
-    lookRow->addWidget(Labelled(QStringLiteral("字颜色："), modelColourPanel));
-    lookRow->addWidget(Labelled(QStringLiteral("描红色："), tracingColourPanel));
-    lookRow->addWidget(frameGroup);
-    lookRow->addWidget(Labelled(QStringLiteral("每个字："), rowsPerCharacterList));
-    lookRow->addWidget(Labelled(QStringLiteral("描红："), tracingRowsList));
-    lookRow->addWidget(modelCheck);
-    lookRow->addWidget(pageNumbersCheck);
-    lookRow->addWidget(sidesGroup);
-    lookRow->addStretch();
-
-    saveGroup = new QGroupBox(QStringLiteral("保存"));
-    auto *save = new QHBoxLayout(saveGroup);
-    save->addWidget(pictureTypeGroup);
-    save->addWidget(resolutionGroup);
-    save->addWidget(saveButton);
-    save->addWidget(btnPdf);
-
-    auto *outputRow = new QHBoxLayout;
-    outputRow->addWidget(pageLayoutGroup);
-    outputRow->addWidget(saveGroup);
-    outputRow->addWidget(printButton);
-    outputRow->addStretch();
-
-    // The school parts share their row with the line of skipped characters.
-    auto *schoolRow = new QHBoxLayout;
-    schoolRow->addWidget(pinyinCheck);
-    schoolRow->addWidget(orderRowCheck);
-    schoolRow->addWidget(strokeNamesCheck);
-    schoolRow->addWidget(wordsCheck);
-    schoolRow->addWidget(nameLineCheck);
-    schoolRow->addWidget(titleBox);
-    // The line takes the rest of the row when it shows; the boxes stay together when it does not.
-    schoolRow->addWidget(skippedLine, 100);
-    schoolRow->addStretch(1);
-
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(textRow);
-    layout->addLayout(schoolRow);
-    layout->addLayout(lookRow);
-    layout->addLayout(outputRow);
-    layout->addWidget(previewScroll, 1);
+    layout->addLayout(textRow());
+    layout->addLayout(schoolRow());
+    layout->addLayout(lookRow());
+    layout->addLayout(outputRow());
+    layout->addWidget(m_pages->previewArea(), 1);
+}
+
+void CopybookTab::buildTextControls()
+{
+    m_textBox = new QLineEdit(CopybookSampleText);
+    LimitTextLength(m_textBox);
+    m_textBox->setMinimumWidth(200);
+    // A right click selects the whole text, ready to be typed over.
+    SelectAllOnRightClick(m_textBox);
+    m_fontList = new FontList;
+    m_fontList->setMaximumWidth(180);
+    m_horizontalOffsetField = offsetField();
+    m_verticalOffsetField = offsetField();
+    m_offsetGroup = new QGroupBox(QStringLiteral("汉字位置微调"));
+    auto *offsets = new QHBoxLayout(m_offsetGroup);
+    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), m_horizontalOffsetField));
+    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), m_verticalOffsetField));
+    m_offsetGroup->setVisible(false);
+}
+
+void CopybookTab::buildSchoolControls()
+{
+    const CopybookSettings defaults;
+    m_pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
+    m_pinyinCheck->setChecked(defaults.pinyin);
+    m_pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
+    m_orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
+    m_orderRowCheck->setChecked(defaults.orderRow);
+    m_orderRowCheck->setToolTip(QStringLiteral("每个字前加一行小格，一笔一笔写出这个字"));
+    m_strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    m_strokeNamesCheck->setChecked(defaults.strokeNames);
+    m_strokeNamesCheck->setEnabled(defaults.orderRow); // it names the order row's strokes
+    m_wordsCheck = new QCheckBox(QStringLiteral("词语练习"));
+    m_wordsCheck->setChecked(defaults.words);
+    m_wordsCheck->setToolTip(QStringLiteral("用空格或标点隔开的词语整个练习"));
+    m_nameLineCheck = new QCheckBox(QStringLiteral("姓名行"));
+    m_nameLineCheck->setChecked(defaults.nameLine);
+    m_nameLineCheck->setToolTip(QStringLiteral("每页顶部加“姓名 班级 日期”一行"));
+    m_titleBox = new QLineEdit;
+    m_titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
+    m_titleBox->setAccessibleName(QStringLiteral("标题"));
+    LimitTextLength(m_titleBox, MaxTitleLength);
+    // Room for a title as teachers write them ("三年级上册 第一单元 生字"),
+    // sized by the font's own characters rather than in pixels.
+    const int characterWidth = m_titleBox->fontMetrics().horizontalAdvance(QChar(0x5B57));
+    m_titleBox->setFixedWidth(20 * characterWidth);
+    m_titleBox->setEnabled(defaults.nameLine);
+    m_skippedLine = new QLabel;
+    m_skippedLine->setTextFormat(Qt::PlainText);
+    m_skippedLine->setToolTip(QStringLiteral("这些字符没有笔画数据，字帖里不练习它们。"));
+    // However long the list, the line keeps the width the window gives it.
+    m_skippedLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_skippedLine->setVisible(false);
+}
+
+void CopybookTab::buildLookControls()
+{
+    const CopybookSettings defaults;
+    m_modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红汉字的颜色"));
+    m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
+    m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
+    m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
+    // The row lists count from 1 and from 0 rows.
+    m_rowsPerCharacterList =
+        FixedList(NumberItems(1, RowsPerPage, QStringLiteral("%1行")), defaults.rowsPerCharacter - 1);
+    m_tracingRowsList = FixedList(NumberItems(0, RowsPerPage, QStringLiteral("%1行")), defaults.tracingRows);
+    m_modelCheck = new QCheckBox(QStringLiteral("首字范"));
+    m_modelCheck->setChecked(defaults.model);
+    m_pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
+    m_pageNumbersCheck->setChecked(defaults.pageNumbers);
+    m_pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
+                         {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
+    m_pageLayoutGroup->setEnabled(false);
+    m_sidesGroup = RadioGroup::ofChoices(QStringLiteral("排版"), PageSides, defaults.doubleSided);
+    m_frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
+    auto *frame = new QHBoxLayout(m_frameGroup);
+    frame->addWidget(m_frameKindList);
+    frame->addWidget(m_frameLineStyleList);
+    frame->addWidget(Labelled(QStringLiteral("框颜色："), m_frameColourPanel));
+}
+
+void CopybookTab::nameControls()
+{
+    NameObjects({{m_textBox, "textBox"},
+                 {m_fontList, "fontList"},
+                 {m_offsetGroup, "offsetGroup"},
+                 {m_horizontalOffsetField, "horizontalOffsetField"},
+                 {m_verticalOffsetField, "verticalOffsetField"},
+                 {m_pinyinCheck, "pinyinCheck"},
+                 {m_orderRowCheck, "orderRowCheck"},
+                 {m_strokeNamesCheck, "strokeNamesCheck"},
+                 {m_wordsCheck, "wordsCheck"},
+                 {m_nameLineCheck, "nameLineCheck"},
+                 {m_titleBox, "titleBox"},
+                 {m_skippedLine, "skippedLine"},
+                 {m_modelColourPanel, "modelColourPanel"},
+                 {m_tracingColourPanel, "tracingColourPanel"},
+                 {m_frameGroup, "frameGroup"},
+                 {m_frameKindList, "frameKindList"},
+                 {m_frameLineStyleList, "frameLineStyleList"},
+                 {m_frameColourPanel, "frameColourPanel"},
+                 {m_rowsPerCharacterList, "rowsPerCharacterList"},
+                 {m_tracingRowsList, "tracingRowsList"},
+                 {m_modelCheck, "modelCheck"},
+                 {m_pageNumbersCheck, "pageNumbersCheck"},
+                 {m_pageLayoutGroup, "pageLayoutGroup"},
+                 {m_sidesGroup, "sidesGroup"}});
+}
+
+QHBoxLayout *CopybookTab::textRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
+    row->addWidget(m_textBox, 1);
+    row->addWidget(m_fontList);
+    row->addWidget(m_offsetGroup);
+    row->addWidget(m_pages->pageCountLabel());
+    row->addWidget(new QLabel(QStringLiteral("第")));
+    row->addWidget(m_pages->pageField());
+    row->addWidget(m_pages->pageArrows());
+    row->addWidget(new QLabel(QStringLiteral("页")));
+    return row;
+}
+
+QHBoxLayout *CopybookTab::schoolRow()
+{
+    // The school parts share their row with the line of skipped characters.
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_pinyinCheck);
+    row->addWidget(m_orderRowCheck);
+    row->addWidget(m_strokeNamesCheck);
+    row->addWidget(m_wordsCheck);
+    row->addWidget(m_nameLineCheck);
+    row->addWidget(m_titleBox);
+    // The line takes the rest of the row when it shows; the boxes stay together when it does not.
+    row->addWidget(m_skippedLine, 100);
+    row->addStretch(1);
+    return row;
+}
+
+QHBoxLayout *CopybookTab::lookRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(Labelled(QStringLiteral("字颜色："), m_modelColourPanel));
+    row->addWidget(Labelled(QStringLiteral("描红色："), m_tracingColourPanel));
+    row->addWidget(m_frameGroup);
+    row->addWidget(Labelled(QStringLiteral("每个字："), m_rowsPerCharacterList));
+    row->addWidget(Labelled(QStringLiteral("描红："), m_tracingRowsList));
+    row->addWidget(m_modelCheck);
+    row->addWidget(m_pageNumbersCheck);
+    row->addWidget(m_sidesGroup);
+    row->addStretch();
+    return row;
+}
+
+QHBoxLayout *CopybookTab::outputRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_pageLayoutGroup);
+    row->addWidget(m_pages->saveGroup());
+    row->addWidget(m_pages->printButton());
+    row->addStretch();
+    return row;
 }
 
 void CopybookTab::connectControls()
 {
-    connect(previewButton, &QPushButton::clicked, this, &CopybookTab::DrawCopybookPreview);
-    connect(textBox, &QLineEdit::textChanged, this, &CopybookTab::refreshPagesAndPreview);
-    textBox->installEventFilter(this);
-    // A right click selects the whole text; a menu on top of that would take
-    // the next typed letter as its accelerator.
-    textBox->setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(rowsPerCharacterList, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
-    for (QComboBox *list : {frameKindList, frameLineStyleList, tracingRowsList})
-        connect(list, &QComboBox::currentIndexChanged, previewButton, &QPushButton::click);
-    for (QCheckBox *box : {modelCheck, pageNumbersCheck})
-        connect(box, &QCheckBox::toggled, previewButton, &QPushButton::click);
+    connect(m_textBox, &QLineEdit::textChanged, this, &CopybookTab::refreshPagesAndPreview);
+    connect(m_rowsPerCharacterList, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
+    for (QComboBox *list : {m_frameKindList, m_frameLineStyleList, m_tracingRowsList})
+        connect(list, &QComboBox::currentIndexChanged, m_pages, &CopybookPageView::redraw);
+    for (QCheckBox *box : {m_modelCheck, m_pageNumbersCheck})
+        connect(box, &QCheckBox::toggled, m_pages, &CopybookPageView::redraw);
     // Bands, order rows, words and the name line change how many rows a page holds.
-    for (QCheckBox *box : {pinyinCheck, orderRowCheck, strokeNamesCheck, wordsCheck, nameLineCheck})
+    for (QCheckBox *box : {m_pinyinCheck, m_orderRowCheck, m_strokeNamesCheck, m_wordsCheck, m_nameLineCheck})
         connect(box, &QCheckBox::toggled, this, &CopybookTab::refreshPagesAndPreview);
-    connect(orderRowCheck, &QCheckBox::toggled, strokeNamesCheck, &QWidget::setEnabled);
-    connect(nameLineCheck, &QCheckBox::toggled, titleBox, &QWidget::setEnabled);
-    connect(titleBox, &QLineEdit::textChanged, this, &CopybookTab::titleEdited);
-    for (ColourPanel *panel : {modelColourPanel, frameColourPanel, tracingColourPanel})
+    connect(m_orderRowCheck, &QCheckBox::toggled, m_strokeNamesCheck, &QWidget::setEnabled);
+    connect(m_nameLineCheck, &QCheckBox::toggled, m_titleBox, &QWidget::setEnabled);
+    connect(m_titleBox, &QLineEdit::textChanged, this, &CopybookTab::titleEdited);
+    for (ColourPanel *panel : {m_modelColourPanel, m_frameColourPanel, m_tracingColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(pageLayoutGroup, &RadioGroup::clicked, previewButton, &QPushButton::click);
-    connect(sidesGroup, &RadioGroup::clicked, this, [this] {
-        RefreshCopybookPages();
-        previewButton->click();
-    });
-    connect(fontList, &QComboBox::currentIndexChanged, this, &CopybookTab::fontChosen);
-    connect(pageField, &NumberBox::valueChanged, this, &CopybookTab::showPage);
-    connect(pageArrows, &UpDown::stepped, this, [this](int page) {
-        pageField->setValue(page);
-        showPage(page);
-    });
-    for (QLineEdit *field : {horizontalOffsetField, verticalOffsetField})
+    connect(m_pageLayoutGroup, &RadioGroup::clicked, m_pages, &CopybookPageView::redraw);
+    connect(m_sidesGroup, &RadioGroup::clicked, this, &CopybookTab::refreshPagesAndPreview);
+    connect(m_fontList, &QComboBox::currentIndexChanged, this, &CopybookTab::fontChosen);
+    for (QLineEdit *field : {m_horizontalOffsetField, m_verticalOffsetField})
         connect(field, &QLineEdit::textChanged, this, &CopybookTab::offsetEdited);
-    connect(saveButton, &QPushButton::clicked, this, &CopybookTab::savePages);
-    connect(btnPdf, &QPushButton::clicked, this, &CopybookTab::exportPdfClick);
-    connect(printButton, &QPushButton::clicked, this, &CopybookTab::printPages);
 }
 
 void CopybookTab::showEvent(QShowEvent *event)
@@ -262,23 +280,7 @@ void CopybookTab::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    RefreshCopybookPages();
-    DrawCopybookPreview();
-}
-
-bool CopybookTab::eventFilter(QObject *watched, QEvent *event)
-{
-    // A right click selects the whole text, ready to be typed over.
-    if (watched == textBox && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
-        textBox->selectAll();
-    return QWidget::eventFilter(watched, event);
-}
-
-void CopybookTab::wheelEvent(QWheelEvent *event)
-{
-    previewScroll->scrollByWheel(*event);
-    event->accept();
+    refreshPagesAndPreview();
 }
 
 CopybookSettings CopybookTab::readSettings() const
@@ -286,107 +288,77 @@ CopybookSettings CopybookTab::readSettings() const
     CopybookSettings settings;
     const CopybookText text = typedText();
     settings.text = text.practised;
-    settings.rowsPerCharacter = rowsPerCharacterList->currentIndex() + 1;
-    settings.tracingRows = tracingRowsList->currentIndex();
-    settings.frameKind = frameKindList->currentIndex();
-    settings.frameLineStyle = frameLineStyleList->currentIndex();
-    if (fontList->currentIndex() > 0) {
-        settings.systemFamily = fontList->family(fontList->currentIndex());
-        settings.offsetX = offsetValue(horizontalOffsetField->text()).value_or(0);
-        settings.offsetY = offsetValue(verticalOffsetField->text()).value_or(0);
+    settings.rowsPerCharacter = m_rowsPerCharacterList->currentIndex() + 1;
+    settings.tracingRows = m_tracingRowsList->currentIndex();
+    settings.frameKind = ChosenValue(FrameKinds, m_frameKindList);
+    settings.frameLineStyle = ChosenValue(FrameLineStyles, m_frameLineStyleList);
+    if (m_fontList->currentIndex() > 0) {
+        settings.systemFamily = m_fontList->family(m_fontList->currentIndex());
+        settings.offsetX = offsetValue(m_horizontalOffsetField->text()).value_or(0);
+        settings.offsetY = offsetValue(m_verticalOffsetField->text()).value_or(0);
     }
-    settings.modelColour = modelColourPanel->colour();
-    settings.tracingColour = tracingColourPanel->colour();
-    settings.frameColour = frameColourPanel->colour();
-    settings.model = modelCheck->isChecked();
-    settings.pageNumbers = pageNumbersCheck->isChecked();
-    settings.doubleSided = sidesGroup->index() == 1;
+    settings.modelColour = m_modelColourPanel->colour();
+    settings.tracingColour = m_tracingColourPanel->colour();
+    settings.frameColour = m_frameColourPanel->colour();
+    settings.model = m_modelCheck->isChecked();
+    settings.pageNumbers = m_pageNumbersCheck->isChecked();
+    settings.doubleSided = m_sidesGroup->chosen(PageSides);
     settings.scale = m_context.scale;
-    settings.pinyin = pinyinCheck->isChecked();
+    settings.pinyin = m_pinyinCheck->isChecked();
     if (settings.pinyin)
-        settings.readings = PractisedReadings(textBox->text(), m_context.data.tables);
-    settings.orderRow = orderRowCheck->isChecked();
-    settings.strokeNames = settings.orderRow && strokeNamesCheck->isChecked();
-    settings.words = wordsCheck->isChecked();
+        settings.readings = PractisedReadings(m_textBox->text(), m_context.data.tables);
+    settings.orderRow = m_orderRowCheck->isChecked();
+    settings.strokeNames = settings.orderRow && m_strokeNamesCheck->isChecked();
+    settings.words = m_wordsCheck->isChecked();
     settings.wordLengths = text.words;
-    settings.nameLine = nameLineCheck->isChecked();
+    settings.nameLine = m_nameLineCheck->isChecked();
     if (settings.nameLine)
-        settings.title = titleBox->text();
+        settings.title = m_titleBox->text();
     return settings;
 }
 
 CopybookText CopybookTab::typedText() const
 {
-    return SplitCopybookText(textBox->text(), m_context.data.tables);
+    return SplitCopybookText(m_textBox->text(), m_context.data.tables);
 }
 
-PictureType CopybookTab::pictureType() const
+void CopybookTab::countPages()
 {
-    return PictureType(pictureTypeGroup->index());
-}
-
-Resolution CopybookTab::resolution() const
-{
-    return Resolution(resolutionGroup->index());
-}
-
-void CopybookTab::RefreshCopybookPages()
-{
-    if (textBox->text().isEmpty()) {
-        skippedLine->setVisible(false);
+    if (m_textBox->text().isEmpty()) {
+        m_skippedLine->setVisible(false);
         return;
     }
     const CopybookText text = typedText();
-    skippedLine->setText(skippedLineText(text.skipped));
-    skippedLine->setVisible(!text.skipped.isEmpty());
-    const int count = CopybookPlan(readSettings()).pageCount();
-    pageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(count));
-    m_page = 1;
-    m_pageCountKnown = true;
-    pageArrows->setMaximum(count);
-    pageArrows->setPosition(1);
-    QStringList pages;
-    for (int page = 1; page <= std::min(count, PagesListed); ++page)
-        pages << QString::number(page);
-    pageField->clear();
-    pageField->addItems(pages);
-    pageField->setMaximum(std::max(count, 1));
-    pageField->setValue(1);
+    m_skippedLine->setText(skippedLineText(text.skipped));
+    m_skippedLine->setVisible(!text.skipped.isEmpty());
+    m_pages->setPageCount(CopybookPlan(readSettings()).pageCount());
 }
 
-void CopybookTab::DrawCopybookPreview()
+bool CopybookTab::hasText() const
 {
-    if (textBox->text().isEmpty())
-        return;
-    preview->clearPicture();
+    return !m_textBox->text().isEmpty();
+}
+
+bool CopybookTab::drawPreviewPage(QPainter &painter, QSizeF pagePoints, int page) const
+{
     const CopybookSettings settings = readSettings();
-    if (settings.text.isEmpty()) { // nothing but skipped characters: a white page
-        preview->update();
-        return;
-    }
-    QPainter painter(&preview->picture());
-    const ScreenScale &scale = m_context.scale;
-    painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
-    const CopybookPageOutcome outcome =
-        CopybookPageLayout(painter, m_context.fonts, settings, PreviewPixels.width() * scale.PointsPerPixel,
-                           PreviewPixels.height() * scale.PointsPerPixel, m_page);
-    painter.end();
-    preview->update();
-    if (!outcome.complete)
-        ShowMessage(this, NoStrokeDataMessage);
+    if (settings.text.isEmpty()) // nothing but skipped characters: a white page
+        return true;
+    return CopybookPageLayout(painter, m_context.fonts, settings, pagePoints.width(), pagePoints.height(), page)
+        .complete;
 }
 
 void CopybookTab::refreshPagesAndPreview()
 {
-    RefreshCopybookPages();
-    previewButton->click();
+    countPages();
+    m_pages->redraw();
 }
 
 void CopybookTab::fontChosen()
 {
-    offsetGroup->setVisible(fontList->currentIndex() != 0);
-    horizontalOffsetField->setText(QStringLiteral("0"));
-    verticalOffsetField->setText(QStringLiteral("0"));
+    m_offsetGroup->setVisible(m_fontList->currentIndex() != 0);
+    m_horizontalOffsetField->setText(QStringLiteral("0"));
+    m_verticalOffsetField->setText(QStringLiteral("0"));
     refreshPagesAndPreview();
 }
 
@@ -395,38 +367,29 @@ void CopybookTab::titleEdited(const QString &title)
     // Only a title that comes or goes moves the rows; any other edit redraws.
     const bool titled = !title.trimmed().isEmpty();
     if (titled == m_titled) {
-        previewButton->click();
+        m_pages->redraw();
         return;
     }
     m_titled = titled;
     refreshPagesAndPreview();
 }
 
-void CopybookTab::showPage(int page)
-{
-    m_page = page;
-    pageArrows->setPosition(page);
-    if (!m_pageCountKnown)
-        RefreshCopybookPages();
-    previewButton->click();
-}
-
 void CopybookTab::offsetEdited(const QString &text)
 {
     const std::optional<double> value = offsetValue(text);
-    if (value && *value >= -OffsetLimit && *value <= OffsetLimit)
-        previewButton->click();
+    if (value && *value >= -MaxCharacterOffset && *value <= MaxCharacterOffset)
+        m_pages->redraw();
 }
 
 void CopybookTab::chooseColour(ColourPanel *panel)
 {
     AskColour(this, panel);
-    previewButton->click();
+    m_pages->redraw();
 }
 
-bool CopybookTab::hasCharactersToPractise()
+bool CopybookTab::readyForOutput()
 {
-    if (textBox->text().isEmpty())
+    if (m_textBox->text().isEmpty())
         return false;
     if (!typedText().practised.isEmpty())
         return true;
@@ -434,36 +397,16 @@ bool CopybookTab::hasCharactersToPractise()
     return false;
 }
 
-void CopybookTab::savePages()
-{
-    if (hasCharactersToPractise())
-        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
-}
-
-void CopybookTab::exportPdfClick()
-{
-    if (hasCharactersToPractise())
-        ExportPagesAsPdf(this, m_context.fonts, pageJob(), JobName);
-}
-
-void CopybookTab::printPages()
-{
-    if (!hasCharactersToPractise())
-        return;
-    printButton->setEnabled(false);
-    saveGroup->setEnabled(false);
-    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), JobName);
-    printButton->setEnabled(true);
-    saveGroup->setEnabled(true);
-}
-
 PageFileJob CopybookTab::pageJob() const
 {
     const CopybookSettings settings = readSettings();
     PageFileJob job;
     job.pageCount = CopybookPlan(settings).pageCount();
-    job.type = pictureType();
-    job.resolution = resolution();
     job.drawPage = CopybookPageDrawer(settings);
     return job;
+}
+
+QString CopybookTab::jobName() const
+{
+    return JobName;
 }

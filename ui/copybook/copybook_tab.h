@@ -2,30 +2,25 @@
 
 #include "app/app_context.h"
 #include "copybook/copybook_layout.h"
+#include "copybook/copybook_page_view.h"
 #include "copybook/copybook_text.h"
-#include "copybook/page_files.h"
-#include "output/picture_file.h"
 
 #include <QWidget>
 
 class ColourPanel;
-class DisplayImage;
 class FontList;
-class NumberBox;
-class PagePreviewArea;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RadioGroup;
-class UpDown;
 
 // "汉字字帖": a line of text becomes A4 practice pages of twelve cells by
 // fifteen rows; the settings redraw the current page at once, and the pages
-// are saved as pictures or a PDF, or printed.
-class CopybookTab : public QWidget {
+// are saved as pictures or a PDF, or printed (the page view).
+class CopybookTab : public QWidget, private PagedCopybook {
     Q_OBJECT
 public:
     CopybookTab(AppContext &context, QWidget *parent = nullptr);
@@ -34,81 +29,73 @@ public:
     // characters that can be practised.
     CopybookSettings readSettings() const;
     CopybookText typedText() const;
-    PictureType pictureType() const;
-    Resolution resolution() const;
-    int CopybookPage() const { return m_page; }
+    // The page the preview shows.
+    int currentPage() const { return m_pages->page(); }
 
-    void RefreshCopybookPages();
-    void DrawCopybookPreview();
-
-    // The controls, named as the rest of the program and the tests know them.
-    QLineEdit *textBox;
-    ColourPanel *modelColourPanel;
-    ColourPanel *tracingColourPanel;
-    QGroupBox *frameGroup;
-    QComboBox *frameKindList;
-    QComboBox *frameLineStyleList;
-    ColourPanel *frameColourPanel;
-    QComboBox *rowsPerCharacterList;
-    QComboBox *tracingRowsList;
-    QCheckBox *modelCheck;
-    QCheckBox *pageNumbersCheck;
-    // What school copybooks add: each redraws the preview at once.
-    QCheckBox *pinyinCheck;
-    QCheckBox *orderRowCheck;
-    QCheckBox *strokeNamesCheck;
-    QCheckBox *wordsCheck;
-    QCheckBox *nameLineCheck;
-    QLineEdit *titleBox;
-    RadioGroup *pageLayoutGroup;
-    RadioGroup *sidesGroup;
-    FontList *fontList;
-    QGroupBox *offsetGroup;
-    QLineEdit *horizontalOffsetField;
-    QLineEdit *verticalOffsetField;
-    QLabel *pageCountLabel;
-    // One line naming the characters of the text that are left out.
-    QLabel *skippedLine;
-    NumberBox *pageField;
-    UpDown *pageArrows;
-    QGroupBox *saveGroup;
-    RadioGroup *pictureTypeGroup;
-    RadioGroup *resolutionGroup;
-    QPushButton *saveButton;
-    QPushButton *btnPdf;
-    QPushButton *printButton;
-    QPushButton *previewButton;
-    PagePreviewArea *previewScroll;
-    DisplayImage *preview;
+    // Counts the pages of the present settings and goes back to page 1.
+    void countPages() override;
+    // Draws the current page of the preview again.
+    void drawPreview() { m_pages->redraw(); }
 
 protected:
     // The first showing draws the sample's first page and counts its pages.
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    // A wheel turned anywhere on the tab that no control takes pages the preview.
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void buildControls();
+    void buildTextControls();
+    void buildSchoolControls();
+    void buildLookControls();
+    // The names the controls are found by as objects (textBox, pinyinCheck, …).
+    void nameControls();
+    QHBoxLayout *textRow();
+    QHBoxLayout *schoolRow();
+    QHBoxLayout *lookRow();
+    QHBoxLayout *outputRow();
     void connectControls();
 
     void refreshPagesAndPreview();
     void fontChosen();
     void titleEdited(const QString &title);
-    void showPage(int page);
     void offsetEdited(const QString &text);
     void chooseColour(ColourPanel *panel);
-    void savePages();
-    void exportPdfClick();
-    void printPages();
+
+    bool hasText() const override;
+    bool drawPreviewPage(QPainter &painter, QSizeF pagePoints, int page) const override;
     // False, after telling the user, when the text has nothing to practise.
-    bool hasCharactersToPractise();
-    // The copybook as pages, for saving, printing and the PDF.
-    PageFileJob pageJob() const;
+    bool readyForOutput() override;
+    PageFileJob pageJob() const override;
+    QString jobName() const override;
 
     AppContext &m_context;
-    int m_page = 1;
-    bool m_pageCountKnown = false;
+    CopybookPageView *m_pages;
     bool m_shownOnce = false;
     bool m_titled = false; // the title box holds a title: it takes a row of every page
+
+    QLineEdit *m_textBox;
+    ColourPanel *m_modelColourPanel;
+    ColourPanel *m_tracingColourPanel;
+    QGroupBox *m_frameGroup;
+    QComboBox *m_frameKindList;
+    QComboBox *m_frameLineStyleList;
+    ColourPanel *m_frameColourPanel;
+    QComboBox *m_rowsPerCharacterList;
+    QComboBox *m_tracingRowsList;
+    QCheckBox *m_modelCheck;
+    QCheckBox *m_pageNumbersCheck;
+    // What school copybooks add: each redraws the preview at once.
+    QCheckBox *m_pinyinCheck;
+    QCheckBox *m_orderRowCheck;
+    QCheckBox *m_strokeNamesCheck;
+    QCheckBox *m_wordsCheck;
+    QCheckBox *m_nameLineCheck;
+    QLineEdit *m_titleBox;
+    RadioGroup *m_pageLayoutGroup;
+    RadioGroup *m_sidesGroup;
+    FontList *m_fontList;
+    QGroupBox *m_offsetGroup;
+    QLineEdit *m_horizontalOffsetField;
+    QLineEdit *m_verticalOffsetField;
+    // One line naming the characters of the text that are left out.
+    QLabel *m_skippedLine;
 };

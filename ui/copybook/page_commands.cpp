@@ -1,6 +1,6 @@
 #include "copybook/page_commands.h"
 
-#include "copybook/page_pdf.h"
+#include "pages/page_pdf.h"
 #include "copybook/page_print_dialog.h"
 #include "embedded/work_folder.h"
 #include "output/folder_chooser.h"

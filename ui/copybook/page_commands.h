@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copybook/page_files.h"
+#include "pages/page_files.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "copybook/page_printing.h"
+#include "pages/page_printing.h"
 
 class QPrinter;
 class QWidget;

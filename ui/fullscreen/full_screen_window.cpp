@@ -1,10 +1,11 @@
 #include "fullscreen/full_screen_window.h"
 
-#include "app/display_views.h"
+#include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
@@ -12,14 +13,12 @@
 #include "widgets/text_length_limit.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,78 +40,108 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    buildControls();
 
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, inputBox, queryButton, previousButton, nextButton, strokeStepTimer, retryTimer}, *this, this);
-    connect(queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
-    connect(strokeNumbersCheck, &QCheckBox::clicked, queryButton, &QPushButton::click);
-    connect(exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
+    m_display = new DisplayImage;
+    m_display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_practicePanel = new PracticePanel(m_context);
+    m_practicePanel->hide();
+    NameObjects({{m_display, "display"}, {m_practicePanel, "practicePanel"}});
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(buildCharacterLine());
+    page->addWidget(m_display, 1);
+    page->addWidget(m_practicePanel, 1);
+    page->addWidget(buildControlBar());
+
+    m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, FullScreenStepMargin, this);
+    connect(m_views, &StrokeViewDispatch::animationEnded, this, &FullScreenWindow::animationEnded);
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
+    connect(m_queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
+    connect(m_strokeNumbersCheck, &QCheckBox::clicked, m_controller, &StrokeQueryController::query);
+    connect(m_exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 }
 
-void FullScreenWindow::buildControls()
+// The label and the box keep to the left and the box takes all the width the
+// other controls leave, so they stay at the right edge.
+QWidget *FullScreenWindow::buildControlBar()
 {
-    display = new DisplayImage;
-    display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    inputLabel = new QLabel(QStringLiteral("请输入汉字："));
-    inputBox = new SelectionKeepingEdit;
-    LimitTextLength(inputBox);
-    queryButton = new QPushButton(QStringLiteral("查笔顺"));
+    m_inputLabel = new QLabel(QStringLiteral("请输入汉字："));
+    m_inputBox = new SelectionKeepingEdit;
+    LimitTextLength(m_inputBox);
+    m_queryButton = new QPushButton(QStringLiteral("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.
-    queryTypeCaption = new QLabel(QStringLiteral("类型"));
-    queryTypeGroup = new RadioGroup(QString(), {QStringLiteral("查询笔顺"), QStringLiteral("动画演示"), QStringLiteral("逐笔显示"),
-                                                 QStringLiteral("书写练习")}, 0);
-    queryTypeGroup->setFlat(true);
-    queryTypeGroup->setAccessibleName(queryTypeCaption->text());
-    queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
-    strokeNumbersCheck = new QCheckBox(QStringLiteral("显示笔画序号"));
-    previousButton = new QPushButton(QStringLiteral("上一个"));
-    nextButton = new QPushButton(QStringLiteral("下一个"));
-    exitButton = new QPushButton(QStringLiteral("退出全屏（ESC）"));
+    m_queryTypeCaption = new QLabel(QStringLiteral("类型"));
+    m_queryTypeGroup = RadioGroup::ofChoices(QString(), QueryTypes, QueryType::Chart);
+    m_queryTypeGroup->setFlat(true);
+    m_queryTypeGroup->setAccessibleName(m_queryTypeCaption->text());
+    m_queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
+    m_strokeNumbersCheck = new QCheckBox(QStringLiteral("显示笔画序号"));
+    m_previousButton = new QPushButton(QStringLiteral("上一个"));
+    m_nextButton = new QPushButton(QStringLiteral("下一个"));
+    m_exitButton = new QPushButton(QStringLiteral("退出全屏（ESC）"));
 
-    // The label and the box keep to the left and the box takes all the width
-    // the other controls leave, so they stay at the right edge.
-    controlBar = new QWidget;
+    auto *controlBar = new QWidget;
     controlBar->setFixedHeight(BarHeight);
     auto *bar = new QHBoxLayout(controlBar);
     bar->setContentsMargins(8, 0, 8, 2);
-    bar->addWidget(inputLabel);
-    bar->addWidget(inputBox, 1);
-    for (QWidget *control : std::initializer_list<QWidget *>{queryButton, queryTypeCaption, queryTypeGroup, strokeNumbersCheck, previousButton, nextButton, exitButton})
+    bar->addWidget(m_inputLabel);
+    bar->addWidget(m_inputBox, 1);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_queryButton, m_queryTypeCaption, m_queryTypeGroup, m_strokeNumbersCheck, m_previousButton, m_nextButton, m_exitButton})
         bar->addWidget(control);
-
-    // Type that can be read from the back of a classroom.
-    characterLine = new QLabel;
-    QFont lineFont = characterLine->font();
-    lineFont.setPixelSize(LineTypeSize);
-    characterLine->setFont(lineFont);
-    characterLine->setContentsMargins(16, 0, 16, 0);
-    characterLine->setFixedHeight(characterLine->fontMetrics().height() + 8);
-    characterLine->hide();
-
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(characterLine);
-    page->addWidget(display, 1);
-    practicePanel = new PracticePanel(m_context);
-    practicePanel->hide();
-    page->addWidget(practicePanel, 1);
-    page->addWidget(controlBar);
-
-    strokeStepTimer = new QTimer(this);
-    strokeStepTimer->setInterval(800);
-    retryTimer = new QTimer(this);
-    retryTimer->setInterval(500);
+    NameObjects({{m_inputLabel, "inputLabel"},
+                 {m_inputBox, "inputBox"},
+                 {m_queryButton, "queryButton"},
+                 {m_queryTypeCaption, "queryTypeCaption"},
+                 {m_queryTypeGroup, "queryTypeGroup"},
+                 {m_strokeNumbersCheck, "strokeNumbersCheck"},
+                 {m_previousButton, "previousButton"},
+                 {m_nextButton, "nextButton"},
+                 {m_exitButton, "exitButton"},
+                 {controlBar, "controlBar"}});
+    return controlBar;
 }
 
-StrokeChartSettings FullScreenWindow::lookSettings() const
+// Type that can be read from the back of a classroom.
+QLabel *FullScreenWindow::buildCharacterLine()
+{
+    m_characterLine = new QLabel;
+    QFont lineFont = m_characterLine->font();
+    lineFont.setPixelSize(LineTypeSize);
+    m_characterLine->setFont(lineFont);
+    m_characterLine->setContentsMargins(16, 0, 16, 0);
+    m_characterLine->setFixedHeight(m_characterLine->fontMetrics().height() + 8);
+    m_characterLine->hide();
+    NameObjects({{m_characterLine, "characterLine"}});
+    return m_characterLine;
+}
+
+void FullScreenWindow::showOverWholeScreen(const QString &text)
+{
+    if (m_inputBox->text().isEmpty() && !text.isEmpty())
+        m_inputBox->setText(text);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    exec();
+}
+
+QString FullScreenWindow::shownCharacter() const
+{
+    return m_controller->shownCharacter();
+}
+
+StrokeChartSettings FullScreenWindow::viewLook() const
 {
     StrokeChartSettings settings = m_look.lookSettings();
-    settings.strokeNumbers = strokeNumbersCheck->isChecked();
+    settings.strokeNumbers = m_strokeNumbersCheck->isChecked();
     return settings;
+}
+
+SweepSpeed FullScreenWindow::sweepSpeed() const
+{
+    return m_look.sweepSpeed();
 }
 
 void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
@@ -120,50 +149,59 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
     // The line takes its room from the display only with the names: without
     // them the display keeps the whole screen above the bar.
     const bool shown = m_look.lookSettings().strokeNames;
-    if (characterLine->isVisibleTo(this) != shown) {
-        characterLine->setVisible(shown);
+    if (m_characterLine->isVisibleTo(this) != shown) {
+        m_characterLine->setVisible(shown);
         layout()->activate();
     }
-    characterLine->setText(CharacterLine(ch, stroke, shown));
+    m_characterLine->setText(
+        CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     const QSize screenSize = screen()->size();
-    ScreenArea = qint64(screenSize.width()) * screenSize.height();
+    m_screenArea = qint64(screenSize.width()) * screenSize.height();
 }
 
 void FullScreenWindow::queryTypeChosen()
 {
     // The numbers exist only in the chart.
-    strokeNumbersCheck->setEnabled(queryTypeGroup->index() == 0);
-    queryButton->click();
+    m_strokeNumbersCheck->setEnabled(queryType() == QueryType::Chart);
+    m_controller->query();
 }
 
 void FullScreenWindow::leaveFullScreen()
 {
-    strokeStepTimer->stop();
-    m_context.query.AnimationStopRequested = true;
-    QCoreApplication::processEvents();
+    m_closeAfterAnimation = false;
+    m_controller->stop();
     close();
 }
 
-void FullScreenWindow::FormKeyPress()
+void FullScreenWindow::leaveWhenAnimationEnds()
 {
-    strokeStepTimer->stop();
-    // A running animation writes to its end; the window closes when it has returned.
-    if (!m_context.query.QueryFinished) {
+    m_views->stopStrokeSteps();
+    // A running animation writes to its end; the window closes then.
+    if (m_views->animating()) {
         m_closeAfterAnimation = true;
         return;
     }
     close();
 }
 
+void FullScreenWindow::animationEnded()
+{
+    if (!m_closeAfterAnimation)
+        return;
+    m_closeAfterAnimation = false;
+    // Not inside the query or the stop that ended the animation.
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
 bool FullScreenWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        FormKeyPress();
+        leaveWhenAnimationEnds();
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -172,62 +210,26 @@ bool FullScreenWindow::eventFilter(QObject *watched, QEvent *event)
 void FullScreenWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        FormKeyPress();
+        leaveWhenAnimationEnds();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-int FullScreenWindow::queryType() const
+QueryType FullScreenWindow::queryType() const
 {
-    return queryTypeGroup->index();
-}
-
-void FullScreenWindow::showChart(const QString &ch)
-{
-    showPractice(false);
-    showCharacterLine(ch);
-    FullScreenChart(ch);
-}
-
-void FullScreenWindow::animate(const QString &ch, const QString &digits)
-{
-    showPractice(false);
-    showCharacterLine(ch);
-    FullScreenAnimation(ch, digits);
-}
-
-void FullScreenWindow::startStrokeSteps(const QString &ch)
-{
-    showPractice(false);
-    showCharacterLine(ch);
-    display->clearPicture();
-    FullScreenStrokeStep(ch, -1);
-}
-
-void FullScreenWindow::practise(const QString &ch)
-{
-    showCharacterLine(ch);
-    showPractice(true);
-    practicePanel->practise(ch, lookSettings(), m_look.sweepSpeed());
+    return m_queryTypeGroup->chosen(QueryTypes);
 }
 
 void FullScreenWindow::showPractice(bool practising)
 {
-    display->setVisible(!practising);
-    practicePanel->setVisible(practising);
+    m_display->setVisible(!practising);
+    m_practicePanel->setVisible(practising);
 }
 
-void FullScreenWindow::strokeStep(const QString &ch, int k)
+void FullScreenWindow::drawChart(const QString &ch)
 {
-    // Step k shows stroke k - 1 (stroke k reaches the screen with the next step).
-    showCharacterLine(ch, k - 1);
-    FullScreenStrokeStep(ch, k);
-}
-
-void FullScreenWindow::FullScreenChart(const QString &ch)
-{
-    display->clearPicture();
+    m_display->clearPicture();
     int offsetX = 0;
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, 24, offsetX, offsetY);
@@ -235,34 +237,17 @@ void FullScreenWindow::FullScreenChart(const QString &ch)
         ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
         return;
     }
-    const StrokeChartSettings settings = lookSettings();
-    const FullScreenChartLayout layout = LayoutFullScreenChart(n, ScreenArea, screen()->size().width(), display->size(),
-                                                               settings.hgapIndex, settings.vgapIndex, m_context.scale,
+    const StrokeChartSettings settings = viewLook();
+    const FullScreenChartLayout layout = LayoutFullScreenChart(n, m_screenArea, screen()->size().width(), m_display->size(),
+                                                               settings.horizontalGap, settings.verticalGap, m_context.scale,
                                                                settings.strokeNames);
-    QPainter painter(&display->picture());
+    QPainter painter(&m_display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
     DrawChartCells(painter, m_context.fonts, ch, layout.metrics, layout.left, layout.top, settings);
-    display->update();
+    m_display->update();
 }
 
-void FullScreenWindow::FullScreenAnimation(const QString &ch, const QString &digits)
+void FullScreenWindow::prepareAnimationPicture()
 {
-    if (ch.isEmpty() || digits.isEmpty())
-        return;
-    display->clearPicture();
-    AnimateOnDisplay(display, m_context, ch, digits, lookSettings(), m_look.sweepSpeed(), m_sweepClock,
-                     [this, ch](int stroke) {
-                         showCharacterLine(ch, stroke);
-                         characterLine->repaint();
-                     });
-    if (m_closeAfterAnimation) {
-        m_closeAfterAnimation = false;
-        // After the query that started the animation has returned.
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-    }
-}
-
-void FullScreenWindow::FullScreenStrokeStep(const QString &ch, int k)
-{
-    StrokeStepOnDisplay(display, m_context, ch, k, m_look.lookSettings(), FullScreenStepMargin, strokeStepTimer);
+    m_display->clearPicture();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "app/display_sweep_host.h"
 #include "app/stroke_look_source.h"
-#include "app/stroke_query_controller.h"
+#include "app/stroke_view_dispatch.h"
 
 #include <QDialog>
 
@@ -12,41 +11,28 @@ class PracticePanel;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class RadioGroup;
 class SelectionKeepingEdit;
+class StrokeQueryController;
 
 // "全屏模式": the stroke views on the whole screen for a projector, white and
 // without a frame, with a bar of its own controls at the bottom. The look
 // (grid, gaps, split mode, outline, colours, speed) is read from the
-// stroke-order tab at every drawing; the query state is the main window's.
-class FullScreenWindow : public QDialog, private StrokeViews {
+// stroke-order tab at every drawing. Its controls are its own; tests find
+// them by their object names.
+class FullScreenWindow : public QDialog, private StrokeViewWindow {
     Q_OBJECT
 public:
     FullScreenWindow(AppContext &context, const StrokeLookSource &look, QWidget *parent = nullptr);
 
+    // Shows the window modally on the whole screen. text goes into the input
+    // box unless the box holds text typed here earlier. Nothing is queried:
+    // the window shows what it showed when it was last closed.
+    void showOverWholeScreen(const QString &text);
+    // The character of the last query shown.
+    QString shownCharacter() const;
     // Screen width × screen height in pixels when the window was last shown.
-    qint64 ScreenArea = 0;
-
-    DisplayImage *display;
-    PracticePanel *practicePanel;  // "书写练习", in place of the display
-    QWidget *controlBar;
-    QLabel *inputLabel;
-    SelectionKeepingEdit *inputBox;
-    QPushButton *queryButton;
-    QLabel *queryTypeCaption;  // the caption of queryTypeGroup
-    RadioGroup *queryTypeGroup;
-    QCheckBox *strokeNumbersCheck;
-    QLabel *characterLine; // the line above the display, in large type
-    QPushButton *previousButton;
-    QPushButton *nextButton;
-    QPushButton *exitButton;
-    QTimer *strokeStepTimer;
-    QTimer *retryTimer;
-
-    void FullScreenChart(const QString &ch);
-    void FullScreenAnimation(const QString &ch, const QString &digits);
-    void FullScreenStrokeStep(const QString &ch, int k);
+    qint64 screenArea() const { return m_screenArea; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,27 +41,44 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The controls, each named as the tests find it.
+    QWidget *buildControlBar();
+    QLabel *buildCharacterLine();
+    void queryTypeChosen();
+    // "退出全屏（ESC）": stops what runs and leaves.
+    void leaveFullScreen();
+    // Esc: leaves at once, or once a running animation is done.
+    void leaveWhenAnimationEnds();
+    void animationEnded();
+
+    QueryType queryType() const override;
+    // The tab's look with this window's "显示笔画序号".
+    StrokeChartSettings viewLook() const override;
+    SweepSpeed sweepSpeed() const override;
     // The line for ch, naming stroke `stroke` (from 0) when the tab's
     // "显示笔画名称" is checked and a stroke is being drawn.
-    void showCharacterLine(const QString &ch, int stroke = -1);
-    void buildControls();
-    void queryTypeChosen();
-    void leaveFullScreen();
-    void FormKeyPress();
-    StrokeChartSettings lookSettings() const;
-
-    int queryType() const override;
-    void showChart(const QString &ch) override;
-    void animate(const QString &ch, const QString &digits) override;
-    void startStrokeSteps(const QString &ch) override;
-    void strokeStep(const QString &ch, int k) override;
-    void practise(const QString &ch) override;
-    void showPractice(bool practising);
+    void showCharacterLine(const QString &ch, int stroke = -1) override;
+    void showPractice(bool practising) override;
+    void drawChart(const QString &ch) override;
+    void prepareAnimationPicture() override;
 
     AppContext &m_context;
     const StrokeLookSource &m_look;
+    qint64 m_screenArea = 0;
+    DisplayImage *m_display;
+    PracticePanel *m_practicePanel; // "书写练习", in place of the display
+    QLabel *m_inputLabel;
+    SelectionKeepingEdit *m_inputBox;
+    QPushButton *m_queryButton;
+    QLabel *m_queryTypeCaption; // the caption of m_queryTypeGroup
+    RadioGroup *m_queryTypeGroup;
+    QCheckBox *m_strokeNumbersCheck;
+    QLabel *m_characterLine; // the line above the display, in large type
+    QPushButton *m_previousButton;
+    QPushButton *m_nextButton;
+    QPushButton *m_exitButton;
+    StrokeViewDispatch *m_views = nullptr;
     StrokeQueryController *m_controller = nullptr;
-    SystemSweepClock m_sweepClock;
-    // Esc pressed while an animation runs: the window closes when it returns.
+    // Esc pressed while an animation runs: the window closes when it ends.
     bool m_closeAfterAnimation = false;
 };

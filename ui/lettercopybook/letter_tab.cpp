@@ -1,14 +1,10 @@
 #include "lettercopybook/letter_tab.h"
 
-#include "copybook/page_commands.h"
-#include "copybook/page_preview_area.h"
 #include "lettercopybook/letter_page_files.h"
 #include "widgets/colour_panel.h"
 #include "widgets/control_building.h"
-#include "widgets/display_image.h"
-#include "widgets/message_box.h"
-#include "widgets/number_box.h"
 #include "widgets/radio_group.h"
+#include "widgets/select_all_on_right_click.h"
 #include "widgets/text_length_limit.h"
 #include "widgets/up_down.h"
 
@@ -20,21 +16,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <climits>
 
 namespace {
 
 const QString DefaultDigitText = QStringLiteral("0123456789");
-constexpr QSize PageImageSize(794, 1123); // A4 at 96 pixels per inch
-
-const QString PageCaption = QStringLiteral("页码");
-
 // The editing shortcuts arrive with control characters as their text; they
 // insert nothing of their own, so they pass (a paste is filtered apart).
 bool isEditingShortcut(const QKeyEvent &key)
@@ -65,6 +53,9 @@ bool refusedKey(const QKeyEvent &key, LetterKind kind)
 LetterCopybookTab::LetterCopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::Plain,
+                                   {QStringLiteral("共：%1 页"), QStringLiteral("把笔顺保存为图片"),
+                                    QStringLiteral("把整本字帖保存为一个PDF文件，放大打印也清晰")}))
 {
     buildControls();
     connectControls();
@@ -72,260 +63,211 @@ LetterCopybookTab::LetterCopybookTab(AppContext &context, QWidget *parent)
 
 void LetterCopybookTab::buildControls()
 {
-    kindGroup = new RadioGroup(QStringLiteral("字帖类型"), {QStringLiteral("英文字母"), QStringLiteral("数字")}, 0);
-    digitCountGroup = new RadioGroup(QStringLiteral("位数"), {QStringLiteral("1位数"), QStringLiteral("2位数")}, 0);
-    digitCountGroup->setVisible(false);
-    textBox = new QLineEdit(LetterCopybookSettings{}.text);
-    LimitTextLength(textBox);
-    textBox->setMinimumWidth(300);
-    rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), 2);
-    tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), 1);
-    modelCheck = new QCheckBox(QStringLiteral("首字范"));
-    modelCheck->setChecked(true);
-    pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
-    pageNumbersCheck->setChecked(true);
-    modelColourPanel = new ColourPanel(0x000000, QStringLiteral("首字字范的颜色"));
-    tracingColourPanel = new ColourPanel(0xC0C0C0, QStringLiteral("描红文字的颜色"));
-    frameColourPanel = new ColourPanel(0x008080, QString());
-    pageField = new QLineEdit(QStringLiteral("1"));
-    pageField->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pageField));
-    pageField->setMaximumWidth(60);
-    pageArrows = new UpDown;
-    pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
-    pageCountLabel = new QLabel;
-    pictureTypeGroup = new RadioGroup(QStringLiteral("图片类型"), {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 1);
-    resolutionGroup = new RadioGroup(QStringLiteral("分辨率dpi"), {QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 1);
-    saveButton = new QPushButton(QStringLiteral("保存"));
-    saveButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
-    printButton = new QPushButton(QStringLiteral("打印"));
-    btnPdf = new QPushButton(QStringLiteral("导出PDF"));
-    btnPdf->setToolTip(QStringLiteral("把整本字帖保存为一个PDF文件，放大打印也清晰"));
-    letterChartButton = new QPushButton(QStringLiteral("英文字母书写顺序图"));
-    previewButton = new QPushButton(QStringLiteral("预览"));
-    previewButton->setVisible(false);
-
-    auto *textRow = new QHBoxLayout;
-    textRow->addWidget(kindGroup);
-    textRow->addWidget(digitCountGroup);
-    textRow->addWidget(Labelled(QStringLiteral("请输入字母或数字："), textBox), 1);
-    textRow->addWidget(letterChartButton);
-    textRow->addWidget(previewButton);
-
-    auto *pageRow = new QWidget;
-    auto *pageLayout = new QHBoxLayout(pageRow);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(2);
-    pageLayout->addWidget(new QLabel(QStringLiteral("第")));
-    pageLayout->addWidget(pageField);
-    pageLayout->addWidget(pageArrows);
-    pageLayout->addWidget(new QLabel(QStringLiteral("页")));
-    pageLayout->addSpacing(8);
-    pageLayout->addWidget(pageCountLabel);
-    // Never wider than its contents: space the row has to spare would
-    // otherwise go to the labels and part "第" and "页" from the field.
-    pageRow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-
-    auto *settingsRow = new QHBoxLayout;
-    settingsRow->addWidget(Labelled(QStringLiteral("每个字："), rowsPerUnitList));
-    settingsRow->addWidget(Labelled(QStringLiteral("描红："), tracingRowsList));
-    settingsRow->addWidget(modelCheck);
-    settingsRow->addWidget(pageNumbersCheck);
-    settingsRow->addWidget(Labelled(QStringLiteral("字颜色："), modelColourPanel));
-    settingsRow->addWidget(Labelled(QStringLiteral("描红色："), tracingColourPanel));
-    settingsRow->addWidget(Labelled(QStringLiteral("线颜色："), frameColourPanel));
-    settingsRow->addWidget(pageRow);
-    settingsRow->addStretch();
-
-    saveGroup = new QGroupBox(QStringLiteral("保存"));
-    auto *saveLayout = new QHBoxLayout(saveGroup);
-    saveLayout->setContentsMargins(6, 2, 6, 2);
-    saveLayout->addWidget(pictureTypeGroup);
-    saveLayout->addWidget(resolutionGroup);
-    saveLayout->addWidget(saveButton);
-    saveLayout->addWidget(btnPdf);
-    auto *saveRow = new QHBoxLayout;
-    saveRow->addWidget(saveGroup);
-    saveRow->addWidget(printButton);
-    saveRow->addStretch();
+    buildTextControls();
+    buildLookControls();
+    nameControls();
 
     auto *controls = new QVBoxLayout;
     controls->setContentsMargins(8, 6, 8, 6);
     controls->setSpacing(4);
-    controls->addLayout(textRow);
-    controls->addLayout(settingsRow);
-    controls->addLayout(saveRow);
-
-    preview = new DisplayImage;
-    // White until the first page is drawn; the picture is made then.
-    preview->setFixedSize(PageImageSize);
-    previewScroll = new PagePreviewArea(preview);
+    controls->addLayout(textRow());
+    controls->addLayout(settingsRow());
+    controls->addLayout(saveRow());
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addLayout(controls);
-    page->addWidget(previewScroll, 1);
+    page->addWidget(m_pages->previewArea(), 1);
+}
 
-    textBox->installEventFilter(this);
-    // A right click selects the whole text; a menu on top of that would take
-    // the next typed letter as its accelerator.
-    textBox->setContextMenuPolicy(Qt::PreventContextMenu);
+void LetterCopybookTab::buildTextControls()
+{
+    const LetterCopybookSettings defaults;
+    m_kindGroup = RadioGroup::ofChoices(QStringLiteral("字帖类型"), LetterKinds, defaults.kind);
+    m_digitCountGroup = RadioGroup::ofChoices(QStringLiteral("位数"), DigitsPerCell, defaults.digitPairs);
+    m_digitCountGroup->setVisible(false);
+    m_textBox = new QLineEdit(defaults.text);
+    LimitTextLength(m_textBox);
+    m_textBox->setMinimumWidth(300);
+    // Keys and pastes are filtered (eventFilter); a right click selects the whole text.
+    m_textBox->installEventFilter(this);
+    SelectAllOnRightClick(m_textBox);
+    m_letterChartButton = new QPushButton(QStringLiteral("英文字母书写顺序图"));
+}
+
+void LetterCopybookTab::buildLookControls()
+{
+    const LetterCopybookSettings defaults;
+    // The row lists count from 1 and from 0 rows.
+    m_rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), defaults.rowsPerUnit - 1);
+    m_tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), defaults.tracingRows);
+    m_modelCheck = new QCheckBox(QStringLiteral("首字范"));
+    m_modelCheck->setChecked(defaults.firstModel);
+    m_pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
+    m_pageNumbersCheck->setChecked(defaults.pageNumbers);
+    m_modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范的颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红文字的颜色"));
+    m_frameColourPanel = new ColourPanel(defaults.lineColour, QString());
+}
+
+void LetterCopybookTab::nameControls()
+{
+    NameObjects({{m_kindGroup, "kindGroup"},
+                 {m_digitCountGroup, "digitCountGroup"},
+                 {m_textBox, "textBox"},
+                 {m_letterChartButton, "letterChartButton"},
+                 {m_rowsPerUnitList, "rowsPerUnitList"},
+                 {m_tracingRowsList, "tracingRowsList"},
+                 {m_modelCheck, "modelCheck"},
+                 {m_pageNumbersCheck, "pageNumbersCheck"},
+                 {m_modelColourPanel, "modelColourPanel"},
+                 {m_tracingColourPanel, "tracingColourPanel"},
+                 {m_frameColourPanel, "frameColourPanel"}});
+}
+
+QHBoxLayout *LetterCopybookTab::textRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_kindGroup);
+    row->addWidget(m_digitCountGroup);
+    row->addWidget(Labelled(QStringLiteral("请输入字母或数字："), m_textBox), 1);
+    row->addWidget(m_letterChartButton);
+    return row;
+}
+
+QHBoxLayout *LetterCopybookTab::settingsRow()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(Labelled(QStringLiteral("每个字："), m_rowsPerUnitList));
+    row->addWidget(Labelled(QStringLiteral("描红："), m_tracingRowsList));
+    row->addWidget(m_modelCheck);
+    row->addWidget(m_pageNumbersCheck);
+    row->addWidget(Labelled(QStringLiteral("字颜色："), m_modelColourPanel));
+    row->addWidget(Labelled(QStringLiteral("描红色："), m_tracingColourPanel));
+    row->addWidget(Labelled(QStringLiteral("线颜色："), m_frameColourPanel));
+    row->addWidget(pageRow());
+    row->addStretch();
+    return row;
+}
+
+QWidget *LetterCopybookTab::pageRow()
+{
+    auto *pageRow = new QWidget;
+    auto *layout = new QHBoxLayout(pageRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(new QLabel(QStringLiteral("第")));
+    layout->addWidget(m_pages->pageField());
+    layout->addWidget(m_pages->pageArrows());
+    layout->addWidget(new QLabel(QStringLiteral("页")));
+    layout->addSpacing(8);
+    layout->addWidget(m_pages->pageCountLabel());
+    // Never wider than its contents: space the row has to spare would
+    // otherwise go to the labels and part "第" and "页" from the field.
+    pageRow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return pageRow;
+}
+
+QHBoxLayout *LetterCopybookTab::saveRow()
+{
+    m_pages->saveGroup()->layout()->setContentsMargins(6, 2, 6, 2);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_pages->saveGroup());
+    row->addWidget(m_pages->printButton());
+    row->addStretch();
+    return row;
 }
 
 void LetterCopybookTab::connectControls()
 {
-    connect(textBox, &QLineEdit::textChanged, this, &LetterCopybookTab::textEdited);
-    connect(kindGroup, &RadioGroup::clicked, this, &LetterCopybookTab::kindChosen);
-    connect(digitCountGroup, &RadioGroup::clicked, this, &LetterCopybookTab::textEdited);
-    connect(rowsPerUnitList, &QComboBox::currentIndexChanged, this, [this] {
-        UpdateLetterPageCount();
-        previewButton->click();
+    connect(m_textBox, &QLineEdit::textChanged, this, &LetterCopybookTab::textEdited);
+    connect(m_kindGroup, &RadioGroup::clicked, this, &LetterCopybookTab::kindChosen);
+    connect(m_digitCountGroup, &RadioGroup::clicked, this, &LetterCopybookTab::textEdited);
+    connect(m_rowsPerUnitList, &QComboBox::currentIndexChanged, this, [this] {
+        countPages();
+        m_pages->redraw();
     });
-    connect(tracingRowsList, &QComboBox::currentIndexChanged, previewButton, &QPushButton::click);
-    connect(modelCheck, &QCheckBox::clicked, previewButton, &QPushButton::click);
-    connect(pageNumbersCheck, &QCheckBox::clicked, previewButton, &QPushButton::click);
-    for (ColourPanel *panel : {modelColourPanel, tracingColourPanel, frameColourPanel})
+    connect(m_tracingRowsList, &QComboBox::currentIndexChanged, m_pages, &CopybookPageView::redraw);
+    connect(m_modelCheck, &QCheckBox::clicked, m_pages, &CopybookPageView::redraw);
+    connect(m_pageNumbersCheck, &QCheckBox::clicked, m_pages, &CopybookPageView::redraw);
+    for (ColourPanel *panel : {m_modelColourPanel, m_tracingColourPanel, m_frameColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(pageField, &QLineEdit::textChanged, this, &LetterCopybookTab::pageFieldEdited);
-    connect(pageField, &QLineEdit::editingFinished, this, &LetterCopybookTab::pageFieldLeft);
-    connect(pageArrows, &UpDown::stepped, this, [this](int page) { pageField->setText(QString::number(page)); });
-    connect(previewButton, &QPushButton::clicked, this, &LetterCopybookTab::redrawPreview);
-    connect(letterChartButton, &QPushButton::clicked, this, &LetterCopybookTab::letterChartRequested);
-    connect(saveButton, &QPushButton::clicked, this, &LetterCopybookTab::savePages);
-    connect(printButton, &QPushButton::clicked, this, &LetterCopybookTab::printPages);
-    connect(btnPdf, &QPushButton::clicked, this, &LetterCopybookTab::exportPdfClick);
+    connect(m_letterChartButton, &QPushButton::clicked, this, &LetterCopybookTab::letterChartRequested);
 }
 
 LetterKind LetterCopybookTab::kind() const
 {
-    return kindGroup->index() == 1 ? LetterKind::Digits : LetterKind::Letters;
+    return m_kindGroup->chosen(LetterKinds);
 }
 
 LetterCopybookSettings LetterCopybookTab::settings() const
 {
     LetterCopybookSettings s;
-    s.text = textBox->text();
+    s.text = m_textBox->text();
     s.kind = kind();
-    s.digitPairs = digitCountGroup->index() == 1;
-    s.rowsPerUnit = rowsPerUnitList->currentIndex() + 1;
-    s.tracingRows = tracingRowsList->currentIndex();
-    s.firstModel = modelCheck->isChecked();
-    s.pageNumbers = pageNumbersCheck->isChecked();
-    s.modelColour = modelColourPanel->colour();
-    s.tracingColour = tracingColourPanel->colour();
-    s.lineColour = frameColourPanel->colour();
+    s.digitPairs = m_digitCountGroup->chosen(DigitsPerCell);
+    s.rowsPerUnit = m_rowsPerUnitList->currentIndex() + 1;
+    s.tracingRows = m_tracingRowsList->currentIndex();
+    s.firstModel = m_modelCheck->isChecked();
+    s.pageNumbers = m_pageNumbersCheck->isChecked();
+    s.modelColour = m_modelColourPanel->colour();
+    s.tracingColour = m_tracingColourPanel->colour();
+    s.lineColour = m_frameColourPanel->colour();
     return s;
 }
 
-PictureType LetterCopybookTab::pictureType() const
+void LetterCopybookTab::countPages()
 {
-    return PictureType(pictureTypeGroup->index());
-}
-
-Resolution LetterCopybookTab::resolution() const
-{
-    return Resolution(resolutionGroup->index());
-}
-
-void LetterCopybookTab::showPageField(int page)
-{
-    const QSignalBlocker quiet(pageField);
-    pageField->setText(QString::number(page));
-}
-
-void LetterCopybookTab::UpdateLetterPageCount()
-{
-    if (textBox->text().isEmpty())
+    if (m_textBox->text().isEmpty())
         return;
-    const int count = LetterPageCount(settings());
-    pageCountLabel->setText(QStringLiteral("共：%1 页").arg(count));
-    m_pageCount = count;
-    m_page = 1;
-    pageArrows->setMaximum(count);
-    pageArrows->setPosition(1);
-    showPageField(1);
+    m_pages->setPageCount(LetterPageCount(settings()));
 }
 
 void LetterCopybookTab::textEdited()
 {
-    (kind() == LetterKind::Digits ? SavedDigitText : SavedLetterText) = textBox->text();
-    UpdateLetterPageCount();
-    previewButton->click();
+    (kind() == LetterKind::Digits ? m_savedDigitText : m_savedLetterText) = m_textBox->text();
+    countPages();
+    m_pages->redraw();
 }
 
 void LetterCopybookTab::kindChosen()
 {
     const bool digits = kind() == LetterKind::Digits;
-    digitCountGroup->setVisible(digits);
-    letterChartButton->setVisible(!digits);
+    m_digitCountGroup->setVisible(digits);
+    m_letterChartButton->setVisible(!digits);
     // A new text brings its own recount and preview through textEdited; the
     // same text does not, so both run here as well.
     if (digits)
-        textBox->setText(SavedDigitText.isEmpty() ? DefaultDigitText : SavedDigitText);
+        m_textBox->setText(m_savedDigitText.isEmpty() ? DefaultDigitText : m_savedDigitText);
     else
-        textBox->setText(SavedLetterText);
-    UpdateLetterPageCount();
-    previewButton->click();
+        m_textBox->setText(m_savedLetterText);
+    countPages();
+    m_pages->redraw();
 }
 
-void LetterCopybookTab::pageFieldEdited()
+bool LetterCopybookTab::hasText() const
 {
-    bool ok = false;
-    const int page = pageField->text().toInt(&ok);
-    // Only a usable number is taken while typing; anything else is reported
-    // once when the field is left (pageFieldLeft), so typing keeps the focus.
-    if (!ok || !isPageInRange(page))
-        return;
-    m_page = page;
-    pageArrows->setPosition(page);
-    if (!m_pageCount)
-        UpdateLetterPageCount();
-    previewButton->click();
+    return !m_textBox->text().isEmpty();
 }
 
-void LetterCopybookTab::pageFieldLeft()
+bool LetterCopybookTab::drawPreviewPage(QPainter &painter, QSizeF pagePoints, int page) const
 {
-    bool ok = false;
-    const int page = pageField->text().toInt(&ok);
-    if (ok && isPageInRange(page))
-        return;
-    // Undone before the message appears: the field loses the focus to the
-    // message, and that must not report the same text a second time.
-    showPageField(m_page);
-    ShowMessage(this, NumberBox::RangeMessage(PageCaption, 1, m_pageCount ? std::max(*m_pageCount, 1) : INT_MAX));
-}
-
-bool LetterCopybookTab::isPageInRange(int page) const
-{
-    return page >= 1 && (!m_pageCount || page <= std::max(*m_pageCount, 1));
-}
-
-void LetterCopybookTab::redrawPreview()
-{
-    const LetterCopybookSettings s = settings();
-    if (s.text.isEmpty())
-        return;
-    preview->clearPicture();
-    QPainter painter(&preview->picture());
-    const ScreenScale &scale = m_context.scale;
-    painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
-    const QSizeF pagePoints(PageImageSize.width() * scale.PointsPerPixel,
-                            PageImageSize.height() * scale.PointsPerPixel);
-    DrawLetterCopybookPage(painter, m_context.fonts, s, m_page, pagePoints, LetterSurface::Preview, scale);
-    painter.end();
-    preview->update();
+    DrawLetterCopybookPage(painter, m_context.fonts, settings(), page, pagePoints, LetterSurface::Preview,
+                           m_context.scale);
+    return true;
 }
 
 void LetterCopybookTab::chooseColour(ColourPanel *panel)
 {
     AskColour(this, panel);
-    previewButton->click();
+    m_pages->redraw();
 }
 
 void LetterCopybookTab::tabOpened()
 {
-    if (SavedLetterText.isEmpty())
-        SavedLetterText = textBox->text();
+    if (m_savedLetterText.isEmpty())
+        m_savedLetterText = m_textBox->text();
 }
 
 void LetterCopybookTab::showEvent(QShowEvent *event)
@@ -334,8 +276,8 @@ void LetterCopybookTab::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    UpdateLetterPageCount();
-    previewButton->click();
+    countPages();
+    m_pages->redraw();
 }
 
 void LetterCopybookTab::pasteFiltered()
@@ -346,19 +288,19 @@ void LetterCopybookTab::pasteFiltered()
             wanted += ch;
     if (wanted.isEmpty())
         return;
-    if (!textBox->hasSelectedText()) {
+    if (!m_textBox->hasSelectedText()) {
         // A cursor that has moved keeps the paste apart from the typing before
         // it, so that Ctrl+Z takes back the paste alone, as after any paste.
-        const int at = textBox->cursorPosition();
-        textBox->setCursorPosition(at > 0 ? at - 1 : at + 1);
-        textBox->setCursorPosition(at);
+        const int at = m_textBox->cursorPosition();
+        m_textBox->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        m_textBox->setCursorPosition(at);
     }
-    textBox->insert(wanted);
+    m_textBox->insert(wanted);
 }
 
 bool LetterCopybookTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == textBox && event->type() == QEvent::KeyPress) {
+    if (watched == m_textBox && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Paste)) {
             pasteFiltered();
@@ -366,41 +308,7 @@ bool LetterCopybookTab::eventFilter(QObject *watched, QEvent *event)
         }
         return refusedKey(*key, kind());
     }
-    if (watched == textBox && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
-        textBox->selectAll();
     return QWidget::eventFilter(watched, event);
-}
-
-void LetterCopybookTab::wheelEvent(QWheelEvent *event)
-{
-    previewScroll->scrollByWheel(*event);
-    event->accept();
-}
-
-void LetterCopybookTab::savePages()
-{
-    if (!settings().text.isEmpty())
-        SavePagesToChosenFolder(this, m_context.data.fonts, pageJob());
-}
-
-void LetterCopybookTab::printPages()
-{
-    const LetterCopybookSettings s = settings();
-    if (s.text.isEmpty())
-        return;
-    printButton->setEnabled(false);
-    saveGroup->setEnabled(false);
-    PrintPages(this, m_context.data.fonts, m_context.WorkFolder, pageJob(), LetterJobName(s.kind));
-    printButton->setEnabled(true);
-    saveGroup->setEnabled(true);
-}
-
-void LetterCopybookTab::exportPdfClick()
-{
-    const LetterCopybookSettings s = settings();
-    if (!s.text.isEmpty())
-        ExportPagesAsPdf(this, m_context.fonts, pageJob(), LetterJobName(s.kind));
 }
 
 PageFileJob LetterCopybookTab::pageJob() const
@@ -408,8 +316,11 @@ PageFileJob LetterCopybookTab::pageJob() const
     const LetterCopybookSettings s = settings();
     PageFileJob job;
     job.pageCount = LetterPageCount(s);
-    job.type = pictureType();
-    job.resolution = resolution();
     job.drawPage = LetterPageDrawer(s, m_context.scale);
     return job;
+}
+
+QString LetterCopybookTab::jobName() const
+{
+    return LetterJobName(kind());
 }

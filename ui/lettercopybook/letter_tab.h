@@ -1,71 +1,40 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "copybook/page_files.h"
+#include "copybook/copybook_page_view.h"
 #include "lettercopybook/letter_pages.h"
-#include "output/picture_file.h"
 
 #include <QWidget>
 #include <optional>
 
 class ColourPanel;
-class DisplayImage;
-class PagePreviewArea;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
-class UpDown;
 
 // "字母/数字字帖": the settings of the letter and digit copybook, its two
-// remembered texts, the page count and the current page, and the preview.
-class LetterCopybookTab : public QWidget {
+// remembered texts, and its pages (the page view, shared with "汉字字帖").
+class LetterCopybookTab : public QWidget, private PagedCopybook {
     Q_OBJECT
 public:
     explicit LetterCopybookTab(AppContext &context, QWidget *parent = nullptr);
 
     // The settings as the controls show them now.
     LetterCopybookSettings settings() const;
-    PictureType pictureType() const;
-    Resolution resolution() const;
-    int LetterCopybookPage() const { return m_page; }
+    // The page the preview shows.
+    int currentPage() const { return m_pages->page(); }
     // nullopt until the count has been worked out for the first time.
-    std::optional<int> pageCount() const { return m_pageCount; }
+    std::optional<int> pageCount() const { return m_pages->pageCount(); }
+    // The letters' text as it was last typed (the digits keep theirs apart).
+    const QString &savedLetterText() const { return m_savedLetterText; }
 
     // The tab has become the current one.
     void tabOpened();
-    void UpdateLetterPageCount();
-
-    // The controls, named as the rest of the program and the tests know them.
-    RadioGroup *kindGroup;
-    RadioGroup *digitCountGroup;
-    QLineEdit *textBox;
-    QComboBox *rowsPerUnitList;
-    QComboBox *tracingRowsList;
-    QCheckBox *modelCheck;
-    QCheckBox *pageNumbersCheck;
-    ColourPanel *modelColourPanel;
-    ColourPanel *tracingColourPanel;
-    ColourPanel *frameColourPanel;
-    QLineEdit *pageField;
-    UpDown *pageArrows;
-    QLabel *pageCountLabel;
-    QGroupBox *saveGroup;
-    RadioGroup *pictureTypeGroup;
-    RadioGroup *resolutionGroup;
-    QPushButton *saveButton;
-    QPushButton *printButton;
-    QPushButton *btnPdf;
-    QPushButton *letterChartButton;
-    QPushButton *previewButton;
-    PagePreviewArea *previewScroll;
-    DisplayImage *preview;
-
-    QString SavedLetterText;
-    QString SavedDigitText;
+    // Counts the pages of the present settings and goes back to page 1.
+    void countPages() override;
 
 signals:
     void letterChartRequested();
@@ -74,32 +43,47 @@ protected:
     // The first showing counts the pages and draws the first one.
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // A wheel turned anywhere on the tab that no control takes pages the preview.
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void buildControls();
+    void buildTextControls();
+    void buildLookControls();
+    // The names the controls are found by as objects (textBox, kindGroup, …).
+    void nameControls();
+    QHBoxLayout *textRow();
+    QHBoxLayout *settingsRow();
+    QWidget *pageRow();
+    QHBoxLayout *saveRow();
     void connectControls();
+
     void textEdited();
     void kindChosen();
-    void pageFieldEdited();
-    void pageFieldLeft();
-    void redrawPreview();
-    void savePages();
-    void printPages();
-    void exportPdfClick();
-    // The copybook as pages, for saving, printing and the PDF.
-    PageFileJob pageJob() const;
     void chooseColour(ColourPanel *panel);
     LetterKind kind() const;
-    void showPageField(int page);
-    // A page the field may take: 1 to the page count, once it is known.
-    bool isPageInRange(int page) const;
     // Ctrl+V and Shift+Insert: only the letters (or digits) of the clipboard's text go in.
     void pasteFiltered();
 
+    bool hasText() const override;
+    bool drawPreviewPage(QPainter &painter, QSizeF pagePoints, int page) const override;
+    bool readyForOutput() override { return hasText(); }
+    PageFileJob pageJob() const override;
+    QString jobName() const override;
+
     AppContext &m_context;
-    int m_page = 1;
-    std::optional<int> m_pageCount;
+    CopybookPageView *m_pages;
     bool m_shownOnce = false;
+    QString m_savedLetterText;
+    QString m_savedDigitText;
+
+    RadioGroup *m_kindGroup;
+    RadioGroup *m_digitCountGroup;
+    QLineEdit *m_textBox;
+    QPushButton *m_letterChartButton;
+    QComboBox *m_rowsPerUnitList;
+    QComboBox *m_tracingRowsList;
+    QCheckBox *m_modelCheck;
+    QCheckBox *m_pageNumbersCheck;
+    ColourPanel *m_modelColourPanel;
+    ColourPanel *m_tracingColourPanel;
+    ColourPanel *m_frameColourPanel;
 };

@@ -1,6 +1,7 @@
 #include "output/batch_export_dialog.h"
 
 #include "output/folder_chooser.h"
+#include "widgets/control_building.h"
 #include "widgets/message_box.h"
 #include "widgets/radio_group.h"
 #include "widgets/text_length_limit.h"
@@ -23,62 +24,86 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     , m_currentRequest(std::move(currentRequest))
 {
     setWindowTitle(QStringLiteral("批量导出汉字笔顺"));
+    buildControls();
+    layOutControls();
+    resize(428, 275);
+    connectControls();
+}
 
-    customCharactersButton = new QRadioButton(QStringLiteral("自定义汉字"));
-    customCharactersButton->setChecked(true);
-    allCharactersButton = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
-    schoolCharactersButton = new QRadioButton(QStringLiteral("通用规范一级字（3500个）"));
+void BatchExportDialog::buildControls()
+{
+    m_customCharactersButton = new QRadioButton(QStringLiteral("自定义汉字"));
+    m_customCharactersButton->setChecked(true);
+    m_allCharactersButton = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
+    m_schoolCharactersButton = new QRadioButton(QStringLiteral("通用规范一级字（3500个）"));
     // The count comes from the tables, read only once the dialog is shown.
-    standardCharactersButton = new QRadioButton(QStringLiteral("通用规范汉字"));
-    charactersBox = new QPlainTextEdit;
-    charactersBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    charactersBox->setFixedHeight(50);
-    charactersBox->setMinimumWidth(412);
-    folderField = new QLineEdit;
-    LimitTextLength(folderField);
-    folderField->setReadOnly(true);
-    browseButton = new QPushButton(QStringLiteral("浏览"));
-    fileNamingGroup = new RadioGroup(QStringLiteral("图片文件名"), {QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 0);
-    hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
-    progressBar = new QProgressBar;
-    progressBar->hide();
-    exportButton = new QPushButton(QStringLiteral("导出"));
-    stopButton = new QPushButton(QStringLiteral("停止"));
-    stopButton->setEnabled(false);
+    m_standardCharactersButton = new QRadioButton(QStringLiteral("通用规范汉字"));
+    m_charactersBox = new QPlainTextEdit;
+    m_charactersBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_charactersBox->setFixedHeight(50);
+    m_charactersBox->setMinimumWidth(412);
+    m_folderField = new QLineEdit;
+    LimitTextLength(m_folderField);
+    m_folderField->setReadOnly(true);
+    m_browseButton = new QPushButton(QStringLiteral("浏览"));
+    m_fileNamingGroup = RadioGroup::ofChoices(QStringLiteral("图片文件名"), ExportNamings, DefaultExportNaming);
+    m_hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
+    m_progressBar = new QProgressBar;
+    m_progressBar->hide();
+    m_exportButton = new QPushButton(QStringLiteral("导出"));
+    m_stopButton = new QPushButton(QStringLiteral("停止"));
+    m_stopButton->setEnabled(false);
+    NameObjects({{m_customCharactersButton, "customCharactersButton"},
+                 {m_allCharactersButton, "allCharactersButton"},
+                 {m_schoolCharactersButton, "schoolCharactersButton"},
+                 {m_standardCharactersButton, "standardCharactersButton"},
+                 {m_charactersBox, "charactersBox"},
+                 {m_folderField, "folderField"},
+                 {m_browseButton, "browseButton"},
+                 {m_fileNamingGroup, "fileNamingGroup"},
+                 {m_hintLabel, "hintLabel"},
+                 {m_progressBar, "progressBar"},
+                 {m_exportButton, "exportButton"},
+                 {m_stopButton, "stopButton"}});
+}
 
+void BatchExportDialog::layOutControls()
+{
     auto *choice = new QGridLayout;
-    choice->addWidget(customCharactersButton, 0, 0);
-    choice->addWidget(allCharactersButton, 0, 1);
-    choice->addWidget(schoolCharactersButton, 1, 0);
-    choice->addWidget(standardCharactersButton, 1, 1);
+    choice->addWidget(m_customCharactersButton, 0, 0);
+    choice->addWidget(m_allCharactersButton, 0, 1);
+    choice->addWidget(m_schoolCharactersButton, 1, 0);
+    choice->addWidget(m_standardCharactersButton, 1, 1);
     choice->setColumnStretch(2, 1);
     auto *folder = new QHBoxLayout;
     folder->addWidget(new QLabel(QStringLiteral("保存目录：")));
-    folder->addWidget(folderField, 1);
-    folder->addWidget(browseButton);
+    folder->addWidget(m_folderField, 1);
+    folder->addWidget(m_browseButton);
     auto *status = new QHBoxLayout;
-    status->addWidget(hintLabel, 1);
-    status->addWidget(progressBar, 1);
+    status->addWidget(m_hintLabel, 1);
+    status->addWidget(m_progressBar, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(exportButton);
-    buttons->addWidget(stopButton);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_stopButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choice);
-    layout->addWidget(charactersBox);
+    layout->addWidget(m_charactersBox);
     layout->addLayout(folder);
-    layout->addWidget(fileNamingGroup);
+    layout->addWidget(m_fileNamingGroup);
     layout->addLayout(status);
     layout->addLayout(buttons);
-    resize(428, 275);
+}
 
+void BatchExportDialog::connectControls()
+{
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);
     connect(m_progressTimer, &QTimer::timeout, this, &BatchExportDialog::showProgress);
-    connect(customCharactersButton, &QRadioButton::toggled, charactersBox, &QPlainTextEdit::setEnabled);
-    connect(browseButton, &QPushButton::clicked, this, &BatchExportDialog::chooseFolder);
-    connect(exportButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
-    connect(stopButton, &QPushButton::clicked, this, [this] {
+    connect(m_customCharactersButton, &QRadioButton::toggled, m_charactersBox, &QPlainTextEdit::setEnabled);
+    connect(m_browseButton, &QPushButton::clicked, this, &BatchExportDialog::chooseFolder);
+    connect(m_exportButton, &QPushButton::clicked, this, &BatchExportDialog::startExport);
+    connect(m_stopButton, &QPushButton::clicked, this, [this] {
         if (m_engine)
             m_engine->requestStop();
     });
@@ -92,22 +117,22 @@ void BatchExportDialog::chooseFolder()
     if (folder.isEmpty())
         return;
     LastFolder() = folder;
-    folderField->setText(folder);
+    m_folderField->setText(folder);
 }
 
 void BatchExportDialog::startExport()
 {
-    if (folderField->text().isEmpty()) {
+    if (m_folderField->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("请选择保存目录！"));
         return;
     }
     const CharacterTables &tables = m_context.data.tables;
     QStringList characters;
-    if (customCharactersButton->isChecked()) {
-        characters = ExportableCharacters(charactersBox->toPlainText(), tables);
+    if (m_customCharactersButton->isChecked()) {
+        characters = ExportableCharacters(m_charactersBox->toPlainText(), tables);
     } else {
-        const QString set = allCharactersButton->isChecked()        ? tables.Gb2312Characters
-                            : schoolCharactersButton->isChecked() ? tables.tongyongCharacters(1)
+        const QString set = m_allCharactersButton->isChecked()        ? tables.Gb2312Characters
+                            : m_schoolCharactersButton->isChecked() ? tables.tongyongCharacters(1)
                                                     : tables.tongyongCharacters(3);
         for (QChar ch : set)
             characters << QString(ch);
@@ -120,10 +145,10 @@ void BatchExportDialog::startExport()
 
     // Pictures are drawn and written on worker threads while this dialog
     // stays responsive; the bar follows them.
-    m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, folderField->text(),
-                                              ExportNaming(fileNamingGroup->index()), request, QThread::idealThreadCount());
-    progressBar->setRange(0, int(characters.size()));
-    progressBar->setValue(0);
+    m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, m_folderField->text(),
+                                              m_fileNamingGroup->chosen(ExportNamings), request, QThread::idealThreadCount());
+    m_progressBar->setRange(0, int(characters.size()));
+    m_progressBar->setValue(0);
     setRunning(true);
     m_engine->start();
     m_progressTimer->start();
@@ -131,7 +156,7 @@ void BatchExportDialog::startExport()
 
 void BatchExportDialog::showProgress()
 {
-    progressBar->setValue(m_engine->finished());
+    m_progressBar->setValue(m_engine->finished());
     if (m_engine->isDone())
         finishExport();
 }
@@ -155,15 +180,15 @@ void BatchExportDialog::finishExport()
 
 void BatchExportDialog::setRunning(bool running)
 {
-    hintLabel->setVisible(!running);
-    progressBar->setVisible(running);
-    stopButton->setEnabled(running);
-    exportButton->setEnabled(!running);
+    m_hintLabel->setVisible(!running);
+    m_progressBar->setVisible(running);
+    m_stopButton->setEnabled(running);
+    m_exportButton->setEnabled(!running);
 }
 
 void BatchExportDialog::showEvent(QShowEvent *event)
 {
-    standardCharactersButton->setText(QStringLiteral("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
+    m_standardCharactersButton->setText(QStringLiteral("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
     QDialog::showEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "output/export_engine.h"
+#include "export/export_engine.h"
 
 #include <QDialog>
 #include <functional>
@@ -31,19 +31,6 @@ public:
 
     bool isExporting() const { return m_engine != nullptr; }
 
-    QRadioButton *customCharactersButton;
-    QRadioButton *allCharactersButton;
-    QRadioButton *schoolCharactersButton;    // 通用规范一级字（3500个）
-    QRadioButton *standardCharactersButton;  // 通用规范汉字（N个）
-    QPlainTextEdit *charactersBox;
-    QLineEdit *folderField;
-    QPushButton *browseButton;
-    RadioGroup *fileNamingGroup;
-    QLabel *hintLabel;
-    QProgressBar *progressBar;
-    QPushButton *exportButton;
-    QPushButton *stopButton;
-
 signals:
     // The export has ended and its message has been shown.
     void exportFinished();
@@ -53,6 +40,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildControls();
+    void layOutControls();
+    void connectControls();
     void chooseFolder();
     void startExport();
     void showProgress();
@@ -63,4 +53,17 @@ private:
     RequestSource m_currentRequest;
     std::unique_ptr<ExportEngine> m_engine;
     QTimer *m_progressTimer;
+
+    QRadioButton *m_customCharactersButton;
+    QRadioButton *m_allCharactersButton;
+    QRadioButton *m_schoolCharactersButton;   // 通用规范一级字（3500个）
+    QRadioButton *m_standardCharactersButton; // 通用规范汉字（N个）
+    QPlainTextEdit *m_charactersBox;
+    QLineEdit *m_folderField;
+    QPushButton *m_browseButton;
+    RadioGroup *m_fileNamingGroup;
+    QLabel *m_hintLabel;
+    QProgressBar *m_progressBar;
+    QPushButton *m_exportButton;
+    QPushButton *m_stopButton;
 };

@@ -1,9 +1,9 @@
 #include "output/save_command.h"
 
 #include "app/app_context.h"
-#include "output/animation_frames.h"
+#include "export/animation_frames.h"
 #include "output/gif_writer.h"
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "widgets/message_box.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/stroke_picture.h"
+#include "export/stroke_picture.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_chart.h"
 

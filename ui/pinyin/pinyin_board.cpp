@@ -45,63 +45,61 @@ PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
     : QWidget(parent)
     , m_player(player)
 {
-    initialsPanel = outerPanel(false);
-    finalsPanel = outerPanel(true);
-    wholeReadPanel = outerPanel(false);
-    initialsPanel->setFixedHeight(BandHeight);
-    finalsPanel->setFixedHeight(BandHeight);
+    buildBands();
+    // The whole-read band is wider so that its four-character caption fits;
+    // its buttons start further in and line up with those above.
+    buildBlock(Initials, {769, 186}, 20, 113);
+    buildBlock(Finals, {769, 186}, 20, 113);
+    buildBlock(WholeRead, {785, 131}, 2, 136);
+}
+
+void PinyinBoard::buildBands()
+{
+    m_bands[Initials].panel = outerPanel(false);
+    m_bands[Finals].panel = outerPanel(true);
+    m_bands[WholeRead].panel = outerPanel(false);
+    m_bands[Initials].panel->setFixedHeight(BandHeight);
+    m_bands[Finals].panel->setFixedHeight(BandHeight);
     auto *bands = new QVBoxLayout(this);
     bands->setContentsMargins(0, 0, 0, 0);
     bands->setSpacing(0);
-    bands->addWidget(initialsPanel);
-    bands->addWidget(finalsPanel);
-    bands->addWidget(wholeReadPanel, 1);
-    silentLine = new QLabel(QStringLiteral("这台电脑没有可用的声音输出设备，按下按钮听不到读音。"));
-    silentLine->setAlignment(Qt::AlignCenter);
-    silentLine->setVisible(false);
-    bands->addWidget(silentLine);
+    bands->addWidget(m_bands[Initials].panel);
+    bands->addWidget(m_bands[Finals].panel);
+    bands->addWidget(m_bands[WholeRead].panel, 1);
+    m_silentLine = new QLabel(QStringLiteral("这台电脑没有可用的声音输出设备，按下按钮听不到读音。"));
+    m_silentLine->setObjectName(QStringLiteral("silentLine"));
+    m_silentLine->setAlignment(Qt::AlignCenter);
+    m_silentLine->setVisible(false);
+    bands->addWidget(m_silentLine);
+}
 
-    // The whole-read band is wider so that its four-character label fits;
-    // its buttons start further in and line up with those above.
-    struct Band {
-        QWidget *outer;
-        QWidget **inner;
-        QLabel **label;
-        QSize size;
-        int labelLeft;
-        int firstButtonLeft;
-    };
-    const Band layout[] = {
-        {initialsPanel, &initialsBlock, &initialsCaption, {769, 186}, 20, 113},
-        {finalsPanel, &finalsBlock, &finalsCaption, {769, 186}, 20, 113},
-        {wholeReadPanel, &wholeReadBlock, &wholeReadCaption, {785, 131}, 2, 136},
-    };
-    const QList<PinyinGroup> &groups = PinyinGroups();
-    for (int b = 0; b < 3; ++b) {
-        const Band &band = layout[b];
-        const PinyinGroup &group = groups[b];
-        auto *inner = new QWidget(band.outer);
-        inner->setFixedSize(band.size);
-        *band.inner = inner;
+void PinyinBoard::buildBlock(BandIndex index, QSize size, int captionLeft, int firstButtonLeft)
+{
+    static const char *const Names[BandCount] = {"initials", "finals", "wholeRead"};
+    const QString name = QLatin1String(Names[index]);
+    const PinyinGroup &group = PinyinGroups()[index];
+    Band &band = m_bands[index];
+    band.panel->setObjectName(name + QStringLiteral("Panel"));
+    band.block = new QWidget(band.panel);
+    band.block->setObjectName(name + QStringLiteral("Block"));
+    band.block->setFixedSize(size);
 
-        const int rows = (group.captions.size() + PinyinRowLength - 1) / PinyinRowLength;
-        const int blockHeight = (rows - 1) * RowPitch + ButtonHeight;
-        const int firstRowTop = (band.size.height() - blockHeight) / 2;
+    const int rows = (group.captions.size() + PinyinRowLength - 1) / PinyinRowLength;
+    const int blockHeight = (rows - 1) * RowPitch + ButtonHeight;
+    const int firstRowTop = (size.height() - blockHeight) / 2;
 
-        auto *label = new QLabel(group.label, inner);
-        label->setFont(groupLabelFont());
-        label->adjustSize();
-        label->move(band.labelLeft, (band.size.height() - label->height()) / 2);
-        *band.label = label;
+    auto *caption = new QLabel(group.label, band.block);
+    caption->setObjectName(name + QStringLiteral("Caption"));
+    caption->setFont(groupLabelFont());
+    caption->adjustSize();
+    caption->move(captionLeft, (size.height() - caption->height()) / 2);
 
-        for (int i = 0; i < group.captions.size(); ++i) {
-            auto *button = new QPushButton(group.captions[i], inner);
-            button->setFont(CaptionFont(group.captions[i]));
-            button->setGeometry(band.firstButtonLeft + (i % PinyinRowLength) * ButtonPitch,
-                                firstRowTop + (i / PinyinRowLength) * RowPitch, ButtonWidth, ButtonHeight);
-            connect(button, &QPushButton::clicked, this, &PinyinBoard::playSound);
-            buttons << button;
-        }
+    for (int i = 0; i < group.captions.size(); ++i) {
+        auto *button = new QPushButton(group.captions[i], band.block);
+        button->setFont(CaptionFont(group.captions[i]));
+        button->setGeometry(firstButtonLeft + (i % PinyinRowLength) * ButtonPitch,
+                            firstRowTop + (i / PinyinRowLength) * RowPitch, ButtonWidth, ButtonHeight);
+        connect(button, &QPushButton::clicked, this, &PinyinBoard::playSound);
     }
 }
 
@@ -122,17 +120,16 @@ QFont PinyinBoard::CaptionFont(const QString &caption)
 
 void PinyinBoard::layOutBands()
 {
-    initialsPanel->setFixedHeight(int(height() * 0.367));
-    finalsPanel->setFixedHeight(initialsPanel->height());
+    m_bands[Initials].panel->setFixedHeight(int(height() * 0.367));
+    m_bands[Finals].panel->setFixedHeight(m_bands[Initials].panel->height());
     // The fixed heights take effect at once, so the filling band's share is known.
     layout()->activate();
-    initialsBlock->move(initialsBlock->x(), (initialsPanel->height() - initialsBlock->height()) / 2);
-    finalsBlock->move(finalsBlock->x(), (finalsPanel->height() - finalsBlock->height()) / 2);
-    wholeReadBlock->move(wholeReadBlock->x(), (wholeReadPanel->height() - wholeReadBlock->height()) / 2);
-    const int x = (initialsPanel->width() - initialsBlock->width()) / 2;
-    initialsBlock->move(x, initialsBlock->y());
-    finalsBlock->move(x, finalsBlock->y());
-    wholeReadBlock->move(x - 23, wholeReadBlock->y());
+    for (const Band &band : m_bands)
+        band.block->move(band.block->x(), (band.panel->height() - band.block->height()) / 2);
+    const int x = (m_bands[Initials].panel->width() - m_bands[Initials].block->width()) / 2;
+    m_bands[Initials].block->move(x, m_bands[Initials].block->y());
+    m_bands[Finals].block->move(x, m_bands[Finals].block->y());
+    m_bands[WholeRead].block->move(x - 23, m_bands[WholeRead].block->y());
 }
 
 void PinyinBoard::playSound()
@@ -144,5 +141,5 @@ void PinyinBoard::playSound()
     // A machine without sound output says so on the board, not in a box
     // that every press would bring up again.
     if (!sound.isEmpty() && !m_player.play(sound))
-        silentLine->setVisible(true);
+        m_silentLine->setVisible(true);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 class SoundPlayer;
 
 // "拼音字母": three bands of buttons (initials, finals, whole-read syllables);
-// each button plays the sound named by its caption.
+// each button plays the sound named by its caption. The bands are found by
+// their object names: initialsPanel, initialsBlock, initialsCaption, and the
+// same for finals and wholeRead.
 class PinyinBoard : public QWidget {
     Q_OBJECT
 public:
@@ -24,21 +24,22 @@ public:
     // Done each time the tab is brought up, not on every resize.
     void layOutBands();
 
-    QWidget *initialsPanel;   // initials
-    QWidget *initialsBlock;
-    QLabel *initialsCaption;
-    QWidget *finalsPanel;   // finals
-    QWidget *finalsBlock;
-    QLabel *finalsCaption;
-    QWidget *wholeReadPanel;   // whole-read syllables
-    QWidget *wholeReadBlock;
-    QLabel *wholeReadCaption;
-    QList<QPushButton *> buttons;  // in reading order, band by band
-    // Shown from the first press that finds no sound output.
-    QLabel *silentLine;
-
 private:
+    // One band: the panel across the board, and in it the block of the
+    // band's caption and buttons, which layOutBands centres.
+    struct Band {
+        QWidget *panel;
+        QWidget *block;
+    };
+    enum BandIndex { Initials, Finals, WholeRead, BandCount };
+
+    void buildBands();
+    // Fills a band's block with its caption and buttons, in reading order.
+    void buildBlock(BandIndex index, QSize size, int captionLeft, int firstButtonLeft);
     void playSound();
 
     SoundPlayer &m_player;
+    Band m_bands[BandCount];
+    // Shown from the first press that finds no sound output.
+    QLabel *m_silentLine;
 };

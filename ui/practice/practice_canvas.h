@@ -29,7 +29,6 @@ public:
     void setInkEnabled(bool enabled);
     // The stroke just drawn fades away instead of staying.
     void fadeLastInk();
-    bool inkShown() const { return !m_ink.isEmpty() || !m_fading.isNull(); }
 
 signals:
     // One stroke drawn, in the design square.

@@ -3,6 +3,7 @@
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
 #include "practice/practice_reasons.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 
 #include <QCheckBox>
@@ -24,54 +25,77 @@ constexpr int ReplayMilliseconds = 1200;
 PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_hintSweep(new SweepPlayer(this))
 {
-    canvas = new PracticeCanvas;
-    canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    status = new QLabel;
-    status->setAlignment(Qt::AlignCenter);
-    QFont larger = status->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.5);
-    status->setFont(larger);
-    hintButton = new QPushButton(QStringLiteral("提示"));
-    hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    guideBox = new QCheckBox(QStringLiteral("描红"));
-    guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    againButton = new QPushButton(QStringLiteral("再写一次"));
-    leniencyBox = new QComboBox;
-    leniencyBox->addItems({QStringLiteral("宽松"), QStringLiteral("标准"), QStringLiteral("严格")});
-    leniencyBox->setCurrentIndex(int(Leniency::Standard));
-    leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
-    leniencyLabel->setBuddy(leniencyBox);
-
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 0, 8, 4);
-    bar->addWidget(status, 1);
-    bar->addWidget(hintButton);
-    bar->addWidget(guideBox);
-    bar->addWidget(skipButton);
-    bar->addWidget(leniencyLabel);
-    bar->addWidget(leniencyBox);
-    bar->addWidget(againButton);
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(canvas, 1);
-    page->addLayout(bar);
-
-    connect(canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
-    connect(canvas, &PracticeCanvas::cellClicked, this, &PracticePanel::replayStrokeAt);
-    connect(hintButton, &QPushButton::clicked, this, [this] { showHint(QString()); });
-    connect(guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
-    connect(skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
-    connect(againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
-    connect(leniencyBox, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_session.setLeniency(Leniency(index)); });
+    m_hintSweep->setObjectName(QStringLiteral("hintSweep"));
+    buildControls();
+    layOutControls();
+    connectControls();
     m_replayTimer = new QTimer(this);
     m_replayTimer->setInterval(ReplayMilliseconds);
     connect(m_replayTimer, &QTimer::timeout, this, &PracticePanel::replayNextMiss);
     updateControls();
+}
+
+void PracticePanel::buildControls()
+{
+    m_canvas = new PracticeCanvas;
+    m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_status = new QLabel;
+    m_status->setAlignment(Qt::AlignCenter);
+    QFont larger = m_status->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    m_status->setFont(larger);
+    m_hintButton = new QPushButton(QStringLiteral("提示"));
+    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(QStringLiteral("描红"));
+    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
+    m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_leniencyBox = new QComboBox;
+    m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
+    m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
+    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    NameObjects({{m_canvas, "canvas"},
+                 {m_status, "status"},
+                 {m_hintButton, "hintButton"},
+                 {m_guideBox, "guideBox"},
+                 {m_skipButton, "skipButton"},
+                 {m_againButton, "againButton"},
+                 {m_leniencyBox, "leniencyBox"}});
+}
+
+void PracticePanel::layOutControls()
+{
+    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
+    leniencyLabel->setBuddy(m_leniencyBox);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 0, 8, 4);
+    bar->addWidget(m_status, 1);
+    bar->addWidget(m_hintButton);
+    bar->addWidget(m_guideBox);
+    bar->addWidget(m_skipButton);
+    bar->addWidget(leniencyLabel);
+    bar->addWidget(m_leniencyBox);
+    bar->addWidget(m_againButton);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(m_canvas, 1);
+    page->addLayout(bar);
+}
+
+void PracticePanel::connectControls()
+{
+    connect(m_canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
+    connect(m_hintSweep, &SweepPlayer::ended, this, &PracticePanel::hintShown);
+    connect(m_canvas, &PracticeCanvas::cellClicked, this, &PracticePanel::replayStrokeAt);
+    connect(m_hintButton, &QPushButton::clicked, this, [this] { showHint(QString()); });
+    connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
+    connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
+    connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
+    connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_session.setLeniency(ChoiceAt(Leniencies, index)); });
 }
 
 void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed)
@@ -84,7 +108,8 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         m_character = ch;
         const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    Leniency(leniencyBox->currentIndex()), info ? info->strokeNames : QStringList());
+                                    ChoiceAt(Leniencies, m_leniencyBox->currentIndex()),
+                                    info ? info->strokeNames : QStringList());
         stopReplay();
         m_shownStroke = -1;
         sayNextStroke(QString());
@@ -98,26 +123,26 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
 void PracticePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_character.isEmpty() && !m_sweeping)
+    if (!m_character.isEmpty() && !m_hintSweep->running())
         redraw();
 }
 
 void PracticePanel::redraw()
 {
-    if (m_character.isEmpty() || m_sweeping)
+    if (m_character.isEmpty() || m_hintSweep->running())
         return;
     if (m_session.finished()) {
         showReview();
         return;
     }
-    canvas->showCell(m_context.fonts, m_character, m_look,
-                     {m_session.nextStroke(), guideBox->isChecked(), m_shownStroke});
+    m_canvas->showCell(m_context.fonts, m_character, m_look,
+                     {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
 }
 
 void PracticePanel::say(const QString &text)
 {
-    status->setText(text);
-    status->setAccessibleName(text);
+    m_status->setText(text);
+    m_status->setAccessibleName(text);
 }
 
 void PracticePanel::sayNextStroke(const QString &before)
@@ -136,11 +161,11 @@ void PracticePanel::sayNextStroke(const QString &before)
 
 void PracticePanel::updateControls()
 {
-    const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_sweeping;
-    canvas->setInkEnabled(writing);
-    hintButton->setEnabled(writing);
-    skipButton->setEnabled(writing);
-    againButton->setEnabled(!m_character.isEmpty() && !m_sweeping);
+    const bool writing = !m_character.isEmpty() && !m_session.finished() && !m_hintSweep->running();
+    m_canvas->setInkEnabled(writing);
+    m_hintButton->setEnabled(writing);
+    m_skipButton->setEnabled(writing);
+    m_againButton->setEnabled(!m_character.isEmpty() && !m_hintSweep->running());
 }
 
 void PracticePanel::strokeDrawn(const StrokeLine &stroke)
@@ -156,39 +181,35 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         updateControls();
         return;
     }
-    canvas->fadeLastInk();
+    m_canvas->fadeLastInk();
     // The third miss keeps its reason and adds the hint.
+    say(ReasonInWords(attempt, m_session.names()));
     if (attempt.hintDue)
         showHint(ReasonInWords(attempt, m_session.names()));
-    else
-        say(ReasonInWords(attempt, m_session.names()));
 }
 
 void PracticePanel::showHint(const QString &reason)
 {
-    if (m_session.finished() || m_sweeping)
+    if (m_session.finished() || m_hintSweep->running())
         return;
-    const int stroke = m_session.nextStroke();
-    QueryState &query = m_context.query;
-    // Swept like the animation, so a query meanwhile stops it the same way.
-    if (query.QueryFinished) {
-        m_sweeping = true;
-        updateControls();
-        query.AnimationStopRequested = false;
-        query.QueryFinished = false;
-        DisplaySweepHost host(canvas, query, m_speed, *m_clock);
-        const bool swept = SweepOneStroke(canvas->picture(), m_context.fonts, m_character,
-                                          m_context.data.tables.digitsFor(m_character.at(0)), stroke,
-                                          ArgbFromColor(m_look.mainColour), host);
-        query.QueryFinished = true;
-        if (swept)
-            query.AnimationStopRequested = true;
-        m_sweeping = false;
-    }
-    m_shownStroke = stroke;
+    m_hintReason = reason;
     m_session.noteHint();
+    // Swept like the animation, so a query meanwhile stops it the same way.
+    m_hintStroke = m_session.nextStroke();
+    m_hintSweep->play(m_canvas,
+                      StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
+                                             m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
+                                             m_look.mainColour.argb()),
+                      m_speed);
+    updateControls();
+}
+
+void PracticePanel::hintShown()
+{
+    m_shownStroke = m_hintStroke;
     redraw();
-    say(reason.isEmpty() ? HintInWords(stroke) : reason + QStringLiteral("，") + HintInWords(stroke));
+    const QString hint = HintInWords(m_hintStroke);
+    say(m_hintReason.isEmpty() ? hint : m_hintReason + QStringLiteral("，") + hint);
     updateControls();
 }
 
@@ -219,12 +240,12 @@ void PracticePanel::showReview()
     PracticeReview review = ReviewOf(m_session);
     if (m_replayStroke >= 0)
         review.replayed = m_session.record(m_replayStroke).misses.value(m_replayMiss).drawn;
-    canvas->showReview(m_context.fonts, m_character, m_look, review);
+    m_canvas->showReview(m_context.fonts, m_character, m_look, review);
 }
 
 void PracticePanel::replayStrokeAt(QPointF design)
 {
-    if (!m_session.finished() || m_sweeping)
+    if (!m_session.finished() || m_hintSweep->running())
         return;
     const int stroke = MarkedStrokeAt(m_session, design);
     if (stroke < 0)
@@ -251,13 +272,14 @@ void PracticePanel::replayNextMiss()
         return;
     }
     const QString after = record.skipped ? QStringLiteral("跳过了") : record.hinted ? QStringLiteral("看了提示") : QString();
+    const qsizetype misses = record.misses.size();
     stopReplay();
-    if (record.misses.isEmpty() && !after.isEmpty())
+    if (misses == 0)
         say(number + after);
     else if (!after.isEmpty())
-        say(number + QStringLiteral("写错%1次，").arg(record.misses.size()) + after);
+        say(number + QStringLiteral("写错%1次，").arg(misses) + after);
     else
-        say(number + QStringLiteral("写错%1次").arg(record.misses.size()));
+        say(number + QStringLiteral("写错%1次").arg(misses));
 }
 
 void PracticePanel::stopReplay()

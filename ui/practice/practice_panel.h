@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "app/display_sweep_host.h"
+#include "app/sweep_player.h"
 #include "practice/practice_session.h"
 #include "strokes/stroke_chart.h"
 
@@ -32,24 +32,22 @@ public:
     void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
     const PracticeSession &session() const { return m_session; }
     const QString &character() const { return m_character; }
-    // The clock the hint's sweep waits on (tests pass one that does not sleep).
-    void setSweepClock(SweepClock *clock) { m_clock = clock; }
-
-    PracticeCanvas *canvas;
-    QLabel *status;
-    QPushButton *hintButton;     // "提示"
-    QCheckBox *guideBox;         // "描红"
-    QPushButton *skipButton;     // "跳过这一笔"
-    QPushButton *againButton;    // "再写一次"
-    QComboBox *leniencyBox;      // "要求": 宽松, 标准, 严格
+    // A hint is being swept; stopHint() ends it where it is.
+    bool hintRunning() const { return m_hintSweep->running(); }
+    void stopHint() { m_hintSweep->stop(); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildControls();
+    void layOutControls();
+    void connectControls();
     void strokeDrawn(const StrokeLine &stroke);
     // The hint of the next stroke, after the reason of the miss that made it due.
     void showHint(const QString &reason);
+    // After the hint's sweep: the stroke stays shown until it is written.
+    void hintShown();
     void skipStroke();
     void startAgain();
     void redraw();
@@ -67,10 +65,18 @@ private:
     StrokeChartSettings m_look;
     SweepSpeed m_speed = SweepSpeed::Normal;
     int m_shownStroke = -1;  // the stroke shown as a hint until written
-    bool m_sweeping = false;
+    SweepPlayer *m_hintSweep;
+    int m_hintStroke = -1;  // the stroke being swept as a hint
+    QString m_hintReason;   // the miss that made it due, said before the hint
     QTimer *m_replayTimer = nullptr;
     int m_replayStroke = -1;  // the marked stroke being replayed, or -1
     int m_replayMiss = -1;    // which of its misses is shown
-    SystemSweepClock m_systemClock;
-    SweepClock *m_clock = &m_systemClock;
+
+    PracticeCanvas *m_canvas;
+    QLabel *m_status;
+    QPushButton *m_hintButton;  // "提示"
+    QCheckBox *m_guideBox;      // "描红"
+    QPushButton *m_skipButton;  // "跳过这一笔"
+    QPushButton *m_againButton; // "再写一次"
+    QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
 };

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ColourPanel::ColourPanel(UserColour colour, const QString &hint, QWidget *parent)
+ColourPanel::ColourPanel(RgbColour colour, const QString &hint, QWidget *parent)
     : QFrame(parent)
 {
     setFrameShape(QFrame::Box);
@@ -16,11 +16,11 @@ ColourPanel::ColourPanel(UserColour colour, const QString &hint, QWidget *parent
     setColour(colour);
 }
 
-void ColourPanel::setColour(UserColour colour)
+void ColourPanel::setColour(RgbColour colour)
 {
     m_colour = colour;
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgba(ArgbFromColor(colour)));
+    p.setColor(QPalette::Window, colour.toQColor());
     setPalette(p);
 }
 

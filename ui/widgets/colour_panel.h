@@ -8,10 +8,10 @@
 class ColourPanel : public QFrame {
     Q_OBJECT
 public:
-    ColourPanel(UserColour colour, const QString &hint, QWidget *parent = nullptr);
+    ColourPanel(RgbColour colour, const QString &hint, QWidget *parent = nullptr);
 
-    UserColour colour() const { return m_colour; }
-    void setColour(UserColour colour);
+    RgbColour colour() const { return m_colour; }
+    void setColour(RgbColour colour);
 
 signals:
     void clicked();
@@ -23,5 +23,5 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    UserColour m_colour;
+    RgbColour m_colour;
 };

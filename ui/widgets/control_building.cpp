@@ -24,16 +24,6 @@ QStringList NumberItems(int from, int to, const QString &pattern)
     return items;
 }
 
-QStringList FrameKindItems()
-{
-    return {QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")};
-}
-
-QStringList FrameLineStyleItems()
-{
-    return {QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")};
-}
-
 QWidget *Labelled(const QString &label, QWidget *control)
 {
     auto *box = new QWidget;
@@ -65,7 +55,13 @@ QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls)
 
 void AskColour(QWidget *parent, ColourPanel *panel)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(ArgbFromColor(panel->colour())), parent);
+    const QColor chosen = QColorDialog::getColor(panel->colour().toQColor(), parent);
     if (chosen.isValid())
-        panel->setColour(UserColourFromRgb(chosen.rgb()));
+        panel->setColour(RgbColour::fromQRgb(chosen.rgb()));
+}
+
+void NameObjects(std::initializer_list<std::pair<QObject *, const char *>> names)
+{
+    for (const auto &[object, name] : names)
+        object->setObjectName(QLatin1String(name));
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "base/choices.h"
+
+#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 class ColourPanel;
-class QComboBox;
 class QGroupBox;
+class QObject;
 class QWidget;
 
 // Small builders the tabs lay out their controls with.
@@ -15,9 +20,18 @@ class QWidget;
 QComboBox *FixedList(const QStringList &items, int current);
 // The numbers from..to as list items, each written through `pattern`.
 QStringList NumberItems(int from, int to, const QString &pattern = QStringLiteral("%1"));
-// The practice-cell frames and their line styles, in the lists' order.
-QStringList FrameKindItems();
-QStringList FrameLineStyleItems();
+// A list of the captions of one of the core's lists of choices, the given
+// value chosen, and the value chosen in it.
+template <typename List, typename Value>
+QComboBox *ChoiceList(const List &choices, Value current)
+{
+    return FixedList(ChoiceCaptions(choices), ChoiceIndex(choices, current));
+}
+template <typename List>
+auto ChosenValue(const List &choices, const QComboBox *list)
+{
+    return ChoiceAt(choices, list->currentIndex());
+}
 // A control with its caption on the left; the caption, without its colon,
 // also names the control for screen readers (a colour swatch has no text of
 // its own to be read by).
@@ -27,3 +41,6 @@ QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls);
 // Asks for a new colour for the swatch, starting from its own; a cancelled
 // dialog leaves it as it was.
 void AskColour(QWidget *parent, ColourPanel *panel);
+// Gives each control the object name it is found by (QObject::findChild):
+// the tests drive a window through these names, never through its members.
+void NameObjects(std::initializer_list<std::pair<QObject *, const char *>> names);

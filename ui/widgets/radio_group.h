@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/choices.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStringList>
@@ -11,8 +13,20 @@ class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     RadioGroup(const QString &title, const QStringList &items, int checked, QWidget *parent = nullptr);
+    // The captions of one of the core's lists of choices, the given value chosen.
+    template <typename List, typename Value>
+    static RadioGroup *ofChoices(const QString &title, const List &choices, Value checked)
+    {
+        return new RadioGroup(title, ChoiceCaptions(choices), ChoiceIndex(choices, checked));
+    }
 
     int index() const { return m_buttons.checkedId(); }
+    // The value chosen, for a group made of a list of choices.
+    template <typename List>
+    auto chosen(const List &choices) const
+    {
+        return ChoiceAt(choices, index());
+    }
     void setIndex(int index);
     QAbstractButton *button(int index) const { return m_buttons.button(index); }
 

@@ -14,11 +14,11 @@ namespace {
 // the rest and says so.
 class LengthLimit : public QValidator {
 public:
-    explicit LengthLimit(QLineEdit *edit) : QValidator(edit), m_edit(edit) {}
+    LengthLimit(QLineEdit *edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
 
     State validate(QString &input, int &position) const override
     {
-        const int excess = int(input.size()) - MaxTextLength;
+        const int excess = int(input.size()) - m_limit;
         if (excess <= 0)
             return Acceptable;
         // The cursor stands after what was just inserted: its end goes.
@@ -38,19 +38,20 @@ private:
             return;
         m_telling = true;
         QTimer::singleShot(0, m_edit, [this] {
-            ShowMessage(m_edit->window(), QStringLiteral("文字太长，只保留了前%1个字。").arg(MaxTextLength));
+            ShowMessage(m_edit->window(), QStringLiteral("文字太长，只保留了前%1个字。").arg(m_limit));
             m_telling = false;
         });
     }
 
     QPointer<QLineEdit> m_edit;
+    int m_limit;
     mutable bool m_telling = false;
 };
 
 } // namespace
 
-void LimitTextLength(QLineEdit *edit)
+void LimitTextLength(QLineEdit *edit, int limit)
 {
-    edit->setMaxLength(MaxTextLength + 1);
-    edit->setValidator(new LengthLimit(edit));
+    edit->setMaxLength(limit + 1);
+    edit->setValidator(new LengthLimit(edit, limit));
 }

@@ -9,7 +9,7 @@ class QLineEdit;
 // about half a second.
 constexpr int MaxTextLength = 100'000;
 
-// Lets `edit` hold up to MaxTextLength characters. Whatever would take it
-// beyond (a paste, a drop, a typed character) is cut at the limit, from the
-// end of what was inserted, and the user is told how much was kept.
-void LimitTextLength(QLineEdit *edit);
+// Lets `edit` hold up to `limit` characters. Whatever would take it beyond
+// (a paste, a drop, a typed character) is cut at the limit, from the end of
+// what was inserted, and the user is told how much was kept.
+void LimitTextLength(QLineEdit *edit, int limit = MaxTextLength);

@@ -13,15 +13,14 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(const StrokeFontSet &fonts, QWidget *parent = nullptr);
 
-    QLabel *purposeLabel;  // what the program is for
-    QLabel *pictureCaption;  // the caption of the picture
-    QLabel *picture;
-    QPushButton *okButton;
-
 protected:
     // Centred on the screen rather than over the main window.
     void showEvent(QShowEvent *event) override;
 
 private:
     const StrokeFontSet &m_fonts;
+    QLabel *m_purposeLabel;   // what the program is for
+    QLabel *m_pictureCaption; // the caption of the picture
+    QLabel *m_picture;
+    QPushButton *m_okButton;
 };

@@ -11,15 +11,16 @@ LetterChartWindow::LetterChartWindow(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("英文字母书写顺序图"));
-    chartLabel = new QLabel;
+    m_chartLabel = new QLabel;
+    m_chartLabel->setObjectName(QStringLiteral("chartLabel"));
     // Filled edge to edge, shape not kept: the chart is meant to be read from
     // the back of a classroom on whatever screen there is.
-    chartLabel->setScaledContents(true);
+    m_chartLabel->setScaledContents(true);
     // Without this the picture's own size would be the window's smallest size.
-    chartLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_chartLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(chartLabel);
+    layout->addWidget(m_chartLabel);
     resize(784, 562);
 }
 
@@ -27,10 +28,10 @@ void LetterChartWindow::showChart()
 {
     // Decoded when first asked for: the window is made with the main window,
     // and the picture would cost its start-up a tenth of a second.
-    if (chartLabel->pixmap().isNull()) {
+    if (m_chartLabel->pixmap().isNull()) {
         QPixmap chart;
         chart.loadFromData(EmbeddedResource(QStringLiteral("letter_chart.png")), "PNG");
-        chartLabel->setPixmap(chart);
+        m_chartLabel->setPixmap(chart);
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();

@@ -11,9 +11,10 @@ class LetterChartWindow : public QDialog {
 public:
     explicit LetterChartWindow(QWidget *parent = nullptr);
 
-    QLabel *chartLabel;
-
 public slots:
     // Opens the chart maximised and waits until it is closed.
     void showChart();
+
+private:
+    QLabel *m_chartLabel;
 };
