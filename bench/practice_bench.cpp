@@ -346,6 +346,7 @@ struct Count {
 struct Tally {
     std::array<Count, MistakeCount> firstStroke{};  // the same, where the first stroke is due
     long strokes = 0, firstTry = 0, thriceRejected = 0;
+    QStringList thriceRejectedAt;  // "春 3: long long order"
     long characters = 0, charactersClean = 0;
     std::array<long, DeviceCount> deviceStrokes{}, deviceFirstTry{};
     std::map<std::string, long> falseReasons;
@@ -450,11 +451,13 @@ int main(int argc, char **argv)
                 }
 
                 int rejections = 0;
+                QString reasons;
                 for (; rejections < 3; ++rejections) {
                     const PracticeSession::Attempt attempt = session.submit(hand.write(model));
                     if (attempt.match.verdict == StrokeVerdict::Accepted)
                         break;
                     ++tally.falseReasons[VerdictName(attempt.match.verdict)];
+                    reasons += QLatin1Char(' ') + QLatin1String(VerdictName(attempt.match.verdict));
                 }
                 ++tally.strokes;
                 ++tally.deviceStrokes[int(device)];
@@ -463,6 +466,7 @@ int main(int argc, char **argv)
                 clean = clean && rejections == 0;
                 if (rejections == 3) {
                     ++tally.thriceRejected;
+                    tally.thriceRejectedAt << QStringLiteral("%1 %2:%3").arg(characters[c]).arg(s + 1).arg(reasons);
                     session.skip();
                 }
             }
@@ -482,7 +486,8 @@ int main(int argc, char **argv)
         std::printf(")\n");
         std::printf("  characters with no false rejection         %6.2f%% of %ld\n",
                     percent(t.charactersClean, t.characters), t.characters);
-        std::printf("  correct strokes rejected three times        %ld\n", t.thriceRejected);
+        std::printf("  correct strokes rejected three times        %ld%s%s\n", t.thriceRejected,
+                    t.thriceRejectedAt.isEmpty() ? "" : ": ", qPrintable(t.thriceRejectedAt.join(QStringLiteral(", "))));
         std::printf("  false rejections as:");
         for (const auto &[reason, n] : t.falseReasons)
             std::printf(" %s %ld", reason.c_str(), n);
