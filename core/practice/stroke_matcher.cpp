@@ -38,8 +38,8 @@ struct Tolerances {
 
 constexpr Tolerances TolerancesFor[] = {
     /* Loose */    {150, 0.35, 120, 0.25, 0.30, 0.40, 2.60, 0.30, 80, 45, 0, 0},
-    /* Standard */ {120, 0.30, 95, 0.20, 0.22, 0.50, 2.00, 0.35, 65, 35, 0.70, 1.28},
-    /* Strict */   {90, 0.22, 70, 0.15, 0.16, 0.65, 1.60, 0.45, 50, 28, 0.75, 1.25},
+    /* Standard */ {120, 0.30, 95, 0.20, 0.22, 0.50, 2.00, 0.35, 65, 35, 0.73, 1.24},
+    /* Strict */   {90, 0.22, 70, 0.15, 0.16, 0.65, 1.60, 0.45, 50, 28, 0.77, 1.20},
 };
 
 const Tolerances &tolerances(Leniency leniency)
@@ -59,6 +59,10 @@ constexpr double MinimumStep = 6;
 // Shapes are compared at a common size, but a dot's no smaller than this, so
 // that a hand's tremor does not count as a different form.
 constexpr double ShapeScaleFloor = 150;
+
+// The weight (squared units) of the belief that the writer's scale is 1:
+// 64 points spread 200 units from their middle.
+constexpr double ScalePrior = 64 * 200.0 * 200.0;
 
 // The writer's scale as one stroke's length tells it, at most this far from 1.
 constexpr double OneStrokeScale[2] = {0.88, 1.12};
@@ -224,14 +228,16 @@ WriterPlacement WriterPlacement::fit(const QList<StrokeLine> &models, const QLis
         placement.scale = std::clamp(StrokeLength(SmoothStroke(drawn.first())) / std::max(StrokeLength(models.first()), 1.0),
                                      OneStrokeScale[0], OneStrokeScale[1]);
     } else {
-        double cross = 0, square = 0;
+        // Drawn towards 1 as if by points spread this far more: the strokes
+        // of a small part (口 in 足) tell the size of the whole only roughly,
+        // and a wrong size stays until a stroke is accepted.
+        double cross = ScalePrior, square = ScalePrior;
         for (qsizetype i = 0; i < m.size(); ++i) {
             const QPointF a = m[i] - meanM, b = d[i] - meanD;
             cross += a.x() * b.x() + a.y() * b.y();
             square += a.x() * a.x() + a.y() * a.y();
         }
-        if (square > 0)
-            placement.scale = std::clamp(cross / square, 0.75, 1.3);
+        placement.scale = std::clamp(cross / square, 0.75, 1.3);
     }
     placement.shift = meanD - placement.scale * meanM;
     return placement;
@@ -298,8 +304,10 @@ constexpr double DotUpright = 12, DotSlant = 25;
 // How much nearer (units) a drawing must begin to the expected stroke's start
 // than to a later stroke's for a fault of form to be the expected stroke's.
 constexpr double StartMargin = 30;
-// Points along a line for judging its length (too long, too short).
+// Points along a line for judging its length (too long, too short), and
+// the units a drawing may differ by whatever the stroke's length.
 constexpr int LengthPoints = 12;
+constexpr double LengthSlack = 10;
 // Two strokes in one line are longer than the first of them by at least this.
 constexpr double MergedLength = 1.25;
 // A turn this sharp (degrees) marks a hook or a fold in the model.
@@ -484,11 +492,13 @@ StrokeVerdict formFault(const StrokeLine &model, const StrokeKind &kind, const S
         return StrokeVerdict::Accepted;
     // Measured over a few points along either line, so that a wobble does
     // not lengthen a short stroke.
-    const double ratio = StrokeLength(ResampleStroke(SmoothStroke(drawn), LengthPoints))
-                         / std::max(StrokeLength(ResampleStroke(model, LengthPoints)), 1.0);
-    if (ratio > t.tooLong)
+    // A hand's tremor lengthens a line by some units whatever its length:
+    // so much is allowed either way, which only a short stroke notices.
+    const double drawnLength = StrokeLength(ResampleStroke(SmoothStroke(drawn), LengthPoints));
+    const double modelLength = std::max(StrokeLength(ResampleStroke(model, LengthPoints)), 1.0);
+    if ((drawnLength - LengthSlack) / modelLength > t.tooLong)
         return StrokeVerdict::Long;
-    if (ratio < t.tooShort)
+    if ((drawnLength + LengthSlack) / modelLength < t.tooShort)
         return StrokeVerdict::Short;
     return StrokeVerdict::Accepted;
 }
