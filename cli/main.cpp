@@ -6,6 +6,7 @@
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/letters_command.h"
+#include "cli/cards_command.h"
 #include "cli/pinyin_command.h"
 #include "cli/standard_streams.h"
 #include "cli/stop_signals.h"
@@ -31,6 +32,7 @@ const char *const Usage =
     "                                  one stroke-chart picture per character into a folder\n"
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
+    "  cards TEXT -o DIR|FILE.pdf      生字卡: a card for every character, 2, 4 or 6 to an A4 page\n"
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "  check CHAR [--strokes FILE|-]   checks drawn strokes of one character as the writing practice does\n"
     "\n"
@@ -65,6 +67,8 @@ int runVerb(QStringList arguments)
         return RunAnimateCommand(arguments);
     if (verb == QLatin1String("letters"))
         return RunLettersCommand(arguments);
+    if (verb == QLatin1String("cards"))
+        return RunCardsCommand(arguments);
     if (verb == QLatin1String("check"))
         return RunCheckCommand(arguments);
     if (verb == QLatin1String("copybook"))

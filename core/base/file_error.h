@@ -3,18 +3,23 @@
 #include <QString>
 
 // The language of the messages the core hands back: the window speaks
-// Chinese, the command line English. One process has one front end, so the
-// choice is made once at start.
+// Chinese, which its translation (translations/qinghe_LANG.ts) may turn into
+// another language, the command line English, as written here. One process
+// has one front end, so the choice is made once at start.
 enum class MessageLanguage { Chinese, English };
 
 void SetMessageLanguage(MessageLanguage language);
 MessageLanguage CurrentMessageLanguage();
 
-// Of a message's two wordings, the one in the process's language.
-inline QString InMessageLanguage(const QString &chinese, const QString &english)
-{
-    return CurrentMessageLanguage() == MessageLanguage::Chinese ? chinese : english;
-}
+// The context of the core's messages in the window's translation. The
+// Chinese wording of each is marked QT_TRANSLATE_NOOP("Core", "…") where it
+// is written, so that lupdate finds it.
+inline constexpr char MessageContext[] = "Core";
+
+// Of a message's two wordings, the one in the process's language: the
+// window's Chinese one as the window's translation has it, or the command
+// line's English one.
+QString InMessageLanguage(const char *chinese, const QString &english);
 
 // A file system error (an errno value) in plain words, for someone who has
 // never heard of errno: "磁盘空间不足" / "no space left on device".

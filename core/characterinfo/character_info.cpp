@@ -2,6 +2,8 @@
 
 #include "embedded/embedded_data.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QStringList splitSpaces(const QString &field)
@@ -183,8 +185,8 @@ QString CharacterSummaryLine(const CharacterInfo &info, const QString &reading)
         parts += reading;
     else if (!info.readings.isEmpty())
         parts += info.readings.first();
-    parts += QStringLiteral("部首：%1").arg(info.radical);
-    parts += QStringLiteral("笔画：%1").arg(info.strokeCount);
+    parts += QCoreApplication::translate("Core", "部首：%1").arg(info.radical);
+    parts += QCoreApplication::translate("Core", "笔画：%1").arg(info.strokeCount);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -192,7 +194,7 @@ QString StrokeNameLine(const CharacterInfo &info, int strokeIndex)
 {
     if (strokeIndex < 0 || strokeIndex >= info.strokeNames.size())
         return {};
-    return QStringLiteral("第%1笔：%2").arg(strokeIndex + 1).arg(info.strokeNames.at(strokeIndex));
+    return QCoreApplication::translate("Core", "第%1笔：%2").arg(strokeIndex + 1).arg(info.strokeNames.at(strokeIndex));
 }
 
 QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName, const CharacterInText &place)

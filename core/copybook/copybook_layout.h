@@ -2,6 +2,7 @@
 
 #include "copybook/copybook_sheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -37,7 +38,11 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page);
 
-inline const QString NoStrokeDataMessage = QStringLiteral("暂时不能读取笔画数据！");
+// The window's message for a page that stopped at a character with no strokes.
+inline QString NoStrokeDataMessage()
+{
+    return QCoreApplication::translate("Core", "暂时不能读取笔画数据！");
+}
 
 // The text "汉字字帖" starts with: 33 characters a first-grader learns.
 inline const QString CopybookSampleText =

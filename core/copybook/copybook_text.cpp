@@ -61,7 +61,7 @@ QStringList SkippedCharacterNames(const QStringList &skipped)
     for (const QString &character : skipped) {
         const char32_t code = character.toUcs4().value(0);
         if (code == U' ' || code == U'\u3000')
-            names << InMessageLanguage(QStringLiteral("空格"), QStringLiteral("space"));
+            names << InMessageLanguage(QT_TRANSLATE_NOOP("Core", "空格"), QStringLiteral("space"));
         else if (QChar::isSpace(code) || !QChar::isPrint(code))
             names << QStringLiteral("U+") + QString::number(quint32(code), 16).toUpper().rightJustified(4, u'0');
         else

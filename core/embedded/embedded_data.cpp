@@ -25,12 +25,12 @@ QString decodeGbk(const QByteArray &bytes, bool *ok)
 
 QString damaged(const QString &name, const QString &why)
 {
-    return InMessageLanguage(QStringLiteral("内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
 }
 
 QString missing(const QString &name)
 {
-    return InMessageLanguage(QStringLiteral("找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
 }
 
 bool loadCharacterList(const QString &name, CharacterTables &tables, QString *error)
@@ -44,11 +44,11 @@ bool loadCharacterList(const QString &name, CharacterTables &tables, QString *er
     bool ok = false;
     const QString text = decodeGbk(bytes, &ok);
     if (!ok || text.size() != SupportedCount) {
-        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
+        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
         return false;
     }
     if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
-        *error = damaged(name, InMessageLanguage(QStringLiteral("汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
+        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
         return false;
     }
     tables.Gb2312Characters = text;
@@ -64,7 +64,7 @@ bool wellFormedLine(QStringView line, QChar ch)
 
 QString malformedLine(int number, QStringView line)
 {
-    return InMessageLanguage(QStringLiteral("第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(number).arg(line);
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(number).arg(line);
 }
 
 bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *error)
@@ -81,7 +81,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!ok || lines.size() != SupportedCount) {
-        *error = damaged(name, InMessageLanguage(QStringLiteral("应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
+        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
         return false;
     }
     tables.StrokeTable.reserve(SupportedCount);
@@ -111,7 +111,7 @@ bool loadAddedTable(const QString &name, CharacterTables &tables, QString *error
     const QString text = decoder(bytes);
     QList<QStringView> lines = QStringView(text).split(u"\r\n");
     if (decoder.hasError() || lines.size() < 2 || !lines.last().isEmpty()) {
-        *error = damaged(name, InMessageLanguage(QStringLiteral("不是以CR LF结尾的UTF-8文本"), QStringLiteral("it is no UTF-8 text of CR LF lines")));
+        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "不是以CR LF结尾的UTF-8文本"), QStringLiteral("it is no UTF-8 text of CR LF lines")));
         return false;
     }
     lines.removeLast();
@@ -153,7 +153,7 @@ bool loadLevels(const QString &name, CharacterTables &tables, QString *error)
             tables.Levels.insert(char32_t(ch), level);
     }
     if (!ok || tables.Levels.size() != LevelSizes[0] + LevelSizes[1] + LevelSizes[2]) {
-        *error = damaged(name, InMessageLanguage(QStringLiteral("应有三行，各%1、%2、%3个汉字"), QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
+        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有三行，各%1、%2、%3个汉字"), QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
                                    .arg(LevelSizes[0]).arg(LevelSizes[1]).arg(LevelSizes[2]));
         tables.Levels.clear();
         return false;

@@ -1,6 +1,7 @@
 #include "embedded/work_folder.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,13 +28,13 @@ bool restrictToOwner(int fd)
 QString PrepareWorkFolder(const QString &base, QString *error)
 {
     if (!QDir().mkpath(base)) {
-        *error = QStringLiteral("无法创建文件夹 %1").arg(base);
+        *error = QCoreApplication::translate("Core", "无法创建文件夹 %1").arg(base);
         return {};
     }
     const QString folder = QDir(base).filePath(QStringLiteral("kesupic"));
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("无法创建文件夹 %1：%2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("Core", "无法创建文件夹 %1：%2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
         return {};
     }
     // Checked and tightened through one descriptor opened without following
@@ -48,10 +49,10 @@ QString PrepareWorkFolder(const QString &base, QString *error)
     if (restricted)
         return folder + QLatin1Char('/');
     if (opened && S_ISREG(info.st_mode))
-        *error = QStringLiteral("%1 是一个文件，不是文件夹，无法存放打印用的页面图片。请移走或改名这个文件。").arg(folder);
+        *error = QCoreApplication::translate("Core", "%1 是一个文件，不是文件夹，无法存放打印用的页面图片。请移走或改名这个文件。").arg(folder);
     else
-        *error = ours ? QStringLiteral("无法限制文件夹 %1 的访问权限。").arg(folder)
-                      : QStringLiteral("%1 不是本用户自己的文件夹，拒绝使用。").arg(folder);
+        *error = ours ? QCoreApplication::translate("Core", "无法限制文件夹 %1 的访问权限。").arg(folder)
+                      : QCoreApplication::translate("Core", "%1 不是本用户自己的文件夹，拒绝使用。").arg(folder);
     return {};
 }
 

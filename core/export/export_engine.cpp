@@ -130,8 +130,7 @@ void ExportEngine::record(int index, const QString &path, bool written, const QS
         std::lock_guard lock(m_failureMutex);
         if (m_firstFailureIndex < 0 || index < m_firstFailureIndex) {
             m_firstFailureIndex = index;
-            const QString separator = CurrentMessageLanguage() == MessageLanguage::English ? QStringLiteral(": ")
-                                                                                            : QStringLiteral("：");
+            const QString separator = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "："), QStringLiteral(": "));
             m_firstFailure = QDir::toNativeSeparators(path) + separator + error;
         }
     }

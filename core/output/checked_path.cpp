@@ -97,7 +97,7 @@ public:
             if (!S_ISDIR(info.st_mode)) {
                 if (!last)
                     return fail(ENOTDIR);
-                *m_error = InMessageLanguage(QStringLiteral("这是一个文件，不是文件夹"),
+                *m_error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "这是一个文件，不是文件夹"),
                                              QStringLiteral("it is a file, not a folder"));
                 return false;
             }
@@ -230,9 +230,9 @@ std::optional<OwnedDescriptor> OpenCheckedFolder(const QString &path, bool creat
 QString PlantedLinkReason(const QString &linkOnTheWay)
 {
     if (linkOnTheWay.isEmpty())
-        return InMessageLanguage(QStringLiteral("这是别的用户放在共享文件夹里的链接，为了安全不写入"),
+        return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "这是别的用户放在共享文件夹里的链接，为了安全不写入"),
                                  QStringLiteral("a link another user put in a shared folder; not followed"));
-    return InMessageLanguage(QStringLiteral("%1 是别的用户放在共享文件夹里的链接，为了安全不写入").arg(linkOnTheWay),
-                             QStringLiteral("%1 is a link another user put in a shared folder; not followed")
-                                 .arg(linkOnTheWay));
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "%1 是别的用户放在共享文件夹里的链接，为了安全不写入"),
+                             QStringLiteral("%1 is a link another user put in a shared folder; not followed"))
+        .arg(linkOnTheWay);
 }

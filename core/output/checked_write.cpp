@@ -66,7 +66,7 @@ QString problemAtName(const CheckedName &target)
     if (S_ISDIR(target.entry.st_mode))
         return FileErrorReason(EISDIR);
     if (!S_ISREG(target.entry.st_mode))
-        return InMessageLanguage(QStringLiteral("这不是普通文件（是设备、管道或套接字），不能覆盖"),
+        return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "这不是普通文件（是设备、管道或套接字），不能覆盖"),
                                  QStringLiteral("not a regular file (a device, pipe or socket); not replaced"));
     // The system's own answer: a read-only file system is not a permission.
     if (::faccessat(target.folder.get(), target.name.constData(), W_OK, AT_EACCESS) != 0)

@@ -76,8 +76,8 @@ bool putFrame(GifFileType *gif, const FrameSequence::Frame &frame, GifPalette &a
 bool WriteGif(const FrameSequence &frames, const QString &path, QString *error)
 {
     if (frames.frames().isEmpty() || frames.size().isEmpty()) {
-        *error = CurrentMessageLanguage() == MessageLanguage::English ? QStringLiteral("the animation has no frames")
-                                                                      : QStringLiteral("动画是空的，没有可保存的画面。");
+        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "动画是空的，没有可保存的画面。"),
+                                   QStringLiteral("the animation has no frames"));
         return false;
     }
     return WriteFileChecked(

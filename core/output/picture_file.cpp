@@ -81,18 +81,17 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide
         || qint64(size.width()) * size.height() > MaxPicturePixels) {
         // Each front end names its own controls for the size.
-        *error = CurrentMessageLanguage() == MessageLanguage::English
-                     ? QStringLiteral("the picture would be %1x%2 pixels, too large: lower --size, change --cols "
-                                      "or choose a lower --dpi")
-                     : QStringLiteral("图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。");
-        *error = error->arg(size.width()).arg(size.height());
+        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。"),
+                                   QStringLiteral("the picture would be %1x%2 pixels, too large: lower --size, change --cols "
+                                                  "or choose a lower --dpi"))
+                     .arg(size.width())
+                     .arg(size.height());
         return {};
     }
     QImage picture = NewPictureImage(size, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
-        *error = (CurrentMessageLanguage() == MessageLanguage::English
-                      ? QStringLiteral("not enough memory for a picture of %1x%2 pixels")
-                      : QStringLiteral("内存不足，无法生成%1×%2像素的图片。"))
+        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法生成%1×%2像素的图片。"),
+                                   QStringLiteral("not enough memory for a picture of %1x%2 pixels"))
                      .arg(size.width())
                      .arg(size.height());
         return {};
@@ -136,7 +135,7 @@ std::optional<QByteArray> EncodePicture(const QImage &picture, PictureType type,
     buffer.open(QIODevice::WriteOnly);
     if (!encodePicture(picture, buffer, type, error)) {
         if (error->isEmpty())
-            *error = InMessageLanguage(QStringLiteral("内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+            *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
         return std::nullopt;
     }
     return bytes;

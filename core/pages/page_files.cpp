@@ -37,7 +37,7 @@ QString DescribePageFailures(const QList<PageFailure> &failures)
 {
     QStringList lines;
     for (const PageFailure &failure : failures)
-        lines << InMessageLanguage(QStringLiteral("第%1页：%2"), QStringLiteral("page %1: %2"))
+        lines << InMessageLanguage(QT_TRANSLATE_NOOP("Core", "第%1页：%2"), QStringLiteral("page %1: %2"))
                      .arg(failure.page)
                      .arg(failure.reason);
     return lines.join(QLatin1Char('\n'));
@@ -57,7 +57,7 @@ QString DescribePageNumbers(QList<int> pages)
                              : QStringLiteral("%1%2%3").arg(pages[i]).arg(chinese ? QChar(0x2013) : QChar(u'-')).arg(pages[last]));
         i = last + 1;
     }
-    return ranges.join(chinese ? QStringLiteral("、") : QStringLiteral(", "));
+    return ranges.join(InMessageLanguage(QT_TRANSLATE_NOOP("Core", "、"), QStringLiteral(", ")));
 }
 
 QList<int> PagesNotFromThisSave(const QString &folder, const QList<int> &writtenPages, PictureType type)

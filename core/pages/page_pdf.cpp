@@ -17,7 +17,7 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
 {
     failures->clear();
     if (pageCount < 1) {
-        *error = InMessageLanguage(QStringLiteral("没有可写的页面。"), QStringLiteral("no pages to write"));
+        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "没有可写的页面。"), QStringLiteral("no pages to write"));
         return false;
     }
     return WriteFileChecked(
@@ -30,13 +30,13 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter;
             if (!painter.begin(&writer)) {
-                *bodyError = InMessageLanguage(QStringLiteral("无法生成PDF。"), QStringLiteral("cannot make the PDF"));
+                *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF。"), QStringLiteral("cannot make the PDF"));
                 return false;
             }
             const qreal unitsPerPoint = writer.resolution() / 72.0;
             for (int page = 1; page <= pageCount; ++page) {
                 if (page > 1 && !writer.newPage()) {
-                    *bodyError = InMessageLanguage(QStringLiteral("无法生成PDF的第%1页。"), QStringLiteral("cannot make page %1 of the PDF")).arg(page);
+                    *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF的第%1页。"), QStringLiteral("cannot make page %1 of the PDF")).arg(page);
                     return false;
                 }
                 painter.resetTransform();
@@ -48,12 +48,12 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
             // A copybook with a page missing is no copybook: the old file stays.
             if (!failures->isEmpty()) {
                 painter.end();
-                *bodyError = InMessageLanguage(QStringLiteral("有页面没能画完整"),
+                *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "有页面没能画完整"),
                                                QStringLiteral("a page could not be drawn whole"));
                 return false;
             }
             if (!painter.end()) {
-                *bodyError = InMessageLanguage(QStringLiteral("无法生成PDF。"), QStringLiteral("cannot make the PDF"));
+                *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF。"), QStringLiteral("cannot make the PDF"));
                 return false;
             }
             return true;

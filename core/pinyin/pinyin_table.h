@@ -6,7 +6,7 @@
 
 // One band of the pinyin board: its label and its captions in reading order.
 struct PinyinGroup {
-    QString label;
+    const char *label; // Chinese, marked for the window's translation in context "Core"
     QStringList captions;
 };
 

@@ -132,9 +132,9 @@ const CentreLineTable *ProgramCentreLines(QString *error)
         auto *read = new CentreLineTable;
         QString why;
         if (!found) {
-            failure = InMessageLanguage(QStringLiteral("找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
+            failure = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
         } else if (!CentreLineTable::read(bytes, read, &why)) {
-            failure = InMessageLanguage(QStringLiteral("内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
+            failure = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
         } else {
             return static_cast<const CentreLineTable *>(read);
         }

@@ -39,7 +39,7 @@ bool FormCreate(AppContext &context, TextResources resources)
     if (resources.data)
         loaded = MakeProgramData(std::move(*resources.data), &error);
     if (!loaded) {
-        ShowMessage(nullptr, error + QStringLiteral("\n程序无法继续运行，请重新安装。"));
+        ShowMessage(nullptr, error + u'\n' + QCoreApplication::translate("Main", "程序无法继续运行，请重新安装。"));
         return false;
     }
     context.data = std::move(loaded->data);

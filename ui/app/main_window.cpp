@@ -19,7 +19,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_sounds(new SystemSoundPlayer(this))
 {
-    setWindowTitle(QStringLiteral("青禾汉字笔顺学习软件 v" QINGHE_VERSION));
+    setWindowTitle(tr("青禾汉字笔顺学习软件 v%1").arg(QStringLiteral(QINGHE_VERSION)));
     resize(994, 572);
 
     m_tabs = new QTabWidget;
@@ -36,10 +36,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         return tab;
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
-    m_tabs->addTab(m_strokeTab, QStringLiteral("学汉字笔顺"));
-    m_tabs->addTab(m_pinyinPage, QStringLiteral("拼音字母"));
-    m_tabs->addTab(m_copybookPage, QStringLiteral("汉字字帖"));
-    m_tabs->addTab(m_letterCopybookPage, QStringLiteral("字母/数字字帖"));
+    m_tabs->addTab(m_strokeTab, tr("学汉字笔顺"));
+    m_tabs->addTab(m_pinyinPage, tr("拼音字母"));
+    m_tabs->addTab(m_copybookPage, tr("汉字字帖"));
+    m_tabs->addTab(m_letterCopybookPage, tr("字母/数字字帖"));
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (m_tabs->currentWidget() == m_pinyinPage)

@@ -79,7 +79,7 @@ void StrokeQueryController::showSelected()
     const QString ch = selectedCharacter();
     m_shownCharacter = ch;
     if (!m_context.data.tables.isSupported(ch)) {
-        ShowMessage(m_controls.owner, QStringLiteral("这个汉字未被支持！"));
+        ShowMessage(m_controls.owner, tr("这个汉字未被支持！"));
         return;
     }
     m_views.show(ch);

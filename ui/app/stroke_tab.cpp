@@ -48,15 +48,15 @@ QWidget *StrokeTab::buildQueryBar()
     m_inputBox = new SelectionKeepingEdit;
     LimitTextLength(m_inputBox);
     m_inputBox->setMinimumWidth(160);
-    m_queryButton = new QPushButton(QStringLiteral("查笔顺"));
-    m_queryButton->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
-    m_previousButton = new QPushButton(QStringLiteral("上一个"));
-    m_nextButton = new QPushButton(QStringLiteral("下一个"));
+    m_queryButton = new QPushButton(tr("查笔顺"));
+    m_queryButton->setToolTip(tr("查询汉字笔顺，输入完汉字后可按回车查询"));
+    m_previousButton = new QPushButton(tr("上一个"));
+    m_nextButton = new QPushButton(tr("下一个"));
 
     auto *queryBar = new QWidget;
     auto *queryLayout = new QHBoxLayout(queryBar);
     queryLayout->setContentsMargins(0, 0, 0, 0);
-    queryLayout->addWidget(Labelled(QStringLiteral("请输入汉字："), m_inputBox));
+    queryLayout->addWidget(Labelled(tr("请输入汉字："), m_inputBox));
     queryLayout->addWidget(m_queryButton);
     queryLayout->addWidget(m_previousButton);
     queryLayout->addWidget(m_nextButton);
@@ -69,35 +69,35 @@ QWidget *StrokeTab::buildQueryBar()
 
 QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
 {
-    m_queryTypeGroup = RadioGroup::ofChoices(QStringLiteral("查询类型"), QueryTypes, QueryType::Chart);
+    m_queryTypeGroup = RadioGroup::ofChoices(tr("查询类型"), QueryTypes, QueryType::Chart);
     const StrokeChartSettings defaults;
-    m_speedGroup = RadioGroup::ofChoices(QStringLiteral("速度"), SweepSpeeds, DefaultSweepSpeed);
-    m_speedGroup->setToolTip(QStringLiteral("动画演示的书写速度"));
-    m_splitModeGroup = RadioGroup::ofChoices(QStringLiteral("拆分方式"), SplitModes, defaults.splitMode);
-    m_characterColourPanel = new ColourPanel(defaults.mainColour, QStringLiteral("汉字的主颜色"));
-    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
+    m_speedGroup = RadioGroup::ofChoices(tr("速度"), SweepSpeeds, DefaultSweepSpeed);
+    m_speedGroup->setToolTip(tr("动画演示的书写速度"));
+    m_splitModeGroup = RadioGroup::ofChoices(tr("拆分方式"), SplitModes, defaults.splitMode);
+    m_characterColourPanel = new ColourPanel(defaults.mainColour, tr("汉字的主颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, tr("描红时汉字的底色或汉字的轮廓颜色"));
     m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
     m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
     m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
     // The gap lists count pixels from 0, so an item's place is its number of pixels.
     m_horizontalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.horizontalGap);
     m_verticalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.verticalGap);
-    m_characterSizeBox = new NumberBox(QStringLiteral("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
+    m_characterSizeBox = new NumberBox(tr("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
                          {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, defaults.characterSize);
-    m_cellsPerRowBox = new NumberBox(QStringLiteral("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cellsPerRow);
-    m_outlineCheck = new QCheckBox(QStringLiteral("显示汉字轮廓"));
+    m_cellsPerRowBox = new NumberBox(tr("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cellsPerRow);
+    m_outlineCheck = new QCheckBox(tr("显示汉字轮廓"));
     m_outlineCheck->setChecked(defaults.outline);
-    m_savePictureButton = new QPushButton(QStringLiteral("保存"));
-    m_savePictureButton->setToolTip(QStringLiteral("把笔顺保存为图片"));
-    m_saveAnimationButton = new QPushButton(QStringLiteral("保存动画"));
-    m_saveAnimationButton->setToolTip(QStringLiteral("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
-    m_pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
-    m_resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
-    m_fullScreenButton = new QPushButton(QStringLiteral("全屏模式"));
-    m_fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
-    m_batchExportButton = new QPushButton(QStringLiteral("批量导出"));
-    m_batchExportButton->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
-    m_aboutButton = new QPushButton(QStringLiteral("关于"));
+    m_savePictureButton = new QPushButton(tr("保存"));
+    m_savePictureButton->setToolTip(tr("把笔顺保存为图片"));
+    m_saveAnimationButton = new QPushButton(tr("保存动画"));
+    m_saveAnimationButton->setToolTip(tr("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
+    m_pictureTypeGroup = RadioGroup::ofChoices(tr("图片类型"), PictureTypes, DefaultPictureType);
+    m_resolutionGroup = RadioGroup::ofChoices(tr("分辨率dpi"), Resolutions, DefaultResolution);
+    m_fullScreenButton = new QPushButton(tr("全屏模式"));
+    m_fullScreenButton->setToolTip(tr("一般用于有投影仪的多媒体教学"));
+    m_batchExportButton = new QPushButton(tr("批量导出"));
+    m_batchExportButton->setToolTip(tr("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
+    m_aboutButton = new QPushButton(tr("关于"));
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
@@ -116,14 +116,14 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     settings->addWidget(m_queryTypeGroup);
     settings->addWidget(m_speedGroup);
     settings->addWidget(m_splitModeGroup);
-    settings->addWidget(ControlGroup(QStringLiteral("颜色"), {Labelled(QStringLiteral("字颜色"), m_characterColourPanel),
-                                                       Labelled(QStringLiteral("描红色"), m_tracingColourPanel)}));
-    settings->addWidget(ControlGroup(QStringLiteral("装饰边框"), {m_frameKindList, m_frameLineStyleList, Labelled(QStringLiteral("框颜色"), m_frameColourPanel), m_outlineCheck}));
-    settings->addWidget(ControlGroup(QStringLiteral("排列"), {Labelled(QStringLiteral("字号"), m_characterSizeBox),
-                                                       Labelled(QStringLiteral("每行个数"), m_cellsPerRowBox)}));
-    settings->addWidget(ControlGroup(QStringLiteral("间距"), {Labelled(QStringLiteral("字横间距"), m_horizontalGapList),
-                                                       Labelled(QStringLiteral("字竖间距"), m_verticalGapList)}));
-    settings->addWidget(ControlGroup(QStringLiteral("保存为图片"), {m_pictureTypeGroup, m_resolutionGroup, m_savePictureButton, m_saveAnimationButton}));
+    settings->addWidget(ControlGroup(tr("颜色"), {Labelled(tr("字颜色"), m_characterColourPanel),
+                                                       Labelled(tr("描红色"), m_tracingColourPanel)}));
+    settings->addWidget(ControlGroup(tr("装饰边框"), {m_frameKindList, m_frameLineStyleList, Labelled(tr("框颜色"), m_frameColourPanel), m_outlineCheck}));
+    settings->addWidget(ControlGroup(tr("排列"), {Labelled(tr("字号"), m_characterSizeBox),
+                                                       Labelled(tr("每行个数"), m_cellsPerRowBox)}));
+    settings->addWidget(ControlGroup(tr("间距"), {Labelled(tr("字横间距"), m_horizontalGapList),
+                                                       Labelled(tr("字竖间距"), m_verticalGapList)}));
+    settings->addWidget(ControlGroup(tr("保存为图片"), {m_pictureTypeGroup, m_resolutionGroup, m_savePictureButton, m_saveAnimationButton}));
     settings->addWidget(commandBox);
     NameObjects({{m_queryTypeGroup, "queryTypeGroup"},
                  {m_speedGroup, "speedGroup"},
@@ -181,9 +181,9 @@ QWidget *StrokeTab::buildDisplayPanel()
 // there, empty without a character, so the display keeps its size.
 QWidget *StrokeTab::buildCharacterLine()
 {
-    m_strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    m_strokeNamesCheck = new QCheckBox(tr("显示笔画名称"));
     m_strokeNamesCheck->setChecked(StrokeChartSettings{}.strokeNames);
-    m_strokeNamesCheck->setToolTip(QStringLiteral("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
+    m_strokeNamesCheck->setToolTip(tr("查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画"));
     m_characterLine = new QLabel;
     QFont lineFont = m_characterLine->font();
     lineFont.setPointSizeF(lineFont.pointSizeF() * 1.15);
@@ -310,13 +310,13 @@ void StrokeTab::drawChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
+        ShowMessage(this, tr("暂时不能读取笔画数据！"));
         return;
     }
     const ScreenChartLayout layout = LayoutScreenChart(metrics, n, visible, m_context.scale);
     if (!m_display->resizePicture(layout.imageSize)) {
         m_display->resizePicture(visible);
-        ShowMessage(this, QStringLiteral("笔顺图太大（%1×%2像素），内存不足，请减小“字号”或调整“每行个数”。")
+        ShowMessage(this, tr("笔顺图太大（%1×%2像素），内存不足，请减小“字号”或调整“每行个数”。")
                               .arg(layout.imageSize.width())
                               .arg(layout.imageSize.height()));
         return;
@@ -351,7 +351,7 @@ StrokeChartSettings StrokeTab::lookSettings() const
 QString StrokeTab::characterToSave()
 {
     if (m_inputBox->text().isEmpty()) {
-        ShowMessage(this, QStringLiteral("请先输入汉字！"));
+        ShowMessage(this, tr("请先输入汉字！"));
         return {};
     }
     if (!m_inputBox->hasKeptSelection()) {
@@ -362,7 +362,7 @@ QString StrokeTab::characterToSave()
     if (ch != shownCharacter())
         m_controller->query();
     if (!m_context.data.tables.isSupported(ch)) {
-        ShowMessage(this, QStringLiteral("该汉字不在标准字库中！"));
+        ShowMessage(this, tr("该汉字不在标准字库中！"));
         return {};
     }
     return ch;

@@ -26,7 +26,7 @@ namespace {
 constexpr QSize PreviewPixels(794, 1123);
 // The page list's items; more pages can still be typed or stepped to.
 constexpr int PagesListed = 500;
-const QString PageCaption = QStringLiteral("页码");
+const char *const PageCaption = QT_TRANSLATE_NOOP("CopybookPageView", "页码");
 
 } // namespace
 
@@ -61,7 +61,7 @@ void CopybookPageView::buildPaging(PageField field)
 {
     if (field == PageField::List) {
         // The range becomes 1 to the page count once the pages are counted.
-        m_pageList = new NumberBox(PageCaption, 1, INT_MAX, {}, 1);
+        m_pageList = new NumberBox(tr(PageCaption), 1, INT_MAX, {}, 1);
         m_pageList->setObjectName(QStringLiteral("pageField"));
     } else {
         m_plainField = new QLineEdit(QStringLiteral("1"));
@@ -72,27 +72,27 @@ void CopybookPageView::buildPaging(PageField field)
     }
     m_pageArrows = new UpDown;
     m_pageArrows->setObjectName(QStringLiteral("pageArrows"));
-    m_pageArrows->nameSteps(QStringLiteral("下一页"), QStringLiteral("上一页"));
+    m_pageArrows->nameSteps(tr("下一页"), tr("上一页"));
     m_pageCountLabel = new QLabel;
     m_pageCountLabel->setObjectName(QStringLiteral("pageCountLabel"));
 }
 
 void CopybookPageView::buildOutput()
 {
-    m_pictureTypeGroup = RadioGroup::ofChoices(QStringLiteral("图片类型"), PictureTypes, DefaultPictureType);
+    m_pictureTypeGroup = RadioGroup::ofChoices(tr("图片类型"), PictureTypes, DefaultPictureType);
     m_pictureTypeGroup->setObjectName(QStringLiteral("pictureTypeGroup"));
-    m_resolutionGroup = RadioGroup::ofChoices(QStringLiteral("分辨率dpi"), Resolutions, DefaultResolution);
+    m_resolutionGroup = RadioGroup::ofChoices(tr("分辨率dpi"), Resolutions, DefaultResolution);
     m_resolutionGroup->setObjectName(QStringLiteral("resolutionGroup"));
-    m_saveButton = new QPushButton(QStringLiteral("保存"));
+    m_saveButton = new QPushButton(tr("保存"));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setToolTip(m_texts.saveTip);
-    m_pdfButton = new QPushButton(QStringLiteral("导出PDF"));
+    m_pdfButton = new QPushButton(tr("导出PDF"));
     m_pdfButton->setObjectName(QStringLiteral("pdfButton"));
     m_pdfButton->setToolTip(m_texts.pdfTip);
-    m_printButton = new QPushButton(QStringLiteral("打印"));
+    m_printButton = new QPushButton(tr("打印"));
     m_printButton->setObjectName(QStringLiteral("printButton"));
 
-    m_saveGroup = new QGroupBox(QStringLiteral("保存"));
+    m_saveGroup = new QGroupBox(tr("保存"));
     m_saveGroup->setObjectName(QStringLiteral("saveGroup"));
     auto *save = new QHBoxLayout(m_saveGroup);
     save->addWidget(m_pictureTypeGroup);
@@ -179,7 +179,7 @@ void CopybookPageView::redraw()
     m_preview->update();
     emit previewDrawn();
     if (!complete)
-        ShowMessage(m_tab, NoStrokeDataMessage);
+        ShowMessage(m_tab, NoStrokeDataMessage());
 }
 
 bool CopybookPageView::eventFilter(QObject *watched, QEvent *event)
@@ -229,7 +229,7 @@ void CopybookPageView::plainFieldLeft()
     // Undone before the message appears: the field loses the focus to the
     // message, and that must not report the same text a second time.
     showPlainFieldPage(m_page);
-    ShowMessage(m_tab, NumberBox::RangeMessage(PageCaption, 1, m_pageCount ? std::max(*m_pageCount, 1) : INT_MAX));
+    ShowMessage(m_tab, NumberBox::RangeMessage(tr(PageCaption), 1, m_pageCount ? std::max(*m_pageCount, 1) : INT_MAX));
 }
 
 bool CopybookPageView::isPageInRange(int page) const

@@ -1,5 +1,6 @@
 #include "copybook/copybook_tab.h"
 
+#include "copybook/character_cards.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_plan.h"
 #include "widgets/colour_panel.h"
@@ -37,7 +38,7 @@ QString skippedLineText(const QStringList &skipped)
         list += names[i] == skipped[i] ? names[i] : QStringLiteral("（%1）").arg(names[i]);
     if (names.size() > SkippedNamesShown)
         list += QStringLiteral("……");
-    return QStringLiteral("已略过：") + list;
+    return CopybookTab::tr("已略过：") + list;
 }
 
 // An offset field's text as a number; a lone "-", "." or "-." is none.
@@ -64,8 +65,8 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::List,
-                                   {QStringLiteral("共：%1 页A4纸"), QStringLiteral("把每一页保存为图片"),
-                                    QStringLiteral("把整本字帖保存为一个PDF文件，放大后字迹依然清晰")}))
+                                   {tr("共：%1 页A4纸"), tr("把每一页保存为图片"),
+                                    tr("把整本字帖保存为一个PDF文件，放大后字迹依然清晰")}))
 {
     buildControls();
     connectControls();
@@ -98,34 +99,34 @@ void CopybookTab::buildTextControls()
     m_fontList->setMaximumWidth(180);
     m_horizontalOffsetField = offsetField();
     m_verticalOffsetField = offsetField();
-    m_offsetGroup = new QGroupBox(QStringLiteral("汉字位置微调"));
+    m_offsetGroup = new QGroupBox(tr("汉字位置微调"));
     auto *offsets = new QHBoxLayout(m_offsetGroup);
-    offsets->addWidget(Labelled(QStringLiteral("X轴（左）："), m_horizontalOffsetField));
-    offsets->addWidget(Labelled(QStringLiteral("Y轴（上）："), m_verticalOffsetField));
+    offsets->addWidget(Labelled(tr("X轴（左）："), m_horizontalOffsetField));
+    offsets->addWidget(Labelled(tr("Y轴（上）："), m_verticalOffsetField));
     m_offsetGroup->setVisible(false);
 }
 
 void CopybookTab::buildSchoolControls()
 {
     const CopybookSettings defaults;
-    m_pinyinCheck = new QCheckBox(QStringLiteral("拼音"));
+    m_pinyinCheck = new QCheckBox(tr("拼音"));
     m_pinyinCheck->setChecked(defaults.pinyin);
-    m_pinyinCheck->setToolTip(QStringLiteral("每行格子上方加四线三格，写上汉字的拼音"));
-    m_orderRowCheck = new QCheckBox(QStringLiteral("笔顺"));
+    m_pinyinCheck->setToolTip(tr("每行格子上方加四线三格，写上汉字的拼音"));
+    m_orderRowCheck = new QCheckBox(tr("笔顺"));
     m_orderRowCheck->setChecked(defaults.orderRow);
-    m_orderRowCheck->setToolTip(QStringLiteral("每个字前加一行小格，一笔一笔写出这个字"));
-    m_strokeNamesCheck = new QCheckBox(QStringLiteral("显示笔画名称"));
+    m_orderRowCheck->setToolTip(tr("每个字前加一行小格，一笔一笔写出这个字"));
+    m_strokeNamesCheck = new QCheckBox(tr("显示笔画名称"));
     m_strokeNamesCheck->setChecked(defaults.strokeNames);
     m_strokeNamesCheck->setEnabled(defaults.orderRow); // it names the order row's strokes
-    m_wordsCheck = new QCheckBox(QStringLiteral("词语练习"));
+    m_wordsCheck = new QCheckBox(tr("词语练习"));
     m_wordsCheck->setChecked(defaults.words);
-    m_wordsCheck->setToolTip(QStringLiteral("用空格或标点隔开的词语整个练习"));
-    m_nameLineCheck = new QCheckBox(QStringLiteral("姓名行"));
+    m_wordsCheck->setToolTip(tr("用空格或标点隔开的词语整个练习"));
+    m_nameLineCheck = new QCheckBox(tr("姓名行"));
     m_nameLineCheck->setChecked(defaults.nameLine);
-    m_nameLineCheck->setToolTip(QStringLiteral("每页顶部加“姓名 班级 日期”一行"));
+    m_nameLineCheck->setToolTip(tr("每页顶部加“姓名 班级 日期”一行"));
     m_titleBox = new QLineEdit;
-    m_titleBox->setPlaceholderText(QStringLiteral("标题（可不填）"));
-    m_titleBox->setAccessibleName(QStringLiteral("标题"));
+    m_titleBox->setPlaceholderText(tr("标题（可不填）"));
+    m_titleBox->setAccessibleName(tr("标题"));
     LimitTextLength(m_titleBox, MaxTitleLength);
     // Room for a title as teachers write them ("三年级上册 第一单元 生字"),
     // sized by the font's own characters rather than in pixels.
@@ -134,7 +135,7 @@ void CopybookTab::buildSchoolControls()
     m_titleBox->setEnabled(defaults.nameLine);
     m_skippedLine = new QLabel;
     m_skippedLine->setTextFormat(Qt::PlainText);
-    m_skippedLine->setToolTip(QStringLiteral("这些字符没有笔画数据，字帖里不练习它们。"));
+    m_skippedLine->setToolTip(tr("这些字符没有笔画数据，字帖里不练习它们。"));
     // However long the list, the line keeps the width the window gives it.
     m_skippedLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_skippedLine->setVisible(false);
@@ -143,28 +144,31 @@ void CopybookTab::buildSchoolControls()
 void CopybookTab::buildLookControls()
 {
     const CopybookSettings defaults;
-    m_modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范颜色"));
-    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红汉字的颜色"));
+    m_modelColourPanel = new ColourPanel(defaults.modelColour, tr("首字字范颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, tr("描红汉字的颜色"));
     m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
     m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
     m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
     // The row lists count from 1 and from 0 rows.
     m_rowsPerCharacterList =
-        FixedList(NumberItems(1, RowsPerPage, QStringLiteral("%1行")), defaults.rowsPerCharacter - 1);
-    m_tracingRowsList = FixedList(NumberItems(0, RowsPerPage, QStringLiteral("%1行")), defaults.tracingRows);
-    m_modelCheck = new QCheckBox(QStringLiteral("首字范"));
+        FixedList(NumberItems(1, RowsPerPage, tr("%1行")), defaults.rowsPerCharacter - 1);
+    m_tracingRowsList = FixedList(NumberItems(0, RowsPerPage, tr("%1行")), defaults.tracingRows);
+    m_modelCheck = new QCheckBox(tr("首字范"));
     m_modelCheck->setChecked(defaults.model);
-    m_pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
+    m_pageNumbersCheck = new QCheckBox(tr("显示页码"));
     m_pageNumbersCheck->setChecked(defaults.pageNumbers);
-    m_pageLayoutGroup = new RadioGroup(QStringLiteral("版面类型"),
+    m_pageLayoutGroup = new RadioGroup(tr("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
     m_pageLayoutGroup->setEnabled(false);
-    m_sidesGroup = RadioGroup::ofChoices(QStringLiteral("排版"), PageSides, defaults.doubleSided);
-    m_frameGroup = new QGroupBox(QStringLiteral("装饰边框"));
+    m_pageKindList = ChoiceList(CopybookPageKinds, CopybookPageKind::Sheet);
+    m_cardCountList = ChoiceList(CardCounts, DefaultCardsPerPage);
+    m_cardCountList->setEnabled(false);
+    m_sidesGroup = RadioGroup::ofChoices(tr("排版"), PageSides, defaults.doubleSided);
+    m_frameGroup = new QGroupBox(tr("装饰边框"));
     auto *frame = new QHBoxLayout(m_frameGroup);
     frame->addWidget(m_frameKindList);
     frame->addWidget(m_frameLineStyleList);
-    frame->addWidget(Labelled(QStringLiteral("框颜色："), m_frameColourPanel));
+    frame->addWidget(Labelled(tr("框颜色："), m_frameColourPanel));
 }
 
 void CopybookTab::nameControls()
@@ -192,21 +196,23 @@ void CopybookTab::nameControls()
                  {m_modelCheck, "modelCheck"},
                  {m_pageNumbersCheck, "pageNumbersCheck"},
                  {m_pageLayoutGroup, "pageLayoutGroup"},
-                 {m_sidesGroup, "sidesGroup"}});
+                 {m_sidesGroup, "sidesGroup"},
+                 {m_pageKindList, "pageKindList"},
+                 {m_cardCountList, "cardCountList"}});
 }
 
 QHBoxLayout *CopybookTab::textRow()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("请输入汉字：")));
+    row->addWidget(new QLabel(tr("请输入汉字：")));
     row->addWidget(m_textBox, 1);
     row->addWidget(m_fontList);
     row->addWidget(m_offsetGroup);
     row->addWidget(m_pages->pageCountLabel());
-    row->addWidget(new QLabel(QStringLiteral("第")));
+    row->addWidget(new QLabel(tr("第")));
     row->addWidget(m_pages->pageField());
     row->addWidget(m_pages->pageArrows());
-    row->addWidget(new QLabel(QStringLiteral("页")));
+    row->addWidget(new QLabel(tr("页")));
     return row;
 }
 
@@ -214,6 +220,8 @@ QHBoxLayout *CopybookTab::schoolRow()
 {
     // The school parts share their row with the line of skipped characters.
     auto *row = new QHBoxLayout;
+    row->addWidget(m_pageKindList);
+    row->addWidget(m_cardCountList);
     row->addWidget(m_pinyinCheck);
     row->addWidget(m_orderRowCheck);
     row->addWidget(m_strokeNamesCheck);
@@ -229,11 +237,11 @@ QHBoxLayout *CopybookTab::schoolRow()
 QHBoxLayout *CopybookTab::lookRow()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(Labelled(QStringLiteral("字颜色："), m_modelColourPanel));
-    row->addWidget(Labelled(QStringLiteral("描红色："), m_tracingColourPanel));
+    row->addWidget(Labelled(tr("字颜色："), m_modelColourPanel));
+    row->addWidget(Labelled(tr("描红色："), m_tracingColourPanel));
     row->addWidget(m_frameGroup);
-    row->addWidget(Labelled(QStringLiteral("每个字："), m_rowsPerCharacterList));
-    row->addWidget(Labelled(QStringLiteral("描红："), m_tracingRowsList));
+    row->addWidget(Labelled(tr("每个字："), m_rowsPerCharacterList));
+    row->addWidget(Labelled(tr("描红："), m_tracingRowsList));
     row->addWidget(m_modelCheck);
     row->addWidget(m_pageNumbersCheck);
     row->addWidget(m_sidesGroup);
@@ -269,6 +277,10 @@ void CopybookTab::connectControls()
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(m_pageLayoutGroup, &RadioGroup::clicked, m_pages, &CopybookPageView::redraw);
     connect(m_sidesGroup, &RadioGroup::clicked, this, &CopybookTab::refreshPagesAndPreview);
+    for (QComboBox *list : {m_pageKindList, m_cardCountList})
+        connect(list, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
+    connect(m_pageKindList, &QComboBox::currentIndexChanged, m_cardCountList,
+            [this] { m_cardCountList->setEnabled(cardsPerPage() > 0); });
     connect(m_fontList, &QComboBox::currentIndexChanged, this, &CopybookTab::fontChosen);
     for (QLineEdit *field : {m_horizontalOffsetField, m_verticalOffsetField})
         connect(field, &QLineEdit::textChanged, this, &CopybookTab::offsetEdited);
@@ -331,7 +343,16 @@ void CopybookTab::countPages()
     const CopybookText text = typedText();
     m_skippedLine->setText(skippedLineText(text.skipped));
     m_skippedLine->setVisible(!text.skipped.isEmpty());
-    m_pages->setPageCount(CopybookPlan(readSettings()).pageCount());
+    const CopybookSettings settings = readSettings();
+    m_pages->setPageCount(cardsPerPage() > 0 ? CharacterCardPageCount(settings.text.size(), cardsPerPage())
+                                             : CopybookPlan(settings).pageCount());
+}
+
+int CopybookTab::cardsPerPage() const
+{
+    if (ChosenValue(CopybookPageKinds, m_pageKindList) != CopybookPageKind::Cards)
+        return 0;
+    return ChosenValue(CardCounts, m_cardCountList);
 }
 
 bool CopybookTab::hasText() const
@@ -344,6 +365,8 @@ bool CopybookTab::drawPreviewPage(QPainter &painter, QSizeF pagePoints, int page
     const CopybookSettings settings = readSettings();
     if (settings.text.isEmpty()) // nothing but skipped characters: a white page
         return true;
+    if (cardsPerPage() > 0)
+        return CharacterCardsDrawer(settings, cardsPerPage())(painter, m_context.fonts, pagePoints, page).isEmpty();
     return CopybookPageLayout(painter, m_context.fonts, settings, pagePoints.width(), pagePoints.height(), page)
         .complete;
 }
@@ -393,7 +416,7 @@ bool CopybookTab::readyForOutput()
         return false;
     if (!typedText().practised.isEmpty())
         return true;
-    ShowMessage(this, QStringLiteral("没有可练习的汉字。"));
+    ShowMessage(this, tr("没有可练习的汉字。"));
     return false;
 }
 
@@ -401,6 +424,11 @@ PageFileJob CopybookTab::pageJob() const
 {
     const CopybookSettings settings = readSettings();
     PageFileJob job;
+    if (cardsPerPage() > 0) {
+        job.pageCount = CharacterCardPageCount(settings.text.size(), cardsPerPage());
+        job.drawPage = CharacterCardsDrawer(settings, cardsPerPage());
+        return job;
+    }
     job.pageCount = CopybookPlan(settings).pageCount();
     job.drawPage = CopybookPageDrawer(settings);
     return job;

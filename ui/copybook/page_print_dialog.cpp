@@ -2,6 +2,7 @@
 
 #include "output/checked_write.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -74,7 +75,7 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
     if (file.isEmpty()) {
         if (PrintPagePictures(printer, pictures, order))
             return true;
-        *error = QStringLiteral("无法打印到“%1”。").arg(printer.printerName());
+        *error = QCoreApplication::translate("PagePrintDialog", "无法打印到“%1”。").arg(printer.printerName());
         return false;
     }
     // Printing to a file is one more file the program writes: through the
@@ -92,12 +93,12 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             if (PrintPagePictures(writer, pictures, order))
                 return true;
-            *bodyError = QStringLiteral("无法生成PDF。");
+            *bodyError = QCoreApplication::translate("PagePrintDialog", "无法生成PDF。");
             return false;
         },
         &reason);
     if (!written)
-        *error = QStringLiteral("没有打印到文件：%1\n%2").arg(QDir::toNativeSeparators(file), reason);
+        *error = QCoreApplication::translate("PagePrintDialog", "没有打印到文件：%1\n%2").arg(QDir::toNativeSeparators(file), reason);
     return written;
 }
 

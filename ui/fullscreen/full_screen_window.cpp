@@ -33,7 +33,7 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
     , m_context(context)
     , m_look(look)
 {
-    setWindowTitle(QStringLiteral("全屏模式"));
+    setWindowTitle(tr("全屏模式"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(1024, 768);
     setAutoFillBackground(true);
@@ -68,21 +68,21 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 // other controls leave, so they stay at the right edge.
 QWidget *FullScreenWindow::buildControlBar()
 {
-    m_inputLabel = new QLabel(QStringLiteral("请输入汉字："));
+    m_inputLabel = new QLabel(tr("请输入汉字："));
     m_inputBox = new SelectionKeepingEdit;
     LimitTextLength(m_inputBox);
-    m_queryButton = new QPushButton(QStringLiteral("查笔顺"));
+    m_queryButton = new QPushButton(tr("查笔顺"));
     // The bar is 40 pixels high: the group's caption stands in front of its
     // buttons, as above them it would not fit with the buttons whole.
-    m_queryTypeCaption = new QLabel(QStringLiteral("类型"));
+    m_queryTypeCaption = new QLabel(tr("类型"));
     m_queryTypeGroup = RadioGroup::ofChoices(QString(), QueryTypes, QueryType::Chart);
     m_queryTypeGroup->setFlat(true);
     m_queryTypeGroup->setAccessibleName(m_queryTypeCaption->text());
     m_queryTypeGroup->layout()->setContentsMargins(0, 0, 0, 0);
-    m_strokeNumbersCheck = new QCheckBox(QStringLiteral("显示笔画序号"));
-    m_previousButton = new QPushButton(QStringLiteral("上一个"));
-    m_nextButton = new QPushButton(QStringLiteral("下一个"));
-    m_exitButton = new QPushButton(QStringLiteral("退出全屏（ESC）"));
+    m_strokeNumbersCheck = new QCheckBox(tr("显示笔画序号"));
+    m_previousButton = new QPushButton(tr("上一个"));
+    m_nextButton = new QPushButton(tr("下一个"));
+    m_exitButton = new QPushButton(tr("退出全屏（ESC）"));
 
     auto *controlBar = new QWidget;
     controlBar->setFixedHeight(BarHeight);
@@ -234,7 +234,7 @@ void FullScreenWindow::drawChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, 24, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, QStringLiteral("暂时不能读取笔画数据！"));
+        ShowMessage(this, tr("暂时不能读取笔画数据！"));
         return;
     }
     const StrokeChartSettings settings = viewLook();

@@ -54,8 +54,8 @@ LetterCopybookTab::LetterCopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::Plain,
-                                   {QStringLiteral("共：%1 页"), QStringLiteral("把笔顺保存为图片"),
-                                    QStringLiteral("把整本字帖保存为一个PDF文件，放大打印也清晰")}))
+                                   {tr("共：%1 页"), tr("把笔顺保存为图片"),
+                                    tr("把整本字帖保存为一个PDF文件，放大打印也清晰")}))
 {
     buildControls();
     connectControls();
@@ -84,8 +84,8 @@ void LetterCopybookTab::buildControls()
 void LetterCopybookTab::buildTextControls()
 {
     const LetterCopybookSettings defaults;
-    m_kindGroup = RadioGroup::ofChoices(QStringLiteral("字帖类型"), LetterKinds, defaults.kind);
-    m_digitCountGroup = RadioGroup::ofChoices(QStringLiteral("位数"), DigitsPerCell, defaults.digitPairs);
+    m_kindGroup = RadioGroup::ofChoices(tr("字帖类型"), LetterKinds, defaults.kind);
+    m_digitCountGroup = RadioGroup::ofChoices(tr("位数"), DigitsPerCell, defaults.digitPairs);
     m_digitCountGroup->setVisible(false);
     m_textBox = new QLineEdit(defaults.text);
     LimitTextLength(m_textBox);
@@ -93,21 +93,21 @@ void LetterCopybookTab::buildTextControls()
     // Keys and pastes are filtered (eventFilter); a right click selects the whole text.
     m_textBox->installEventFilter(this);
     SelectAllOnRightClick(m_textBox);
-    m_letterChartButton = new QPushButton(QStringLiteral("英文字母书写顺序图"));
+    m_letterChartButton = new QPushButton(tr("英文字母书写顺序图"));
 }
 
 void LetterCopybookTab::buildLookControls()
 {
     const LetterCopybookSettings defaults;
     // The row lists count from 1 and from 0 rows.
-    m_rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, QStringLiteral("%1行")), defaults.rowsPerUnit - 1);
-    m_tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, QStringLiteral("%1行")), defaults.tracingRows);
-    m_modelCheck = new QCheckBox(QStringLiteral("首字范"));
+    m_rowsPerUnitList = FixedList(NumberItems(1, MaxRowsPerLetter, tr("%1行")), defaults.rowsPerUnit - 1);
+    m_tracingRowsList = FixedList(NumberItems(0, MaxLetterTracingRows, tr("%1行")), defaults.tracingRows);
+    m_modelCheck = new QCheckBox(tr("首字范"));
     m_modelCheck->setChecked(defaults.firstModel);
-    m_pageNumbersCheck = new QCheckBox(QStringLiteral("显示页码"));
+    m_pageNumbersCheck = new QCheckBox(tr("显示页码"));
     m_pageNumbersCheck->setChecked(defaults.pageNumbers);
-    m_modelColourPanel = new ColourPanel(defaults.modelColour, QStringLiteral("首字字范的颜色"));
-    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, QStringLiteral("描红文字的颜色"));
+    m_modelColourPanel = new ColourPanel(defaults.modelColour, tr("首字字范的颜色"));
+    m_tracingColourPanel = new ColourPanel(defaults.tracingColour, tr("描红文字的颜色"));
     m_frameColourPanel = new ColourPanel(defaults.lineColour, QString());
 }
 
@@ -131,7 +131,7 @@ QHBoxLayout *LetterCopybookTab::textRow()
     auto *row = new QHBoxLayout;
     row->addWidget(m_kindGroup);
     row->addWidget(m_digitCountGroup);
-    row->addWidget(Labelled(QStringLiteral("请输入字母或数字："), m_textBox), 1);
+    row->addWidget(Labelled(tr("请输入字母或数字："), m_textBox), 1);
     row->addWidget(m_letterChartButton);
     return row;
 }
@@ -139,13 +139,13 @@ QHBoxLayout *LetterCopybookTab::textRow()
 QHBoxLayout *LetterCopybookTab::settingsRow()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(Labelled(QStringLiteral("每个字："), m_rowsPerUnitList));
-    row->addWidget(Labelled(QStringLiteral("描红："), m_tracingRowsList));
+    row->addWidget(Labelled(tr("每个字："), m_rowsPerUnitList));
+    row->addWidget(Labelled(tr("描红："), m_tracingRowsList));
     row->addWidget(m_modelCheck);
     row->addWidget(m_pageNumbersCheck);
-    row->addWidget(Labelled(QStringLiteral("字颜色："), m_modelColourPanel));
-    row->addWidget(Labelled(QStringLiteral("描红色："), m_tracingColourPanel));
-    row->addWidget(Labelled(QStringLiteral("线颜色："), m_frameColourPanel));
+    row->addWidget(Labelled(tr("字颜色："), m_modelColourPanel));
+    row->addWidget(Labelled(tr("描红色："), m_tracingColourPanel));
+    row->addWidget(Labelled(tr("线颜色："), m_frameColourPanel));
     row->addWidget(pageRow());
     row->addStretch();
     return row;
@@ -157,10 +157,10 @@ QWidget *LetterCopybookTab::pageRow()
     auto *layout = new QHBoxLayout(pageRow);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(new QLabel(QStringLiteral("第")));
+    layout->addWidget(new QLabel(tr("第")));
     layout->addWidget(m_pages->pageField());
     layout->addWidget(m_pages->pageArrows());
-    layout->addWidget(new QLabel(QStringLiteral("页")));
+    layout->addWidget(new QLabel(tr("页")));
     layout->addSpacing(8);
     layout->addWidget(m_pages->pageCountLabel());
     // Never wider than its contents: space the row has to spare would

@@ -23,7 +23,7 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
     , m_context(context)
     , m_currentRequest(std::move(currentRequest))
 {
-    setWindowTitle(QStringLiteral("批量导出汉字笔顺"));
+    setWindowTitle(tr("批量导出汉字笔顺"));
     buildControls();
     layOutControls();
     resize(428, 275);
@@ -32,12 +32,12 @@ BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource cu
 
 void BatchExportDialog::buildControls()
 {
-    m_customCharactersButton = new QRadioButton(QStringLiteral("自定义汉字"));
+    m_customCharactersButton = new QRadioButton(tr("自定义汉字"));
     m_customCharactersButton->setChecked(true);
-    m_allCharactersButton = new QRadioButton(QStringLiteral("全部汉字（6763个）"));
-    m_schoolCharactersButton = new QRadioButton(QStringLiteral("通用规范一级字（3500个）"));
+    m_allCharactersButton = new QRadioButton(tr("全部汉字（6763个）"));
+    m_schoolCharactersButton = new QRadioButton(tr("通用规范一级字（3500个）"));
     // The count comes from the tables, read only once the dialog is shown.
-    m_standardCharactersButton = new QRadioButton(QStringLiteral("通用规范汉字"));
+    m_standardCharactersButton = new QRadioButton(tr("通用规范汉字"));
     m_charactersBox = new QPlainTextEdit;
     m_charactersBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_charactersBox->setFixedHeight(50);
@@ -45,13 +45,13 @@ void BatchExportDialog::buildControls()
     m_folderField = new QLineEdit;
     LimitTextLength(m_folderField);
     m_folderField->setReadOnly(true);
-    m_browseButton = new QPushButton(QStringLiteral("浏览"));
-    m_fileNamingGroup = RadioGroup::ofChoices(QStringLiteral("图片文件名"), ExportNamings, DefaultExportNaming);
-    m_hintLabel = new QLabel(QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
+    m_browseButton = new QPushButton(tr("浏览"));
+    m_fileNamingGroup = RadioGroup::ofChoices(tr("图片文件名"), ExportNamings, DefaultExportNaming);
+    m_hintLabel = new QLabel(tr("请先在软件主界面上设置好参数再导出哦！"));
     m_progressBar = new QProgressBar;
     m_progressBar->hide();
-    m_exportButton = new QPushButton(QStringLiteral("导出"));
-    m_stopButton = new QPushButton(QStringLiteral("停止"));
+    m_exportButton = new QPushButton(tr("导出"));
+    m_stopButton = new QPushButton(tr("停止"));
     m_stopButton->setEnabled(false);
     NameObjects({{m_customCharactersButton, "customCharactersButton"},
                  {m_allCharactersButton, "allCharactersButton"},
@@ -76,7 +76,7 @@ void BatchExportDialog::layOutControls()
     choice->addWidget(m_standardCharactersButton, 1, 1);
     choice->setColumnStretch(2, 1);
     auto *folder = new QHBoxLayout;
-    folder->addWidget(new QLabel(QStringLiteral("保存目录：")));
+    folder->addWidget(new QLabel(tr("保存目录：")));
     folder->addWidget(m_folderField, 1);
     folder->addWidget(m_browseButton);
     auto *status = new QHBoxLayout;
@@ -123,7 +123,7 @@ void BatchExportDialog::chooseFolder()
 void BatchExportDialog::startExport()
 {
     if (m_folderField->text().isEmpty()) {
-        ShowMessage(this, QStringLiteral("请选择保存目录！"));
+        ShowMessage(this, tr("请选择保存目录！"));
         return;
     }
     const CharacterTables &tables = m_context.data.tables;
@@ -138,7 +138,7 @@ void BatchExportDialog::startExport()
             characters << QString(ch);
     }
     if (characters.isEmpty()) {
-        ShowMessage(this, QStringLiteral("没有可导出的汉字。"));
+        ShowMessage(this, tr("没有可导出的汉字。"));
         return;
     }
     const PictureRequest request = m_currentRequest();
@@ -168,12 +168,12 @@ void BatchExportDialog::finishExport()
     const int total = m_engine->total();
     m_engine.reset();
     setRunning(false);
-    QString summary = result.stopped ? QStringLiteral("已停止：已导出%1个，共%2个。").arg(result.written).arg(total)
-                      : result.failed == 0 ? QStringLiteral("导出完毕！")
-                                           : QStringLiteral("导出完毕，但有%1个文件没有写入。").arg(result.failed);
+    QString summary = result.stopped ? tr("已停止：已导出%1个，共%2个。").arg(result.written).arg(total)
+                      : result.failed == 0 ? tr("导出完毕！")
+                                           : tr("导出完毕，但有%1个文件没有写入。").arg(result.failed);
     if (result.failed > 0)
-        summary += (result.stopped ? QStringLiteral("\n有%1个文件没有写入。").arg(result.failed) : QString())
-                   + QStringLiteral("\n第一个：%1").arg(result.firstFailure);
+        summary += (result.stopped ? tr("\n有%1个文件没有写入。").arg(result.failed) : QString())
+                   + tr("\n第一个：%1").arg(result.firstFailure);
     ShowMessage(this, summary);
     emit exportFinished();
 }
@@ -188,7 +188,7 @@ void BatchExportDialog::setRunning(bool running)
 
 void BatchExportDialog::showEvent(QShowEvent *event)
 {
-    m_standardCharactersButton->setText(QStringLiteral("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
+    m_standardCharactersButton->setText(tr("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
     QDialog::showEvent(event);
 }
 

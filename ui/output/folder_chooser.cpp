@@ -1,5 +1,6 @@
 #include "output/folder_chooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -18,7 +19,7 @@ QString WithTrailingSlash(const QString &folder)
 
 QString ChooseFolder(QWidget *owner, const QString &initial)
 {
-    QFileDialog dialog(owner, QStringLiteral("选择文件夹"));
+    QFileDialog dialog(owner, QCoreApplication::translate("FolderChooser", "选择文件夹"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // Qt's own dialog shows the title everywhere and behaves the same on every desktop.

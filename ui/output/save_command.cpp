@@ -6,6 +6,7 @@
 #include "export/stroke_picture.h"
 #include "widgets/message_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,9 +17,9 @@ namespace {
 void reportWrite(QWidget &owner, bool written, const QString &what, const QString &path, const QString &error)
 {
     if (written)
-        ShowMessage(&owner, what + QStringLiteral("已保存！"));
+        ShowMessage(&owner, what + QCoreApplication::translate("SaveCommand", "已保存！"));
     else
-        ShowMessage(&owner, what + QStringLiteral("没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(&owner, what + QCoreApplication::translate("SaveCommand", "没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
 }
 
 } // namespace
@@ -37,36 +38,36 @@ QString AskSaveFileName(QWidget &owner, const QString &filter, const std::functi
         return {};
     const QString chosen = dialog.selectedFiles().first();
     if (!NamesAFile(chosen)) {
-        ShowMessage(&owner, QStringLiteral("“%1”不是有效的文件名，请输入一个文件名。").arg(QDir::toNativeSeparators(chosen)));
+        ShowMessage(&owner, QCoreApplication::translate("SaveCommand", "“%1”不是有效的文件名，请输入一个文件名。").arg(QDir::toNativeSeparators(chosen)));
         return {};
     }
     const QString path = withExtension(chosen);
     if (QFileInfo::exists(path)
-        && !AskOkCancel(owner.window(), QStringLiteral("提示信息"), QStringLiteral("该文件名已存在，你确定要覆盖吗？")))
+        && !AskOkCancel(owner.window(), QCoreApplication::translate("SaveCommand", "提示信息"), QCoreApplication::translate("SaveCommand", "该文件名已存在，你确定要覆盖吗？")))
         return {};
     return path;
 }
 
 void SaveChartPicture(QWidget &owner, const AppContext &context, const QString &ch, const PictureRequest &request)
 {
-    const QString path = AskSaveFileName(owner, QStringLiteral("图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
+    const QString path = AskSaveFileName(owner, QCoreApplication::translate("SaveCommand", "图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
                                          [&](const QString &name) { return WithPictureExtension(name, request.type); });
     if (path.isEmpty())
         return;
     QString error;
     const bool written = SaveStrokeChartPicture(context.fonts, ch, path, request, &error);
-    reportWrite(owner, written, QStringLiteral("图片"), path, error);
+    reportWrite(owner, written, QCoreApplication::translate("SaveCommand", "图片"), path, error);
 }
 
 void SaveAnimation(QWidget &owner, const AppContext &context, const QString &ch, const AnimationSaveRequest &request)
 {
     const QSize display = request.display;
     if (display.isEmpty()) {
-        ShowMessage(&owner, QStringLiteral("显示区域太小，无法生成动画，请把窗口放大后再保存。"));
+        ShowMessage(&owner, QCoreApplication::translate("SaveCommand", "显示区域太小，无法生成动画，请把窗口放大后再保存。"));
         return;
     }
     const QString path = AskSaveFileName(
-        owner, QStringLiteral("GIF动图(*.gif)"),
+        owner, QCoreApplication::translate("SaveCommand", "GIF动图(*.gif)"),
         [](const QString &name) { return WithExtension(name, QStringLiteral(".gif")); }, ch + QStringLiteral(".gif"));
     if (path.isEmpty())
         return;
@@ -78,5 +79,5 @@ void SaveAnimation(QWidget &owner, const AppContext &context, const QString &ch,
                           SweepCellArea(display), request.speed);
     QString error;
     const bool written = WriteGif(frames, path, &error);
-    reportWrite(owner, written, QStringLiteral("动画"), path, error);
+    reportWrite(owner, written, QCoreApplication::translate("SaveCommand", "动画"), path, error);
 }

@@ -4,6 +4,7 @@
 #include "pinyin/pinyin_table.h"
 #include "pinyin/sound_player.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
@@ -66,7 +67,7 @@ void PinyinBoard::buildBands()
     bands->addWidget(m_bands[Initials].panel);
     bands->addWidget(m_bands[Finals].panel);
     bands->addWidget(m_bands[WholeRead].panel, 1);
-    m_silentLine = new QLabel(QStringLiteral("这台电脑没有可用的声音输出设备，按下按钮听不到读音。"));
+    m_silentLine = new QLabel(tr("这台电脑没有可用的声音输出设备，按下按钮听不到读音。"));
     m_silentLine->setObjectName(QStringLiteral("silentLine"));
     m_silentLine->setAlignment(Qt::AlignCenter);
     m_silentLine->setVisible(false);
@@ -88,7 +89,7 @@ void PinyinBoard::buildBlock(BandIndex index, QSize size, int captionLeft, int f
     const int blockHeight = (rows - 1) * RowPitch + ButtonHeight;
     const int firstRowTop = (size.height() - blockHeight) / 2;
 
-    auto *caption = new QLabel(group.label, band.block);
+    auto *caption = new QLabel(QCoreApplication::translate("Core", group.label), band.block);
     caption->setObjectName(name + QStringLiteral("Caption"));
     caption->setFont(groupLabelFont());
     caption->adjustSize();

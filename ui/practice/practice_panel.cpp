@@ -46,16 +46,16 @@ void PracticePanel::buildControls()
     QFont larger = m_status->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.5);
     m_status->setFont(larger);
-    m_hintButton = new QPushButton(QStringLiteral("提示"));
-    m_hintButton->setToolTip(QStringLiteral("演示下一笔怎么写"));
-    m_guideBox = new QCheckBox(QStringLiteral("描红"));
-    m_guideBox->setToolTip(QStringLiteral("用描红色显示整个字，照着写；不选时凭记忆写"));
-    m_skipButton = new QPushButton(QStringLiteral("跳过这一笔"));
-    m_againButton = new QPushButton(QStringLiteral("再写一次"));
+    m_hintButton = new QPushButton(tr("提示"));
+    m_hintButton->setToolTip(tr("演示下一笔怎么写"));
+    m_guideBox = new QCheckBox(tr("描红"));
+    m_guideBox->setToolTip(tr("用描红色显示整个字，照着写；不选时凭记忆写"));
+    m_skipButton = new QPushButton(tr("跳过这一笔"));
+    m_againButton = new QPushButton(tr("再写一次"));
     m_leniencyBox = new QComboBox;
     m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
     m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
-    m_leniencyBox->setToolTip(QStringLiteral("检查笔画时的宽严"));
+    m_leniencyBox->setToolTip(tr("检查笔画时的宽严"));
     NameObjects({{m_canvas, "canvas"},
                  {m_status, "status"},
                  {m_hintButton, "hintButton"},
@@ -67,7 +67,7 @@ void PracticePanel::buildControls()
 
 void PracticePanel::layOutControls()
 {
-    auto *leniencyLabel = new QLabel(QStringLiteral("要求"));
+    auto *leniencyLabel = new QLabel(tr("要求"));
     leniencyLabel->setBuddy(m_leniencyBox);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 4);
@@ -148,14 +148,14 @@ void PracticePanel::say(const QString &text)
 void PracticePanel::sayNextStroke(const QString &before)
 {
     if (m_session.finished()) {
-        say(QStringLiteral("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
+        say(tr("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
         return;
     }
     // With the names shown the child hears which stroke comes, as in class.
     const int stroke = m_session.nextStroke();
     const CharacterInfo *info = m_look.strokeNames ? CharacterInfoTable::embedded().find(m_character) : nullptr;
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
-    const QString next = named.isEmpty() ? QStringLiteral("请写第%1笔").arg(stroke + 1) : QStringLiteral("请写") + named;
+    const QString next = named.isEmpty() ? tr("请写第%1笔").arg(stroke + 1) : tr("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
 }
 
@@ -177,7 +177,7 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
         redraw();
-        sayNextStroke(QStringLiteral("写对了"));
+        sayNextStroke(tr("写对了"));
         updateControls();
         return;
     }
@@ -221,7 +221,7 @@ void PracticePanel::skipStroke()
     m_session.skip();
     m_shownStroke = -1;
     redraw();
-    sayNextStroke(QStringLiteral("第%1笔跳过了").arg(skipped + 1));
+    sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
     updateControls();
 }
 
@@ -263,23 +263,24 @@ void PracticePanel::replayStrokeAt(QPointF design)
 void PracticePanel::replayNextMiss()
 {
     const PracticeSession::StrokeRecord &record = m_session.record(m_replayStroke);
+    const int stroke = m_replayStroke + 1;
     ++m_replayMiss;
-    const QString number = QStringLiteral("第%1笔").arg(m_replayStroke + 1);
     if (m_replayMiss < record.misses.size()) {
         const PracticeSession::Attempt &miss = record.misses[m_replayMiss];
-        say(number + QStringLiteral("第%1次：").arg(m_replayMiss + 1) + ReasonInWords(miss, m_session.names()));
+        say(tr("第%1笔第%2次：%3").arg(stroke).arg(m_replayMiss + 1).arg(ReasonInWords(miss, m_session.names())));
         showReview();
         return;
     }
-    const QString after = record.skipped ? QStringLiteral("跳过了") : record.hinted ? QStringLiteral("看了提示") : QString();
-    const qsizetype misses = record.misses.size();
+    const int misses = int(record.misses.size());
     stopReplay();
     if (misses == 0)
-        say(number + after);
-    else if (!after.isEmpty())
-        say(number + QStringLiteral("写错%1次，").arg(misses) + after);
+        say(record.skipped ? tr("第%1笔跳过了").arg(stroke) : tr("第%1笔看了提示").arg(stroke));
+    else if (record.skipped)
+        say(tr("第%1笔写错%2次，跳过了").arg(stroke).arg(misses));
+    else if (record.hinted)
+        say(tr("第%1笔写错%2次，看了提示").arg(stroke).arg(misses));
     else
-        say(number + QStringLiteral("写错%1次").arg(misses));
+        say(tr("第%1笔写错%2次").arg(stroke).arg(misses));
 }
 
 void PracticePanel::stopReplay()

@@ -45,7 +45,7 @@ FontList::FontList(QWidget *parent)
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
     setMaxVisibleItems(26);
-    addItem(QStringLiteral("楷体（默认）"));
+    addItem(tr("楷体（默认）"));
     for (const FontChoice &choice : ChooseSimplifiedChineseFonts(InstalledChineseFaces()))
         addItem(choice.displayName, choice.family);
     setCurrentIndex(0);

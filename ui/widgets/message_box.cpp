@@ -1,10 +1,11 @@
 #include "widgets/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 void ShowMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("MessageBox", "青禾汉字笔顺学习软件"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -4,8 +4,6 @@
 
 class QWidget;
 
-inline const QString ApplicationTitle = QStringLiteral("青禾汉字笔顺学习软件");
-
 // A plain message with an OK button, titled with the program's name.
 void ShowMessage(QWidget *parent, const QString &text);
 // The OK/Cancel question with Cancel as the default button; true on OK.

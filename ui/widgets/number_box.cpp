@@ -56,7 +56,7 @@ QString NumberBox::rangeMessage() const
 
 QString NumberBox::RangeMessage(const QString &caption, int minimum, int maximum)
 {
-    return QStringLiteral("“%1”必须是%2到%3之间的整数，请重新输入。").arg(caption).arg(minimum).arg(maximum);
+    return tr("“%1”必须是%2到%3之间的整数，请重新输入。").arg(caption).arg(minimum).arg(maximum);
 }
 
 int NumberBox::typedValue(const QString &text) const

@@ -10,7 +10,7 @@ LetterChartWindow::LetterChartWindow(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("英文字母书写顺序图"));
+    setWindowTitle(tr("英文字母书写顺序图"));
     m_chartLabel = new QLabel;
     m_chartLabel->setObjectName(QStringLiteral("chartLabel"));
     // Filled edge to edge, shape not kept: the chart is meant to be read from
