@@ -1,5 +1,6 @@
 #include "cli/check_command.h"
 
+#include "cli/check_recording.h"
 #include "cli/cli_platform.h"
 #include "cli/input_file.h"
 #include "cli/option_reader.h"
@@ -116,11 +117,13 @@ void describeCheckVerb(QCommandLineParser &parser)
                           .arg(DescribeChoices(Leniencies, std::optional(DefaultLeniency))),
                       "LENIENCY"});
     parser.addOption({"json", "print the attempts (stroke, name, verdict, reason, hint) and the result as one JSON object"});
+    CheckRecording::addOptions(parser);
 }
 
-// Checks the attempts one by one as the practice does and prints the
-// verdicts, as lines or as one JSON object.
-int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency, bool json)
+// Checks the attempts one by one as the practice does and prints the verdicts;
+// with a recording wanted, records each stroke and the end of the session.
+int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency,
+             CheckRecording &recording, bool json)
 {
     const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
     PracticeSession session(strokes, leniency, info ? info->strokeNames : QStringList());
@@ -130,6 +133,8 @@ int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine>
         if (session.finished())
             break;
         const PracticeSession::Attempt attempt = session.submit(drawn);
+        if (recording.wanted() && !recording.stroke(attempt, drawn))
+            return ExitFailure;
         ++checked;
         if (json) {
             checkedJson.append(attemptJson(attempt, session.names()));
@@ -154,6 +159,8 @@ int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine>
     if (checked < attempts.size())
         Err() << "qinghe-cli check: " << attempts.size() - checked
               << " attempt(s) after the last stroke were not checked" << Qt::endl;
+    if (recording.wanted() && !recording.end(session.finished()))
+        return ExitFailure;
     return session.finished() ? ExitOk : ExitFailure;
 }
 
@@ -174,7 +181,8 @@ int RunCheckCommand(const QStringList &arguments)
     Leniency leniency = DefaultLeniency;
     OptionReader options(parser, &error);
     options.choice(QStringLiteral("leniency"), Leniencies, leniency);
-    if (options.failed()) {
+    CheckRecording recording;
+    if (options.failed() || !recording.read(parser, &error)) {
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
     }
@@ -196,5 +204,7 @@ int RunCheckCommand(const QStringList &arguments)
         Err() << "qinghe-cli check: " << error << Qt::endl;
         return ExitUsage;
     }
-    return runCheck(table->strokesOf(ch), ch, *attempts, leniency, parser.isSet(QStringLiteral("json")));
+    if (recording.wanted() && !recording.begin(parser, QString(ch), leniency))
+        return ExitFailure;
+    return runCheck(table->strokesOf(ch), ch, *attempts, leniency, recording, parser.isSet(QStringLiteral("json")));
 }

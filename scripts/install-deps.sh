@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
     qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
+    libqt6sql6-sqlite       # the learning record (Qt SQL's SQLite driver; its headers come with qt6-base-dev)
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lupdate and lrelease: the window's translations
     libgif-dev
     libdeflate-dev

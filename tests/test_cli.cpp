@@ -769,8 +769,16 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("2")); // 8 characters × 3 rows
         QCOMPARE(run.err.trimmed(),
-                 QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 space S p r i n g 1"));
+                 QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 S p r i n g 1"));
         QCOMPARE(QDir(at("lesson")).entryList(QDir::Files, QDir::Name), (QStringList{"1.jpg", "2.jpg"}));
+    }
+
+    // Words written with spaces between them leave nothing out.
+    void copybookOfWordsWithSpacesSkipsNothing()
+    {
+        const CliRun run = runCli({"copybook", "小猫 钓鱼", "--words", "-o", at("words.pdf")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
     }
 
     // Attempts are checked as the window checks them: a miss is counted and

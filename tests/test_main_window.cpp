@@ -58,6 +58,44 @@ private slots:
         QCOMPARE(ui.inputBox->text(), QStringLiteral("a"));
     }
 
+    // The keys a desktop program has: each opens what its button opens.
+    void windowKeys_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("F11, full screen") << 0 << QKeySequence(Qt::Key_F11) << "FullScreenWindow";
+        QTest::newRow("F1, about") << 0 << QKeySequence(Qt::Key_F1) << "AboutBox";
+        QTest::newRow("F1 from a copybook tab") << 2 << QKeySequence(Qt::Key_F1) << "AboutBox";
+        QTest::newRow("Ctrl+S, the chart's picture") << 0 << QKeySequence(QKeySequence::Save) << "QFileDialog";
+        QTest::newRow("Ctrl+S, the copybook's pages") << 2 << QKeySequence(QKeySequence::Save) << "QFileDialog";
+        QTest::newRow("Ctrl+P, the copybook") << 2 << QKeySequence(QKeySequence::Print) << "QPrintDialog";
+        QTest::newRow("Ctrl+P, the letter copybook") << 3 << QKeySequence(QKeySequence::Print) << "QPrintDialog";
+    }
+    void windowKeys()
+    {
+        QFETCH(int, tab);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, opened);
+        MainWindow window(*context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Find<QTabWidget>(window, "tabs")->setCurrentIndex(tab);
+        Find<StrokeTab>(window, "strokeTab")->findChild<SelectionKeepingEdit *>("inputBox")->setText(QStringLiteral("中"));
+        ModalWatcher watcher;
+        QTest::keySequence(&window, keys);
+        QTRY_COMPARE(watcher.texts, QStringList{opened});
+    }
+
+    void ctrlQQuits()
+    {
+        MainWindow window(*context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!window.isVisible());
+    }
+
     // The program builds its windows while a second thread still reads the
     // tables and fonts, and puts them into the context before showing the
     // window: nothing built may have read them.

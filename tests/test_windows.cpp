@@ -38,10 +38,14 @@ private slots:
         QVERIFY(Find<QLabel>(box, "purposeLabel")->wordWrap());
         QVERIFY(!Find<QLabel>(box, "pictureCaption")->text().isEmpty());
         QCOMPARE(Find<QPushButton>(box, "okButton")->text(), QStringLiteral("确定"));
+        const QString credit = Find<QLabel>(box, "voiceCredit")->text();
+        for (const char *part : {"Chen Wang", "Yue Tan", "audio-cmn", "CC BY-SA"})
+            QVERIFY2(credit.contains(QLatin1String(part)), part);
     }
 
-    // Everything is shown whole inside the fixed 634 × 452 box: the
-    // description, then the caption over the picture, then the button.
+    // Everything is shown whole inside the fixed 634 × 476 box: the
+    // description, then the caption over the picture, the voice's credit,
+    // then the button.
     void aboutBoxLayout()
     {
         AboutBox box(TestFonts());
@@ -49,14 +53,15 @@ private slots:
         auto *picture = Find<QLabel>(box, "picture");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(box.size(), QSize(634, 452));
+        QCOMPARE(box.size(), QSize(634, 476));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         QCOMPARE(picture->size(), QSize(450, 271));
         QCOMPARE(picture->pixmap().size(), QSize(450, 271));
         QCOMPARE(purposeLabel->width(), 567);
         QVERIFY(purposeLabel->height() >= purposeLabel->heightForWidth(567));
-        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture, Find<QPushButton>(box, "okButton")};
-        for (int i = 0; i < 4; ++i) {
+        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture,
+                                  Find<QLabel>(box, "voiceCredit"), Find<QPushButton>(box, "okButton")};
+        for (int i = 0; i < 5; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
                 QVERIFY2(order[i - 1]->geometry().bottom() < order[i]->geometry().top(),
@@ -98,7 +103,7 @@ private slots:
         QVERIFY(opaque > chart.width() * chart.height() / 9 / 50);
     }
 
-    void letterChartWindowOpensMaximisedAndStretches()
+    void letterChartWindowOpensMaximisedAndKeepsItsShape()
     {
         LetterChartWindow window;
         auto *chartLabel = Find<QLabel>(window, "chartLabel");
@@ -108,7 +113,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(chartLabel->hasScaledContents());
+        QVERIFY(!chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -116,15 +121,18 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = chartLabel->pixmap().size();
+            chart = chartLabel->pixmap().deviceIndependentSize().toSize();
             picture = chartLabel->geometry();
             client = window.size();
             modal->close();
         });
         window.showChart();
         QVERIFY(maximised);
-        QCOMPARE(chart, QSize(1518, 1073));
         QCOMPARE(picture, QRect(QPoint(), client));
+        // As wide or as high as the window, the stored chart's shape within a pixel.
+        QVERIFY(chart.width() == client.width() || chart.height() == client.height());
+        QVERIFY(chart.width() <= client.width() && chart.height() <= client.height());
+        QVERIFY(std::abs(chart.width() * 1073.0 / 1518 - chart.height()) <= 1);
         QVERIFY(!window.isVisible());
     }
 

@@ -1,5 +1,7 @@
 #include "practice/practice_review.h"
 
+#include "practice/score_stars.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,11 +61,6 @@ QPolygonF starShape(QPointF centre, qreal outer)
 
 } // namespace
 
-int StarsForScore(int score)
-{
-    return score >= 90 ? 3 : score >= 60 ? 2 : score > 0 ? 1 : 0;
-}
-
 PracticeReview ReviewOf(const PracticeSession &session)
 {
     PracticeReview review;
@@ -71,7 +68,7 @@ PracticeReview ReviewOf(const PracticeSession &session)
         review.written.append(session.record(s).written);
         review.marked.append(session.record(s).marked());
     }
-    review.stars = StarsForScore(session.score());
+    review.stars = ScoreStars(session.score());
     return review;
 }
 
@@ -101,9 +98,9 @@ void DrawPracticeReview(QPainter &painter, const StrokeFontSet &fonts, const QSt
     }
     // The stars in the cell's top right corner, inside its frame.
     const qreal outer = std::max<qreal>(6, 40 * unit);
-    const QPointF first(g.cell.left + g.cell.cell() - outer * (2 * MostStars + 0.5), g.cell.top + outer * 1.5);
+    const QPointF first(g.cell.left + g.cell.cell() - outer * (2 * MaximumScoreStars + 0.5), g.cell.top + outer * 1.5);
     painter.setPen(Qt::NoPen);
-    for (int k = 0; k < MostStars; ++k) {
+    for (int k = 0; k < MaximumScoreStars; ++k) {
         painter.setBrush(QColor::fromRgba(k < review.stars ? StarColour : EmptyStarColour));
         painter.drawPolygon(starShape(first + QPointF(k * outer * 2.1, 0), outer));
     }

@@ -10,16 +10,11 @@
 struct PracticeReview {
     QList<StrokeLine> written;  // per stroke the accepted drawing, empty when skipped
     QList<bool> marked;
-    int stars = 0;              // StarsForScore of the session's score
+    int stars = 0;              // ScoreStars of the session's score
     StrokeLine replayed;        // a miss shown in red, or empty
 };
 
 PracticeReview ReviewOf(const PracticeSession &session);
-
-// Stars a child understands for a score of 0 to 100: three at 90 or more,
-// two at 60 or more, one for any stroke written, none otherwise.
-int StarsForScore(int score);
-constexpr int MostStars = 3;
 
 // The review on a painter whose unit is the logical pixel, in the cell's
 // geometry and the look's colours (the model in the tracing colour).

@@ -20,6 +20,7 @@ class QScrollArea;
 class RadioGroup;
 class SelectionKeepingEdit;
 class StrokeQueryController;
+class VoiceButton;
 
 // "学汉字笔顺": the input box, the settings and the display, and the
 // controller that picks a character and hands it to one of the views. Its
@@ -37,6 +38,8 @@ public:
     SweepSpeed sweepSpeed() const override;
     // Grid, gaps, colours, split mode and outline: the look every view shares.
     StrokeChartSettings lookSettings() const override;
+    QueryType chosenQueryType() const override { return queryType(); }
+    PracticePanel::Choices practiceChoices() const override;
     // The first character of the selection; a character outside the Basic
     // Multilingual Plane is taken whole, never split into half a pair.
     QString selectedCharacter() const;
@@ -50,14 +53,16 @@ public:
     // Stops the views, and a query waiting for the pause after an animation;
     // used when the window closes or another window takes over.
     void stopViews();
+    // "全屏模式" (F11 anywhere in the main window): asks for the full screen with the tab's text.
+    void requestFullScreen();
     // "保存" and "保存动画": the selected character, queried first when it is
     // not the one shown, saved as a picture or an animated GIF.
     void savePicture();
     void saveAnimation();
 
 signals:
-    // "全屏模式", with the text of the input box.
-    void fullScreenRequested(const QString &text);
+    // "全屏模式": the tab's text and where in it the user is (-1: nowhere yet).
+    void fullScreenRequested(const QString &text, int position);
     void batchExportRequested();
     void aboutRequested();
 
@@ -118,6 +123,7 @@ private:
     QCheckBox *m_outlineCheck;
     QCheckBox *m_strokeNamesCheck; // "显示笔画名称"
     QLabel *m_characterLine;       // the line above the display: pinyin, radical, strokes
+    VoiceButton *m_voiceButton;    // the ▶ after it
     QPushButton *m_savePictureButton;
     QPushButton *m_saveAnimationButton;
     RadioGroup *m_pictureTypeGroup;

@@ -5,9 +5,11 @@
 #include "practice/practice_session.h"
 #include "strokes/stroke_chart.h"
 
+#include <QSet>
 #include <QWidget>
 
 class PracticeCanvas;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,11 +32,29 @@ public:
     // Practises ch in this look: a new character starts afresh, the one being
     // practised keeps its progress (a new size or colour only redraws it).
     void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
+    // "要求" and "描红" as the user set them, and the characters met so far
+    // (描红 comes on by itself only for others): the full screen opens with the tab's.
+    struct Choices {
+        Leniency leniency;
+        bool guide;
+        QSet<QString> charactersMet;
+    };
+    Choices choices() const;
+    void takeChoices(const Choices &choices);
+    // The status line and the buttons in type this many pixels high, the
+    // status on a row of its own: the full screen, read from the back of a classroom.
+    void useClassroomType(int pixelSize);
     const PracticeSession &session() const { return m_session; }
     const QString &character() const { return m_character; }
+    // The next practise() starts afresh, whatever character it brings.
+    void forgetCharacter() { m_character.clear(); }
     // A hint is being swept; stopHint() ends it where it is.
     bool hintRunning() const { return m_hintSweep->running(); }
     void stopHint() { m_hintSweep->stop(); }
+
+signals:
+    // "下一个": the user moves on to the next character of the text.
+    void nextCharacterWanted();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -58,6 +78,10 @@ private:
     void replayStrokeAt(QPointF design);
     void replayNextMiss();
     void stopReplay();
+    // "写完了！共4笔，跳过3笔，提示1次 ★★☆": what the child did, and the score as stars.
+    QString finishLine() const;
+    // 描红 on for a character met for the first time, as it was left for one met before.
+    void setGuideForNewCharacter();
 
     AppContext &m_context;
     PracticeSession m_session;
@@ -71,6 +95,8 @@ private:
     QTimer *m_replayTimer = nullptr;
     int m_replayStroke = -1;  // the marked stroke being replayed, or -1
     int m_replayMiss = -1;    // which of its misses is shown
+    int m_hintsGiven = 0;   // hints swept for this practice
+    QSet<QString> m_charactersMet; // practised since the program started
 
     PracticeCanvas *m_canvas;
     QLabel *m_status;
@@ -78,5 +104,9 @@ private:
     QCheckBox *m_guideBox;      // "描红"
     QPushButton *m_skipButton;  // "跳过这一笔"
     QPushButton *m_againButton; // "再写一次"
+    QPushButton *m_nextButton;  // "下一个"
     QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
+    QLabel *m_leniencyLabel;
+    QWidget *m_buttons;
+    QBoxLayout *m_bar;          // the status line, and the buttons beside or under it
 };
