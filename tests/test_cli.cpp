@@ -553,6 +553,10 @@ private slots:
         QCOMPARE(tong.value("kangxiRadical").toString(), QStringLiteral("口"));
         QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
         QCOMPARE(zhong.value("level").toInt(), 1);
+        // 组词: the most frequent word first, with its pinyin read in the word.
+        const QJsonArray words = zhong.value("words").toArray();
+        QVERIFY(!words.isEmpty() && words.size() <= 5);
+        QCOMPARE(words.first().toObject(), (QJsonObject{{"word", "中国"}, {"pinyin", "zhōng guó"}}));
         // A GB2312 component outside 通用规范汉字表 has no level.
         const QJsonObject component = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("亻")}).out.toUtf8()).object();
         QVERIFY(component.value("level").isNull());

@@ -240,6 +240,23 @@ private slots:
         QVERIFY(inkPixels(fs.display->picture()) > inkPixels(plain));
     }
 
+    // With the stroke names, the line above the chart ends with the words of
+    // 组词 where there is room, as the tab's does, else they are its tooltip.
+    void characterLineEndsWithTheWords()
+    {
+        Shown shown(*context, QStringLiteral("中"), 0);
+        StrokeTabControls(shown.tab).strokeNamesCheck->setChecked(true);
+        shown.controls.queryButton->click();
+        // 800 pixels are too narrow for them at the full screen's size of type.
+        QCOMPARE(shown.controls.characterLine->toolTip(), QStringLiteral("组词：中国 其中 中心 中午 集中"));
+        shown.window.resize(1366, 768);
+        QCoreApplication::processEvents();
+        shown.controls.queryButton->click();
+        QVERIFY(shown.controls.characterLine->isVisible());
+        QVERIFY2(shown.controls.characterLine->text().endsWith(QStringLiteral("　　组词：中国 其中 中心 中午 集中")),
+                 qPrintable(shown.controls.characterLine->text()));
+    }
+
     // Opening copies the main window's text only into an empty box and
     // queries nothing; the save command queries the tab first only for a
     // character it does not show.

@@ -88,7 +88,7 @@ private slots:
     // so an order correction reached both.
     void centreLinesFollowTheFontStrokes()
     {
-        const QString chars = TestData().tables.SupportedCharacters;
+        const QString chars = TestData().tables.supportedCharacters;
         QCOMPARE(table().characterCount(), chars.size());
         QStringList misplaced;
         for (QChar ch : chars) {

@@ -481,7 +481,8 @@ private slots:
     }
 
     // The line above the display tells the character's pinyin, radical and
-    // stroke count; with "显示笔画名称" the chart grows a row of names and
+    // stroke count, and its words of 组词 where there is room (else they are
+    // its tooltip); with "显示笔画名称" the chart grows a row of names and
     // the stroke-by-stroke view names the stroke just written.
     void characterLineAndStrokeNames()
     {
@@ -490,7 +491,21 @@ private slots:
         QVERIFY(!ui->strokeNamesCheck->isChecked());
         type(QStringLiteral("中"));
         ui->queryButton->click();
-        QCOMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
+        const QString words = QStringLiteral("组词：中国 其中 中心 中午 集中");
+        QCOMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　") + words);
+        QCOMPARE(ui->characterLine->toolTip(), QString());
+        // At the tab's narrowest, 刀's idioms do not fit.
+        const QSize wide = tab->size();
+        tab->resize(tab->minimumSizeHint().width(), wide.height());
+        QCoreApplication::processEvents();
+        type(QStringLiteral("刀"));
+        ui->queryButton->click();
+        QCOMPARE(ui->characterLine->text(), QStringLiteral("刀 dāo 部首：刀 笔画：2"));
+        QCOMPARE(ui->characterLine->toolTip(), QStringLiteral("组词：剪刀 大刀阔斧 借刀杀人 刀光剑影 牛刀小试"));
+        tab->resize(wide);
+        QCoreApplication::processEvents();
+        type(QStringLiteral("中"));
+        ui->queryButton->click();
         choose(ui->cellsPerRowBox, QStringLiteral("1")); // one cell a row: the rows decide the height
         const int plainHeight = ui->display->height();
 
@@ -501,8 +516,8 @@ private slots:
 
         ui->queryTypeGroup->setIndex(2); // 逐笔显示
         ui->queryButton->click();
-        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖"));
-        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折"));
+        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖　　") + words);
+        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折　　") + words);
         tab->stopViews();
 
         ui->inputBox->clear();

@@ -797,10 +797,6 @@ The first: %1</translation>
         <source>退出全屏（ESC）</source>
         <translation>Leave full screen (Esc)</translation>
     </message>
-    <message>
-        <source>暂时不能读取笔画数据！</source>
-        <translation>No stroke data can be read for this character!</translation>
-    </message>
 </context>
 <context>
     <name>LetterChartWindow</name>
@@ -992,10 +988,6 @@ These pages could not be drawn whole:
     <message>
         <source>无法打印到“%1”。</source>
         <translation>Cannot print to “%1”.</translation>
-    </message>
-    <message>
-        <source>无法生成PDF。</source>
-        <translation>Cannot make the PDF.</translation>
     </message>
     <message>
         <source>没有打印到文件：%1
@@ -1303,10 +1295,6 @@ These pages could not be drawn whole:
     <message>
         <source>查询笔顺时在每格下写出笔画序号和名称，逐笔显示和动画演示时说出正在写的笔画</source>
         <translation>Write each stroke&apos;s number and name under its cell, and say the stroke being written in the animations</translation>
-    </message>
-    <message>
-        <source>暂时不能读取笔画数据！</source>
-        <translation>No stroke data can be read for this character!</translation>
     </message>
     <message>
         <source>笔顺图太大（%1×%2像素），内存不足，请减小“字号”或调整“每行个数”。</source>

@@ -262,11 +262,6 @@ double FitScore(const StrokeMeasures &s, Leniency leniency)
                      s.shapeDistance / t.shape, length, s.turn / t.turn, s.bend / t.bend});
 }
 
-bool MeasuresFit(const StrokeMeasures &measures, Leniency leniency)
-{
-    return FitScore(measures, leniency) <= 1;
-}
-
 StrokeKind StrokeKind::fromName(const QString &name)
 {
     // These turn once, at the very end: the piece after the turn is a hook

@@ -70,7 +70,6 @@ StrokeMeasures MeasureStroke(const StrokeLine &model, const StrokeLine &drawn);
 // leniency: the largest share of its limit that any measure takes; they pass
 // at 1 or below.
 double FitScore(const StrokeMeasures &measures, Leniency leniency);
-bool MeasuresFit(const StrokeMeasures &measures, Leniency leniency);
 
 // What a stroke's name says the checker must look for.
 struct StrokeKind {

@@ -59,6 +59,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_aboutBox = new AboutBox(context.fonts, this);
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
     connect(m_strokeTab, &StrokeTab::aboutRequested, m_aboutBox, &QDialog::exec);
+    connect(m_strokeTab, &StrokeTab::wordChosen, this,
+            [this](const QString &word) { ContentOf<CopybookTab>(m_copybookPage)->addWord(word); });
     m_letterChartWindow = new LetterChartWindow(this);
     m_letterChartWindow->setObjectName(QStringLiteral("letterChartWindow"));
     addWindowKeys();

@@ -7,6 +7,7 @@
 #include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/character_line_label.h"
 #include "widgets/colour_panel.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
@@ -21,6 +22,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QMenu>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -199,14 +202,22 @@ QWidget *StrokeTab::buildCharacterLine()
     characterLinePanel->setPalette(white);
     auto *line = new QHBoxLayout(characterLinePanel);
     line->setContentsMargins(12, 0, 12, 0);
+    m_wordsButton = new QToolButton;
+    m_wordsButton->setText(QStringLiteral("组词"));
+    m_wordsButton->setToolTip(QStringLiteral("点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）"));
+    m_wordsButton->setPopupMode(QToolButton::InstantPopup);
+    m_wordsButton->setMenu(new QMenu(m_wordsButton));
+    m_wordsButton->setEnabled(false);
     line->addWidget(m_characterLine);
     m_voiceButton = new VoiceButton(SharedVoicePlayer());
     line->addWidget(m_voiceButton);
     line->addStretch(1);
+    line->addWidget(m_wordsButton);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
     NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
-                 {m_characterLine, "characterLine"}});
+                 {m_characterLine, "characterLine"},
+                 {m_wordsButton, "wordsButton"}});
     return characterLinePanel;
 }
 
@@ -279,9 +290,41 @@ void StrokeTab::showPractice(bool practising)
 
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    m_characterLine->setText(CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
-                                           CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    ShowCharacterLineWithWords(m_characterLine,
+                               CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
+                                             CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
+                               ch, characterLineRoom());
     m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
+    showWordsMenu(CharacterInfoTable::embedded().find(ch));
+}
+
+// The width the line's text may take: the panel's, less the buttons and the
+// check box beside it.
+int StrokeTab::characterLineRoom() const
+{
+    const QWidget *panel = m_characterLine->parentWidget();
+    const QLayout *line = panel->layout();
+    const QMargins margins = line->contentsMargins();
+    int others = 0;
+    for (const QWidget *control : {static_cast<const QWidget *>(m_voiceButton), static_cast<const QWidget *>(m_wordsButton),
+                                   static_cast<const QWidget *>(m_strokeNamesCheck)})
+        others += control->sizeHint().width() + line->spacing();
+    const QMargins label = m_characterLine->contentsMargins();
+    return panel->width() - margins.left() - margins.right() - others - label.left() - label.right();
+}
+
+// One entry per word, "学校 xué xiào"; choosing one hands the word on.
+void StrokeTab::showWordsMenu(const CharacterInfo *info)
+{
+    QMenu *menu = m_wordsButton->menu();
+    menu->clear();
+    const QList<LessonWord> words = info ? CharacterInfoTable::embedded().lessonWords(*info) : QList<LessonWord>();
+    for (const LessonWord &word : words) {
+        const QString chosen = word.word;
+        connect(menu->addAction(word.word + QLatin1Char(' ') + word.pinyin), &QAction::triggered, this,
+                [this, chosen] { emit wordChosen(chosen); });
+    }
+    m_wordsButton->setEnabled(!words.isEmpty());
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
@@ -326,7 +369,7 @@ void StrokeTab::drawChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, tr("暂时不能读取笔画数据！"));
+        ShowMessage(this, NoStrokeDataMessage());
         return;
     }
     const ScreenChartLayout layout = LayoutScreenChart(metrics, n, visible, m_context.scale);

@@ -12,11 +12,13 @@ class ColourPanel;
 class PracticePanel;
 class DisplayImage;
 class NumberBox;
+struct CharacterInfo;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 class RadioGroup;
 class SelectionKeepingEdit;
 class StrokeQueryController;
@@ -65,6 +67,8 @@ signals:
     void fullScreenRequested(const QString &text, int position);
     void batchExportRequested();
     void aboutRequested();
+    // A word of 组词 chosen from the "组词" button's menu, for the copybook's text.
+    void wordChosen(const QString &word);
 
 protected:
     // A new size redraws what is shown: the greeting while the input box is
@@ -84,6 +88,8 @@ private:
     QueryType queryType() const override;
     StrokeChartSettings viewLook() const override { return lookSettings(); }
     void showCharacterLine(const QString &ch, int stroke = -1) override;
+    void showWordsMenu(const CharacterInfo *info);
+    int characterLineRoom() const;
     void showPractice(bool practising) override;
     void drawChart(const QString &ch) override;
     void prepareAnimationPicture() override;
@@ -124,6 +130,7 @@ private:
     QCheckBox *m_strokeNamesCheck; // "显示笔画名称"
     QLabel *m_characterLine;       // the line above the display: pinyin, radical, strokes
     VoiceButton *m_voiceButton;    // the ▶ after it
+    QToolButton *m_wordsButton;    // "组词": the shown character's words, each for the copybook
     QPushButton *m_savePictureButton;
     QPushButton *m_saveAnimationButton;
     RadioGroup *m_pictureTypeGroup;

@@ -201,6 +201,13 @@ void CopybookTab::nameControls()
                  {m_cardCountList, "cardCountList"}});
 }
 
+void CopybookTab::addWord(const QString &word)
+{
+    const QString text = m_textBox->text();
+    m_textBox->setText(text.isEmpty() || text.endsWith(QLatin1Char(' ')) ? text + word
+                                                                         : text + QLatin1Char(' ') + word);
+}
+
 QHBoxLayout *CopybookTab::textRow()
 {
     auto *row = new QHBoxLayout;

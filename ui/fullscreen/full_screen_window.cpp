@@ -7,6 +7,7 @@
 #include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/character_line_label.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
@@ -174,8 +175,9 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         m_characterLine->setVisible(shown);
         layout()->activate();
     }
-    m_characterLine->setText(
-        CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    ShowCharacterLineWithWords(
+        m_characterLine, CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
+        ch, m_characterLine->contentsRect().width());
     m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
 }
 
@@ -264,7 +266,7 @@ void FullScreenWindow::drawChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, 24, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, tr("暂时不能读取笔画数据！"));
+        ShowMessage(this, NoStrokeDataMessage());
         return;
     }
     const StrokeChartSettings settings = viewLook();
