@@ -1104,6 +1104,13 @@ private slots:
             QSKIP("the write ended before its temporary was seen");
         QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
         QVERIFY(process.waitForFinished(60'000));
+        // On a loaded machine the write can finish between the look and the
+        // signal: then it must have replaced the file whole.
+        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+            QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("疆.png")});
+            QVERIFY(FileBytes(path).startsWith("\x89PNG"));
+            QSKIP("the write ended before the signal reached it");
+        }
         QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asked
         QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("疆.png")});
         QCOMPARE(FileBytes(path), QByteArray("old"));
