@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int PageNumberSize = 14;
-
 // The ideograph whose ink stands for a system font's ideographic em box:
 // from its top dot to the foot of its hook it spans the height a character
 // of that font is designed to fill.
@@ -233,7 +231,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     painter.setTransform(base);
     if (outcome.complete && settings.pageNumbers) {
         const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
-        TextInk(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin).fill(painter, look.modelBrush);
+        TextInk(fonts, ManuscriptFontName, QString::number(page), CopybookPageNumberSize, origin).fill(painter, look.modelBrush);
     }
     painter.restore();
     return outcome;

@@ -11,7 +11,8 @@
 class CopybookPlan;
 class QPainter;
 
-// Where the page number's box starts, in points.
+// The page number's size in points, and where its box starts.
+constexpr int CopybookPageNumberSize = 14;
 QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided);
 
 // The font a system family draws the copybook's characters in, em size in points.
