@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "practice/practice_log.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
 
@@ -106,6 +107,8 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
     m_look = look;
     m_speed = speed;
     if (ch != m_character) {
+        if (log() && !m_character.isEmpty() && !m_session.finished())
+            log()->sessionAbandoned(*this);
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
@@ -168,6 +171,11 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
     if (m_session.finished())
         return;
     const PracticeSession::Attempt attempt = m_session.submit(stroke);
+    if (log()) {
+        log()->strokeTried(*this, attempt.stroke, attempt.match, stroke);
+        if (m_session.finished())
+            log()->sessionFinished(*this);
+    }
     if (attempt.match.verdict == StrokeVerdict::Accepted) {
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
@@ -188,6 +196,8 @@ void PracticePanel::showHint()
         return;
     // Swept like the animation, so a query meanwhile stops it the same way.
     m_hintStroke = m_session.nextStroke();
+    if (log())
+        log()->strokeHinted(*this, m_hintStroke);
     m_hintSweep->play(m_canvas,
                       StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
                                              m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
@@ -210,6 +220,11 @@ void PracticePanel::skipStroke()
         return;
     const int skipped = m_session.nextStroke();
     m_session.skip();
+    if (log()) {
+        log()->strokeSkipped(*this, skipped);
+        if (m_session.finished())
+            log()->sessionFinished(*this);
+    }
     m_shownStroke = -1;
     redraw();
     sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
@@ -218,9 +233,18 @@ void PracticePanel::skipStroke()
 
 void PracticePanel::startAgain()
 {
+    if (log() && !m_session.finished())
+        log()->sessionAbandoned(*this);
     m_session.restart();
     m_shownStroke = -1;
     redraw();
     sayNextStroke(QString());
     updateControls();
+}
+
+PracticeMode PracticePanel::recordedMode() const
+{
+    if (m_recordedMode)
+        return *m_recordedMode;
+    return m_guideBox->isChecked() ? PracticeMode::Trace : PracticeMode::FromMemory;
 }

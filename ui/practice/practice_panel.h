@@ -3,11 +3,14 @@
 #include "app/app_context.h"
 #include "app/sweep_player.h"
 #include "practice/practice_session.h"
+#include "record/session_grade.h"
 #include "strokes/stroke_chart.h"
 
 #include <QWidget>
+#include <optional>
 
 class PracticeCanvas;
+class PracticeLog;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,6 +34,10 @@ public:
     // A hint is being swept; stopHint() ends it where it is.
     bool hintRunning() const { return m_hintSweep->running(); }
     void stopHint() { m_hintSweep->stop(); }
+    // How the session counts in the record: traced while "描红" is on,
+    // otherwise from memory, unless a mode is set here (听写).
+    void setRecordedMode(std::optional<PracticeMode> mode) { m_recordedMode = mode; }
+    PracticeMode recordedMode() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -49,8 +56,11 @@ private:
     void say(const QString &text);
     void sayNextStroke(const QString &before);
     void updateControls();
+    // Where each step of the sessions is told: the context's log, when there is one.
+    PracticeLog *log() const { return m_context.practiceLog; }
 
     AppContext &m_context;
+    std::optional<PracticeMode> m_recordedMode;
     PracticeSession m_session;
     QString m_character;
     StrokeChartSettings m_look;
