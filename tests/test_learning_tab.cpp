@@ -206,7 +206,7 @@ private slots:
         writeCharacter(*panel);
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天还剩 1 个字"));
         QTRY_COMPARE(panel->character(), QStringLiteral("人"));
-        QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("ren  大＿")  // 大人 is read dàren);
+        QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("ren  大＿"));  // 大人 is read dàren
         writeCharacter(*panel);
         QTRY_COMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天的字都写完了"));
         QCOMPARE(f.sessionsOf(QStringLiteral("小明")).size(), 2);
