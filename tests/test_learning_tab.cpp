@@ -216,6 +216,42 @@ private slots:
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天的字都写完了"));
     }
 
+    void aDictationGoesThroughTheLessonsWordsAndOffersTheMistakesAgain()
+    {
+        RecordFolder f;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"));
+        addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("大人，人口。"));
+        Find<QListWidget>(*tab, "lessonList")->setCurrentRow(0);
+        Find<QPushButton>(*tab, "dictationButton")->click();
+        auto *panel = Find<PracticePanel>(*tab, "reviewPanel");
+        auto *prompt = Find<QLabel>(*tab, "reviewPrompt");
+        QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("听写：第 1 个词，共 2 个"));
+        QCOMPARE(prompt->text(), QStringLiteral("dà ren（第 1 个字）"));
+        QCOMPARE(panel->character(), QStringLiteral("大"));
+        writeCharacter(*panel);
+        QTRY_COMPARE(panel->character(), QStringLiteral("人"));
+        writeCharacter(*panel);
+        // 人 again, first of 人口: a fresh cell, written with one stroke out of order.
+        QTRY_COMPARE(prompt->text(), QStringLiteral("rén kǒu（第 1 个字）"));
+        QCOMPARE(panel->session().nextStroke(), 0);
+        writeCharacter(*panel, {1, 0, 1});
+        QTRY_COMPARE(panel->character(), QStringLiteral("口"));
+        writeCharacter(*panel);
+        QTRY_COMPARE(prompt->text(), QStringLiteral("写错的词：人口"));
+        QVERIFY(Find<QPushButton>(*tab, "mistakesAgainButton")->isVisible());
+        QStringList modes;
+        for (const QJsonValue &session : f.sessionsOf(QStringLiteral("小明")))
+            modes.append(session["char"].toString() + session["mode"].toString());
+        QCOMPARE(modes, (QStringList{QStringLiteral("大dictation"), QStringLiteral("人dictation"),
+                                     QStringLiteral("人dictation"), QStringLiteral("口dictation")}));
+
+        Find<QPushButton>(*tab, "mistakesAgainButton")->click();
+        QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("听写：第 1 个词，共 1 个"));
+        QCOMPARE(panel->character(), QStringLiteral("人"));
+        QCOMPARE(panel->session().nextStroke(), 0);
+    }
+
     void lessonsAreImportedFromAFile()
     {
         RecordFolder f;

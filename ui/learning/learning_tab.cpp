@@ -2,6 +2,7 @@
 
 #include "learning/report_window.h"
 #include "learning/session_recorder.h"
+#include "characterinfo/character_info.h"
 #include "practice/practice_panel.h"
 #include "record/review_prompt.h"
 #include "widgets/message_box.h"
@@ -78,6 +79,10 @@ void LearningTab::buildControls()
     m_newPerDayBox->setRange(0, 100);
     m_reviewButton = new QPushButton(QStringLiteral("今日复习"));
     m_reportButton = new QPushButton(QStringLiteral("学习报告"));
+    m_dictationButton = new QPushButton(QStringLiteral("听写"));
+    m_dictationButton->setToolTip(QStringLiteral("听写选中的课文里的词"));
+    m_mistakesAgainButton = new QPushButton(QStringLiteral("再写写错的词"));
+    m_mistakesAgainButton->hide();
     m_promptLine = new QLabel;
     m_promptLine->setAlignment(Qt::AlignCenter);
     QFont larger = m_promptLine->font();
@@ -96,6 +101,7 @@ void LearningTab::buildControls()
         {m_lessonTextEdit, "lessonTextEdit"},   {m_addLessonButton, "addLessonButton"},
         {m_importButton, "importLessonsButton"}, {m_newPerDayBox, "newPerDayBox"},
         {m_reviewButton, "reviewButton"},       {m_reportButton, "reportButton"},
+        {m_dictationButton, "dictationButton"}, {m_mistakesAgainButton, "mistakesAgainButton"},
         {m_promptLine, "reviewPrompt"},         {m_queueLine, "queueLine"},
         {m_reviewPanel, "reviewPanel"},         {m_reportWindow, "reportWindow"}};
     for (const auto &[object, name] : names)
@@ -131,10 +137,12 @@ void LearningTab::layOutControls()
     auto *review = new QVBoxLayout;
     auto *reviewButtons = new QHBoxLayout;
     reviewButtons->addWidget(m_reviewButton);
+    reviewButtons->addWidget(m_dictationButton);
     reviewButtons->addWidget(m_queueLine, 1);
     reviewButtons->addWidget(m_reportButton);
     review->addLayout(reviewButtons);
     review->addWidget(m_promptLine);
+    review->addWidget(m_mistakesAgainButton, 0, Qt::AlignCenter);
     review->addWidget(m_reviewPanel, 1);
 
     auto *columns = new QHBoxLayout;
@@ -159,9 +167,15 @@ void LearningTab::connectControls()
     connect(m_newPerDayBox, &QSpinBox::valueChanged, this, &LearningTab::newPerDayChanged);
     connect(m_reviewButton, &QPushButton::clicked, this, &LearningTab::startReview);
     connect(m_reportButton, &QPushButton::clicked, this, &LearningTab::showReport);
+    connect(m_dictationButton, &QPushButton::clicked, this, &LearningTab::dictateLesson);
+    connect(m_mistakesAgainButton, &QPushButton::clicked, this, [this] { startDictation(m_dictation.mistaken); });
     connect(m_recorder, &SessionRecorder::sessionRecorded, this, [this](const PracticePanel *panel) {
-        if (panel == m_reviewPanel)
+        if (panel != m_reviewPanel)
+            return;
+        if (m_exercise == Exercise::Review)
             reviewRecorded();
+        else if (m_exercise == Exercise::Dictation)
+            dictationRecorded();
     });
 }
 
@@ -277,9 +291,11 @@ void LearningTab::chooseLearner()
         return;
     const QString learner = learnerOf(m_learnerList->currentItem());
     m_recorder->setLearner(learner);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_reviewButton, m_reportButton})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_reviewButton, m_reportButton, m_dictationButton})
         control->setEnabled(m_record && !learner.isEmpty());
     m_queue.clear();
+    m_exercise = Exercise::None;
+    m_mistakesAgainButton->hide();
     m_queueLine->setText(learner.isEmpty() ? QStringLiteral("不记录练习") : QStringLiteral("正在记录：") + learner);
     m_promptLine->clear();
     showLessons();
@@ -418,6 +434,9 @@ void LearningTab::startReview()
     if (!check(queue.has_value()))
         return;
     m_queue = *queue;
+    m_exercise = Exercise::Review;
+    m_mistakesAgainButton->hide();
+    m_reviewPanel->setRecordedMode(PracticeMode::FromMemory);
     showNextInQueue();
 }
 
@@ -432,7 +451,16 @@ void LearningTab::showNextInQueue()
     const QueueEntry &entry = m_queue.first();
     m_queueLine->setText(QStringLiteral("今天还剩 %1 个字").arg(m_queue.size()));
     m_promptLine->setText(ReviewPrompt(entry.character, m_record->lessons()));
-    m_reviewPanel->practise(entry.character, StrokeChartSettings(), SweepSpeed::Normal);
+    practiseInCell(entry.character);
+}
+
+// A character written just before (人 of 大人 and 人口) starts afresh.
+void LearningTab::practiseInCell(const QString &character)
+{
+    if (m_reviewPanel->character() == character)
+        m_reviewPanel->startAgain();
+    else
+        m_reviewPanel->practise(character, StrokeChartSettings(), SweepSpeed::Normal);
 }
 
 void LearningTab::reviewRecorded()
@@ -442,7 +470,59 @@ void LearningTab::reviewRecorded()
     m_queue.removeFirst();
     m_queueLine->setText(QStringLiteral("今天还剩 %1 个字").arg(m_queue.size()));
     // The finished character stays a moment before the next.
-    QTimer::singleShot(800, this, &LearningTab::showNextInQueue);
+    QTimer::singleShot(800, this, [this] {
+        if (m_exercise == Exercise::Review)
+            showNextInQueue();
+    });
+}
+
+// The words of the lesson selected in the list.
+void LearningTab::dictateLesson()
+{
+    const QListWidgetItem *item = m_lessonList->currentItem();
+    const std::optional<Lesson> lesson = item ? m_record->lesson(item->text()) : std::nullopt;
+    if (!lesson) {
+        ShowMessage(this, QStringLiteral("请先在课文里选一课。"));
+        return;
+    }
+    startDictation(LessonWords(lesson->text));
+}
+
+void LearningTab::startDictation(const QStringList &words)
+{
+    m_dictation = DictationRun{words};
+    m_exercise = Exercise::Dictation;
+    m_mistakesAgainButton->hide();
+    m_reviewPanel->setRecordedMode(PracticeMode::Dictation);
+    showDictation();
+}
+
+// The word's pinyin is the prompt; its characters are written one by one from memory.
+void LearningTab::showDictation()
+{
+    if (m_dictation.finished()) {
+        m_exercise = Exercise::None;
+        m_queueLine->setText(QStringLiteral("听写完了"));
+        m_promptLine->setText(m_dictation.mistaken.isEmpty()
+                                  ? QStringLiteral("全对了！")
+                                  : QStringLiteral("写错的词：") + m_dictation.mistaken.join(QStringLiteral("　")));
+        m_mistakesAgainButton->setVisible(!m_dictation.mistaken.isEmpty());
+        return;
+    }
+    const QString word = m_dictation.words.at(m_dictation.word);
+    m_queueLine->setText(QStringLiteral("听写：第 %1 个词，共 %2 个").arg(m_dictation.word + 1).arg(m_dictation.words.size()));
+    m_promptLine->setText(CharacterInfoTable::embedded().readingsInContext(word).join(QLatin1Char(' ')) +
+                          QStringLiteral("（第 %1 个字）").arg(m_dictation.character + 1));
+    practiseInCell(m_dictation.currentCharacter());
+}
+
+void LearningTab::dictationRecorded()
+{
+    m_dictation.written(m_reviewPanel->session().score() < 100);
+    QTimer::singleShot(800, this, [this] {
+        if (m_exercise == Exercise::Dictation)
+            showDictation();
+    });
 }
 
 void LearningTab::showReport()

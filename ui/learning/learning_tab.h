@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "learning/dictation_run.h"
 #include "record/learning_record.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class SessionRecorder;
 
 // "学习记录": the learners (one click makes one current, and every 书写练习
 // session of theirs is recorded), the lessons their new characters come
-// from, 今日复习 in a practice cell of its own, and the 学习报告. The record
+// from, 今日复习 and 听写 in a practice cell of its own, and the 学习报告. The record
 // is opened when the tab is first shown, so that a start without learners
 // asks nothing and costs nothing; until a learner is chosen nothing is
 // recorded.
@@ -53,12 +54,21 @@ private:
     void startReview();
     void showNextInQueue();
     void reviewRecorded();
+    void practiseInCell(const QString &character);
+    void startDictation(const QStringList &words);
+    void dictateLesson();
+    void showDictation();
+    void dictationRecorded();
     void showReport();
 
     AppContext &m_context;
     std::unique_ptr<LearningRecord> m_record;
     SessionRecorder *m_recorder;
+    // What the practice cell of the tab is doing.
+    enum class Exercise { None, Review, Dictation };
+    Exercise m_exercise = Exercise::None;
     QList<QueueEntry> m_queue;
+    DictationRun m_dictation;
     bool m_showing = false;  // the lists being filled: their signals are not the user's
 
     QLabel *m_recordLine;
@@ -77,6 +87,8 @@ private:
     QSpinBox *m_newPerDayBox;
     QPushButton *m_reviewButton;
     QPushButton *m_reportButton;
+    QPushButton *m_dictationButton;      // "听写" of the lesson selected
+    QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
     QLabel *m_promptLine;
     QLabel *m_queueLine;
     PracticePanel *m_reviewPanel;

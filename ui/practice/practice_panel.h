@@ -38,6 +38,8 @@ public:
     // otherwise from memory, unless a mode is set here (听写).
     void setRecordedMode(std::optional<PracticeMode> mode) { m_recordedMode = mode; }
     PracticeMode recordedMode() const;
+    // "再写一次": the character from its first stroke.
+    void startAgain();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,7 +53,6 @@ private:
     // After the hint's sweep: the stroke stays shown until it is written.
     void hintShown();
     void skipStroke();
-    void startAgain();
     void redraw();
     void say(const QString &text);
     void sayNextStroke(const QString &before);
