@@ -8,10 +8,12 @@
 #include "cli/learners_command.h"
 #include "cli/lessons_command.h"
 #include "cli/letters_command.h"
+#include "cli/cards_command.h"
 #include "cli/pinyin_command.h"
 #include "cli/record_command.h"
 #include "cli/report_command.h"
 #include "cli/review_command.h"
+#include "cli/say_command.h"
 #include "cli/standard_streams.h"
 #include "cli/stop_signals.h"
 #include "cli/utf8_arguments.h"
@@ -36,6 +38,7 @@ const char *const Usage =
     "                                  one stroke-chart picture per character into a folder\n"
     "  animate CHAR -o FILE.gif        the animation or stroke-by-stroke display as an animated GIF\n"
     "  copybook TEXT -o DIR|FILE.pdf   the Chinese copybook's A4 pages as pictures or one PDF\n"
+    "  cards TEXT -o DIR|FILE.pdf      生字卡: a card for every character, 2, 4 or 6 to an A4 page\n"
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "  check CHAR [--strokes FILE|-]   checks drawn strokes of one character as the writing practice does\n"
     "                                  (--learner NAME: records the session in the learning record)\n"
@@ -44,6 +47,8 @@ const char *const Usage =
     "  review LEARNER                  the characters due today and the day's new characters\n"
     "  report LEARNER                  learned, due, retention, practice time and the mistakes made most\n"
     "  record (--export|--import) FILE the learners and everything recorded for them as JSON\n"
+    "  say TEXT -o FILE.wav            what the window's ▶ says for the text, in the recorded voice\n"
+    "                                  (--list-missing: the characters with no recording)\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
@@ -76,6 +81,8 @@ int runVerb(QStringList arguments)
         return RunAnimateCommand(arguments);
     if (verb == QLatin1String("letters"))
         return RunLettersCommand(arguments);
+    if (verb == QLatin1String("cards"))
+        return RunCardsCommand(arguments);
     if (verb == QLatin1String("check"))
         return RunCheckCommand(arguments);
     if (verb == QLatin1String("copybook"))
@@ -90,6 +97,8 @@ int runVerb(QStringList arguments)
         return RunReportCommand(arguments);
     if (verb == QLatin1String("record"))
         return RunRecordCommand(arguments);
+    if (verb == QLatin1String("say"))
+        return RunSayCommand(arguments);
 
     Err() << "qinghe-cli: unknown verb '" << verb << "'\n\n" << Usage;
     return ExitUsage;

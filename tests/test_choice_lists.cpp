@@ -1,3 +1,4 @@
+#include "copybook/character_cards.h"
 #include "copybook/copybook_layout.h"
 #include "export/animation_frames.h"
 #include "export/export_engine.h"
@@ -60,7 +61,7 @@ QList<ListedOption> listedOptions()
         {"frame", ChoiceWords(FrameKinds)},       {"line-style", ChoiceWords(FrameLineStyles)},
         {"split", ChoiceWords(SplitModes)},       {"name", ChoiceWords(ExportNamings)},
         {"mode", ChoiceWords(AnimationModes)},    {"speed", ChoiceWords(SweepSpeeds)},
-        {"leniency", ChoiceWords(Leniencies)},
+        {"leniency", ChoiceWords(Leniencies)},    {"per-page", ChoiceWords(CardCounts)},
     };
 }
 

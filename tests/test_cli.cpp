@@ -71,7 +71,7 @@ private slots:
 
         const QString blocked = at("blocker/x.jpg");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "";
-        for (const char *verb : {"chart", "export", "animate", "copybook", "letters"})
+        for (const char *verb : {"chart", "export", "animate", "copybook", "cards", "letters"})
             QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(verb))) << QStringList{verb, "--help"} << 0 << "";
         QTest::newRow("unknown verb") << QStringList{"draw"} << 2 << "draw";
         QTest::newRow("chart without -o") << QStringList{"chart", "中"} << 2 << "-o FILE";
@@ -163,6 +163,11 @@ private slots:
         QTest::newRow("copybook under a file") << QStringList{"copybook", "天", "-o", at("blocker/c")} << 1
                                                << "cannot make the folder " + at("blocker/c")
                                                       + ": a part of the path is not a folder";
+        QTest::newRow("cards three a page") << QStringList{"cards", "天", "--per-page", "3", "-o", at("k")} << 2
+                                            << "--per-page";
+        QTest::newRow("cards without -o") << QStringList{"cards", "天"} << 2 << "-o DIR";
+        QTest::newRow("cards of punctuation only") << QStringList{"cards", "，。", "-o", at("k")} << 1
+                                                   << "no character to make a card of";
         QTest::newRow("letters name too long") << QStringList{"letters", "Ab", "-o", at(QString(300, 'n'))} << 1
                                                << ": file name too long";
         QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
@@ -200,6 +205,18 @@ private slots:
             QVERIFY(run.out.startsWith("Usage: "));
         else
             QVERIFY2(run.err.contains(mentions), qPrintable(run.err));
+    }
+
+    // Three cards two a page: two pages, as a PDF or as pictures.
+    void cardsWriteTheirPages()
+    {
+        const CliRun pdf = runCli({"cards", "天地人", "--per-page", "2", "-o", at("cards.pdf")});
+        QCOMPARE(pdf.status, 0);
+        QCOMPARE(pdf.out.trimmed(), QStringLiteral("2"));
+        QVERIFY(FileBytes(at("cards.pdf")).startsWith("%PDF"));
+        const CliRun pictures = runCli({"cards", "天地人", "--per-page", "6", "--dpi", "96", "-o", at("cards")});
+        QCOMPARE(pictures.status, 0);
+        QCOMPARE(QDir(at("cards")).entryList(QDir::Files), QStringList{"1.jpg"});
     }
 
     // A name that is nothing once its extension is replaced, or names a

@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "copybook/character_cards.h"
 #include "copybook/copybook_page_view.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_tab.h"
@@ -115,6 +116,7 @@ private slots:
     void fontChoiceKeepsTheSimplifiedVariantByItsChineseName();
     void schoolPartsRecountAndRedrawAtOnce();
     void controlsFitA1024By600Screen();
+    void cardsAreAPageKindWithTheirOwnCount();
 };
 
 void TestCopybookTab::startsWithItsDefaultsAndDrawsNothing()
@@ -834,6 +836,37 @@ void TestCopybookTab::controlsFitA1024By600Screen()
     Find<QLabel>(tab, "skippedLine")->setText(QStringLiteral("已略过：") + QString(200, QChar(u'，')));
     Find<QLabel>(tab, "skippedLine")->setVisible(true);
     QVERIFY2(tab.minimumSizeHint().width() <= 1024, qPrintable(QString::number(tab.minimumSizeHint().width())));
+}
+
+void TestCopybookTab::cardsAreAPageKindWithTheirOwnCount()
+{
+    CopybookTab tab(context());
+    auto *pageKindList = Find<QComboBox>(tab, "pageKindList");
+    auto *cardCountList = Find<QComboBox>(tab, "cardCountList");
+    auto *preview = Find<DisplayImage>(tab, "preview");
+    auto *pageCountLabel = Find<QLabel>(tab, "pageCountLabel");
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    const QImage sheet = preview->picture().copy();
+    QVERIFY(!cardCountList->isEnabled());
+
+    // The sample's 33 characters: 9 pages of four cards, 17 of two, 6 of six.
+    pageKindList->setCurrentIndex(ChoiceIndex(CopybookPageKinds, CopybookPageKind::Cards));
+    QVERIFY(cardCountList->isEnabled());
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：9 页A4纸"));
+    QVERIFY(preview->picture() != sheet);
+    QVERIFY(previewHasInk(tab));
+    const QImage four = preview->picture().copy();
+    for (const auto &[count, pages] : {std::pair{2, 17}, std::pair{6, 6}}) {
+        cardCountList->setCurrentIndex(ChoiceIndex(CardCounts, count));
+        QCOMPARE(pageCountLabel->text(), QStringLiteral("共：%1 页A4纸").arg(pages));
+        QVERIFY(preview->picture() != four);
+    }
+
+    pageKindList->setCurrentIndex(ChoiceIndex(CopybookPageKinds, CopybookPageKind::Sheet));
+    QVERIFY(!cardCountList->isEnabled());
+    QCOMPARE(pageCountLabel->text(), QStringLiteral("共：7 页A4纸"));
+    QCOMPARE(preview->picture(), sheet);
 }
 
 QINGHE_TEST(test_copybook_tab, TestCopybookTab, TestApplication::Widgets)

@@ -7,6 +7,8 @@
 
 #include <QImageReader>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -23,6 +25,47 @@ CopybookSettings sampleSettings(const QString &text = CopybookSampleText, int ro
 }
 
 
+
+// The fonts a PDF embeds, by the names it gives them, sorted.
+QStringList pdfFontNames(const QByteArray &pdf)
+{
+    QStringList names;
+    // A subset's name starts with six capitals and a plus.
+    const QRegularExpression baseFont(QStringLiteral("/FontName /(?:[A-Z]{6}\\+)?([^\\s/]+)"));
+    for (auto match = baseFont.globalMatch(QString::fromLatin1(pdf)); match.hasNext();)
+        names << match.next().captured(1);
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+// The first pixel where two grey pages differ by more than rounding away from
+// the ink's edges (where the first page's 5 × 5 neighbourhood is all one
+// level); (-1, -1) when there is none. Two rasterisers spread the coverage of
+// an edge's pixels differently, but a glyph in the wrong place, a hole where
+// strokes overlap or a missing character shows inside the ink or the paper.
+QPoint differenceAwayFromEdges(const QImage &expected, const QImage &actual)
+{
+    constexpr int Rounding = 8;
+    constexpr int Reach = 2;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (std::abs(expected.constScanLine(y)[x] - actual.constScanLine(y)[x]) <= Rounding)
+                continue;
+            int low = 255;
+            int high = 0;
+            for (int ny = std::max(0, y - Reach); ny <= std::min(expected.height() - 1, y + Reach); ++ny) {
+                for (int nx = std::max(0, x - Reach); nx <= std::min(expected.width() - 1, x + Reach); ++nx) {
+                    low = std::min<int>(low, expected.constScanLine(ny)[nx]);
+                    high = std::max<int>(high, expected.constScanLine(ny)[nx]);
+                }
+            }
+            if (high - low <= Rounding)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
+}
 
 int pdfImageCount(const QByteArray &pdf)
 {
@@ -75,6 +118,7 @@ private slots:
     void pdfHasOnePageOfVectorsPerCopybookPage();
     void printingGivesOneSheetPerPictureAndAnEmptyOneForAGap();
     void pdfWithEverySchoolPartHasItsPagesInVectors();
+    void lessonPdfIsSmallTextThatLooksLikeItsPictures();
 };
 
 void TestPageFiles::printingReadsA600DpiPage()
@@ -221,11 +265,16 @@ void TestPageFiles::pdfHasOnePageOfVectorsPerCopybookPage()
     QCOMPARE(PdfPageCount(pdf), 7);
     QCOMPARE(pdfImageCount(pdf), 0);
     QVERIFY2(pdf.size() < 2'000'000, qPrintable(QString::number(pdf.size())));
-    // Filled outlines: moves, lines or curves and fills in the page content.
-    bool hasPaths = false;
-    for (const QByteArray &stream : pdfStreams(pdf))
-        hasPaths = hasPaths || (stream.contains(" m\n") && stream.contains(" c\n") && stream.contains("\nf"));
-    QVERIFY(hasPaths);
+    // The characters as text of the embedded stroke font, the grids as lines.
+    bool hasText = false;
+    bool hasLines = false;
+    for (const QByteArray &stream : pdfStreams(pdf)) {
+        hasText = hasText || (stream.contains("BT\n") && stream.contains(" Tf"));
+        hasLines = hasLines || (stream.contains(" m\n") && stream.contains(" l\n") && stream.contains("\nS"));
+    }
+    QVERIFY(hasText);
+    QVERIFY(hasLines);
+    QCOMPARE(pdfFontNames(pdf), QStringList({QStringLiteral("AbcManuscript"), QStringLiteral("KESU-KaiTi-GB2312")}));
 }
 
 void TestPageFiles::printingGivesOneSheetPerPictureAndAnEmptyOneForAGap()
@@ -352,8 +401,60 @@ void TestPageFiles::pdfWithEverySchoolPartHasItsPagesInVectors()
     const QByteArray pdf = FileBytes(path);
     QCOMPARE(PdfPageCount(pdf), pages);
     QCOMPARE(pdfImageCount(pdf), 0);
-    // The pinyin, the names and the title are outlines too: no font goes into the file.
-    QVERIFY(!pdf.contains("/FontFile"));
+    // The characters, pinyin, names and title are text of the program's own
+    // fonts, embedded; nothing else goes into the file.
+    QCOMPARE(pdfFontNames(pdf), QStringList({QStringLiteral("AbcManuscript"), QStringLiteral("KESU-KaiTi-GB2312"),
+                                             QStringLiteral("PinYinok")}));
+}
+
+void TestPageFiles::lessonPdfIsSmallTextThatLooksLikeItsPictures()
+{
+    const QString rasteriser = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString textReader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (rasteriser.isEmpty() || textReader.isEmpty())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are not installed");
+    CopybookSettings settings = sampleSettings(QStringLiteral("影子前后左右"));
+    settings.pinyin = settings.orderRow = settings.strokeNames = settings.nameLine = true;
+    const int pages = CopybookPlan(settings).pageCount();
+    QCOMPARE(pages, 3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("影子.pdf"));
+    QList<PageFailure> failures;
+    QString error;
+    QVERIFY2(WritePagePdf(path, TestFonts(), pages, CopybookPageDrawer(settings), QStringLiteral("影子"), &failures,
+                          &error),
+             qPrintable(error));
+    // Outlines made it 605 kB; the printer's queue takes 150 kB at once.
+    QVERIFY2(QFileInfo(path).size() <= 150'000, qPrintable(QString::number(QFileInfo(path).size())));
+
+    QProcess reader;
+    reader.start(textReader, {path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30'000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString &expected : {QStringLiteral("影"), QStringLiteral("右"), QStringLiteral("yǐng"),
+                                    QStringLiteral("姓名"), QStringLiteral("横折")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + text.left(200)));
+
+    // Each page as poppler rasterises it at 150 dpi against the page drawn
+    // as outlines by Qt at the same size: they may part only at the edges.
+    constexpr int Dpi = 150;
+    QProcess raster;
+    raster.start(rasteriser, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), path,
+                              dir.filePath(QStringLiteral("page"))});
+    QVERIFY(raster.waitForFinished(60'000));
+    const DrawPageFunction draw = CopybookPageDrawer(settings);
+    for (int page = 1; page <= pages; ++page) {
+        const QImage rasterised(dir.filePath(QStringLiteral("page-%1.pgm").arg(page)));
+        QVERIFY(!rasterised.isNull());
+        QImage outlines(rasterised.size(), QImage::Format_Grayscale8);
+        outlines.fill(Qt::white);
+        QPainter painter(&outlines);
+        painter.scale(rasterised.width() / A4SheetPoints().width(), rasterised.height() / A4SheetPoints().height());
+        QVERIFY(draw(painter, TestFonts(), A4SheetPoints(), page).isEmpty());
+        painter.end();
+        const QPoint away = differenceAwayFromEdges(outlines, rasterised.convertToFormat(QImage::Format_Grayscale8));
+        QVERIFY2(away.x() < 0, qPrintable(QStringLiteral("page %1 differs at %2, %3").arg(page).arg(away.x()).arg(away.y())));
+    }
 }
 
 QINGHE_TEST(test_page_files, TestPageFiles, TestApplication::Widgets)

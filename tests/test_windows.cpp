@@ -38,10 +38,14 @@ private slots:
         QVERIFY(Find<QLabel>(box, "purposeLabel")->wordWrap());
         QVERIFY(!Find<QLabel>(box, "pictureCaption")->text().isEmpty());
         QCOMPARE(Find<QPushButton>(box, "okButton")->text(), QStringLiteral("确定"));
+        const QString credit = Find<QLabel>(box, "voiceCredit")->text();
+        for (const char *part : {"Chen Wang", "Yue Tan", "audio-cmn", "CC BY-SA"})
+            QVERIFY2(credit.contains(QLatin1String(part)), part);
     }
 
-    // Everything is shown whole inside the fixed 634 × 452 box: the
-    // description, then the caption over the picture, then the button.
+    // Everything is shown whole inside the fixed 634 × 476 box: the
+    // description, then the caption over the picture, the voice's credit,
+    // then the button.
     void aboutBoxLayout()
     {
         AboutBox box(TestFonts());
@@ -49,14 +53,15 @@ private slots:
         auto *picture = Find<QLabel>(box, "picture");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(box.size(), QSize(634, 452));
+        QCOMPARE(box.size(), QSize(634, 476));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         QCOMPARE(picture->size(), QSize(450, 271));
         QCOMPARE(picture->pixmap().size(), QSize(450, 271));
         QCOMPARE(purposeLabel->width(), 567);
         QVERIFY(purposeLabel->height() >= purposeLabel->heightForWidth(567));
-        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture, Find<QPushButton>(box, "okButton")};
-        for (int i = 0; i < 4; ++i) {
+        const QWidget *order[] = {purposeLabel, Find<QLabel>(box, "pictureCaption"), picture,
+                                  Find<QLabel>(box, "voiceCredit"), Find<QPushButton>(box, "okButton")};
+        for (int i = 0; i < 5; ++i) {
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
                 QVERIFY2(order[i - 1]->geometry().bottom() < order[i]->geometry().top(),

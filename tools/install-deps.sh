@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     python3-fonttools python3-booleanoperations fonts-sil-andika   # Latin fonts
     espeak-ng sox                                                 # pinyin sounds
+    ffmpeg python3-numpy          # the recorded voice: mp3 decoding, the pitch check
     unicode-data                  # 通用规范汉字表 (Unihan kTGH) for make_hanzi_fonts.py
     rime-data-stroke              # the third order source of compare_stroke_data.py
 )

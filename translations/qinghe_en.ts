@@ -21,6 +21,10 @@
         <translation>        This program holds the 6763 characters of the GB2312-1980 national character set and the 210 further characters of the Table of General Standard Chinese Characters, for preschool and primary-school children learning Chinese characters and the pinyin letters.
         It is made for many settings: children at home open it and learn with a grown-up, teachers save stroke orders as pictures to arrange in office programs, multimedia classrooms show the stroke order across the whole screen in full-screen mode, and publishers save stroke orders as high-resolution pictures (300 or 600 dpi) for typesetting and printing.</translation>
     </message>
+    <message>
+        <source>读音录音：Chen Wang（音节）、Yue Tan（词语），来自 audio-cmn，依 CC BY-SA 许可使用。</source>
+        <translation>Recorded voice: Chen Wang (syllables), Yue Tan (words), from audio-cmn, used under CC BY-SA.</translation>
+    </message>
 </context>
 <context>
     <name>BatchExportDialog</name>
@@ -226,6 +230,26 @@ The first: %1</translation>
     <message>
         <source>听写</source>
         <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>每页2张</source>
+        <translation>2 a page</translation>
+    </message>
+    <message>
+        <source>每页4张</source>
+        <translation>4 a page</translation>
+    </message>
+    <message>
+        <source>每页6张</source>
+        <translation>6 a page</translation>
+    </message>
+    <message>
+        <source>字帖</source>
+        <translation>Practice sheet</translation>
+    </message>
+    <message>
+        <source>生字卡</source>
+        <translation>Character cards</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1238,21 @@ These pages could not be drawn whole:
     <message>
         <source>文字太长，只保留了前%1个字。</source>
         <translation>The text is too long: only its first %1 characters were kept.</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceButton</name>
+    <message>
+        <source>这台电脑没有可用的声音输出设备，听不到读音。</source>
+        <translation>This computer has no sound output: the reading cannot be heard.</translation>
+    </message>
+    <message>
+        <source>没有 %1 的录音</source>
+        <translation>No recording of %1</translation>
+    </message>
+    <message>
+        <source>朗读 %1（%2）；按住 Shift 朗读整段</source>
+        <translation>Say %1 (%2); with Shift, the whole text</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "copybook/copybook_plan.h"
 #include "copybook/school_rows.h"
 #include "strokes/stroke_chart.h"
+#include "strokes/text_ink.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -47,12 +48,20 @@ namespace {
 
 // The character of one cell as it is filled: stroke by stroke for our own
 // stroke font, so that overlapping strokes stay solid; whole for a system font.
+// A painter that keeps text as text gets our font's character as one glyph
+// (the PDF embeds the font's subset); a system font stays outlines, since its
+// licence may not let it be embedded.
 class CellCharacter {
 public:
     // With the stroke font, origin is the top left of the text line; with a
     // system font, the start of the baseline.
-    CellCharacter(const StrokeFontSet &fonts, const QFont *systemFont, const QString &ch, QPointF origin, int emSize)
+    CellCharacter(const StrokeFontSet &fonts, const QFont *systemFont, const QString &ch, QPointF origin, int emSize,
+                  bool asText)
     {
+        if (!systemFont && asText) {
+            m_glyph = TextInk(fonts, StrokeFontName, ch, emSize, origin);
+            return;
+        }
         if (!systemFont) {
             StrokeIterator strokes(CharacterPath(fonts, StrokeFontName, ch, emSize, origin));
             for (QPainterPath stroke = strokes.next(); !stroke.isEmpty(); stroke = strokes.next())
@@ -66,11 +75,14 @@ public:
 
     void fill(QPainter &painter, const QBrush &brush) const
     {
+        if (m_glyph)
+            m_glyph->fill(painter, brush);
         for (const QPainterPath &piece : m_pieces)
             painter.fillPath(piece, brush);
     }
 
 private:
+    std::optional<TextInk> m_glyph;
     QList<QPainterPath> m_pieces;
 };
 
@@ -133,7 +145,8 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
                     break;
                 }
                 const QPointF origin = systemFont ? systemBaseline : QPointF(m.left + offsetX, m.top + offsetY);
-                characters.emplace_back(fonts, systemFont ? &*systemFont : nullptr, ch, origin, m.characterSize);
+                characters.emplace_back(fonts, systemFont ? &*systemFont : nullptr, ch, origin, m.characterSize,
+                                        KeepsTextAsText(painter));
             }
             if (!outcome.complete)
                 break;
@@ -174,8 +187,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     painter.setTransform(base);
     if (outcome.complete && settings.pageNumbers) {
         const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
-        painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin),
-                         modelBrush);
+        TextInk(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin).fill(painter, modelBrush);
     }
     painter.restore();
     return outcome;

@@ -5,6 +5,16 @@
 
 #include <memory>
 
+QString NoStrokeDataMessageFor(QChar ch)
+{
+    // A tab or an escape is named by its code: it would not show, or would drive a terminal.
+    const QString shown =
+        ch.isPrint() ? QString(ch) : QStringLiteral("U+%1").arg(uint(ch.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "“%1”暂时不能读取笔画数据！"),
+                             QStringLiteral("'%1' has no stroke data"))
+        .arg(shown);
+}
+
 DrawPageFunction CopybookPageDrawer(const CopybookSettings &settings)
 {
     // Planned once for all pages and all workers: the plan is only read.
@@ -14,13 +24,7 @@ DrawPageFunction CopybookPageDrawer(const CopybookSettings &settings)
             CopybookPageLayout(painter, fonts, settings, *plan, sheet.width(), sheet.height(), page);
         if (outcome.complete)
             return QString();
-        // A tab or an escape is named by its code: it would not show, or would drive a terminal.
-        const QChar ch = settings.text.at(outcome.stoppedAt);
-        const QString shown =
-            ch.isPrint() ? QString(ch) : QStringLiteral("U+%1").arg(uint(ch.unicode()), 4, 16, QLatin1Char('0')).toUpper();
-        return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "“%1”暂时不能读取笔画数据！"),
-                                 QStringLiteral("'%1' has no stroke data"))
-            .arg(shown);
+        return NoStrokeDataMessageFor(settings.text.at(outcome.stoppedAt));
     };
 }
 

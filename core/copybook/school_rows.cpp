@@ -1,6 +1,7 @@
 #include "copybook/school_rows.h"
 
 #include "strokes/stroke_chart.h"
+#include "strokes/text_ink.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,22 +21,22 @@ QBrush brushOf(RgbColour colour)
 
 } // namespace
 
-QPainterPath PinyinPath(const StrokeFontSet &fonts, const QString &text, qreal xHeight, QPointF baselineCentre,
-                        qreal maxWidth)
+TextInk PinyinInk(const StrokeFontSet &fonts, const QString &text, qreal xHeight, QPointF baselineCentre,
+                  qreal maxWidth)
 {
     const QRawFont *font = fonts.family(PinyinFontName);
     if (!font || text.isEmpty() || font->xHeight() <= 0)
-        return QPainterPath();
+        return TextInk();
     const qreal em = xHeight * font->pixelSize() / font->xHeight();
     const qreal ascent = font->ascent() * em / font->pixelSize();
-    const QPainterPath path = CharacterPath(fonts, PinyinFontName, text, em, QPointF(0, -ascent));
-    const QRectF box = path.boundingRect();
+    const TextInk ink(fonts, PinyinFontName, text, em, QPointF(0, -ascent));
+    const QRectF box = ink.boundingRect();
     const qreal narrowing = box.width() > maxWidth ? maxWidth / box.width() : 1.0;
     QTransform place;
     place.translate(baselineCentre.x(), baselineCentre.y());
     place.scale(narrowing, narrowing);
     place.translate(-box.center().x(), 0);
-    return place.map(path);
+    return ink.mapped(place);
 }
 
 void DrawPinyinBand(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
@@ -58,8 +59,8 @@ void DrawPinyinBand(QPainter &painter, const StrokeFontSet &fonts, const Copyboo
     const qreal baseline = topLeft.y() + BandLines[2] * rows.band;
     for (const PinyinOverCell &cell : cells) {
         const QPointF centre(topLeft.x() + (cell.column + 0.5) * rows.cellSide, baseline);
-        painter.fillPath(PinyinPath(fonts, cell.reading, xHeight, centre, rows.cellSide - 2 * PinyinSideRoom),
-                         brushOf(cell.model ? settings.modelColour : settings.tracingColour));
+        PinyinInk(fonts, cell.reading, xHeight, centre, rows.cellSide - 2 * PinyinSideRoom)
+            .fill(painter, brushOf(cell.model ? settings.modelColour : settings.tracingColour));
     }
     painter.restore();
 }
@@ -107,13 +108,12 @@ void DrawCopybookHeader(QPainter &painter, const StrokeFontSet &fonts, const Cop
     const QBrush ink = brushOf(settings.modelColour);
     qreal y = topLeft.y();
     if (rows.titleRow > 0) {
-        QPainterPath title = TextLinePath(fonts, settings.title.trimmed(), rows.titleRow * 0.7);
+        TextInk title = TextLineInk(fonts, settings.title.trimmed(), rows.titleRow * 0.7);
         if (const qreal w = title.boundingRect().width(); w > width)
-            title = QTransform::fromScale(width / w, width / w).map(title);
+            title = title.mapped(QTransform::fromScale(width / w, width / w));
         const QRectF box = title.boundingRect();
-        painter.fillPath(title.translated(topLeft.x() + width / 2 - box.center().x(),
-                                          y + rows.titleRow / 2.0 - box.center().y()),
-                         ink);
+        title.translated(topLeft.x() + width / 2 - box.center().x(), y + rows.titleRow / 2.0 - box.center().y())
+            .fill(painter, ink);
         y += rows.titleRow;
     }
     const qreal size = rows.nameRow * 0.55;
@@ -124,13 +124,13 @@ void DrawCopybookHeader(QPainter &painter, const StrokeFontSet &fonts, const Cop
     const QStringList labels{QStringLiteral("姓名"), QStringLiteral("班级"), QStringLiteral("日期")};
     for (int i = 0; i < labels.size(); ++i) {
         // The stroke font has no colon: the pinyin letters lend theirs.
-        QPainterPath label = CharacterPath(fonts, StrokeFontName, labels[i], size, QPointF());
-        const QPainterPath colon = CharacterPath(fonts, PinyinFontName, QStringLiteral(":"), size, QPointF());
-        label.addPath(colon.translated(label.boundingRect().right() + size * 0.15 - colon.boundingRect().left(),
+        TextInk label(fonts, StrokeFontName, labels[i], size, QPointF());
+        const TextInk colon(fonts, PinyinFontName, QStringLiteral(":"), size, QPointF());
+        label.add(colon.translated(label.boundingRect().right() + size * 0.15 - colon.boundingRect().left(),
                                        label.boundingRect().bottom() - colon.boundingRect().bottom()));
         const QRectF box = label.boundingRect();
         const qreal x = topLeft.x() + i * field;
-        painter.fillPath(label.translated(x - box.left(), line - 2 - box.bottom()), ink);
+        label.translated(x - box.left(), line - 2 - box.bottom()).fill(painter, ink);
         painter.drawLine(QPointF(x + box.width() + size * 0.3, line), QPointF(x + field - size, line));
     }
     painter.restore();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "copybook/copybook_plan.h"
+#include "strokes/text_ink.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
 
 class QPainter;
-class QPainterPath;
 
 // The parts school copybooks add to the plain sheet, each drawn in points
 // from its top-left corner on a painter whose unit is the point.
@@ -29,8 +29,8 @@ void DrawPinyinBand(QPainter &painter, const StrokeFontSet &fonts, const Copyboo
 // Pinyin set on the band's lines: the x-height fills the middle space, the
 // baseline lies on baselineCentre and the text is centred on it, narrowed to
 // maxWidth when longer.
-QPainterPath PinyinPath(const StrokeFontSet &fonts, const QString &text, qreal xHeight, QPointF baselineCentre,
-                        qreal maxWidth);
+TextInk PinyinInk(const StrokeFontSet &fonts, const QString &text, qreal xHeight, QPointF baselineCentre,
+                  qreal maxWidth);
 
 // Order row `row` of a block: the character built up stroke by stroke in
 // small cells, as the stroke chart's 笔画式, with the stroke names under them

@@ -2,20 +2,22 @@
 
 #include "characterinfo/character_info.h"
 #include "strokes/grid_stamps.h"
+#include "strokes/text_ink.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // "3 横折": the stroke's number in manuscript digits, then its name in the
 // stroke font, with the text line's top left at the origin.
-QPainterPath strokeLabel(const StrokeFontSet &fonts, int number, const QString &name, int size)
+TextInk strokeLabel(const StrokeFontSet &fonts, int number, const QString &name, int size)
 {
-    QPainterPath label = CharacterPath(fonts, ManuscriptFontName, QString::number(number), size, QPointF(0, 0));
+    TextInk label(fonts, ManuscriptFontName, QString::number(number), size, QPointF(0, 0));
     const qreal gap = size * 0.3;
-    label.addPath(CharacterPath(fonts, StrokeFontName, name, size, QPointF(label.boundingRect().right() + gap, 0)));
+    label.add(TextInk(fonts, StrokeFontName, name, size, QPointF(label.boundingRect().right() + gap, 0)));
     return label;
 }
 
@@ -90,6 +92,11 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
     StrokeIterator strokes(character);
     const int n = strokes.count();
+    // The finished character is a whole one: on a PDF, one glyph of the
+    // embedded font instead of every stroke's outline again.
+    std::optional<TextInk> wholeCharacter;
+    if (KeepsTextAsText(painter))
+        wholeCharacter.emplace(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
     const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
@@ -111,21 +118,21 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
             strokes.rewind();
         DrawPracticeGridStamped(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
         if (settings.strokeNumbers)
-            painter.fillPath(CharacterPath(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
-                                           QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset)),
-                             mainBrush);
+            TextInk(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
+                    QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset))
+                .fill(painter, mainBrush);
         if (settings.outline)
             painter.strokePath(character, outlinePen);
         if (info && i < info->strokeNames.size()) {
-            QPainterPath label = strokeLabel(fonts, i + 1, info->strokeNames.at(i), nameSize);
+            TextInk label = strokeLabel(fonts, i + 1, info->strokeNames.at(i), nameSize);
             // A long name (横折折折钩) shrinks to the cell's width rather
             // than run into its neighbour's.
             if (const qreal width = label.boundingRect().width(); width > m.cell)
-                label = QTransform::fromScale(m.cell / width, m.cell / width).map(label);
+                label = label.mapped(QTransform::fromScale(m.cell / width, m.cell / width));
             const QRectF box = label.boundingRect();
-            painter.fillPath(label.translated(left + (m.cell - box.width()) / 2 - box.left(),
-                                              top + m.cell + (m.nameRow - box.height()) / 2 - box.top()),
-                             mainBrush);
+            label.translated(left + (m.cell - box.width()) / 2 - box.left(),
+                             top + m.cell + (m.nameRow - box.height()) / 2 - box.top())
+                .fill(painter, mainBrush);
         }
 
         if (settings.splitMode == SplitMode::Follow) {
@@ -138,6 +145,10 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
             for (int k = i + 1; k < n; ++k)
                 painter.fillPath(strokes.next(), tracingBrush);
             strokes.rewind();
+        }
+        if (i == n - 1 && wholeCharacter) {
+            wholeCharacter->fill(painter, mainBrush);
+            continue;
         }
         for (int k = 0; k <= i; ++k)
             painter.fillPath(strokes.next(), mainBrush);

@@ -1,6 +1,7 @@
 #include "strokes/stroke_fonts.h"
 
 #include "base/file_error.h"
+#include "strokes/text_ink.h"
 
 #include <QSet>
 #include <algorithm>
@@ -60,6 +61,19 @@ const QRawFont *StrokeFontSet::addedFamily(const QString &name) const
     return nullptr;
 }
 
+QByteArray StrokeFontSet::bytesOf(const QRawFont *font) const
+{
+    const std::pair<const QRawFont *, const QByteArray *> sources[] = {
+        {&m_strokes, &m_bytes.strokeFont},           {&m_pieces, &m_bytes.animationFont},
+        {&m_addedStrokes, &m_bytes.addedStrokeFont}, {&m_addedPieces, &m_bytes.addedAnimationFont},
+        {&m_manuscript, &m_bytes.manuscriptFont},    {&m_pinyin, &m_bytes.pinyinFont}};
+    for (const auto &[raw, bytes] : sources) {
+        if (raw == font)
+            return *bytes;
+    }
+    return QByteArray();
+}
+
 bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters, QString *error)
 {
     for (const QString &name : {StrokeFontName, AnimationFontName}) {
@@ -117,10 +131,7 @@ QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName
     return path;
 }
 
-namespace {
-
-// The form the pinyin letters' font has of punctuation typed in Chinese.
-QChar asciiForm(QChar ch)
+QChar PinyinLettersForm(QChar ch)
 {
     const char16_t unit = ch.unicode();
     if (unit >= 0xFF01 && unit <= 0xFF5E) // full-width ASCII: （）：，！？ and the rest
@@ -140,8 +151,6 @@ QChar asciiForm(QChar ch)
     }
 }
 
-} // namespace
-
 QStringList TextLineLeftOut(const StrokeFontSet &fonts, const QString &text)
 {
     const QRawFont *strokes = fonts.family(StrokeFontName);
@@ -154,7 +163,7 @@ QStringList TextLineLeftOut(const StrokeFontSet &fonts, const QString &text)
     for (const char32_t code : text.toUcs4()) {
         const bool drawn = code > 0xFFFF || QChar::script(code) == QChar::Script_Han || strokes->supportsCharacter(code)
                                ? strokes->supportsCharacter(code) || added->supportsCharacter(code)
-                               : letters->supportsCharacter(asciiForm(QChar(code)));
+                               : letters->supportsCharacter(PinyinLettersForm(QChar(code)));
         if (!drawn && !named.contains(code)) {
             named.insert(code);
             leftOut << QString::fromUcs4(&code, 1);
@@ -165,31 +174,5 @@ QStringList TextLineLeftOut(const StrokeFontSet &fonts, const QString &text)
 
 QPainterPath TextLinePath(const StrokeFontSet &fonts, const QString &text, qreal emSize)
 {
-    QPainterPath line;
-    line.setFillRule(Qt::OddEvenFill);
-    const QRawFont *strokes = fonts.family(StrokeFontName);
-    const QRawFont *letters = fonts.family(PinyinFontName);
-    if (!strokes || !letters)
-        return line;
-    const auto chinese = [strokes](QChar ch) {
-        return ch.isSurrogate() || ch.script() == QChar::Script_Han || strokes->supportsCharacter(ch);
-    };
-    const qreal baseline = strokes->ascent() * emSize / strokes->pixelSize();
-    qreal x = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        const bool fromStrokes = chinese(text[start]);
-        qsizetype end = start + 1;
-        while (end < text.size() && chinese(text[end]) == fromStrokes)
-            ++end;
-        QString run = text.mid(start, end - start);
-        if (!fromStrokes)
-            std::transform(run.begin(), run.end(), run.begin(), asciiForm);
-        const QRawFont *font = fromStrokes ? strokes : letters;
-        qreal advance = 0;
-        line.addPath(CharacterPath(fonts, fromStrokes ? StrokeFontName : PinyinFontName, run, emSize,
-                                   QPointF(x, baseline - font->ascent() * emSize / font->pixelSize()), &advance));
-        x += advance;
-        start = end;
-    }
-    return line;
+    return TextLineInk(fonts, text, emSize).outline();
 }

@@ -29,6 +29,8 @@ public:
     // The font that carries the added characters of a stroke font family
     // (StrokeFontName or AnimationFontName); nullptr for any other.
     const QRawFont *addedFamily(const QString &name) const;
+    // The bytes one of the set's raw fonts was loaded from; empty for any other font.
+    QByteArray bytesOf(const QRawFont *font) const;
 
 private:
     // The raw fonts read these bytes where they lie, so the set keeps them.
@@ -61,6 +63,10 @@ QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName
 // pinyin letters' font, full-width punctuation in its ASCII form, so that
 // "第2课（上）" keeps its 2 and its brackets. What neither font has is left out.
 QPainterPath TextLinePath(const StrokeFontSet &fonts, const QString &text, qreal emSize);
+
+// The form the pinyin letters' font has of punctuation typed in Chinese
+// (full-width brackets, the ideographic full stop): their ASCII forms.
+QChar PinyinLettersForm(QChar ch);
 
 // The characters of text that TextLinePath leaves out (neither font has
 // them: control characters, emoji), each once, in order of first appearance.

@@ -4,6 +4,7 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "output/save_command.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
 #include "widgets/colour_panel.h"
@@ -195,7 +196,10 @@ QWidget *StrokeTab::buildCharacterLine()
     characterLinePanel->setPalette(white);
     auto *line = new QHBoxLayout(characterLinePanel);
     line->setContentsMargins(12, 0, 12, 0);
-    line->addWidget(m_characterLine, 1);
+    line->addWidget(m_characterLine);
+    m_voiceButton = new VoiceButton(SharedVoicePlayer());
+    line->addWidget(m_voiceButton);
+    line->addStretch(1);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
     NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
@@ -272,6 +276,7 @@ void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
     m_characterLine->setText(CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
                                            CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)

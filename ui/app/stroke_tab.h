@@ -20,6 +20,7 @@ class QScrollArea;
 class RadioGroup;
 class SelectionKeepingEdit;
 class StrokeQueryController;
+class VoiceButton;
 
 // "学汉字笔顺": the input box, the settings and the display, and the
 // controller that picks a character and hands it to one of the views. Its
@@ -118,6 +119,7 @@ private:
     QCheckBox *m_outlineCheck;
     QCheckBox *m_strokeNamesCheck; // "显示笔画名称"
     QLabel *m_characterLine;       // the line above the display: pinyin, radical, strokes
+    VoiceButton *m_voiceButton;    // the ▶ after it
     QPushButton *m_savePictureButton;
     QPushButton *m_saveAnimationButton;
     RadioGroup *m_pictureTypeGroup;

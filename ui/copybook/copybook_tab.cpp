@@ -1,5 +1,6 @@
 #include "copybook/copybook_tab.h"
 
+#include "copybook/character_cards.h"
 #include "copybook/copybook_pages.h"
 #include "copybook/copybook_plan.h"
 #include "widgets/colour_panel.h"
@@ -159,6 +160,9 @@ void CopybookTab::buildLookControls()
     m_pageLayoutGroup = new RadioGroup(tr("版面类型"),
                          {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
     m_pageLayoutGroup->setEnabled(false);
+    m_pageKindList = ChoiceList(CopybookPageKinds, CopybookPageKind::Sheet);
+    m_cardCountList = ChoiceList(CardCounts, DefaultCardsPerPage);
+    m_cardCountList->setEnabled(false);
     m_sidesGroup = RadioGroup::ofChoices(tr("排版"), PageSides, defaults.doubleSided);
     m_frameGroup = new QGroupBox(tr("装饰边框"));
     auto *frame = new QHBoxLayout(m_frameGroup);
@@ -192,7 +196,9 @@ void CopybookTab::nameControls()
                  {m_modelCheck, "modelCheck"},
                  {m_pageNumbersCheck, "pageNumbersCheck"},
                  {m_pageLayoutGroup, "pageLayoutGroup"},
-                 {m_sidesGroup, "sidesGroup"}});
+                 {m_sidesGroup, "sidesGroup"},
+                 {m_pageKindList, "pageKindList"},
+                 {m_cardCountList, "cardCountList"}});
 }
 
 QHBoxLayout *CopybookTab::textRow()
@@ -214,6 +220,8 @@ QHBoxLayout *CopybookTab::schoolRow()
 {
     // The school parts share their row with the line of skipped characters.
     auto *row = new QHBoxLayout;
+    row->addWidget(m_pageKindList);
+    row->addWidget(m_cardCountList);
     row->addWidget(m_pinyinCheck);
     row->addWidget(m_orderRowCheck);
     row->addWidget(m_strokeNamesCheck);
@@ -269,6 +277,10 @@ void CopybookTab::connectControls()
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(m_pageLayoutGroup, &RadioGroup::clicked, m_pages, &CopybookPageView::redraw);
     connect(m_sidesGroup, &RadioGroup::clicked, this, &CopybookTab::refreshPagesAndPreview);
+    for (QComboBox *list : {m_pageKindList, m_cardCountList})
+        connect(list, &QComboBox::currentIndexChanged, this, &CopybookTab::refreshPagesAndPreview);
+    connect(m_pageKindList, &QComboBox::currentIndexChanged, m_cardCountList,
+            [this] { m_cardCountList->setEnabled(cardsPerPage() > 0); });
     connect(m_fontList, &QComboBox::currentIndexChanged, this, &CopybookTab::fontChosen);
     for (QLineEdit *field : {m_horizontalOffsetField, m_verticalOffsetField})
         connect(field, &QLineEdit::textChanged, this, &CopybookTab::offsetEdited);
@@ -331,7 +343,16 @@ void CopybookTab::countPages()
     const CopybookText text = typedText();
     m_skippedLine->setText(skippedLineText(text.skipped));
     m_skippedLine->setVisible(!text.skipped.isEmpty());
-    m_pages->setPageCount(CopybookPlan(readSettings()).pageCount());
+    const CopybookSettings settings = readSettings();
+    m_pages->setPageCount(cardsPerPage() > 0 ? CharacterCardPageCount(settings.text.size(), cardsPerPage())
+                                             : CopybookPlan(settings).pageCount());
+}
+
+int CopybookTab::cardsPerPage() const
+{
+    if (ChosenValue(CopybookPageKinds, m_pageKindList) != CopybookPageKind::Cards)
+        return 0;
+    return ChosenValue(CardCounts, m_cardCountList);
 }
 
 bool CopybookTab::hasText() const
@@ -344,6 +365,8 @@ bool CopybookTab::drawPreviewPage(QPainter &painter, QSizeF pagePoints, int page
     const CopybookSettings settings = readSettings();
     if (settings.text.isEmpty()) // nothing but skipped characters: a white page
         return true;
+    if (cardsPerPage() > 0)
+        return CharacterCardsDrawer(settings, cardsPerPage())(painter, m_context.fonts, pagePoints, page).isEmpty();
     return CopybookPageLayout(painter, m_context.fonts, settings, pagePoints.width(), pagePoints.height(), page)
         .complete;
 }
@@ -401,6 +424,11 @@ PageFileJob CopybookTab::pageJob() const
 {
     const CopybookSettings settings = readSettings();
     PageFileJob job;
+    if (cardsPerPage() > 0) {
+        job.pageCount = CharacterCardPageCount(settings.text.size(), cardsPerPage());
+        job.drawPage = CharacterCardsDrawer(settings, cardsPerPage());
+        return job;
+    }
     job.pageCount = CopybookPlan(settings).pageCount();
     job.drawPage = CopybookPageDrawer(settings);
     return job;

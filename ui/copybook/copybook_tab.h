@@ -65,6 +65,8 @@ private:
     // False, after telling the user, when the text has nothing to practise.
     bool readyForOutput() override;
     PageFileJob pageJob() const override;
+    // The cards a page when the page kind is 生字卡; 0 for the sheet.
+    int cardsPerPage() const;
     QString jobName() const override;
 
     AppContext &m_context;
@@ -91,6 +93,9 @@ private:
     QCheckBox *m_nameLineCheck;
     QLineEdit *m_titleBox;
     RadioGroup *m_pageLayoutGroup;
+    // "页面类型": the sheet or 生字卡, and the cards a page.
+    QComboBox *m_pageKindList;
+    QComboBox *m_cardCountList;
     RadioGroup *m_sidesGroup;
     FontList *m_fontList;
     QGroupBox *m_offsetGroup;

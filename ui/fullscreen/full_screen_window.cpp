@@ -3,6 +3,7 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
 #include "widgets/control_building.h"
@@ -90,7 +91,10 @@ QWidget *FullScreenWindow::buildControlBar()
     bar->setContentsMargins(8, 0, 8, 2);
     bar->addWidget(m_inputLabel);
     bar->addWidget(m_inputBox, 1);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_queryButton, m_queryTypeCaption, m_queryTypeGroup, m_strokeNumbersCheck, m_previousButton, m_nextButton, m_exitButton})
+    // The line above the display is there only with the names: the ▶ stays
+    // in the bar, beside the buttons that change the character.
+    m_voiceButton = new VoiceButton(SharedVoicePlayer());
+    for (QWidget *control : std::initializer_list<QWidget *>{m_queryButton, m_queryTypeCaption, m_queryTypeGroup, m_strokeNumbersCheck, m_previousButton, m_nextButton, m_voiceButton, m_exitButton})
         bar->addWidget(control);
     NameObjects({{m_inputLabel, "inputLabel"},
                  {m_inputBox, "inputBox"},
@@ -155,6 +159,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
     }
     m_characterLine->setText(
         CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)

@@ -14,6 +14,7 @@ class QPushButton;
 class RadioGroup;
 class SelectionKeepingEdit;
 class StrokeQueryController;
+class VoiceButton;
 
 // "全屏模式": the stroke views on the whole screen for a projector, white and
 // without a frame, with a bar of its own controls at the bottom. The look
@@ -74,6 +75,7 @@ private:
     RadioGroup *m_queryTypeGroup;
     QCheckBox *m_strokeNumbersCheck;
     QLabel *m_characterLine; // the line above the display, in large type
+    VoiceButton *m_voiceButton; // the ▶ in the bar
     QPushButton *m_previousButton;
     QPushButton *m_nextButton;
     QPushButton *m_exitButton;

@@ -1,7 +1,7 @@
 #include "pinyin/sound_player.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include "pinyin/audio_output.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -12,34 +12,11 @@ SystemSoundPlayer::SystemSoundPlayer(QObject *parent)
 
 SystemSoundPlayer::~SystemSoundPlayer() = default;
 
-namespace {
-
-QtMessageHandler platformHandler = nullptr;
-
-// Qt's sound back end warns when it finds no sound server; on a machine
-// without sound that is expected, and the player says so itself, once.
-void quietSoundServerNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    platformHandler(type, context, message);
-}
-
-bool haveAudioOutput()
-{
-    platformHandler = qInstallMessageHandler(quietSoundServerNotes);
-    const bool found = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(platformHandler);
-    return found;
-}
-
-} // namespace
-
 bool SystemSoundPlayer::play(const QString &resourcePath)
 {
     // Classrooms and build machines often have no sound card; the board must
     // still work there, so a missing output is a note, not an error.
-    if (!haveAudioOutput()) {
+    if (!HaveAudioOutput()) {
         if (!m_silenceReported)
             qInfo("qinghe: no audio output, the pinyin sounds stay silent");
         m_silenceReported = true;

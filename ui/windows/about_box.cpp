@@ -51,11 +51,13 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     m_pictureCaption = new QLabel(tr("“永”字八法，汉字的基本笔法尽在其中："));
     m_picture = new QLabel;
     m_picture->setFixedSize(450, 271);
+    m_voiceCredit = new QLabel(tr("读音录音：Chen Wang（音节）、Yue Tan（词语），来自 audio-cmn，依 CC BY-SA 许可使用。"));
     m_okButton = new QPushButton(tr("确定"));
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     NameObjects({{m_purposeLabel, "purposeLabel"},
                  {m_pictureCaption, "pictureCaption"},
                  {m_picture, "picture"},
+                 {m_voiceCredit, "voiceCredit"},
                  {m_okButton, "okButton"}});
 
     auto *layout = new QVBoxLayout(this);
@@ -65,8 +67,9 @@ AboutBox::AboutBox(const StrokeFontSet &fonts, QWidget *parent)
     layout->addWidget(m_purposeLabel);
     layout->addWidget(m_pictureCaption);
     layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    layout->addWidget(m_voiceCredit, 0, Qt::AlignHCenter);
     layout->addWidget(m_okButton, 0, Qt::AlignHCenter);
-    setFixedSize(634, 452);
+    setFixedSize(634, 476);
 }
 
 void AboutBox::showEvent(QShowEvent *event)

@@ -1,0 +1,1 @@
+"""The recorded voice: reading, checking and storing the audio-cmn recordings."""
