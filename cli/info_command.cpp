@@ -35,7 +35,8 @@ void describeInfoVerb(QCommandLineParser &parser)
         "With --json, prints one JSON object per line and character instead: char, code, and for a supported\n"
         "character strokes, pieces, sweeps, pinyin (its readings, the customary one first), radical (the\n"
         "school radical), kangxiRadical (the Kangxi dictionary's), names (the name of every stroke in writing\n"
-        "order) and level (in 通用规范汉字表: 1, 2 or 3, null outside it);\n"
+        "order), level (in 通用规范汉字表: 1, 2 or 3, null outside it) and words (组词: up to five common\n"
+        "words, most frequent first, each as {\"word\", \"pinyin\"} with its pinyin as textbooks print it);\n"
         "an unsupported one has \"supported\": false.");
     parser.addHelpOption();
     parser.addOption({"json", "One JSON object per character."});
@@ -72,6 +73,10 @@ int runInfo(const QString &text, bool json)
                 // The level in 通用规范汉字表, 1 to 3; null for a character outside it.
                 const int level = loaded->data.tables.levelOf(codePoint);
                 object.insert("level", level ? QJsonValue(level) : QJsonValue());
+                QJsonArray words;
+                for (const LessonWord &word : table.lessonWords(*info))
+                    words.append(QJsonObject{{"word", word.word}, {"pinyin", word.pinyin}});
+                object.insert("words", words);
             }
             Out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
             continue;

@@ -10,10 +10,10 @@
 #include "cli/letters_command.h"
 #include "cli/cards_command.h"
 #include "cli/pinyin_command.h"
+#include "cli/say_command.h"
 #include "cli/record_command.h"
 #include "cli/report_command.h"
 #include "cli/review_command.h"
-#include "cli/say_command.h"
 #include "cli/standard_streams.h"
 #include "cli/stop_signals.h"
 #include "cli/utf8_arguments.h"
@@ -42,13 +42,13 @@ const char *const Usage =
     "  letters TEXT -o DIR|FILE.pdf    the letter or digit copybook's A4 pages as pictures or one PDF\n"
     "  check CHAR [--strokes FILE|-]   checks drawn strokes of one character as the writing practice does\n"
     "                                  (--learner NAME: records the session in the learning record)\n"
+    "  say TEXT -o FILE.wav            what the window's ▶ says for the text, in the recorded voice\n"
+    "                                  (--list-missing: the characters with no recording)\n"
     "  learners                        the learners of the learning record (--add, --rename, --remove, ...)\n"
     "  lessons                         the lessons of the learning record (--import FILE)\n"
     "  review LEARNER                  the characters due today and the day's new characters\n"
     "  report LEARNER                  learned, due, retention, practice time and the mistakes made most\n"
     "  record (--export|--import) FILE the learners and everything recorded for them as JSON\n"
-    "  say TEXT -o FILE.wav            what the window's ▶ says for the text, in the recorded voice\n"
-    "                                  (--list-missing: the characters with no recording)\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
 
@@ -87,6 +87,8 @@ int runVerb(QStringList arguments)
         return RunCheckCommand(arguments);
     if (verb == QLatin1String("copybook"))
         return RunCopybookCommand(arguments);
+    if (verb == QLatin1String("say"))
+        return RunSayCommand(arguments);
     if (verb == QLatin1String("learners"))
         return RunLearnersCommand(arguments);
     if (verb == QLatin1String("lessons"))
@@ -97,8 +99,6 @@ int runVerb(QStringList arguments)
         return RunReportCommand(arguments);
     if (verb == QLatin1String("record"))
         return RunRecordCommand(arguments);
-    if (verb == QLatin1String("say"))
-        return RunSayCommand(arguments);
 
     Err() << "qinghe-cli: unknown verb '" << verb << "'\n\n" << Usage;
     return ExitUsage;

@@ -3,6 +3,7 @@
 
 #include "characterinfo/character_info.h"
 #include "tests/test_programs.h"
+#include "embedded/embedded_data.h"
 
 #include <QFile>
 #include <QTest>
@@ -32,6 +33,10 @@ private slots:
     void radicals();
     void displayLines();
     void longestWordWins();
+    void lessonWordsReadInThemselves();
+    void lessonWordsRanked_data();
+    void lessonWordsRanked();
+    void lessonWordsOfEveryCharacter();
 };
 
 void TestCharacterInfo::everyStrokeHasAName()
@@ -422,6 +427,86 @@ void TestCharacterInfo::longestWordWins()
     QCOMPARE(table.pinyinText(QStringLiteral("长大")), QStringLiteral("zhǎng dà"));
     QCOMPARE(table.pinyinText(QStringLiteral("大夫长")), QStringLiteral("dài fu cháng"));
     QCOMPARE(table.pinyinText(QStringLiteral("夫长")), QStringLiteral("fū cháng"));
+}
+
+void TestCharacterInfo::lessonWordsReadInThemselves()
+{
+    // Each word takes its own reading from the word table, and 一 and 不 their
+    // textbook tones; a line for a character the table lacks is passed over.
+    const CharacterInfoTable table = CharacterInfoTable::parse(
+        "长\t4\t长\tcháng zhǎng\t撇 横 竖提 捺\n大\t3\t大\tdà dài\t横 撇 捺\n一\t1\t一\tyī\t横\n"
+        "下\t3\t一\txià\t横 竖 点\n",
+        "长大\tzhǎng dà\n",
+        "长\t长大 长长\n一\t一下\n龘\t龘龘\n");
+    const QList<LessonWord> chang = table.lessonWords(*table.find(U'长'));
+    QCOMPARE(chang.size(), 2);
+    QCOMPARE(chang[0].word, QStringLiteral("长大"));
+    QCOMPARE(chang[0].pinyin, QStringLiteral("zhǎng dà"));
+    QCOMPARE(chang[1].pinyin, QStringLiteral("cháng cháng"));
+    QCOMPARE(table.lessonWords(*table.find(U'一')).first().pinyin, QStringLiteral("yí xià"));
+    QVERIFY(table.find(U'大')->words.isEmpty());
+    QCOMPARE(LessonWordsLine(*table.find(U'长')), QStringLiteral("组词：长大 长长"));
+    QCOMPARE(LessonWordsLine(*table.find(U'大')), QString());
+}
+
+void TestCharacterInfo::lessonWordsRanked_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("before");  // the more frequent word
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("afterPinyin");
+    QTest::newRow("学") << "学" << "学生" << "学习" << "xué xí";
+    QTest::newRow("一") << "一" << "一下" << "一起" << "yì qǐ";
+    QTest::newRow("行") << "行" << "进行" << "银行" << "yín háng";
+    QTest::newRow("长") << "长" << "长期" << "长大" << "zhǎng dà";
+    QTest::newRow("了") << "了" << "为了" << "了解" << "liǎo jiě";
+}
+
+void TestCharacterInfo::lessonWordsRanked()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, afterPinyin);
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    const QList<LessonWord> words = table.lessonWords(*table.find(character));
+    const auto at = [&](const QString &word) {
+        return std::find_if(words.begin(), words.end(), [&](const LessonWord &w) { return w.word == word; });
+    };
+    QVERIFY(at(before) != words.end());
+    QVERIFY(at(after) != words.end());
+    QVERIFY(at(before) < at(after));
+    QCOMPARE(at(after)->pinyin, afterPinyin);
+}
+
+// Every character's words: at most five, each holding the character, none
+// twice, none of the reviewed removals (tools/word_removals.tsv), each of
+// supported characters read with a syllable per character; most of the 3,500
+// level-1 characters have three (docs/words.md lists those that have fewer).
+void TestCharacterInfo::lessonWordsOfEveryCharacter()
+{
+    const CharacterInfoTable &table = CharacterInfoTable::embedded();
+    QString error;
+    const std::optional<EmbeddedData> data = LoadTextResources(QStringLiteral("kt6763"), &error);
+    QVERIFY2(data, qPrintable(error));
+    const CharacterTables &tables = data->tables;
+    const QStringList removed = QStringLiteral("哈尔滨 厦门 哈萨克 小姐 打情骂俏 碎尸万段").split(QLatin1Char(' '));
+    int levelOneWithThree = 0;
+    for (const char32_t ch : tables.SupportedCharacters.toUcs4()) {
+        const CharacterInfo *info = table.find(ch);
+        QVERIFY(info);
+        QVERIFY2(info->words.size() <= 5, qPrintable(info->character));
+        QCOMPARE(QSet<QString>(info->words.begin(), info->words.end()).size(), info->words.size());
+        for (const LessonWord &word : table.lessonWords(*info)) {
+            QVERIFY2(word.word.contains(info->character) && !removed.contains(word.word), qPrintable(word.word));
+            QCOMPARE(word.pinyin.split(QLatin1Char(' ')).size(), word.word.toUcs4().size());
+            for (const char32_t part : word.word.toUcs4())
+                QVERIFY2(tables.isSupported(QString::fromUcs4(&part, 1)), qPrintable(word.word));
+        }
+        if (tables.levelOf(ch) == 1 && info->words.size() >= 3)
+            ++levelOneWithThree;
+    }
+    QVERIFY2(levelOneWithThree >= 2500, qPrintable(QString::number(levelOneWithThree)));
 }
 
 QINGHE_TEST(test_character_info, TestCharacterInfo, TestApplication::Core)

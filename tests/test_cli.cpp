@@ -553,6 +553,10 @@ private slots:
         QCOMPARE(tong.value("kangxiRadical").toString(), QStringLiteral("口"));
         QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
         QCOMPARE(zhong.value("level").toInt(), 1);
+        // 组词: the most frequent word first, with its pinyin read in the word.
+        const QJsonArray words = zhong.value("words").toArray();
+        QVERIFY(!words.isEmpty() && words.size() <= 5);
+        QCOMPARE(words.first().toObject(), (QJsonObject{{"word", "中国"}, {"pinyin", "zhōng guó"}}));
         // A GB2312 component outside 通用规范汉字表 has no level.
         const QJsonObject component = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("亻")}).out.toUtf8()).object();
         QVERIFY(component.value("level").isNull());
@@ -769,8 +773,16 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out.trimmed(), QStringLiteral("2")); // 8 characters × 3 rows
         QCOMPARE(run.err.trimmed(),
-                 QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 space S p r i n g 1"));
+                 QStringLiteral("qinghe-cli copybook: skipped, no stroke data: ， 。 S p r i n g 1"));
         QCOMPARE(QDir(at("lesson")).entryList(QDir::Files, QDir::Name), (QStringList{"1.jpg", "2.jpg"}));
+    }
+
+    // Words written with spaces between them leave nothing out.
+    void copybookOfWordsWithSpacesSkipsNothing()
+    {
+        const CliRun run = runCli({"copybook", "小猫 钓鱼", "--words", "-o", at("words.pdf")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
     }
 
     // Attempts are checked as the window checks them: a miss is counted and

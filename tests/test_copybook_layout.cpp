@@ -145,7 +145,10 @@ void TestCopybookLayout::lessonTextKeepsOnlyCharactersWithStrokes_data()
                                                  << QStringList{QStringLiteral("，"), QStringLiteral("。")};
     QTest::newRow("spaces, letters and digits")
         << QStringLiteral("天 地 a1") << QStringLiteral("天地")
-        << QStringList{QStringLiteral(" "), QStringLiteral("a"), QStringLiteral("1")};
+        << QStringList{QStringLiteral("a"), QStringLiteral("1")};
+    // Spaces of any kind and line breaks only separate words.
+    QTest::newRow("words with spaces") << QStringLiteral(" 小猫\u3000钓鱼\n天\t地 ") << QStringLiteral("小猫钓鱼天地")
+                                       << QStringList{};
     // 龘 is no GB2312 character; 𠀀 (U+20000) lies beyond 16 bits and goes as one.
     QTest::newRow("unsupported Chinese characters")
         << QStringLiteral("龘天\U00020000") << QStringLiteral("天")

@@ -103,6 +103,7 @@ private slots:
     void swatchesAndPageArrowsHaveNames();
     void pdfOffersTheCopybooksTitle();
     void previewStaysCentredAndTheWheelTurnsAPage();
+    void previewZoomsToThePageOrItsWidth();
     void saveWritesEveryPageAndKeepsThePage();
     void saveNamesThePagesItDidNotWrite();
     void cancelledFolderChoiceWritesNothing();
@@ -344,7 +345,7 @@ void TestCopybookTab::lessonTextLeavesOutWhatHasNoStrokes()
 
     // Spaces, letters, digits and characters outside the set go the same way.
     textBox->setText(QStringLiteral("天 地a1龘"));
-    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：（空格）a1龘"));
+    QCOMPARE(skippedLine->text(), QStringLiteral("已略过：a1龘"));
     QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：1 页A4纸"));
     textBox->setText(QStringLiteral("天地"));
     QVERIFY(skippedLine->isHidden());
@@ -440,6 +441,57 @@ void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&tab, &onTab);
     QCOMPARE(bar->value(), bar->pageStep());
+}
+
+// 整页 shows the whole sheet in the scroll box, 页宽 its width, 100% the sheet
+// at 96 dpi; Ctrl+wheel walks the three and Ctrl+0 goes back to 100%.
+void TestCopybookTab::previewZoomsToThePageOrItsWidth()
+{
+    CopybookTab tab(context());
+    auto *previewArea = Find<PagePreviewArea>(tab, "previewArea");
+    auto *preview = Find<DisplayImage>(tab, "preview");
+    auto *zoom = Find<QComboBox>(tab, "zoomList");
+    tab.resize(1024, 600);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QCOMPARE(zoom->currentText(), QStringLiteral("100%"));
+    QCOMPARE(preview->size(), QSize(794, 1123));
+    QVERIFY(zoom->isVisible());
+    const QRect zoomPlaced(zoom->mapTo(&tab, QPoint()), zoom->size());
+    QVERIFY(tab.rect().contains(zoomPlaced));
+    const auto inkRows = [&] {
+        const QImage page = preview->picture();
+        int rows = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    const int actualRows = inkRows();
+
+    zoom->setCurrentIndex(zoom->findText(QStringLiteral("整页")));
+    QVERIFY(preview->height() <= previewArea->viewport()->height());
+    QVERIFY(preview->height() >= previewArea->viewport()->height() - 20);
+    QVERIFY(std::abs(preview->width() * 1123.0 / 794 - preview->height()) <= 1.5);
+    QCOMPARE(preview->picture().size(), preview->size() * preview->devicePixelRatioF());
+    QVERIFY(inkRows() < actualRows); // the page drawn smaller, not cut
+    QVERIFY(inkRows() > 0);
+
+    const QPoint inside = previewArea->viewport()->rect().center();
+    QWheelEvent larger(inside, previewArea->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(previewArea->viewport(), &larger);
+    QCOMPARE(zoom->currentText(), QStringLiteral("页宽"));
+    QTRY_VERIFY(std::abs(preview->width() - previewArea->viewport()->width()) <= 2);
+    QTRY_VERIFY(!previewArea->horizontalScrollBar()->isVisible());
+
+    Find<QLineEdit>(tab, "textBox")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(tab, "textBox"), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(zoom->currentText(), QStringLiteral("100%"));
+    QCOMPARE(preview->size(), QSize(794, 1123));
 }
 
 void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()

@@ -13,6 +13,7 @@
 #include "tests/test_programs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -239,6 +240,23 @@ private slots:
         QVERIFY(inkPixels(fs.display->picture()) > inkPixels(plain));
     }
 
+    // With the stroke names, the line above the chart ends with the words of
+    // 组词 where there is room, as the tab's does, else they are its tooltip.
+    void characterLineEndsWithTheWords()
+    {
+        Shown shown(*context, QStringLiteral("中"), 0);
+        StrokeTabControls(shown.tab).strokeNamesCheck->setChecked(true);
+        shown.controls.queryButton->click();
+        // 800 pixels are too narrow for them at the full screen's size of type.
+        QCOMPARE(shown.controls.characterLine->toolTip(), QStringLiteral("组词：中国 其中 中心 中午 集中"));
+        shown.window.resize(1366, 768);
+        QCoreApplication::processEvents();
+        shown.controls.queryButton->click();
+        QVERIFY(shown.controls.characterLine->isVisible());
+        QVERIFY2(shown.controls.characterLine->text().endsWith(QStringLiteral("　　组词：中国 其中 中心 中午 集中")),
+                 qPrintable(shown.controls.characterLine->text()));
+    }
+
     // Opening copies the main window's text only into an empty box and
     // queries nothing; the save command queries the tab first only for a
     // character it does not show.
@@ -258,7 +276,9 @@ private slots:
         QString textOnOpening;
         QImage pictureOnOpening;
         const auto modal = [w] { return QApplication::activeModalWidget() == w; };
-        whenReady(w, modal, [&] {
+        QString shownOnOpening;
+        whenReady(w, [&] { return modal() && !w->shownCharacter().isEmpty(); }, [&] {
+            shownOnOpening = w->shownCharacter();
             openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
                                && QApplication::activeModalWidget() == w;
             textOnOpening = fs.inputBox->text();
@@ -270,22 +290,23 @@ private slots:
         ui.fullScreenButton->click();
         QVERIFY(openedFullScreen);
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
-        QCOMPARE(inkPixels(pictureOnOpening), 0);
+        QCOMPARE(shownOnOpening, QStringLiteral("中")); // shown at once, not a blank screen
+        QVERIFY(inkPixels(pictureOnOpening) > 0);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->shownCharacter(), QStringLiteral("国"));
         QVERIFY(w->screenArea() > 0);
 
-        // Text typed in the full-screen box is kept; the picture waits for a query.
-        ui.inputBox->setText(QStringLiteral("人"));
-        const QImage shownBefore = fs.display->picture();
-        whenReady(w, modal, [&] {
+        // The full screen goes on where the main window is: its text, its character.
+        ui.inputBox->setText(QStringLiteral("人口手"));
+        ui.inputBox->select(1, 1);
+        ui.queryButton->click();
+        whenReady(w, [&] { return modal() && w->shownCharacter() == QStringLiteral("口"); }, [&] {
             textOnOpening = fs.inputBox->text();
-            pictureOnOpening = fs.display->picture();
             fs.exitButton->click();
         });
         ui.fullScreenButton->click();
-        QCOMPARE(textOnOpening, QStringLiteral("中国"));
-        QCOMPARE(pictureOnOpening, shownBefore);
+        QCOMPARE(textOnOpening, QStringLiteral("人口手"));
+        QCOMPARE(w->shownCharacter(), QStringLiteral("口"));
 
         // The save command finds 国 already shown and does not draw it again.
         ui.inputBox->setText(QStringLiteral("国"));
@@ -349,6 +370,97 @@ private slots:
         }
     }
 
+    // The full screen opens in the tab's 查询类型, with its 要求 and 描红.
+    void opensWithTheTabsQueryTypeAndPracticeChoices()
+    {
+        MainWindow main(*context);
+        main.show();
+        auto *w = Find<FullScreenWindow>(main, "fullScreenWindow");
+        const FullScreenControls fs(*w);
+        const StrokeTabControls ui(*Find<StrokeTab>(main, "strokeTab"));
+        ui.inputBox->setText(QStringLiteral("口"));
+        ui.queryTypeGroup->setIndex(int(QueryType::Practice));
+        ui.queryButton->click();
+        Find<QComboBox>(*ui.practicePanel, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));
+        Find<QCheckBox>(*ui.practicePanel, "guideBox")->setChecked(false);
+        int queryType = -1;
+        PracticePanel::Choices choices{};
+        QString practised;
+        whenReady(w, [&] { return QApplication::activeModalWidget() == w && !fs.practicePanel->character().isEmpty(); }, [&] {
+            queryType = fs.queryTypeGroup->index();
+            choices = fs.practicePanel->choices();
+            practised = fs.practicePanel->character();
+            fs.exitButton->click();
+        });
+        ui.fullScreenButton->click();
+        QCOMPARE(queryType, int(QueryType::Practice));
+        QCOMPARE(practised, QStringLiteral("口"));
+        QCOMPARE(choices.leniency, Leniency::Strict);
+        QVERIFY(!choices.guide); // 口 was met in the tab: 描红 stays as the child left it
+    }
+
+    // In front of the projected chart, stepping through a lesson text opens
+    // no box: punctuation is stepped over, and at the end nothing happens.
+    void steppingOverPunctuationOpensNoBox()
+    {
+        const QString lesson = QStringLiteral("小蝌蚪找妈妈。池塘里");
+        Shown shown(*context, lesson, 0);
+        FullScreenWindow &w = shown.window;
+        const FullScreenControls &fs = shown.controls;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ModalWatcher watcher;
+        QTest::mouseClick(fs.display, Qt::LeftButton);
+        QString walked;
+        for (int press = 0; press < 12; ++press) {
+            const int before = fs.inputBox->keptStart();
+            QTest::keyClick(fs.display, Qt::Key_PageDown);
+            if (fs.inputBox->keptStart() != before || press == 0)
+                walked += w.shownCharacter();
+        }
+        QCOMPARE(walked, QStringLiteral("小蝌蚪找妈妈池塘里"));
+        QTest::keyClick(fs.inputBox, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(w.shownCharacter(), QStringLiteral("塘"));
+        QCOMPARE(fs.inputBox->text(), lesson);
+        QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join(u'|')));
+    }
+
+    // The practice's status line and buttons are as large as the line above
+    // the display, and side by side without overlapping on a small projector.
+    void practiceReadsFromTheBackOfTheClass_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 x 600") << QSize(1024, 600);
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+    }
+    void practiceReadsFromTheBackOfTheClass()
+    {
+        QFETCH(QSize, screen);
+        Shown shown(*context, QStringLiteral("口"), 3);
+        shown.window.resize(screen);
+        shown.controls.queryButton->click();
+        QVERIFY(shown.controls.practicePanel->isVisible());
+        auto *status = Find<QLabel>(*shown.controls.practicePanel, "status");
+        const int lineSize = shown.controls.characterLine->font().pixelSize();
+        QCOMPARE(status->font().pixelSize(), lineSize);
+        QList<QWidget *> controls{status};
+        for (const char *name : {"hintButton", "guideBox", "skipButton", "leniencyBox", "againButton", "practiceNextButton"})
+            controls << Find<QWidget>(*shown.controls.practicePanel, name);
+        const QRect window = shown.window.rect();
+        for (QWidget *control : controls) {
+            QCOMPARE(control->font().pixelSize(), lineSize);
+            const QRect placed(control->mapTo(&shown.window, QPoint(0, 0)), control->size());
+            QVERIFY2(window.contains(placed), control->objectName().toUtf8());
+            QVERIFY2(control->width() >= control->sizeHint().width(), control->objectName().toUtf8());
+            const QRect bar(shown.controls.controlBar->mapTo(&shown.window, QPoint(0, 0)), shown.controls.controlBar->size());
+            QVERIFY(!placed.intersects(bar));
+            for (QWidget *other : controls) {
+                const QRect otherPlaced(other->mapTo(&shown.window, QPoint(0, 0)), other->size());
+                QVERIFY2(other == control || !placed.intersects(otherPlaced),
+                         (control->objectName() + u' ' + other->objectName()).toUtf8());
+            }
+        }
+    }
+
     // Esc with nothing running closes at once, whichever control has the focus.
     void escapeClosesFromAnyControl()
     {
@@ -356,6 +468,10 @@ private slots:
         FullScreenWindow &w = shown.window;
         const FullScreenControls &fs = shown.controls;
         QTest::keyClick(fs.previousButton, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(fs.inputBox, Qt::Key_F11); // leaves as it came in
         QVERIFY(!w.isVisible());
     }
 

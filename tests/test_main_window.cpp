@@ -2,16 +2,20 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
+#include "copybook/copybook_tab.h"
 #include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "tests/window_children.h"
 #include "widgets/display_image.h"
+#include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
 #include "tests/test_programs.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -56,6 +60,67 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui.inputBox));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
         QCOMPARE(ui.inputBox->text(), QStringLiteral("a"));
+    }
+
+    // The keys a desktop program has: each opens what its button opens.
+    void windowKeys_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("F11, full screen") << 0 << QKeySequence(Qt::Key_F11) << "FullScreenWindow";
+        QTest::newRow("F1, about") << 0 << QKeySequence(Qt::Key_F1) << "AboutBox";
+        QTest::newRow("F1 from a copybook tab") << 2 << QKeySequence(Qt::Key_F1) << "AboutBox";
+        QTest::newRow("Ctrl+S, the chart's picture") << 0 << QKeySequence(QKeySequence::Save) << "QFileDialog";
+        QTest::newRow("Ctrl+S, the copybook's pages") << 2 << QKeySequence(QKeySequence::Save) << "QFileDialog";
+        QTest::newRow("Ctrl+P, the copybook") << 2 << QKeySequence(QKeySequence::Print) << "QPrintDialog";
+        QTest::newRow("Ctrl+P, the letter copybook") << 3 << QKeySequence(QKeySequence::Print) << "QPrintDialog";
+    }
+    void windowKeys()
+    {
+        QFETCH(int, tab);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, opened);
+        MainWindow window(*context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Find<QTabWidget>(window, "tabs")->setCurrentIndex(tab);
+        Find<StrokeTab>(window, "strokeTab")->findChild<SelectionKeepingEdit *>("inputBox")->setText(QStringLiteral("中"));
+        ModalWatcher watcher;
+        QTest::keySequence(&window, keys);
+        QTRY_COMPARE(watcher.texts, QStringList{opened});
+    }
+
+    void ctrlQQuits()
+    {
+        MainWindow window(*context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!window.isVisible());
+    }
+
+    // A word of 组词 chosen on the stroke-order tab is added to the text of
+    // "汉字字帖", after a space, for 词语练习 and 听写.
+    void aChosenWordGoesIntoTheCopybookText()
+    {
+        MainWindow window(*context);
+        const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!ui.wordsButton->isEnabled());
+        ui.inputBox->setText(QStringLiteral("学"));
+        ui.queryButton->click();
+        QVERIFY(ui.wordsButton->isEnabled());
+        const QList<QAction *> words = ui.wordsButton->menu()->actions();
+        QCOMPARE(words.size(), 5);
+        QCOMPARE(words[0]->text(), QStringLiteral("学校 xué xiào"));
+        QLineEdit *copybookText = Find<QLineEdit>(
+            *ContentOf<CopybookTab>(Find<TabPageOnFirstUse>(window, "copybookPage")), "textBox");
+        copybookText->setText(QStringLiteral("上学"));
+        words[0]->trigger();
+        words[2]->trigger();
+        QCOMPARE(copybookText->text(), QStringLiteral("上学 学校 学习"));
     }
 
     // The program builds its windows while a second thread still reads the

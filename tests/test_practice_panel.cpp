@@ -103,6 +103,8 @@ struct Fixture {
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         panel.practise(ch, plainLook(), SweepSpeed::Normal);
+        // Written from memory: 描红, on for a character met the first time, is taken off.
+        Find<QCheckBox>(panel, "guideBox")->setChecked(false);
     }
 };
 
@@ -133,7 +135,7 @@ private slots:
 
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
         QVERIFY(f.panel.session().finished());
-        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写完了！共2笔，写错2次"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写完了！共2笔，写错2次 ★★☆"));
         QCOMPARE(Find<QLabel>(f.panel, "status")->accessibleName(), Find<QLabel>(f.panel, "status")->text());
         QVERIFY(!Find<QPushButton>(f.panel, "hintButton")->isEnabled());
 
@@ -181,6 +183,38 @@ private slots:
         FinishSweep(f.hint);
         QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
         QCOMPARE(f.panel.session().mistakesOn(1), 0);
+    }
+
+    // The finish line counts what was skipped and hinted, and gives the score as stars.
+    void finishLineCountsSkipsAndHints()
+    {
+        Fixture f(QStringLiteral("口"));
+        auto *canvas = Find<PracticeCanvas>(f.panel, "canvas");
+        Find<QPushButton>(f.panel, "skipButton")->click();
+        Find<QPushButton>(f.panel, "hintButton")->click();
+        FinishSweep(f.hint);
+        drawWithMouse(canvas, modelInPixels(f.panel, 1));
+        Find<QPushButton>(f.panel, "skipButton")->click();
+        QVERIFY(f.panel.session().finished());
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写完了！共3笔，跳过2笔，提示1次 ★☆☆"));
+        Find<QPushButton>(f.panel, "againButton")->click();
+        for (int stroke = 0; stroke < 3; ++stroke)
+            drawWithMouse(canvas, modelInPixels(f.panel, stroke));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写完了！共3笔 ★★★"));
+    }
+
+    // 描红 is on for a character met the first time and stays as the child
+    // left it for one met before.
+    void guideIsOnForACharacterMetTheFirstTime()
+    {
+        Fixture f(QStringLiteral("十"));
+        auto *guide = Find<QCheckBox>(f.panel, "guideBox");
+        f.panel.practise(QStringLiteral("口"), plainLook(), SweepSpeed::Normal);
+        QVERIFY(guide->isChecked());
+        guide->setChecked(false);
+        f.panel.forgetCharacter();
+        f.panel.practise(QStringLiteral("口"), plainLook(), SweepSpeed::Normal);
+        QVERIFY(!guide->isChecked());
     }
 
     void guideAndSkip()
@@ -267,6 +301,20 @@ private slots:
         QCOMPARE(ui.practicePanel->character(), QStringLiteral("一"));
         QCOMPARE(ui.practicePanel->session().nextStroke(), 0);
 
+        // Asked for again, the character is practised afresh.
+        drawWithMouse(Find<PracticeCanvas>(*ui.practicePanel, "canvas"), modelInPixels(*ui.practicePanel, 0));
+        QVERIFY(ui.practicePanel->session().finished());
+        ui.queryButton->click();
+        QCOMPARE(ui.practicePanel->session().nextStroke(), 0);
+        QCOMPARE(Find<QLabel>(*ui.practicePanel, "status")->text(), QStringLiteral("请写第1笔"));
+
+        // "下一个" on the practice bar moves on, over the comma.
+        ui.inputBox->setText(QStringLiteral("十，一"));
+        ui.inputBox->setSelection(0, 1);
+        ui.queryButton->click();
+        Find<QPushButton>(*ui.practicePanel, "practiceNextButton")->click();
+        QCOMPARE(ui.practicePanel->character(), QStringLiteral("一"));
+
         ui.queryTypeGroup->setIndex(0);
         ui.queryButton->click();
         QVERIFY(!ui.practicePanel->isVisible());
@@ -290,7 +338,7 @@ private slots:
         QVERIFY(!fs.display->isVisible());
         drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 0));
         drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 1));
-        QCOMPARE(Find<QLabel>(*fs.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔，写错0次"));
+        QCOMPARE(Find<QLabel>(*fs.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔 ★★★"));
     }
 };
 

@@ -187,6 +187,141 @@ private slots:
         QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
     }
 
+    // A lesson text pasted with its punctuation: Space on the focused step
+    // buttons walks its Han characters only, leaves the text as it was and the
+    // focus on the button, and stops quietly at either end.
+    void steppingWalksALessonTextWithTheKeyboard()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        const QString lesson = QStringLiteral("小蝌蚪找妈妈。池塘里有一群小蝌蚪，大大的脑袋，黑灰色的身子。");
+        type(lesson);
+        ui->inputBox->setFocus();
+        QTest::keyClick(ui->inputBox, Qt::Key_Return); // nothing selected: the first character
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("小"));
+        ModalWatcher watcher;
+        QString walked = tab->shownCharacter();
+        ui->nextButton->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 30; ++press) {
+            const int before = ui->inputBox->keptStart();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            if (ui->inputBox->keptStart() != before)
+                walked += tab->shownCharacter();
+        }
+        QCOMPARE(walked, QStringLiteral("小蝌蚪找妈妈池塘里有一群小蝌蚪大大的脑袋黑灰色的身子"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->nextButton));
+        QCOMPARE(ui->inputBox->text(), lesson);
+        QCOMPARE(ui->inputBox->keptStart(), lesson.size() - 2);
+        ui->previousButton->setFocus(Qt::TabFocusReason);
+        for (const QChar expected : QStringLiteral("身的色")) {
+            QTest::keyClick(ui->previousButton, Qt::Key_Space);
+            QCOMPARE(tab->shownCharacter(), QString(expected));
+        }
+        QCOMPARE(ui->inputBox->text(), lesson);
+        QVERIFY2(watcher.texts.isEmpty(), qPrintable(watcher.texts.join(u'|')));
+    }
+
+    void theFirstNextAfterAQueryShowsTheNextCharacter()
+    {
+        type(QStringLiteral("一中，国"));
+        ui->inputBox->setFocus();
+        QTest::keyClick(ui->inputBox, Qt::Key_Return); // nothing selected: the first character
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("一"));
+        ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
+        ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        ui->previousButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
+    }
+
+    // The stepping keys work in the input box and on the display; they never type.
+    void steppingKeysFromTheBoxAndTheDisplay_data()
+    {
+        QTest::addColumn<bool>("onDisplay");
+        QTest::addColumn<int>("forward");
+        QTest::addColumn<int>("backward");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("box, Page Down / Up") << false << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << int(Qt::NoModifier);
+        QTest::newRow("box, Alt+arrows") << false << int(Qt::Key_Right) << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("display, Page Down / Up") << true << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << int(Qt::NoModifier);
+        QTest::newRow("display, Alt+arrows") << true << int(Qt::Key_Right) << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+    void steppingKeysFromTheBoxAndTheDisplay()
+    {
+        QFETCH(bool, onDisplay);
+        QFETCH(int, forward);
+        QFETCH(int, backward);
+        QFETCH(int, modifiers);
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        type(QStringLiteral("中, 国1人"));
+        ui->queryButton->click();
+        QWidget *target = onDisplay ? static_cast<QWidget *>(ui->display) : ui->inputBox;
+        if (onDisplay)
+            QTest::mouseClick(ui->display, Qt::LeftButton);
+        else
+            ui->inputBox->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        const auto press = [&](int key) { QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+        press(forward);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        press(forward);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("人"));
+        press(backward);
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        QCOMPARE(ui->inputBox->text(), QStringLiteral("中, 国1人"));
+        QVERIFY(ui->previousButton->toolTip().contains(QStringLiteral("Alt+←")));
+        QVERIFY(ui->previousButton->toolTip().contains(QStringLiteral("Page Up")));
+        QVERIFY(ui->nextButton->toolTip().contains(QStringLiteral("Alt+→")));
+        QVERIFY(ui->nextButton->toolTip().contains(QStringLiteral("Page Down")));
+    }
+
+    // Stepping stops at a Han character the program lacks, and says so; a
+    // punctuation mark selected and queried on purpose is refused too.
+    void unsupportedStopsAndPunctuationAskedFor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selected");  // -1: stepped to with 下一个 from the first character
+        QTest::addColumn<QString>("current");
+        QTest::newRow("traditional, stepped to") << QStringLiteral("中。國") << -1 << QStringLiteral("國");
+        QTest::newRow("full stop, selected") << QStringLiteral("中。") << 1 << QStringLiteral("。");
+        QTest::newRow("comma, selected") << QStringLiteral("中，国") << 1 << QStringLiteral("，");
+    }
+    void unsupportedStopsAndPunctuationAskedFor()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selected);
+        QFETCH(QString, current);
+        type(text);
+        ui->inputBox->select(0, 1);
+        ui->queryButton->click();
+        ModalWatcher watcher;
+        if (selected < 0) {
+            ui->nextButton->click();
+        } else {
+            ui->inputBox->select(selected, 1);
+            ui->queryButton->click();
+        }
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("这个汉字未被支持！")});
+        QCOMPARE(tab->shownCharacter(), current);
+    }
+
+    void steppingTakesCharactersOutsideTheBasicPlaneWhole()
+    {
+        type(QStringLiteral("中𠀀国"));
+        ui->inputBox->select(0, 1);
+        ui->queryButton->click();
+        ModalWatcher watcher;
+        ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("𠀀"));
+        ui->nextButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
+        ui->previousButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("𠀀"));
+        ui->previousButton->click();
+        QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
+        QCOMPARE(watcher.texts.size(), 2); // 𠀀 is not in the tables
+    }
+
     void unsupportedCharactersAreRefused_data()
     {
         QTest::addColumn<QString>("text");
@@ -346,7 +481,8 @@ private slots:
     }
 
     // The line above the display tells the character's pinyin, radical and
-    // stroke count; with "显示笔画名称" the chart grows a row of names and
+    // stroke count, and its words of 组词 where there is room (else they are
+    // its tooltip); with "显示笔画名称" the chart grows a row of names and
     // the stroke-by-stroke view names the stroke just written.
     void characterLineAndStrokeNames()
     {
@@ -355,7 +491,21 @@ private slots:
         QVERIFY(!ui->strokeNamesCheck->isChecked());
         type(QStringLiteral("中"));
         ui->queryButton->click();
-        QCOMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4"));
+        const QString words = QStringLiteral("组词：中国 其中 中心 中午 集中");
+        QCOMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　") + words);
+        QCOMPARE(ui->characterLine->toolTip(), QString());
+        // At the tab's narrowest, 刀's idioms do not fit.
+        const QSize wide = tab->size();
+        tab->resize(tab->minimumSizeHint().width(), wide.height());
+        QCoreApplication::processEvents();
+        type(QStringLiteral("刀"));
+        ui->queryButton->click();
+        QCOMPARE(ui->characterLine->text(), QStringLiteral("刀 dāo 部首：刀 笔画：2"));
+        QCOMPARE(ui->characterLine->toolTip(), QStringLiteral("组词：剪刀 大刀阔斧 借刀杀人 刀光剑影 牛刀小试"));
+        tab->resize(wide);
+        QCoreApplication::processEvents();
+        type(QStringLiteral("中"));
+        ui->queryButton->click();
         choose(ui->cellsPerRowBox, QStringLiteral("1")); // one cell a row: the rows decide the height
         const int plainHeight = ui->display->height();
 
@@ -366,8 +516,8 @@ private slots:
 
         ui->queryTypeGroup->setIndex(2); // 逐笔显示
         ui->queryButton->click();
-        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖"));
-        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折"));
+        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第1笔：竖　　") + words);
+        QTRY_COMPARE(ui->characterLine->text(), QStringLiteral("中 zhōng 部首：丨 笔画：4　　第2笔：横折　　") + words);
         tab->stopViews();
 
         ui->inputBox->clear();

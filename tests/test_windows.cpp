@@ -103,7 +103,7 @@ private slots:
         QVERIFY(opaque > chart.width() * chart.height() / 9 / 50);
     }
 
-    void letterChartWindowOpensMaximisedAndStretches()
+    void letterChartWindowOpensMaximisedAndKeepsItsShape()
     {
         LetterChartWindow window;
         auto *chartLabel = Find<QLabel>(window, "chartLabel");
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QCOMPARE(window.size(), QSize(784, 562));
-        QVERIFY(chartLabel->hasScaledContents());
+        QVERIFY(!chartLabel->hasScaledContents());
 
         bool maximised = false;
         QRect picture;
@@ -121,15 +121,18 @@ private slots:
         QSize chart;
         ModalWatcher watcher([&](QWidget *modal) {
             maximised = modal->windowState() & Qt::WindowMaximized;
-            chart = chartLabel->pixmap().size();
+            chart = chartLabel->pixmap().deviceIndependentSize().toSize();
             picture = chartLabel->geometry();
             client = window.size();
             modal->close();
         });
         window.showChart();
         QVERIFY(maximised);
-        QCOMPARE(chart, QSize(1518, 1073));
         QCOMPARE(picture, QRect(QPoint(), client));
+        // As wide or as high as the window, the stored chart's shape within a pixel.
+        QVERIFY(chart.width() == client.width() || chart.height() == client.height());
+        QVERIFY(chart.width() <= client.width() && chart.height() <= client.height());
+        QVERIFY(std::abs(chart.width() * 1073.0 / 1518 - chart.height()) <= 1);
         QVERIFY(!window.isVisible());
     }
 

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -38,6 +39,7 @@ struct StrokeTabControls {
     QCheckBox *outlineCheck;
     QCheckBox *strokeNamesCheck;
     QLabel *characterLine;
+    QToolButton *wordsButton;
     QPushButton *savePictureButton;
     QPushButton *saveAnimationButton;
     RadioGroup *pictureTypeGroup;

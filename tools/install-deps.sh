@@ -10,6 +10,7 @@ packages=(
     ffmpeg python3-numpy          # the recorded voice: mp3 decoding, the pitch check
     unicode-data                  # 通用规范汉字表 (Unihan kTGH) for make_hanzi_fonts.py
     rime-data-stroke              # the third order source of compare_stroke_data.py
+    rime-data-luna-pinyin         # word frequencies that rank the words (make_character_info.py)
 )
 
 exec "$(dirname "$0")/../scripts/install-packages.sh" "${packages[@]}"

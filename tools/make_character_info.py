@@ -20,7 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from character_info import crosscheck, families, packages, pinyin, radicals, stroke_names, word_tones  # noqa: E402
+from character_info import crosscheck, families, packages, pinyin, radicals, stroke_names, word_tones, words  # noqa: E402
 from hanzi_fonts import characters, corrections, reference, source  # noqa: E402
 import make_hanzi_fonts  # noqa: E402
 
@@ -34,6 +34,9 @@ NEUTRAL_TONE_WORDS = Path(__file__).resolve().parent / "neutral_tone_words.tsv"
 NEUTRAL_TONE_PAGE = REPO_ROOT / "docs" / "neutral_tones.md"
 READING_TONES = Path(__file__).resolve().parent / "reading_tones.tsv"
 REVIEWED_WORDS = Path(__file__).resolve().parent / "reviewed_words.tsv"
+WORD_REMOVALS = Path(__file__).resolve().parent / "word_removals.tsv"
+# The words' review page: the removals and the characters with fewer than three words.
+WORDS_PAGE = REPO_ROOT / "docs" / "words.md"
 
 # The decompositions that say which stroke belongs to which component: a check
 # source (LGPL-3.0-or-later), read at generation time only.
@@ -47,12 +50,14 @@ FAMILY_OUTPUTS = [FAMILY_TABLE, *FAMILY_LICENCES]
 
 CHARACTER_TABLE = "hanzi_info"
 WORD_TABLE = "pinyin_words"
+CHARACTER_WORDS = "character_words"
 LICENCES = {
     "licenses/UNICODE.TXT": "Unihan (unicode-data): readings",
-    "licenses/CNCHAR.TXT": "cnchar-order and cnchar-radical: radicals, a check of the names",
+    "licenses/CNCHAR.TXT": "cnchar-order, cnchar-radical, cnchar-words and cnchar-idiom: radicals, "
+                           "a check of the names, the words of 组词",
     "licenses/PINYIN-PRO.TXT": "pinyin-pro: the words that decide a reading",
 }
-OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, *LICENCES]
+OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, CHARACTER_WORDS, *LICENCES]
 
 
 def _names_of(job):
@@ -91,6 +96,18 @@ class Sources:
         self.unihan = packages.unihan(
             {"kMandarin", "kTGHZ2013", "kRSUnicode", "kTotalStrokes"},
             "Readings", "IRGSources")
+        word_list_tgz = packages.fetch(words.WORD_LIST, cache_dir)
+        idioms_tgz = packages.fetch(words.IDIOMS, cache_dir)
+        self.lesson_words = words.word_list(word_list_tgz) + words.idioms(idioms_tgz)
+        simplified = words.simplified_of(
+            packages.unihan({"kSimplifiedVariant", "kSemanticVariant", "kZVariant"}, "Variants"),
+            set(self.characters))
+        self.word_weights = words.weights(simplified)
+        self.word_tone_readings = words.tone_readings(simplified)
+        numbers = characters.tongyong_table()
+        self.common = {c for c in self.characters if characters.level_of_number(numbers.get(c, 8105)) <= 2
+                       and c in numbers}
+        self.level_one = [c for c in self.characters if c in numbers and characters.level_of_number(numbers[c]) == 1]
         self.licences = {
             "licenses/UNICODE.TXT": packages.UNICODE_COPYRIGHT.read_bytes(),
             "licenses/CNCHAR.TXT": packages.member(radical_tgz, "package/LICENSE"),
@@ -165,9 +182,11 @@ def generate(sources, out_dir, test_dir):
         lines.append("\t".join(fields) + "\n")
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / CHARACTER_TABLE).write_bytes("".join(lines).encode("utf-8"))
-    words = shipped_words(sources, readings)
+    reading_words = shipped_words(sources, readings)
     (out_dir / WORD_TABLE).write_bytes(
-        "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in words).encode("utf-8"))
+        "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in reading_words).encode("utf-8"))
+    (out_dir / CHARACTER_WORDS).write_bytes(
+        "".join(words.table_lines(sources.characters, lesson_words(sources, readings))).encode("utf-8"))
     (out_dir / "licenses").mkdir(exist_ok=True)
     for name, text in sources.licences.items():
         (out_dir / name).write_bytes(text)
@@ -185,6 +204,19 @@ def shipped_words(sources, readings):
     return word_tones.word_table(word_tones.add_neutral_tone_words(words, reviewed, readings), readings)
 
 
+def lesson_words(sources, readings):
+    """character -> its words for a lesson, most frequent first."""
+    table = {word for word, _ in shipped_words(sources, readings)}
+    ranked = words.candidates(sources.lesson_words, sources.word_weights, sources.common, readings,
+                              table, sources.word_tone_readings, words.read_removals(WORD_REMOVALS))
+    return words.words_of_characters(sources.characters, ranked)
+
+
+def words_page(sources, readings):
+    return words.review_page(words.read_removals(WORD_REMOVALS),
+                             words.short_of(sources.level_one, lesson_words(sources, readings)))
+
+
 def neutral_tone_page(sources, readings):
     reviewed = word_tones.read_neutral_tone_words(NEUTRAL_TONE_WORDS)
     return word_tones.review_page(shipped_words(sources, readings), readings, reviewed)
@@ -200,6 +232,9 @@ def verify_words(sources, readings):
     if not NEUTRAL_TONE_PAGE.exists() or NEUTRAL_TONE_PAGE.read_text(encoding="utf-8") != neutral_tone_page(
             sources, readings):
         print(f"{NEUTRAL_TONE_PAGE}: differs from a fresh run")
+        ok = False
+    if not WORDS_PAGE.exists() or WORDS_PAGE.read_text(encoding="utf-8") != words_page(sources, readings):
+        print(f"{WORDS_PAGE}: differs from a fresh run")
         ok = False
     return ok
 
@@ -269,6 +304,7 @@ def main():
         sys.exit(0 if ok else 1)
     names, readings = generate(sources, args.out, args.test_data)
     NEUTRAL_TONE_PAGE.write_text(neutral_tone_page(sources, readings), encoding="utf-8")
+    WORDS_PAGE.write_text(words_page(sources, readings), encoding="utf-8")
     if not verify(sources, names, readings) or not verify_words(sources, readings):
         sys.exit(1)
     if args.report:

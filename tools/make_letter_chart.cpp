@@ -30,6 +30,7 @@ constexpr qreal CellWidth = ChartWidth / 7.0;
 constexpr qreal InkWidth = 0.9;          // units
 constexpr qreal NumberRadius = 1.5;
 constexpr qreal NumberDistance = 2.6;    // from the stroke's start to the number's centre
+constexpr qreal MinimumNumberGap = 0.4;  // white between two number discs of a letter
 constexpr qreal ShortestArrowedStroke = 2; // a dot shows no direction
 
 const QColor Paper(0xFF, 0xFF, 0xFF);
@@ -179,12 +180,22 @@ void drawLetter(QPainter &painter, const QRawFont &digits, const QList<Stroke> &
         painter.drawPath(stroke.path);
     }
     // Markers go over all the ink, so no later stroke covers an earlier number.
+    QList<QPointF> numbers;
     for (int i = 0; i < strokes.size(); ++i) {
         const QPainterPath &path = strokes[i].path;
         if (path.length() >= ShortestArrowedStroke)
             drawArrowHead(painter, path);
         const QPointF start = path.pointAtPercent(0);
-        drawNumber(painter, digits, i + 1, start - directionAt(path, 0.001) * NumberDistance + strokes[i].numberShift);
+        const QPointF centre = start - directionAt(path, 0.001) * NumberDistance + strokes[i].numberShift;
+        // Discs that touch read as one blot (M's and W's 1 and 2 once did): "@ dx dy" moves them apart.
+        for (int other = 0; other < numbers.size(); ++other) {
+            if (QLineF(numbers[other], centre).length() < 2 * NumberRadius + MinimumNumberGap)
+                fail(QStringLiteral("the numbers %1 and %2 of a letter touch: move one with \"@ dx dy\"")
+                         .arg(other + 1)
+                         .arg(i + 1));
+        }
+        numbers << centre;
+        drawNumber(painter, digits, i + 1, centre);
     }
     painter.restore();
 }

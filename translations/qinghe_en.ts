@@ -286,6 +286,26 @@ The first: %1</translation>
         <source>打印</source>
         <translation>Print</translation>
     </message>
+    <message>
+        <source>打印字帖（Ctrl+P）</source>
+        <translation>Print the copybook (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>整页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>页宽</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）</source>
+        <translation>How large the preview shows the page: whole page, page width or actual size (Ctrl+wheel; Ctrl+0 actual size)</translation>
+    </message>
 </context>
 <context>
     <name>CopybookTab</name>
@@ -296,10 +316,6 @@ The first: %1</translation>
     <message>
         <source>共：%1 页A4纸</source>
         <translation>Total: %1 A4 pages</translation>
-    </message>
-    <message>
-        <source>把每一页保存为图片</source>
-        <translation>Save every page as a picture</translation>
     </message>
     <message>
         <source>把整本字帖保存为一个PDF文件，放大后字迹依然清晰</source>
@@ -432,6 +448,10 @@ The first: %1</translation>
     <message>
         <source>没有可练习的汉字。</source>
         <translation>There are no characters to practise.</translation>
+    </message>
+    <message>
+        <source>把每一页保存为图片（Ctrl+S）</source>
+        <translation>Save every page as a picture (Ctrl+S)</translation>
     </message>
 </context>
 <context>
@@ -744,10 +764,6 @@ The first: %1</translation>
         <translation>Total: %1 pages</translation>
     </message>
     <message>
-        <source>把笔顺保存为图片</source>
-        <translation>Save the pages as pictures</translation>
-    </message>
-    <message>
         <source>把整本字帖保存为一个PDF文件，放大打印也清晰</source>
         <translation>Save the whole copybook as one PDF file that prints sharp even enlarged</translation>
     </message>
@@ -814,6 +830,10 @@ The first: %1</translation>
     <message>
         <source>页</source>
         <translation> </translation>
+    </message>
+    <message>
+        <source>把字帖的每一页保存为图片（Ctrl+S）</source>
+        <translation>Save every page of the copybook as a picture (Ctrl+S)</translation>
     </message>
 </context>
 <context>
@@ -990,10 +1010,6 @@ These pages could not be drawn whole:
         <translation>Checking</translation>
     </message>
     <message>
-        <source>写完了！共%1笔，写错%2次</source>
-        <translation>Done! %1 strokes, %2 mistakes</translation>
-    </message>
-    <message>
         <source>请写第%1笔</source>
         <translation>Write stroke %1</translation>
     </message>
@@ -1012,6 +1028,30 @@ These pages could not be drawn whole:
     <message>
         <source>第%1笔跳过了</source>
         <translation>Stroke %1 skipped</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>练习文字里的下一个汉字</source>
+        <translation>Practise the next character of the text</translation>
+    </message>
+    <message>
+        <source>写完了！共%1笔</source>
+        <translation>Done! %1 strokes</translation>
+    </message>
+    <message>
+        <source>，写错%1次</source>
+        <translation>, %1 mistakes</translation>
+    </message>
+    <message>
+        <source>，跳过%1笔</source>
+        <translation>, %1 skipped</translation>
+    </message>
+    <message>
+        <source>，提示%1次</source>
+        <translation>, %1 hints</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1104,14 @@ These pages could not be drawn whole:
     <message>
         <source>这个汉字未被支持！</source>
         <translation>This character is not supported!</translation>
+    </message>
+    <message>
+        <source>上一个汉字（Alt+← 或 Page Up），跳过标点、空格、数字和字母</source>
+        <translation>Previous character (Alt+← or Page Up), over punctuation, spaces, digits and letters</translation>
+    </message>
+    <message>
+        <source>下一个汉字（Alt+→ 或 Page Down），跳过标点、空格、数字和字母</source>
+        <translation>Next character (Alt+→ or Page Down), over punctuation, spaces, digits and letters</translation>
     </message>
 </context>
 <context>
@@ -1129,10 +1177,6 @@ These pages could not be drawn whole:
         <translation>Save</translation>
     </message>
     <message>
-        <source>把笔顺保存为图片</source>
-        <translation>Save the stroke order as a picture</translation>
-    </message>
-    <message>
         <source>保存动画</source>
         <translation>Save animation</translation>
     </message>
@@ -1153,16 +1197,8 @@ These pages could not be drawn whole:
         <translation>Full screen</translation>
     </message>
     <message>
-        <source>一般用于有投影仪的多媒体教学</source>
-        <translation>For teaching with a projector</translation>
-    </message>
-    <message>
         <source>批量导出</source>
         <translation>Export many</translation>
-    </message>
-    <message>
-        <source>本功能可为开发Android或IOS以及第三方软件集成提供图片数据</source>
-        <translation>Pictures for Android or iOS apps and other software</translation>
     </message>
     <message>
         <source>关于</source>
@@ -1231,6 +1267,22 @@ These pages could not be drawn whole:
     <message>
         <source>该汉字不在标准字库中！</source>
         <translation>This character is not in the standard set!</translation>
+    </message>
+    <message>
+        <source>把笔顺保存为图片（Ctrl+S）</source>
+        <translation>Save the stroke order as a picture (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>一般用于有投影仪的多媒体教学（F11）</source>
+        <translation>For teaching with a projector (F11)</translation>
+    </message>
+    <message>
+        <source>一次把许多汉字的笔顺图保存到文件夹，用来做课件、讲义和练习纸</source>
+        <translation>Save the stroke-order charts of many characters to a folder at once, for slides, handouts and worksheets</translation>
+    </message>
+    <message>
+        <source>使用帮助和软件信息（F1）</source>
+        <translation>Help and about the program (F1)</translation>
     </message>
 </context>
 <context>

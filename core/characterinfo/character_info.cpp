@@ -27,11 +27,13 @@ QString toneFree(const QString &syllable)
 const CharacterInfoTable &CharacterInfoTable::embedded()
 {
     static const CharacterInfoTable table = parse(EmbeddedResource(QStringLiteral("hanzi_info")),
-                                                  EmbeddedResource(QStringLiteral("pinyin_words")));
+                                                  EmbeddedResource(QStringLiteral("pinyin_words")),
+                                                  EmbeddedResource(QStringLiteral("character_words")));
     return table;
 }
 
-CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const QByteArray &words)
+CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const QByteArray &words,
+                                             const QByteArray &lessonWords)
 {
     CharacterInfoTable table;
     for (const QString &line : QString::fromUtf8(characters).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -60,6 +62,13 @@ CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const
             continue;
         table.words_.insert(word, syllables);
         table.longestWord_ = std::max(table.longestWord_, int(syllables.size()));
+    }
+    for (const QString &line : QString::fromUtf8(lessonWords).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        const QList<uint> codes = line.left(tab).toUcs4();
+        const auto info = codes.size() == 1 ? table.characters_.find(codes.first()) : table.characters_.end();
+        if (tab > 0 && info != table.characters_.end())
+            info->words = splitSpaces(line.mid(tab + 1));
     }
     return table;
 }
@@ -195,6 +204,19 @@ QString StrokeNameLine(const CharacterInfo &info, int strokeIndex)
     if (strokeIndex < 0 || strokeIndex >= info.strokeNames.size())
         return {};
     return QCoreApplication::translate("Core", "第%1笔：%2").arg(strokeIndex + 1).arg(info.strokeNames.at(strokeIndex));
+}
+
+QList<LessonWord> CharacterInfoTable::lessonWords(const CharacterInfo &info) const
+{
+    QList<LessonWord> result;
+    for (const QString &word : info.words)
+        result.append({word, pinyinText(word)});
+    return result;
+}
+
+QString LessonWordsLine(const CharacterInfo &info)
+{
+    return info.words.isEmpty() ? QString() : QStringLiteral("组词：") + info.words.join(QLatin1Char(' '));
 }
 
 QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName, const CharacterInText &place)

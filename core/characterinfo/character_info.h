@@ -16,6 +16,13 @@ struct CharacterInfo {
     QString kangxiRadical;    // the Kangxi dictionary's radical, where it may differ (同: 冂 and 口)
     QStringList readings;     // with tone marks, the customary one first
     QStringList strokeNames;  // 横, 竖, 横折钩 ... one per stroke in writing order
+    QStringList words;        // 组词: up to five common words it is used in, most frequent first
+};
+
+// A word of 组词 with its pinyin as textbooks print it (一下 yí xià).
+struct LessonWord {
+    QString word;
+    QString pinyin;
 };
 
 // A character where it stands in a text: the text and the index of the
@@ -25,16 +32,19 @@ struct CharacterInText {
     qsizetype index = -1;
 };
 
-// The character table and the words that decide a reading, as generated
-// under tools/ (resources hanzi_info and pinyin_words).
+// The character table, the words that decide a reading and the words of
+// 组词, as generated under tools/ (resources hanzi_info, pinyin_words and
+// character_words).
 class CharacterInfoTable {
 public:
     // The program's own tables, read once from its embedded resources.
     static const CharacterInfoTable &embedded();
     // Tables from their text: one "char<TAB>strokes<TAB>radical<TAB>readings<TAB>names
     // <TAB>Kangxi radical" line per character (the last field may be left out),
-    // one "word<TAB>syllables" line per word.
-    static CharacterInfoTable parse(const QByteArray &characters, const QByteArray &words);
+    // one "word<TAB>syllables" line per word, one "char<TAB>words" line per
+    // character that has words of 组词 (separated by spaces).
+    static CharacterInfoTable parse(const QByteArray &characters, const QByteArray &words,
+                                    const QByteArray &lessonWords = {});
 
     const CharacterInfo *find(char32_t codePoint) const;
     const CharacterInfo *find(const QString &character) const;
@@ -62,6 +72,10 @@ public:
     // (长大's zhǎng).
     QString fullToneReading(const QString &character, const QString &reading) const;
 
+    // The words of 组词 of info, each read in itself (its own word of the table
+    // decides its readings, 一 and 不 toned as textbooks print them).
+    QList<LessonWord> lessonWords(const CharacterInfo &info) const;
+
 private:
     QHash<char32_t, CharacterInfo> characters_;
     QHash<QString, QStringList> words_;
@@ -71,6 +85,8 @@ private:
 // "中 zhōng 部首：丨 笔画：4": the line shown above a character, with its
 // customary reading, or with reading when one is given.
 QString CharacterSummaryLine(const CharacterInfo &info, const QString &reading = {});
+// "组词：一下 一些 一样": the words of 组词, or empty when there are none.
+QString LessonWordsLine(const CharacterInfo &info);
 // "第3笔：横" for stroke index 2 (from 0); empty when out of range.
 QString StrokeNameLine(const CharacterInfo &info, int strokeIndex);
 // The line above a view of ch: its summary, followed by the stroke being

@@ -26,6 +26,10 @@ CopybookText SplitCopybookText(const QString &text, const CharacterTables &table
             continue;
         }
         endRun();
+        // Spaces and line breaks separate the words of a lesson: they are
+        // not characters left out of the pages.
+        if (ch.isSpace())
+            continue;
         const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         const QString character = text.mid(i, pair ? 2 : 1);
         if (pair)

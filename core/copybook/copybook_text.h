@@ -11,7 +11,8 @@
 // punctuation, spaces, Latin letters and digits between the characters.
 struct CopybookText {
     QString practised;   // the supported characters in order, repeats kept: one block each
-    QStringList skipped; // every other character once, in order of first appearance
+    QStringList skipped; // every other character once, in order of first appearance, but no
+                         // space or line break: they separate words, nothing is left out
     // The runs of practised characters that nothing skipped separates, in
     // order: the words of a lesson written with spaces or punctuation between
     // them. Their lengths add up to the length of practised.

@@ -13,6 +13,7 @@
 #include "windows/letter_chart_window.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QTabWidget>
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
@@ -69,8 +70,11 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_aboutBox = new AboutBox(context.fonts, this);
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
     connect(m_strokeTab, &StrokeTab::aboutRequested, m_aboutBox, &QDialog::exec);
+    connect(m_strokeTab, &StrokeTab::wordChosen, this,
+            [this](const QString &word) { ContentOf<CopybookTab>(m_copybookPage)->addWord(word); });
     m_letterChartWindow = new LetterChartWindow(this);
     m_letterChartWindow->setObjectName(QStringLiteral("letterChartWindow"));
+    addWindowKeys();
     // Typing straight after start-up goes into the input box.
     m_strokeTab->focusInputBox();
 }
@@ -85,9 +89,19 @@ LetterCopybookTab *MainWindow::letterCopybookTab()
     return ContentOf<LetterCopybookTab>(m_letterCopybookPage);
 }
 
-void MainWindow::openFullScreen(const QString &text)
+void MainWindow::addWindowKeys()
 {
-    m_fullScreenWindow->showOverWholeScreen(text);
+    const auto add = [this](QKeySequence keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    add(QKeySequence(Qt::Key_F11), [this] { m_strokeTab->requestFullScreen(); });
+    add(QKeySequence(Qt::Key_F1), [this] { m_aboutBox->exec(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+}
+
+void MainWindow::openFullScreen(const QString &text, int position)
+{
+    m_fullScreenWindow->showOverWholeScreen(text, position);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

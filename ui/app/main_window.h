@@ -30,7 +30,9 @@ private:
     PinyinBoard *pinyinBoard();
     LetterCopybookTab *letterCopybookTab();
     // "全屏模式": the full-screen window, modally, with the tab's text.
-    void openFullScreen(const QString &text);
+    // F11 full screen, F1 the help and about box, Ctrl+Q quits.
+    void addWindowKeys();
+    void openFullScreen(const QString &text, int position);
 
     AppContext &m_context;
     SystemSoundPlayer *m_sounds;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/stroke_view_dispatch.h"
+#include "practice/practice_panel.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_chart.h"
 
@@ -13,6 +15,9 @@ public:
     virtual StrokeChartSettings lookSettings() const = 0;
     // "速度" of the animation.
     virtual SweepSpeed sweepSpeed() const = 0;
+    // "查询类型" and the practice's 要求 and 描红, which the full screen opens with.
+    virtual QueryType chosenQueryType() const = 0;
+    virtual PracticePanel::Choices practiceChoices() const = 0;
 
 protected:
     ~StrokeLookSource() = default;

@@ -1,12 +1,14 @@
 #include "app/stroke_query_controller.h"
 
 #include "app/stroke_view_dispatch.h"
+#include "characterinfo/text_stepping.h"
 #include "widgets/message_box.h"
 #include "widgets/selection_keeping_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <utility>
 
 namespace {
@@ -33,10 +35,34 @@ StrokeQueryController::StrokeQueryController(AppContext &context, const QueryCon
         if (m_selectionAfterAnimation)
             selectInInputBox(*std::exchange(m_selectionAfterAnimation, std::nullopt));
     });
-    connect(controls.query, &QPushButton::clicked, this, &StrokeQueryController::query);
-    connect(controls.edit, &QLineEdit::returnPressed, this, &StrokeQueryController::query);
+    // Asked for again with the button or Enter, a character is practised afresh.
+    const auto askedFor = [this] {
+        m_views.practiseAfresh();
+        query();
+    };
+    connect(controls.query, &QPushButton::clicked, this, askedFor);
+    connect(controls.edit, &QLineEdit::returnPressed, this, askedFor);
+    connect(&views, &StrokeViewDispatch::nextCharacterWanted, this, [this] { stepSelection(+1); });
     connect(controls.previous, &QPushButton::clicked, this, [this] { stepSelection(-1); });
     connect(controls.next, &QPushButton::clicked, this, [this] { stepSelection(+1); });
+    controls.previous->setToolTip(tr("上一个汉字（Alt+← 或 Page Up），跳过标点、空格、数字和字母"));
+    controls.next->setToolTip(tr("下一个汉字（Alt+→ 或 Page Down），跳过标点、空格、数字和字母"));
+    addStepKeys(controls.edit);
+    for (QWidget *area : controls.stepKeyAreas)
+        addStepKeys(area);
+}
+
+void StrokeQueryController::addStepKeys(QWidget *area)
+{
+    const auto add = [&](QKeySequence keys, int delta) {
+        auto *shortcut = new QShortcut(keys, area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, delta] { stepSelection(delta); });
+    };
+    add(QKeySequence(Qt::ALT | Qt::Key_Left), -1);
+    add(QKeySequence(Qt::Key_PageUp), -1);
+    add(QKeySequence(Qt::ALT | Qt::Key_Right), +1);
+    add(QKeySequence(Qt::Key_PageDown), +1);
 }
 
 QString StrokeQueryController::selectedCharacter() const
@@ -78,6 +104,8 @@ void StrokeQueryController::showSelected()
         selectInInputBox(0);
     const QString ch = selectedCharacter();
     m_shownCharacter = ch;
+    m_shownPosition = edit->keptStart();
+    m_shownInText = edit->text();
     if (!m_context.data.tables.isSupported(ch)) {
         ShowMessage(m_controls.owner, tr("这个汉字未被支持！"));
         return;
@@ -94,30 +122,36 @@ void StrokeQueryController::showSelected()
 void StrokeQueryController::selectInInputBox(int start)
 {
     QWidget *focused = QApplication::focusWidget();
-    const bool ownButton = focused == m_controls.query || focused == m_controls.previous || focused == m_controls.next;
-    const bool workingInSetting = focused && m_controls.owner->isAncestorOf(focused) && focused != m_controls.edit
-                                  && !ownButton;
-    if (!workingInSetting)
+    // A step button keeps the focus: were the box to take it with the
+    // character selected, the next Space would replace the character.
+    const bool keepsFocus = focused && m_controls.owner->isAncestorOf(focused) && focused != m_controls.edit
+                            && focused != m_controls.query;
+    if (!keepsFocus)
         m_controls.edit->setFocus();
-    m_controls.edit->select(start, 1);
+    m_controls.edit->select(start, CharacterLengthAt(m_controls.edit->text(), start));
 }
 
 void StrokeQueryController::stepSelection(int delta)
 {
     SelectionKeepingEdit *edit = m_controls.edit;
     m_views.stopStrokeSteps();
-    if (edit->text().isEmpty())
+    const QString text = edit->text();
+    const std::optional<int> origin = stepOrigin();
+    const std::optional<int> target = origin ? StepToCharacterToLearn(text, *origin, delta) : FirstCharacterToLearn(text);
+    if (!target)
         return;
-    if (!edit->hasKeptSelection()) {
-        selectInInputBox(0);
-    } else {
-        const int start = edit->keptStart();
-        if (delta < 0 && start > 0)
-            edit->select(start - 1, 1);
-        else if (delta > 0 && start < edit->text().size() - 1)
-            edit->select(start + 1, 1);
-    }
+    edit->select(*target, CharacterLengthAt(text, *target));
     query();
+}
+
+std::optional<int> StrokeQueryController::stepOrigin() const
+{
+    const SelectionKeepingEdit *edit = m_controls.edit;
+    if (edit->hasKeptSelection())
+        return edit->keptStart();
+    if (m_shownPosition >= 0 && m_shownInText == edit->text())
+        return m_shownPosition;
+    return std::nullopt;
 }
 
 void StrokeQueryController::stop()

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -19,6 +20,7 @@ struct QueryControls {
     QPushButton *query;          // "查笔顺"
     QPushButton *previous;       // "上一个"
     QPushButton *next;           // "下一个"
+    QList<QWidget *> stepKeyAreas; // where Alt+← / Alt+→ and Page Up / Page Down step
 };
 
 // Picks the selected character of a window's input box and hands it to the
@@ -41,9 +43,14 @@ public:
     // query's own buttons but not from a setting the user is working in.
     void selectInInputBox(int start);
 
+    // Where the user is in the text: the selected character or the one last
+    // shown in it; -1 before either.
+    int currentPosition() const { return stepOrigin().value_or(-1); }
     // "查笔顺": Enter in the box, the query button, and every setting.
     void query();
-    // "上一个" (-1) and "下一个" (+1).
+    // "上一个" (-1) and "下一个" (+1): the next character to learn, over
+    // punctuation, spaces, digits and Latin letters; at either end nothing
+    // happens. The text is never changed and a step button keeps the focus.
     void stepSelection(int delta);
     // Stops the views and forgets a query waiting for the pause to end: the
     // window closes or another window takes over.
@@ -51,11 +58,17 @@ public:
 
 private:
     void showSelected();
+    void addStepKeys(QWidget *area);
+    // Where stepping goes on from: the kept selection, or else the character
+    // the last query showed while the text is the one it was shown in.
+    std::optional<int> stepOrigin() const;
 
     AppContext &m_context;
     QueryControls m_controls;
     StrokeViewDispatch &m_views;
     QString m_shownCharacter;
+    int m_shownPosition = -1;
+    QString m_shownInText;
     std::optional<int> m_selectionAfterAnimation; // where the query found the selection
     QTimer *m_pauseAfterAnimation;
 };

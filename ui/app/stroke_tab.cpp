@@ -7,6 +7,7 @@
 #include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/character_line_label.h"
 #include "widgets/colour_panel.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
@@ -21,6 +22,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QMenu>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,16 +92,18 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_outlineCheck = new QCheckBox(tr("显示汉字轮廓"));
     m_outlineCheck->setChecked(defaults.outline);
     m_savePictureButton = new QPushButton(tr("保存"));
-    m_savePictureButton->setToolTip(tr("把笔顺保存为图片"));
+    m_savePictureButton->setToolTip(tr("把笔顺保存为图片（Ctrl+S）"));
+    m_savePictureButton->setShortcut(QKeySequence::Save);
     m_saveAnimationButton = new QPushButton(tr("保存动画"));
     m_saveAnimationButton->setToolTip(tr("把笔顺动画保存为GIF动图（“逐笔显示”时保存逐笔动画），可放进课件或发到群里"));
     m_pictureTypeGroup = RadioGroup::ofChoices(tr("图片类型"), PictureTypes, DefaultPictureType);
     m_resolutionGroup = RadioGroup::ofChoices(tr("分辨率dpi"), Resolutions, DefaultResolution);
     m_fullScreenButton = new QPushButton(tr("全屏模式"));
-    m_fullScreenButton->setToolTip(tr("一般用于有投影仪的多媒体教学"));
+    m_fullScreenButton->setToolTip(tr("一般用于有投影仪的多媒体教学（F11）"));
     m_batchExportButton = new QPushButton(tr("批量导出"));
-    m_batchExportButton->setToolTip(tr("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
+    m_batchExportButton->setToolTip(tr("一次把许多汉字的笔顺图保存到文件夹，用来做课件、讲义和练习纸"));
     m_aboutButton = new QPushButton(tr("关于"));
+    m_aboutButton->setToolTip(tr("使用帮助和软件信息（F1）"));
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
@@ -152,6 +157,7 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
 QWidget *StrokeTab::buildDisplayPanel()
 {
     m_display = new DisplayImage;
+    m_display->setFocusPolicy(Qt::ClickFocus); // for the stepping keys
     m_displayScroll = new QScrollArea;
     m_displayScroll->setFrameShape(QFrame::NoFrame);
     m_displayScroll->setWidgetResizable(false);
@@ -196,14 +202,22 @@ QWidget *StrokeTab::buildCharacterLine()
     characterLinePanel->setPalette(white);
     auto *line = new QHBoxLayout(characterLinePanel);
     line->setContentsMargins(12, 0, 12, 0);
+    m_wordsButton = new QToolButton;
+    m_wordsButton->setText(QStringLiteral("组词"));
+    m_wordsButton->setToolTip(QStringLiteral("点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）"));
+    m_wordsButton->setPopupMode(QToolButton::InstantPopup);
+    m_wordsButton->setMenu(new QMenu(m_wordsButton));
+    m_wordsButton->setEnabled(false);
     line->addWidget(m_characterLine);
     m_voiceButton = new VoiceButton(SharedVoicePlayer());
     line->addWidget(m_voiceButton);
     line->addStretch(1);
+    line->addWidget(m_wordsButton);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
     NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
-                 {m_characterLine, "characterLine"}});
+                 {m_characterLine, "characterLine"},
+                 {m_wordsButton, "wordsButton"}});
     return characterLinePanel;
 }
 
@@ -211,7 +225,7 @@ void StrokeTab::connectControls()
 {
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, TabStepMargin, this);
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &StrokeTab::animationEnded);
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_displayPanel}}, *m_views, this);
     const auto query = [this] { m_controller->query(); };
     for (RadioGroup *group : {m_queryTypeGroup, m_speedGroup, m_splitModeGroup})
         connect(group, &RadioGroup::clicked, this, query);
@@ -223,10 +237,7 @@ void StrokeTab::connectControls()
         connect(box, &QCheckBox::clicked, this, query);
     for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
-    connect(m_fullScreenButton, &QPushButton::clicked, this, [this] {
-        stopViews();
-        emit fullScreenRequested(m_inputBox->text());
-    });
+    connect(m_fullScreenButton, &QPushButton::clicked, this, &StrokeTab::requestFullScreen);
     connect(m_batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
     connect(m_aboutButton, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
     connect(m_savePictureButton, &QPushButton::clicked, this, &StrokeTab::savePicture);
@@ -244,6 +255,11 @@ StrokeChartSettings StrokeTab::readChartSettings() const
 PictureRequest StrokeTab::readPictureRequest() const
 {
     return PictureRequest{readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes), m_resolutionGroup->chosen(Resolutions), m_context.scale};
+}
+
+PracticePanel::Choices StrokeTab::practiceChoices() const
+{
+    return m_practicePanel->choices();
 }
 
 SweepSpeed StrokeTab::sweepSpeed() const
@@ -274,9 +290,41 @@ void StrokeTab::showPractice(bool practising)
 
 void StrokeTab::showCharacterLine(const QString &ch, int stroke)
 {
-    m_characterLine->setText(CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
-                                           CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    ShowCharacterLineWithWords(m_characterLine,
+                               CharacterLine(ch, stroke, m_strokeNamesCheck->isChecked(),
+                                             CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
+                               ch, characterLineRoom());
     m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
+    showWordsMenu(CharacterInfoTable::embedded().find(ch));
+}
+
+// The width the line's text may take: the panel's, less the buttons and the
+// check box beside it.
+int StrokeTab::characterLineRoom() const
+{
+    const QWidget *panel = m_characterLine->parentWidget();
+    const QLayout *line = panel->layout();
+    const QMargins margins = line->contentsMargins();
+    int others = 0;
+    for (const QWidget *control : {static_cast<const QWidget *>(m_voiceButton), static_cast<const QWidget *>(m_wordsButton),
+                                   static_cast<const QWidget *>(m_strokeNamesCheck)})
+        others += control->sizeHint().width() + line->spacing();
+    const QMargins label = m_characterLine->contentsMargins();
+    return panel->width() - margins.left() - margins.right() - others - label.left() - label.right();
+}
+
+// One entry per word, "学校 xué xiào"; choosing one hands the word on.
+void StrokeTab::showWordsMenu(const CharacterInfo *info)
+{
+    QMenu *menu = m_wordsButton->menu();
+    menu->clear();
+    const QList<LessonWord> words = info ? CharacterInfoTable::embedded().lessonWords(*info) : QList<LessonWord>();
+    for (const LessonWord &word : words) {
+        const QString chosen = word.word;
+        connect(menu->addAction(word.word + QLatin1Char(' ') + word.pinyin), &QAction::triggered, this,
+                [this, chosen] { emit wordChosen(chosen); });
+    }
+    m_wordsButton->setEnabled(!words.isEmpty());
 }
 
 void StrokeTab::chooseColour(ColourPanel *panel)
@@ -288,6 +336,12 @@ void StrokeTab::chooseColour(ColourPanel *panel)
 void StrokeTab::focusInputBox()
 {
     m_inputBox->setFocus();
+}
+
+void StrokeTab::requestFullScreen()
+{
+    stopViews();
+    emit fullScreenRequested(m_inputBox->text(), m_controller->currentPosition());
 }
 
 void StrokeTab::stopViews()

@@ -12,11 +12,13 @@ class ColourPanel;
 class PracticePanel;
 class DisplayImage;
 class NumberBox;
+struct CharacterInfo;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QToolButton;
 class RadioGroup;
 class SelectionKeepingEdit;
 class StrokeQueryController;
@@ -38,6 +40,8 @@ public:
     SweepSpeed sweepSpeed() const override;
     // Grid, gaps, colours, split mode and outline: the look every view shares.
     StrokeChartSettings lookSettings() const override;
+    QueryType chosenQueryType() const override { return queryType(); }
+    PracticePanel::Choices practiceChoices() const override;
     // The first character of the selection; a character outside the Basic
     // Multilingual Plane is taken whole, never split into half a pair.
     QString selectedCharacter() const;
@@ -51,16 +55,20 @@ public:
     // Stops the views, and a query waiting for the pause after an animation;
     // used when the window closes or another window takes over.
     void stopViews();
+    // "全屏模式" (F11 anywhere in the main window): asks for the full screen with the tab's text.
+    void requestFullScreen();
     // "保存" and "保存动画": the selected character, queried first when it is
     // not the one shown, saved as a picture or an animated GIF.
     void savePicture();
     void saveAnimation();
 
 signals:
-    // "全屏模式", with the text of the input box.
-    void fullScreenRequested(const QString &text);
+    // "全屏模式": the tab's text and where in it the user is (-1: nowhere yet).
+    void fullScreenRequested(const QString &text, int position);
     void batchExportRequested();
     void aboutRequested();
+    // A word of 组词 chosen from the "组词" button's menu, for the copybook's text.
+    void wordChosen(const QString &word);
 
 protected:
     // A new size redraws what is shown: the greeting while the input box is
@@ -80,6 +88,8 @@ private:
     QueryType queryType() const override;
     StrokeChartSettings viewLook() const override { return lookSettings(); }
     void showCharacterLine(const QString &ch, int stroke = -1) override;
+    void showWordsMenu(const CharacterInfo *info);
+    int characterLineRoom() const;
     void showPractice(bool practising) override;
     void drawChart(const QString &ch) override;
     void prepareAnimationPicture() override;
@@ -120,6 +130,7 @@ private:
     QCheckBox *m_strokeNamesCheck; // "显示笔画名称"
     QLabel *m_characterLine;       // the line above the display: pinyin, radical, strokes
     VoiceButton *m_voiceButton;    // the ▶ after it
+    QToolButton *m_wordsButton;    // "组词": the shown character's words, each for the copybook
     QPushButton *m_savePictureButton;
     QPushButton *m_saveAnimationButton;
     RadioGroup *m_pictureTypeGroup;

@@ -16,6 +16,7 @@ StrokeViewDispatch::StrokeViewDispatch(AppContext &context, StrokeViewWindow &wi
     , m_animation(new SweepPlayer(this))
     , m_stepTimer(new QTimer(this))
 {
+    connect(practice, &PracticePanel::nextCharacterWanted, this, &StrokeViewDispatch::nextCharacterWanted);
     m_animation->setObjectName(QStringLiteral("animation"));
     m_stepTimer->setObjectName(QStringLiteral("strokeStepTimer"));
     m_stepTimer->setInterval(StrokeStepMilliseconds);
@@ -106,6 +107,11 @@ void StrokeViewDispatch::drawStrokeStep(int k)
 void StrokeViewDispatch::stopStrokeSteps()
 {
     m_stepTimer->stop();
+}
+
+void StrokeViewDispatch::practiseAfresh()
+{
+    m_practice->forgetCharacter();
 }
 
 bool StrokeViewDispatch::stop()

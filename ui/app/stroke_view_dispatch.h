@@ -61,8 +61,13 @@ public:
     // or a hint was being swept: the next query then waits half a second.
     bool stop();
     bool animating() const { return m_animation->running(); }
+    // The next show() of the practised character starts its practice afresh:
+    // the user asked for it again (a redraw keeps the progress).
+    void practiseAfresh();
 
 signals:
+    // "下一个" on the practice bar.
+    void nextCharacterWanted();
     // The animation has ended, after its last line or stopped.
     void animationEnded();
 

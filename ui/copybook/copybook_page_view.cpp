@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QWheelEvent>
+#include <QComboBox>
+#include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 
@@ -42,9 +45,58 @@ CopybookPageView::CopybookPageView(AppContext &context, PagedCopybook &copybook,
     buildPreview();
     buildPaging(field);
     buildOutput();
+    buildZoom();
     connectPaging();
     connectOutput();
     tab->installEventFilter(this);
+    m_previewArea->installEventFilter(this);
+    m_previewArea->viewport()->installEventFilter(this);
+}
+
+// The zooms in the order Ctrl+wheel walks them, smallest first.
+enum class PreviewZoom { WholePage, PageWidth, Actual };
+
+void CopybookPageView::buildZoom()
+{
+    m_zoomList = new QComboBox;
+    m_zoomList->setObjectName(QStringLiteral("zoomList"));
+    m_zoomList->addItems({tr("整页"), tr("页宽"), tr("100%")});
+    m_zoomList->setCurrentIndex(int(PreviewZoom::Actual));
+    m_zoomList->setToolTip(tr("预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）"));
+    connect(m_zoomList, &QComboBox::currentIndexChanged, this, &CopybookPageView::fitPreview);
+    auto *actualSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), m_tab);
+    actualSize->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(actualSize, &QShortcut::activated, this,
+            [this] { m_zoomList->setCurrentIndex(int(PreviewZoom::Actual)); });
+}
+
+void CopybookPageView::stepZoom(int direction)
+{
+    m_zoomList->setCurrentIndex(std::clamp(m_zoomList->currentIndex() + direction, 0, m_zoomList->count() - 1));
+}
+
+void CopybookPageView::fitPreview()
+{
+    // The room inside the scroll box, less a scroll bar's width so that
+    // the page width does not bring up the bar that would then cover it.
+    const int bar = m_previewArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = m_previewArea->size() - QSize(2 * m_previewArea->frameWidth() + bar, 2 * m_previewArea->frameWidth());
+    QSize size = PreviewPixels;
+    switch (PreviewZoom(m_zoomList->currentIndex())) {
+    case PreviewZoom::WholePage:
+        size = PreviewPixels.scaled(room + QSize(bar, 0), Qt::KeepAspectRatio);
+        break;
+    case PreviewZoom::PageWidth:
+        size = QSize(room.width(), room.width() * PreviewPixels.height() / PreviewPixels.width());
+        break;
+    case PreviewZoom::Actual:
+        break;
+    }
+    size = size.expandedTo(QSize(40, 56));
+    if (size == m_preview->size())
+        return;
+    m_preview->setFixedSize(size);
+    redraw();
 }
 
 void CopybookPageView::buildPreview()
@@ -91,6 +143,11 @@ void CopybookPageView::buildOutput()
     m_pdfButton->setToolTip(m_texts.pdfTip);
     m_printButton = new QPushButton(tr("打印"));
     m_printButton->setObjectName(QStringLiteral("printButton"));
+    // A button's shortcut works while its tab is shown: the two copybook
+    // tabs and the stroke tab each take Ctrl+S for their own 保存.
+    m_saveButton->setShortcut(QKeySequence::Save);
+    m_printButton->setShortcut(QKeySequence::Print);
+    m_printButton->setToolTip(tr("打印字帖（Ctrl+P）"));
 
     m_saveGroup = new QGroupBox(tr("保存"));
     m_saveGroup->setObjectName(QStringLiteral("saveGroup"));
@@ -171,7 +228,8 @@ void CopybookPageView::redraw()
     m_preview->clearPicture();
     QPainter painter(&m_preview->picture());
     const ScreenScale &scale = m_context.scale;
-    painter.scale(scale.PixelsPerPoint, scale.PixelsPerPoint);
+    const qreal zoom = qreal(m_preview->width()) / PreviewPixels.width();
+    painter.scale(zoom * scale.PixelsPerPoint, zoom * scale.PixelsPerPoint);
     const QSizeF pagePoints(PreviewPixels.width() * scale.PointsPerPixel,
                             PreviewPixels.height() * scale.PointsPerPixel);
     const bool complete = m_copybook.drawPreviewPage(painter, pagePoints, m_page);
@@ -185,9 +243,17 @@ void CopybookPageView::redraw()
 bool CopybookPageView::eventFilter(QObject *watched, QEvent *event)
 {
     // A wheel turned anywhere on the tab that no control takes pages the preview.
-    if (watched == m_tab && event->type() == QEvent::Wheel) {
+    if (watched == m_previewArea && event->type() == QEvent::Resize)
+        fitPreview();
+    const bool onPreview = watched == m_previewArea->viewport();
+    if ((watched == m_tab || onPreview) && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
-        m_previewArea->scrollByWheel(*wheel);
+        if (onPreview && !(wheel->modifiers() & Qt::ControlModifier))
+            return false; // the scroll box pages by itself
+        if (wheel->modifiers() & Qt::ControlModifier)
+            stepZoom(wheel->angleDelta().y() > 0 ? +1 : -1);
+        else
+            m_previewArea->scrollByWheel(*wheel);
         wheel->accept();
         return true;
     }

@@ -11,6 +11,7 @@
 class DisplayImage;
 class NumberBox;
 class PagePreviewArea;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -82,6 +83,8 @@ public:
     QLabel *pageCountLabel() const { return m_pageCountLabel; }
     QGroupBox *saveGroup() const { return m_saveGroup; }
     QPushButton *printButton() const { return m_printButton; }
+    // "整页", "页宽", "100%": how large the preview shows the page.
+    QComboBox *zoomList() const { return m_zoomList; }
 
 signals:
     // The preview has been drawn again (at once, on the current page).
@@ -94,6 +97,11 @@ private:
     void buildPreview();
     void buildPaging(PageField field);
     void buildOutput();
+    void buildZoom();
+    // Sizes the preview to the chosen zoom and the room the scroll box has, and draws it.
+    void fitPreview();
+    // Ctrl+wheel: a larger (+1) or smaller (-1) zoom of the three.
+    void stepZoom(int direction);
     void connectPaging();
     void connectOutput();
 
@@ -126,4 +134,5 @@ private:
     QPushButton *m_saveButton;
     QPushButton *m_pdfButton;
     QPushButton *m_printButton;
+    QComboBox *m_zoomList;
 };

@@ -65,7 +65,7 @@ CopybookTab::CopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::List,
-                                   {tr("共：%1 页A4纸"), tr("把每一页保存为图片"),
+                                   {tr("共：%1 页A4纸"), tr("把每一页保存为图片（Ctrl+S）"),
                                     tr("把整本字帖保存为一个PDF文件，放大后字迹依然清晰")}))
 {
     buildControls();
@@ -201,6 +201,13 @@ void CopybookTab::nameControls()
                  {m_cardCountList, "cardCountList"}});
 }
 
+void CopybookTab::addWord(const QString &word)
+{
+    const QString text = m_textBox->text();
+    m_textBox->setText(text.isEmpty() || text.endsWith(QLatin1Char(' ')) ? text + word
+                                                                         : text + QLatin1Char(' ') + word);
+}
+
 QHBoxLayout *CopybookTab::textRow()
 {
     auto *row = new QHBoxLayout;
@@ -255,6 +262,7 @@ QHBoxLayout *CopybookTab::outputRow()
     row->addWidget(m_pageLayoutGroup);
     row->addWidget(m_pages->saveGroup());
     row->addWidget(m_pages->printButton());
+    row->addWidget(m_pages->zoomList());
     row->addStretch();
     return row;
 }

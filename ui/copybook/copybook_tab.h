@@ -36,6 +36,8 @@ public:
     void countPages() override;
     // Draws the current page of the preview again.
     void drawPreview() { m_pages->redraw(); }
+    // Adds a word at the end of the text, after a space (词语练习, 听写).
+    void addWord(const QString &word);
 
 protected:
     // The first showing draws the sample's first page and counts its pages.

@@ -3,9 +3,11 @@
 #include "app/stroke_query_controller.h"
 #include "characterinfo/character_info.h"
 #include "fullscreen/full_screen_chart.h"
+#include "characterinfo/text_stepping.h"
 #include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "strokes/stroke_step.h"
+#include "widgets/character_line_label.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,8 +47,10 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 
     m_display = new DisplayImage;
     m_display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_display->setFocusPolicy(Qt::ClickFocus); // for the stepping keys
     m_practicePanel = new PracticePanel(m_context);
     m_practicePanel->hide();
+    m_practicePanel->useClassroomType(LineTypeSize);
     NameObjects({{m_display, "display"}, {m_practicePanel, "practicePanel"}});
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -57,10 +62,13 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, FullScreenStepMargin, this);
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &FullScreenWindow::animationEnded);
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton}, *m_views, this);
+    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_display, m_practicePanel}}, *m_views, this);
     connect(m_queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
     connect(m_strokeNumbersCheck, &QCheckBox::clicked, m_controller, &StrokeQueryController::query);
     connect(m_exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
+    // F11 leaves as it came in.
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            &FullScreenWindow::leaveWhenAnimationEnds);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 }
@@ -123,11 +131,21 @@ QLabel *FullScreenWindow::buildCharacterLine()
     return m_characterLine;
 }
 
-void FullScreenWindow::showOverWholeScreen(const QString &text)
+void FullScreenWindow::showOverWholeScreen(const QString &text, int position)
 {
-    if (m_inputBox->text().isEmpty() && !text.isEmpty())
+    // The lesson goes on where the main window is: its text, its character
+    // shown at once (a blank screen in front of the class asks for a click).
+    if (!text.isEmpty()) {
         m_inputBox->setText(text);
+        if (position >= 0)
+            m_inputBox->select(position, CharacterLengthAt(text, position));
+    }
+    m_queryTypeGroup->setIndex(ChoiceIndex(QueryTypes, m_look.chosenQueryType()));
+    m_strokeNumbersCheck->setEnabled(queryType() == QueryType::Chart);
+    m_practicePanel->takeChoices(m_look.practiceChoices());
     setWindowState(windowState() | Qt::WindowFullScreen);
+    if (!m_inputBox->text().isEmpty())
+        QMetaObject::invokeMethod(m_controller, &StrokeQueryController::query, Qt::QueuedConnection);
     exec();
 }
 
@@ -157,8 +175,9 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         m_characterLine->setVisible(shown);
         layout()->activate();
     }
-    m_characterLine->setText(
-        CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}));
+    ShowCharacterLineWithWords(
+        m_characterLine, CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
+        ch, m_characterLine->contentsRect().width());
     m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
 }
 
@@ -167,6 +186,14 @@ void FullScreenWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     const QSize screenSize = screen()->size();
     m_screenArea = qint64(screenSize.width()) * screenSize.height();
+}
+
+void FullScreenWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const QString shown = shownCharacter();
+    if (isVisible() && queryType() == QueryType::Chart && m_context.data.tables.isSupported(shown))
+        drawChart(shown);
 }
 
 void FullScreenWindow::queryTypeChosen()

@@ -29,7 +29,7 @@ public:
     // Shows the window modally on the whole screen. text goes into the input
     // box unless the box holds text typed here earlier. Nothing is queried:
     // the window shows what it showed when it was last closed.
-    void showOverWholeScreen(const QString &text);
+    void showOverWholeScreen(const QString &text, int position = -1);
     // The character of the last query shown.
     QString shownCharacter() const;
     // Screen width × screen height in pixels when the window was last shown.
@@ -37,6 +37,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The window manager makes the window full screen after it is shown:
+    // the chart shown on opening is drawn again at the screen's size.
+    void resizeEvent(QResizeEvent *event) override;
     // Esc reaches the window whichever control has the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

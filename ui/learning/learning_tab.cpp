@@ -454,13 +454,18 @@ void LearningTab::showNextInQueue()
     practiseInCell(entry.character);
 }
 
-// A character written just before (人 of 大人 and 人口) starts afresh.
+// From memory: 描红 stays off, also for a character met for the first time,
+// and one written just before (人 of 大人 and 人口) starts afresh.
 void LearningTab::practiseInCell(const QString &character)
 {
-    if (m_reviewPanel->character() == character)
-        m_reviewPanel->startAgain();
-    else
-        m_reviewPanel->practise(character, StrokeChartSettings(), SweepSpeed::Normal);
+    PracticePanel::Choices choices = m_reviewPanel->choices();
+    choices.guide = false;
+    choices.charactersMet.insert(character);
+    m_reviewPanel->takeChoices(choices);
+    // Forgotten, the character broken off is not told as abandoned by the panel.
+    m_recorder->sessionAbandoned(*m_reviewPanel);
+    m_reviewPanel->forgetCharacter();
+    m_reviewPanel->practise(character, StrokeChartSettings(), SweepSpeed::Normal);
 }
 
 void LearningTab::reviewRecorded()

@@ -54,7 +54,7 @@ LetterCopybookTab::LetterCopybookTab(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_pages(new CopybookPageView(context, *this, this, CopybookPageView::PageField::Plain,
-                                   {tr("共：%1 页"), tr("把笔顺保存为图片"),
+                                   {tr("共：%1 页"), tr("把字帖的每一页保存为图片（Ctrl+S）"),
                                     tr("把整本字帖保存为一个PDF文件，放大打印也清晰")}))
 {
     buildControls();
@@ -175,6 +175,7 @@ QHBoxLayout *LetterCopybookTab::saveRow()
     auto *row = new QHBoxLayout;
     row->addWidget(m_pages->saveGroup());
     row->addWidget(m_pages->printButton());
+    row->addWidget(m_pages->zoomList());
     row->addStretch();
     return row;
 }

@@ -3,8 +3,10 @@
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
 #include "practice/practice_log.h"
+#include "practice/score_stars.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
+#include "widgets/flow_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +58,8 @@ void PracticePanel::buildControls()
     m_guideBox->setToolTip(tr("用描红色显示整个字，照着写；不选时凭记忆写"));
     m_skipButton = new QPushButton(tr("跳过这一笔"));
     m_againButton = new QPushButton(tr("再写一次"));
+    m_nextButton = new QPushButton(tr("下一个"));
+    m_nextButton->setToolTip(tr("练习文字里的下一个汉字"));
     m_leniencyBox = new QComboBox;
     m_leniencyBox->addItems(ChoiceCaptions(Leniencies));
     m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
@@ -66,27 +70,56 @@ void PracticePanel::buildControls()
                  {m_guideBox, "guideBox"},
                  {m_skipButton, "skipButton"},
                  {m_againButton, "againButton"},
+                 {m_nextButton, "practiceNextButton"},
                  {m_leniencyBox, "leniencyBox"}});
 }
 
 void PracticePanel::layOutControls()
 {
-    auto *leniencyLabel = new QLabel(tr("要求"));
-    leniencyLabel->setBuddy(m_leniencyBox);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 0, 8, 4);
-    bar->addWidget(m_status, 1);
-    bar->addWidget(m_hintButton);
-    bar->addWidget(m_guideBox);
-    bar->addWidget(m_skipButton);
-    bar->addWidget(leniencyLabel);
-    bar->addWidget(m_leniencyBox);
-    bar->addWidget(m_againButton);
+    m_leniencyLabel = new QLabel(tr("要求"));
+    m_leniencyLabel->setBuddy(m_leniencyBox);
+    // The buttons go on a second row where one is too narrow for them.
+    m_buttons = new QWidget;
+    auto *buttons = new FlowLayout(m_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_hintButton, m_guideBox, m_skipButton, m_leniencyLabel,
+                                                             m_leniencyBox, m_againButton, m_nextButton})
+        buttons->addWidget(control);
+    m_bar = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_bar->setContentsMargins(8, 0, 8, 4);
+    m_bar->addWidget(m_status, 1);
+    m_bar->addWidget(m_buttons);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(m_canvas, 1);
-    page->addLayout(bar);
+    page->addLayout(m_bar);
+}
+
+PracticePanel::Choices PracticePanel::choices() const
+{
+    return {ChoiceAt(Leniencies, m_leniencyBox->currentIndex()), m_guideBox->isChecked(), m_charactersMet};
+}
+
+void PracticePanel::takeChoices(const Choices &choices)
+{
+    m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, choices.leniency));
+    m_guideBox->setChecked(choices.guide);
+    m_charactersMet.unite(choices.charactersMet);
+}
+
+void PracticePanel::useClassroomType(int pixelSize)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{m_status, m_hintButton, m_guideBox, m_skipButton,
+                                                             m_leniencyLabel, m_leniencyBox, m_againButton, m_nextButton}) {
+        QFont font = control->font();
+        font.setPixelSize(pixelSize);
+        control->setFont(font);
+    }
+    // The status line takes a row of its own above the buttons, two if it must.
+    m_status->setWordWrap(true);
+    m_bar->setDirection(QBoxLayout::TopToBottom);
+    m_bar->setAlignment(m_buttons, Qt::AlignHCenter);
 }
 
 void PracticePanel::connectControls()
@@ -97,6 +130,7 @@ void PracticePanel::connectControls()
     connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
     connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
+    connect(m_nextButton, &QPushButton::clicked, this, &PracticePanel::nextCharacterWanted);
     connect(m_leniencyBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_session.setLeniency(ChoiceAt(Leniencies, index)); });
 }
@@ -114,6 +148,8 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
                                     ChoiceAt(Leniencies, m_leniencyBox->currentIndex()));
         m_shownStroke = -1;
+        m_hintsGiven = 0;
+        setGuideForNewCharacter();
         sayNextStroke(QString());
     } else if (namesToggled) {
         sayNextStroke(QString());
@@ -146,7 +182,7 @@ void PracticePanel::say(const QString &text)
 void PracticePanel::sayNextStroke(const QString &before)
 {
     if (m_session.finished()) {
-        say(tr("写完了！共%1笔，写错%2次").arg(m_session.strokeCount()).arg(m_session.totalMistakes()));
+        say(finishLine());
         return;
     }
     // With the names shown the child hears which stroke comes, as in class.
@@ -155,6 +191,28 @@ void PracticePanel::sayNextStroke(const QString &before)
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
     const QString next = named.isEmpty() ? tr("请写第%1笔").arg(stroke + 1) : tr("请写") + named;
     say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
+}
+
+QString PracticePanel::finishLine() const
+{
+    QString line = tr("写完了！共%1笔").arg(m_session.strokeCount());
+    const int skipped = m_session.strokeCount() - m_session.acceptedCount();
+    if (m_session.totalMistakes() > 0)
+        line += tr("，写错%1次").arg(m_session.totalMistakes());
+    if (skipped > 0)
+        line += tr("，跳过%1笔").arg(skipped);
+    if (m_hintsGiven > 0)
+        line += tr("，提示%1次").arg(m_hintsGiven);
+    const int stars = ScoreStars(m_session.score());
+    return line + u' ' + QString(stars, QChar(u'★')) + QString(MaximumScoreStars - stars, QChar(u'☆'));
+}
+
+void PracticePanel::setGuideForNewCharacter()
+{
+    if (!m_charactersMet.contains(m_character)) {
+        m_charactersMet.insert(m_character);
+        m_guideBox->setChecked(true);
+    }
 }
 
 void PracticePanel::updateControls()
@@ -198,6 +256,7 @@ void PracticePanel::showHint()
     m_hintStroke = m_session.nextStroke();
     if (log())
         log()->strokeHinted(*this, m_hintStroke);
+    ++m_hintsGiven;
     m_hintSweep->play(m_canvas,
                       StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
                                              m_context.data.tables.digitsFor(m_character.at(0)), m_hintStroke,
@@ -237,6 +296,7 @@ void PracticePanel::startAgain()
         log()->sessionAbandoned(*this);
     m_session.restart();
     m_shownStroke = -1;
+    m_hintsGiven = 0;
     redraw();
     sayNextStroke(QString());
     updateControls();

@@ -6,11 +6,13 @@
 #include "record/session_grade.h"
 #include "strokes/stroke_chart.h"
 
+#include <QSet>
 #include <QWidget>
 #include <optional>
 
 class PracticeCanvas;
 class PracticeLog;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,8 +31,22 @@ public:
     // Practises ch in this look: a new character starts afresh, the one being
     // practised keeps its progress (a new size or colour only redraws it).
     void practise(const QString &ch, const StrokeChartSettings &look, SweepSpeed speed);
+    // "要求" and "描红" as the user set them, and the characters met so far
+    // (描红 comes on by itself only for others): the full screen opens with the tab's.
+    struct Choices {
+        Leniency leniency;
+        bool guide;
+        QSet<QString> charactersMet;
+    };
+    Choices choices() const;
+    void takeChoices(const Choices &choices);
+    // The status line and the buttons in type this many pixels high, the
+    // status on a row of its own: the full screen, read from the back of a classroom.
+    void useClassroomType(int pixelSize);
     const PracticeSession &session() const { return m_session; }
     const QString &character() const { return m_character; }
+    // The next practise() starts afresh, whatever character it brings.
+    void forgetCharacter() { m_character.clear(); }
     // A hint is being swept; stopHint() ends it where it is.
     bool hintRunning() const { return m_hintSweep->running(); }
     void stopHint() { m_hintSweep->stop(); }
@@ -38,8 +54,10 @@ public:
     // otherwise from memory, unless a mode is set here (听写).
     void setRecordedMode(std::optional<PracticeMode> mode) { m_recordedMode = mode; }
     PracticeMode recordedMode() const;
-    // "再写一次": the character from its first stroke.
-    void startAgain();
+
+signals:
+    // "下一个": the user moves on to the next character of the text.
+    void nextCharacterWanted();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -53,12 +71,17 @@ private:
     // After the hint's sweep: the stroke stays shown until it is written.
     void hintShown();
     void skipStroke();
+    void startAgain();
     void redraw();
     void say(const QString &text);
     void sayNextStroke(const QString &before);
     void updateControls();
     // Where each step of the sessions is told: the context's log, when there is one.
     PracticeLog *log() const { return m_context.practiceLog; }
+    // "写完了！共4笔，跳过3笔，提示1次 ★★☆": what the child did, and the score as stars.
+    QString finishLine() const;
+    // 描红 on for a character met for the first time, as it was left for one met before.
+    void setGuideForNewCharacter();
 
     AppContext &m_context;
     std::optional<PracticeMode> m_recordedMode;
@@ -69,6 +92,8 @@ private:
     int m_shownStroke = -1;  // the stroke shown as a hint until written
     SweepPlayer *m_hintSweep;
     int m_hintStroke = -1;  // the stroke being swept as a hint
+    int m_hintsGiven = 0;   // hints swept for this practice
+    QSet<QString> m_charactersMet; // practised since the program started
 
     PracticeCanvas *m_canvas;
     QLabel *m_status;
@@ -76,5 +101,9 @@ private:
     QCheckBox *m_guideBox;      // "描红"
     QPushButton *m_skipButton;  // "跳过这一笔"
     QPushButton *m_againButton; // "再写一次"
+    QPushButton *m_nextButton;  // "下一个"
     QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
+    QLabel *m_leniencyLabel;
+    QWidget *m_buttons;
+    QBoxLayout *m_bar;          // the status line, and the buttons beside or under it
 };
