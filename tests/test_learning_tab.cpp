@@ -9,6 +9,7 @@
 #include "tests/test_programs.h"
 #include "tests/test_support.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QLabel>
@@ -162,12 +163,19 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
+        // Met for the first time, 十 is traced: it only introduces the character.
         panel.practise(QStringLiteral("十"), StrokeChartSettings(), SweepSpeed::Normal);
-        writeCharacter(panel, {1, 0, 1});  // one stroke out of order first
+        writeCharacter(panel);
+        // Then from memory, one stroke out of order first.
+        Find<QCheckBox>(panel, "guideBox")->setChecked(false);
+        Find<QPushButton>(panel, "againButton")->click();
+        writeCharacter(panel, {1, 0, 1});
         QVERIFY(panel.session().finished());
         const QJsonArray sessions = f.sessionsOf(QStringLiteral("小明"));
-        QCOMPARE(sessions.size(), 1);
-        const QJsonObject session = sessions.at(0).toObject();
+        QCOMPARE(sessions.size(), 2);
+        QCOMPARE(sessions.at(0)["mode"].toString(), QStringLiteral("trace"));
+        QVERIFY(sessions.at(0)["grade"].isNull());
+        const QJsonObject session = sessions.at(1).toObject();
         QCOMPARE(session["char"].toString(), QStringLiteral("十"));
         QCOMPARE(session["mode"].toString(), QStringLiteral("memory"));
         QCOMPARE(session["misses"].toInt(), 1);
@@ -182,7 +190,7 @@ private slots:
         panel.practise(QStringLiteral("人"), StrokeChartSettings(), SweepSpeed::Normal);
         writeCharacter(panel);
         QVERIFY(panel.session().finished());
-        QCOMPARE(f.sessionsOf(QStringLiteral("小明")).size(), 1);
+        QCOMPARE(f.sessionsOf(QStringLiteral("小明")).size(), 2);
     }
 
     void todaysReviewGoesThroughTheQueueFromMemory()
@@ -202,6 +210,7 @@ private slots:
         QCOMPARE(panel->character(), QStringLiteral("大"));
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天还剩 2 个字"));
         QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("dà  ＿人"));
+        QVERIFY(!Find<QCheckBox>(*panel, "guideBox")->isChecked());  // from memory, new or not
 
         writeCharacter(*panel);
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天还剩 1 个字"));
@@ -209,7 +218,10 @@ private slots:
         QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("ren  大＿"));  // 大人 is read dàren
         writeCharacter(*panel);
         QTRY_COMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天的字都写完了"));
-        QCOMPARE(f.sessionsOf(QStringLiteral("小明")).size(), 2);
+        const QJsonArray sessions = f.sessionsOf(QStringLiteral("小明"));
+        QCOMPARE(sessions.size(), 2);
+        for (const QJsonValue &session : sessions)
+            QCOMPARE(session["mode"].toString(), QStringLiteral("memory"));
 
         // The day's new characters are met: the queue is empty now.
         Find<QPushButton>(*tab, "reviewButton")->click();
