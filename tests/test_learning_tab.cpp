@@ -1,4 +1,5 @@
 #include "app/app_context.h"
+#include "app/main_window.h"
 #include "learning/learning_tab.h"
 #include "learning/report_window.h"
 #include "practice/practice_canvas.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -262,6 +264,29 @@ private slots:
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("听写：第 1 个词，共 1 个"));
         QCOMPARE(panel->character(), QStringLiteral("人"));
         QCOMPARE(panel->session().nextStroke(), 0);
+    }
+
+    void theMistakesCopybookIsMadeInTheCopybookTab()
+    {
+        RecordFolder f;
+        MainWindow window(f.context);
+        window.show();
+        auto *tabs = Find<QTabWidget>(window, "tabs");
+        tabs->setCurrentWidget(Find<QWidget>(window, "learningPage"));
+        auto *tab = window.findChild<LearningTab *>();
+        QVERIFY(tab);
+        addLearner(*tab, QStringLiteral("小明"));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("学习记录·小明"));
+        addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("口"));
+        Find<QListWidget>(*tab, "lessonList")->item(0)->setCheckState(Qt::Checked);
+        Find<QPushButton>(*tab, "reviewButton")->click();
+        writeCharacter(*Find<PracticePanel>(*tab, "reviewPanel"), {0, 2, 1, 2});  // 横 before 横折
+
+        Find<QPushButton>(*tab, "mistakesButton")->click();
+        QCOMPARE(tabs->currentWidget(), Find<QWidget>(window, "copybookPage"));
+        QCOMPARE(Find<QLineEdit>(window, "textBox")->text(), QStringLiteral("口"));
+        QVERIFY(Find<QCheckBox>(window, "pinyinCheck")->isChecked());
+        QVERIFY(Find<QCheckBox>(window, "orderRowCheck")->isChecked());
     }
 
     void lessonsAreImportedFromAFile()

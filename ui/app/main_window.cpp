@@ -44,6 +44,10 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
             m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
                                learner.isEmpty() ? QStringLiteral("学习记录") : QStringLiteral("学习记录·") + learner);
         });
+        connect(tab, &LearningTab::mistakesCopybookRequested, this, [this](const QString &characters) {
+            ContentOf<CopybookTab>(m_copybookPage)->showMistakes(characters);
+            m_tabs->setCurrentWidget(m_copybookPage);
+        });
         return tab;
     });
     m_learningPage->setObjectName(QStringLiteral("learningPage"));

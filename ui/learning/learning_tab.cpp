@@ -80,6 +80,8 @@ void LearningTab::buildControls()
     m_reviewButton = new QPushButton(QStringLiteral("今日复习"));
     m_reportButton = new QPushButton(QStringLiteral("学习报告"));
     m_dictationButton = new QPushButton(QStringLiteral("听写"));
+    m_mistakesButton = new QPushButton(QStringLiteral("错字本"));
+    m_mistakesButton->setToolTip(QStringLiteral("写错最多的字做成字帖，带拼音和笔顺"));
     m_dictationButton->setToolTip(QStringLiteral("听写选中的课文里的词"));
     m_mistakesAgainButton = new QPushButton(QStringLiteral("再写写错的词"));
     m_mistakesAgainButton->hide();
@@ -101,7 +103,7 @@ void LearningTab::buildControls()
         {m_lessonTextEdit, "lessonTextEdit"},   {m_addLessonButton, "addLessonButton"},
         {m_importButton, "importLessonsButton"}, {m_newPerDayBox, "newPerDayBox"},
         {m_reviewButton, "reviewButton"},       {m_reportButton, "reportButton"},
-        {m_dictationButton, "dictationButton"}, {m_mistakesAgainButton, "mistakesAgainButton"},
+        {m_dictationButton, "dictationButton"}, {m_mistakesButton, "mistakesButton"}, {m_mistakesAgainButton, "mistakesAgainButton"},
         {m_promptLine, "reviewPrompt"},         {m_queueLine, "queueLine"},
         {m_reviewPanel, "reviewPanel"},         {m_reportWindow, "reportWindow"}};
     for (const auto &[object, name] : names)
@@ -139,6 +141,7 @@ void LearningTab::layOutControls()
     reviewButtons->addWidget(m_reviewButton);
     reviewButtons->addWidget(m_dictationButton);
     reviewButtons->addWidget(m_queueLine, 1);
+    reviewButtons->addWidget(m_mistakesButton);
     reviewButtons->addWidget(m_reportButton);
     review->addLayout(reviewButtons);
     review->addWidget(m_promptLine);
@@ -168,6 +171,7 @@ void LearningTab::connectControls()
     connect(m_reviewButton, &QPushButton::clicked, this, &LearningTab::startReview);
     connect(m_reportButton, &QPushButton::clicked, this, &LearningTab::showReport);
     connect(m_dictationButton, &QPushButton::clicked, this, &LearningTab::dictateLesson);
+    connect(m_mistakesButton, &QPushButton::clicked, this, &LearningTab::makeMistakesCopybook);
     connect(m_mistakesAgainButton, &QPushButton::clicked, this, [this] { startDictation(m_dictation.mistaken); });
     connect(m_recorder, &SessionRecorder::sessionRecorded, this, [this](const PracticePanel *panel) {
         if (panel != m_reviewPanel)
@@ -291,7 +295,8 @@ void LearningTab::chooseLearner()
         return;
     const QString learner = learnerOf(m_learnerList->currentItem());
     m_recorder->setLearner(learner);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_reviewButton, m_reportButton, m_dictationButton})
+    for (QWidget *control : std::initializer_list<QWidget *>{m_reviewButton, m_reportButton, m_dictationButton,
+                                                              m_mistakesButton})
         control->setEnabled(m_record && !learner.isEmpty());
     m_queue.clear();
     m_exercise = Exercise::None;
@@ -538,4 +543,19 @@ void LearningTab::showReport()
         return;
     m_reportWindow->showReport(learner, *report);
     m_reportWindow->show();
+}
+
+void LearningTab::makeMistakesCopybook()
+{
+    const std::optional<LearnerReport> report = m_record->report(m_recorder->learner(), QDateTime::currentDateTime());
+    if (!check(report.has_value()))
+        return;
+    QString characters;
+    for (const auto &[character, misses] : report->mostMissedCharacters)
+        characters += character;
+    if (characters.isEmpty()) {
+        ShowMessage(this, QStringLiteral("还没有写错的字。"));
+        return;
+    }
+    emit mistakesCopybookRequested(characters);
 }

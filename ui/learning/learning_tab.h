@@ -19,7 +19,8 @@ class SessionRecorder;
 
 // "学习记录": the learners (one click makes one current, and every 书写练习
 // session of theirs is recorded), the lessons their new characters come
-// from, 今日复习 and 听写 in a practice cell of its own, and the 学习报告. The record
+// from, 今日复习 and 听写 in a practice cell of its own, the 学习报告, and the
+// 错字本 (made in the copybook tab). The record
 // is opened when the tab is first shown, so that a start without learners
 // asks nothing and costs nothing; until a learner is chosen nothing is
 // recorded.
@@ -32,6 +33,8 @@ public:
 signals:
     // The learner now recorded, empty for none.
     void currentLearnerChanged(const QString &learner);
+    // "错字本": a copybook of these characters, the learner's most missed.
+    void mistakesCopybookRequested(const QString &characters);
 
 private:
     void buildControls();
@@ -60,6 +63,7 @@ private:
     void showDictation();
     void dictationRecorded();
     void showReport();
+    void makeMistakesCopybook();
 
     AppContext &m_context;
     std::unique_ptr<LearningRecord> m_record;
@@ -87,6 +91,7 @@ private:
     QSpinBox *m_newPerDayBox;
     QPushButton *m_reviewButton;
     QPushButton *m_reportButton;
+    QPushButton *m_mistakesButton;       // "错字本"
     QPushButton *m_dictationButton;      // "听写" of the lesson selected
     QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
     QLabel *m_promptLine;
