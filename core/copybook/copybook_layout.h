@@ -38,12 +38,6 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page);
 
-// The window's message for a page that stopped at a character with no strokes.
-inline QString NoStrokeDataMessage()
-{
-    return QCoreApplication::translate("Core", "暂时不能读取笔画数据！");
-}
-
 // The text "汉字字帖" starts with: 33 characters a first-grader learns.
 inline const QString CopybookSampleText =
     QStringLiteral("天地人你我他一二三四五上下口耳目手足站坐日月水火山石田禾对云雨风花");

@@ -369,7 +369,7 @@ void StrokeTab::drawChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, tr("暂时不能读取笔画数据！"));
+        ShowMessage(this, NoStrokeDataMessage());
         return;
     }
     const ScreenChartLayout layout = LayoutScreenChart(metrics, n, visible, m_context.scale);

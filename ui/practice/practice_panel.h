@@ -17,11 +17,15 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // "书写练习": the child writes the character stroke by stroke in one large
 // cell; each stroke is checked and either takes the model's place or fades,
 // with a word on why. After three misses on a stroke, or on "提示", that
 // stroke is swept once and then stays in the tracing colour until written.
+// After "写完了" the cell shows the child's own strokes over the faint model,
+// those that needed a retry, a hint or a skip marked; a click on a marked
+// stroke replays its misses with their reasons.
 // The stroke-order tab and the full-screen window each show one.
 class PracticePanel : public QWidget {
     Q_OBJECT
@@ -67,7 +71,8 @@ private:
     void layOutControls();
     void connectControls();
     void strokeDrawn(const StrokeLine &stroke);
-    void showHint();
+    // The hint of the next stroke, after the reason of the miss that made it due.
+    void showHint(const QString &reason);
     // After the hint's sweep: the stroke stays shown until it is written.
     void hintShown();
     void skipStroke();
@@ -78,6 +83,10 @@ private:
     void updateControls();
     // Where each step of the sessions is told: the context's log, when there is one.
     PracticeLog *log() const { return m_context.practiceLog; }
+    void showReview();
+    void replayStrokeAt(QPointF design);
+    void replayNextMiss();
+    void stopReplay();
     // "写完了！共4笔，跳过3笔，提示1次 ★★☆": what the child did, and the score as stars.
     QString finishLine() const;
     // 描红 on for a character met for the first time, as it was left for one met before.
@@ -92,6 +101,10 @@ private:
     int m_shownStroke = -1;  // the stroke shown as a hint until written
     SweepPlayer *m_hintSweep;
     int m_hintStroke = -1;  // the stroke being swept as a hint
+    QString m_hintReason;   // the miss that made it due, said before the hint
+    QTimer *m_replayTimer = nullptr;
+    int m_replayStroke = -1;  // the marked stroke being replayed, or -1
+    int m_replayMiss = -1;    // which of its misses is shown
     int m_hintsGiven = 0;   // hints swept for this practice
     QSet<QString> m_charactersMet; // practised since the program started
 
