@@ -3,6 +3,7 @@
 #include "app/stroke_tab.h"
 #include "copybook/copybook_tab.h"
 #include "fullscreen/full_screen_window.h"
+#include "learning/learning_tab.h"
 #include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
@@ -53,10 +54,24 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         return tab;
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
+    m_learningPage = new TabPageOnFirstUse([this] {
+        auto *tab = new LearningTab(m_context);
+        connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
+            m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
+                               learner.isEmpty() ? QStringLiteral("学习记录") : QStringLiteral("学习记录·") + learner);
+        });
+        connect(tab, &LearningTab::mistakesCopybookRequested, this, [this](const QString &characters) {
+            ContentOf<CopybookTab>(m_copybookPage)->showMistakes(characters);
+            m_tabs->setCurrentWidget(m_copybookPage);
+        });
+        return tab;
+    });
+    m_learningPage->setObjectName(QStringLiteral("learningPage"));
     m_tabs->addTab(m_strokeTab, tr("学汉字笔顺"));
     m_tabs->addTab(m_pinyinPage, tr("拼音字母"));
     m_tabs->addTab(m_copybookPage, tr("汉字字帖"));
     m_tabs->addTab(m_letterCopybookPage, tr("字母/数字字帖"));
+    m_tabs->addTab(m_learningPage, QStringLiteral("学习记录"));
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (m_tabs->currentWidget() == m_pinyinPage)

@@ -201,6 +201,13 @@ void CopybookTab::nameControls()
                  {m_cardCountList, "cardCountList"}});
 }
 
+void CopybookTab::showMistakes(const QString &characters)
+{
+    m_textBox->setText(characters);
+    m_pinyinCheck->setChecked(true);
+    m_orderRowCheck->setChecked(true);
+}
+
 void CopybookTab::addWord(const QString &word)
 {
     const QString text = m_textBox->text();

@@ -41,6 +41,8 @@ public:
     void drawPreview() { m_pages->redraw(); }
     // Adds a word at the end of the text, after a space (词语练习, 听写).
     void addWord(const QString &word);
+    // 错字本: the characters as the text, with the pinyin band and the order row.
+    void showMistakes(const QString &characters);
 
 protected:
     // The first showing draws the sample's first page and counts its pages.
