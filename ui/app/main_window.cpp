@@ -23,7 +23,7 @@
 namespace {
 
 // The tabs as the settings file names them, in the order they are shown.
-const char *const TabWords[] = {"strokes", "pinyin", "copybook", "letters"};
+const char *const TabWords[] = {"strokes", "pinyin", "copybook", "letters", "learning"};
 constexpr QSize DefaultWindowSize(994, 572);
 
 } // namespace
