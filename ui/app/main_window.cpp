@@ -45,12 +45,15 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_copybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new CopybookTab(m_context);
         tab->applySettings(m_remembered.copybookTab());
+        tab->applyPageChoices(m_remembered.copybookPages());
         return tab;
     });
     m_copybookPage->setObjectName(QStringLiteral("copybookPage"));
     m_letterCopybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new LetterCopybookTab(m_context);
         connect(tab, &LetterCopybookTab::letterChartRequested, m_letterChartWindow, &LetterChartWindow::showChart);
+        tab->applySettings(m_remembered.letterTab());
+        tab->setPreviewZoom(m_remembered.letterZoom());
         return tab;
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
@@ -142,8 +145,15 @@ void MainWindow::rememberSettings()
 {
     m_remembered.setStrokeTab(m_strokeTab->settings());
     // A tab never opened shows what was remembered: that stays as it is.
-    if (m_copybookPage->built())
-        m_remembered.setCopybookTab(ContentOf<CopybookTab>(m_copybookPage)->readSettings());
+    if (m_copybookPage->built()) {
+        const CopybookTab *copybook = ContentOf<CopybookTab>(m_copybookPage);
+        m_remembered.setCopybookTab(copybook->readSettings());
+        m_remembered.setCopybookPages(copybook->pageChoices());
+    }
+    if (m_letterCopybookPage->built()) {
+        m_remembered.setLetterTab(letterCopybookTab()->settings());
+        m_remembered.setLetterZoom(letterCopybookTab()->previewZoom());
+    }
     const int tab = m_tabs->currentIndex();
     m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
     m_remembered.setWindowGeometry(saveGeometry());
@@ -155,8 +165,14 @@ void MainWindow::restoreDefaults()
         return;
     m_remembered.forget();
     m_strokeTab->applySettings(StrokeTabSettings());
-    if (m_copybookPage->built())
+    if (m_copybookPage->built()) {
         ContentOf<CopybookTab>(m_copybookPage)->applySettings(CopybookSettings());
+        ContentOf<CopybookTab>(m_copybookPage)->applyPageChoices(CopybookPageChoices());
+    }
+    if (m_letterCopybookPage->built()) {
+        letterCopybookTab()->applySettings(LetterCopybookSettings());
+        letterCopybookTab()->setPreviewZoom(DefaultPreviewZoom);
+    }
     if (!isMaximized() && !isFullScreen())
         resize(DefaultWindowSize);
 }
