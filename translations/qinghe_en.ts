@@ -251,6 +251,18 @@ The first: %1</translation>
         <source>生字卡</source>
         <translation>Character cards</translation>
     </message>
+    <message>
+        <source>整页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>页宽</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
 </context>
 <context>
     <name>CopybookPageView</name>
@@ -289,18 +301,6 @@ The first: %1</translation>
     <message>
         <source>打印字帖（Ctrl+P）</source>
         <translation>Print the copybook (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>整页</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>页宽</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
     </message>
     <message>
         <source>预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）</source>
