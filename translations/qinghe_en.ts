@@ -108,6 +108,14 @@ The first: %1</translation>
         <source>通用规范汉字（%1个）</source>
         <translation>Table of General Standard Chinese Characters (%1)</translation>
     </message>
+    <message>
+        <source>批量导出</source>
+        <translation>Export many</translation>
+    </message>
+    <message>
+        <source>批量导出正在进行，确定要停止吗？</source>
+        <translation>Export many is still running. Stop it?</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -920,6 +928,14 @@ The first: %1</translation>
     <message>
         <source>所有设置都将恢复为软件最初的样子，确定吗？</source>
         <translation>All settings will go back to how the program first started. Continue?</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>批量导出正在进行，确定要退出吗？</source>
+        <translation>Export many is still running. Quit anyway?</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,9 @@ void MainWindow::addWindowKeys()
     add(QKeySequence(Qt::Key_F11), [this] { m_strokeTab->requestFullScreen(); });
     add(QKeySequence(Qt::Key_F1), [this] { m_aboutBox->exec(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    // The batch export's window holds the keyboard while it is open: Ctrl+Q quits from there too.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_batchExportDialog), &QShortcut::activated, this,
+            [this] { close(); });
 }
 
 void MainWindow::openFullScreen(const QString &text, int position)
@@ -179,6 +182,17 @@ void MainWindow::restoreDefaults()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Printing and saving pages hold the program until they end; only the
+    // batch export runs on while the window could be closed.
+    if (m_batchExportDialog->isExporting()) {
+        QWidget *asker = m_batchExportDialog->isVisible() ? static_cast<QWidget *>(m_batchExportDialog) : this;
+        if (!AskOkCancel(asker, tr("退出"), tr("批量导出正在进行，确定要退出吗？"))) {
+            event->ignore();
+            return;
+        }
+        m_batchExportDialog->stopExport();
+        m_batchExportDialog->done(QDialog::Rejected);
+    }
     rememberSettings();
     m_strokeTab->stopViews();
     event->accept();
