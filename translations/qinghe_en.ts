@@ -114,7 +114,7 @@ The first: %1</translation>
     </message>
     <message>
         <source>批量导出正在进行，确定要停止吗？</source>
-        <translation>Export many is still running. Stop it?</translation>
+        <translation>An export is still running. Stop it?</translation>
     </message>
 </context>
 <context>
@@ -935,7 +935,7 @@ The first: %1</translation>
     </message>
     <message>
         <source>批量导出正在进行，确定要退出吗？</source>
-        <translation>Export many is still running. Quit anyway?</translation>
+        <translation>An export is still running. Quit anyway?</translation>
     </message>
 </context>
 <context>
