@@ -453,6 +453,18 @@ The first: %1</translation>
         <source>把每一页保存为图片（Ctrl+S）</source>
         <translation>Save every page as a picture (Ctrl+S)</translation>
     </message>
+    <message>
+        <source>A4整版</source>
+        <translation>Whole A4 page</translation>
+    </message>
+    <message>
+        <source>A4两版</source>
+        <translation>Two on A4</translation>
+    </message>
+    <message>
+        <source>A4三版</source>
+        <translation>Three on A4</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -799,6 +811,14 @@ The first: %1</translation>
     <message>
         <source>写错最多的笔画：%1</source>
         <translation>Most missed strokes: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +1387,10 @@ These pages could not be drawn whole:
     <message>
         <source>第%1笔写错%2次</source>
         <translation>Stroke %1: %2 misses</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
