@@ -1204,6 +1204,14 @@ The first: %1</translation>
         <source>学习记录·%1</source>
         <translation>Learning record · %1</translation>
     </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>所有设置都将恢复为软件最初的样子，确定吗？</source>
+        <translation>All settings will go back to how the program first started. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1391,6 +1399,17 @@ These pages could not be drawn whole:
     <message>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedSettings</name>
+    <message>
+        <source>设置文件已损坏，已改用默认设置：%1</source>
+        <translation>The settings file is damaged; using the default settings instead: %1</translation>
+    </message>
+    <message>
+        <source>设置文件不是本软件的，已改用默认设置：%1</source>
+        <translation>The settings file is not this program’s; using the default settings instead: %1</translation>
     </message>
 </context>
 <context>
@@ -1662,6 +1681,14 @@ Practice goes on as usual but is no longer recorded.</translation>
     <message>
         <source>点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）</source>
         <translation>Click a word to add it to the end of the “Chinese copybook” text (for practising words or dictation)</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）</source>
+        <translation>Put every setting back as the program first started (settings are remembered on quitting and kept at the next start)</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,31 @@ CopybookSettings CopybookTab::readSettings() const
     return settings;
 }
 
+void CopybookTab::applySettings(const CopybookSettings &settings)
+{
+    m_rowsPerCharacterList->setCurrentIndex(settings.rowsPerCharacter - 1);
+    m_tracingRowsList->setCurrentIndex(settings.tracingRows);
+    m_frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, settings.frameKind));
+    m_frameLineStyleList->setCurrentIndex(ChoiceIndex(FrameLineStyles, settings.frameLineStyle));
+    for (int index = 0; index < m_fontList->count(); ++index)
+        if (m_fontList->family(index) == settings.systemFamily)
+            m_fontList->setCurrentIndex(index);
+    m_horizontalOffsetField->setText(QString::number(settings.offsetX));
+    m_verticalOffsetField->setText(QString::number(settings.offsetY));
+    m_modelColourPanel->setColour(settings.modelColour);
+    m_tracingColourPanel->setColour(settings.tracingColour);
+    m_frameColourPanel->setColour(settings.frameColour);
+    m_modelCheck->setChecked(settings.model);
+    m_pageNumbersCheck->setChecked(settings.pageNumbers);
+    m_pinyinCheck->setChecked(settings.pinyin);
+    m_orderRowCheck->setChecked(settings.orderRow);
+    m_strokeNamesCheck->setChecked(settings.strokeNames);
+    m_wordsCheck->setChecked(settings.words);
+    m_nameLineCheck->setChecked(settings.nameLine);
+    m_titleBox->setText(settings.title);
+    refreshPagesAndPreview();
+}
+
 CopybookText CopybookTab::typedText() const
 {
     return SplitCopybookText(m_textBox->text(), m_context.data.tables);

@@ -28,6 +28,9 @@ public:
     // The settings as the controls show them now; the text holds only the
     // characters that can be practised.
     CopybookSettings readSettings() const;
+    // Shows settings in the controls, all but the text (the remembered
+    // settings and "恢复默认设置"); a font not installed here keeps the present one.
+    void applySettings(const CopybookSettings &settings);
     CopybookText typedText() const;
     // The page the preview shows.
     int currentPage() const { return m_pages->page(); }
