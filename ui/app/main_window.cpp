@@ -61,7 +61,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         auto *tab = new LearningTab(m_context);
         connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
             m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
-                               learner.isEmpty() ? QStringLiteral("学习记录") : QStringLiteral("学习记录·") + learner);
+                               learner.isEmpty() ? tr("学习记录") : tr("学习记录·%1").arg(learner));
         });
         connect(tab, &LearningTab::mistakesCopybookRequested, this, [this](const QString &characters) {
             ContentOf<CopybookTab>(m_copybookPage)->showMistakes(characters);
@@ -74,7 +74,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_tabs->addTab(m_pinyinPage, tr("拼音字母"));
     m_tabs->addTab(m_copybookPage, tr("汉字字帖"));
     m_tabs->addTab(m_letterCopybookPage, tr("字母/数字字帖"));
-    m_tabs->addTab(m_learningPage, QStringLiteral("学习记录"));
+    m_tabs->addTab(m_learningPage, tr("学习记录"));
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (m_tabs->currentWidget() == m_pinyinPage)

@@ -15,9 +15,9 @@ RememberedSettings::RememberedSettings()
 {
     const bool present = QFileInfo::exists(m_file.fileName());
     if (m_file.status() != QSettings::NoError)
-        m_problem = QStringLiteral("设置文件已损坏，已改用默认设置：%1").arg(m_file.fileName());
+        m_problem = tr("设置文件已损坏，已改用默认设置：%1").arg(m_file.fileName());
     else if (present && m_file.value(FormatKey).toString() != Format)
-        m_problem = QStringLiteral("设置文件不是本软件的，已改用默认设置：%1").arg(m_file.fileName());
+        m_problem = tr("设置文件不是本软件的，已改用默认设置：%1").arg(m_file.fileName());
     m_usable = m_problem.isEmpty();
 }
 

@@ -6,6 +6,7 @@
 #include "lettercopybook/letter_pages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 
@@ -16,6 +17,8 @@
 // understood or out of its range reads as its default. A file this program
 // did not write, or cannot read, is not used at all.
 class RememberedSettings {
+    Q_DECLARE_TR_FUNCTIONS(RememberedSettings)
+
 public:
     RememberedSettings();
 

@@ -158,7 +158,7 @@ void CopybookTab::buildLookControls()
     m_pageNumbersCheck = new QCheckBox(tr("显示页码"));
     m_pageNumbersCheck->setChecked(defaults.pageNumbers);
     m_pageLayoutGroup = new RadioGroup(tr("版面类型"),
-                         {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
+                         {tr("A4整版"), tr("A4两版"), tr("A4三版")}, 0);
     m_pageLayoutGroup->setEnabled(false);
     m_pageKindList = ChoiceList(CopybookPageKinds, CopybookPageKind::Sheet);
     m_cardCountList = ChoiceList(CardCounts, DefaultCardsPerPage);
