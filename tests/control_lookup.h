@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,4 +18,14 @@ Control *Find(const QObject &window, const char *name)
         qFatal("no %s named \"%s\" in %s", Control::staticMetaObject.className(), name,
                window.metaObject()->className());
     return control;
+}
+
+// A button's caption as read, without the mark of its access key: "保存(&S)"
+// reads "保存", "&Save" reads "Save" (ShowAccessKey writes both forms).
+inline QString ButtonCaption(const QAbstractButton *button)
+{
+    QString caption = button->text();
+    caption.remove(QRegularExpression(QStringLiteral("\\(&[A-Z0-9]\\)$")));
+    caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return caption;
 }

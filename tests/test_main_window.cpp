@@ -8,6 +8,7 @@
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
 #include "tests/window_children.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -152,6 +154,91 @@ private slots:
         QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(!window.isVisible());
         QCOMPARE(none.texts, QStringList());
+    }
+
+    void accessKeyCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Chinese") << QStringLiteral("保存") << QChar(u'S') << QStringLiteral("保存(&S)");
+        QTest::newRow("Chinese with Latin letters") << QStringLiteral("导出PDF") << QChar(u'P') << QStringLiteral("导出PDF(&P)");
+        QTest::newRow("English with the letter") << QStringLiteral("Save") << QChar(u'S') << QStringLiteral("&Save");
+        QTest::newRow("letter inside the word") << QStringLiteral("Full screen") << QChar(u'S') << QStringLiteral("Full &screen");
+        QTest::newRow("English without it") << QStringLiteral("Look up") << QChar(u'Q') << QStringLiteral("Look up(&Q)");
+        QTest::newRow("lower-case key") << QStringLiteral("打印") << QChar(u'p') << QStringLiteral("打印(&P)");
+    }
+
+    // The key is shown in the caption; the caption as read, and the name a
+    // screen reader or a desktop script finds the button by, stay the plain one.
+    void accessKeyCaptions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QChar, key);
+        QFETCH(QString, shown);
+        QCOMPARE(WithAccessKey(caption, key), shown);
+        QPushButton button(caption);
+        ShowAccessKey(&button, key);
+        QCOMPARE(button.text(), shown);
+        QCOMPARE(button.accessibleName(), caption);
+        QCOMPARE(ButtonCaption(&button), caption);
+        QCOMPARE(button.shortcut(), QKeySequence(QStringLiteral("Alt+") + key.toUpper()));
+    }
+
+    // On every tab (and on the stroke tab while practising, with the practice
+    // panel's buttons beside the query bar) each shown access key belongs to
+    // one button, and Alt+key clicks it; a hidden tab's button with the same
+    // key takes no part. 保存 keeps Ctrl+S beside Alt+S.
+    void accessKeysClickTheirButtonsAndNoTwoShareOne()
+    {
+        MainWindow window(*context);
+        window.resize(1100, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTabWidget *tabs = window.findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QCOMPARE(Find<QPushButton>(window, "savePictureButton")->shortcut(), QKeySequence(QKeySequence::Save));
+        QStringList seen;
+        const auto checkShownKeys = [&](const QString &where) {
+            QCoreApplication::processEvents();
+            QMap<QKeySequence, QAbstractButton *> owners;
+            for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+                const QKeySequence key = QKeySequence::mnemonic(button->text());
+                if (key.isEmpty() || !button->isVisible())
+                    continue;
+                if (owners.contains(key))
+                    QFAIL(qPrintable(where + QStringLiteral(": ") + button->text() + QStringLiteral(" and ")
+                                     + owners.value(key)->text()));
+                owners.insert(key, button);
+                QCOMPARE(button->accessibleName(), ButtonCaption(button));
+                // Only the key's way to the button is under test, not its work.
+                QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+                button->setEnabled(true);
+            }
+            for (auto [key, button] : owners.asKeyValueRange()) {
+                QSignalSpy clicks(button, &QAbstractButton::clicked);
+                QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+                QTest::keySequence(focus, key);
+                QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 1000);
+                seen << ButtonCaption(button);
+            }
+        };
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            checkShownKeys(tabs->tabText(tab));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        tabs->setCurrentIndex(0);
+        StrokeTabControls(*Find<StrokeTab>(window, "strokeTab")).queryTypeGroup->setIndex(3);
+        checkShownKeys(QStringLiteral("书写练习"));
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &caption : {QStringLiteral("查笔顺"), QStringLiteral("上一个"), QStringLiteral("下一个"),
+                                       QStringLiteral("保存"), QStringLiteral("保存动画"), QStringLiteral("全屏模式"),
+                                       QStringLiteral("批量导出"), QStringLiteral("关于"), QStringLiteral("恢复默认设置"),
+                                       QStringLiteral("导出PDF"), QStringLiteral("打印"), QStringLiteral("英文字母书写顺序图")})
+            QVERIFY2(seen.contains(caption), qPrintable(caption + QStringLiteral(" not in ") + seen.join(u',')));
     }
 
     // A word of 组词 chosen on the stroke-order tab is added to the text of

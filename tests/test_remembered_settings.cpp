@@ -439,7 +439,7 @@ private slots:
             ChangeEveryPageChoice(window);
             window.resize(1200, 720);
             auto *button = Find<QPushButton>(window, "defaultsButton");
-            QCOMPARE(button->text(), QStringLiteral("恢复默认设置"));
+            QCOMPARE(ButtonCaption(button), QStringLiteral("恢复默认设置"));
             {
                 // Cancel changes nothing.
                 ModalWatcher cancel([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->reject(); });

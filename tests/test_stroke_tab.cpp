@@ -89,7 +89,7 @@ private slots:
 
     void defaults()
     {
-        QCOMPARE(ui->queryButton->text(), QStringLiteral("查笔顺"));
+        QCOMPARE(ButtonCaption(ui->queryButton), QStringLiteral("查笔顺"));
         QCOMPARE(ui->queryButton->toolTip(), QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
         QCOMPARE(ui->queryTypeGroup->index(), 0);
         QCOMPARE(ui->splitModeGroup->index(), 1);

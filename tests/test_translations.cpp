@@ -87,7 +87,7 @@ private slots:
                                                    QStringLiteral("Letter/digit copybook"),
                                                    QStringLiteral("Learning record")}));
         const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
-        QCOMPARE(ui.queryButton->text(), QStringLiteral("Look up"));
+        QCOMPARE(ButtonCaption(ui.queryButton), QStringLiteral("Look up"));
         QCOMPARE(ui.strokeNamesCheck->text(), QStringLiteral("Show stroke names"));
         QCOMPARE(ui.speedGroup->title(), QStringLiteral("Speed"));
         // The core's messages, in the window's language.
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(tabCaptions(window), (QStringList{QStringLiteral("学汉字笔顺"), QStringLiteral("拼音字母"),
                                                    QStringLiteral("汉字字帖"), QStringLiteral("字母/数字字帖"),
                                                    QStringLiteral("学习记录")}));
-        QCOMPARE(StrokeTabControls(*Find<StrokeTab>(window, "strokeTab")).queryButton->text(), QStringLiteral("查笔顺"));
+        QCOMPARE(ButtonCaption(StrokeTabControls(*Find<StrokeTab>(window, "strokeTab")).queryButton), QStringLiteral("查笔顺"));
         QCOMPARE(FileErrorReason(ENOSPC), QStringLiteral("磁盘空间不足"));
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));

@@ -56,6 +56,9 @@ QWidget *StrokeTab::buildQueryBar()
     m_queryButton->setToolTip(tr("查询汉字笔顺，输入完汉字后可按回车查询"));
     m_previousButton = new QPushButton(tr("上一个"));
     m_nextButton = new QPushButton(tr("下一个"));
+    ShowAccessKey(m_queryButton, u'Q');
+    ShowAccessKey(m_previousButton, u'B');
+    ShowAccessKey(m_nextButton, u'N');
 
     auto *queryBar = new QWidget;
     auto *queryLayout = new QHBoxLayout(queryBar);
@@ -106,6 +109,12 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_aboutButton->setToolTip(tr("使用帮助和软件信息（F1）"));
     m_defaultsButton = new QPushButton(tr("恢复默认设置"));
     m_defaultsButton->setToolTip(tr("把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）"));
+    ShowAccessKey(m_savePictureButton, u'S');
+    ShowAccessKey(m_saveAnimationButton, u'G');
+    ShowAccessKey(m_fullScreenButton, u'F');
+    ShowAccessKey(m_batchExportButton, u'E');
+    ShowAccessKey(m_aboutButton, u'A');
+    ShowAccessKey(m_defaultsButton, u'D');
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);

@@ -3,6 +3,7 @@
 #include "copybook/page_commands.h"
 #include "copybook/page_preview_area.h"
 #include "copybook/copybook_layout.h"
+#include "widgets/control_building.h"
 #include "widgets/display_image.h"
 #include "widgets/message_box.h"
 #include "widgets/number_box.h"
@@ -155,6 +156,9 @@ void CopybookPageView::buildOutput()
     m_saveButton->setShortcut(QKeySequence::Save);
     m_printButton->setShortcut(QKeySequence::Print);
     m_printButton->setToolTip(tr("打印字帖（Ctrl+P）"));
+    ShowAccessKey(m_saveButton, u'S');
+    ShowAccessKey(m_pdfButton, u'E');
+    ShowAccessKey(m_printButton, u'P');
 
     m_saveGroup = new QGroupBox(tr("保存"));
     m_saveGroup->setObjectName(QStringLiteral("saveGroup"));

@@ -94,6 +94,7 @@ void LetterCopybookTab::buildTextControls()
     m_textBox->installEventFilter(this);
     SelectAllOnRightClick(m_textBox);
     m_letterChartButton = new QPushButton(tr("英文字母书写顺序图"));
+    ShowAccessKey(m_letterChartButton, u'L');
 }
 
 void LetterCopybookTab::buildLookControls()

@@ -2,11 +2,14 @@
 
 #include "widgets/colour_panel.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
+#include <algorithm>
 
 QComboBox *FixedList(const QStringList &items, int current)
 {
@@ -58,6 +61,37 @@ void AskColour(QWidget *parent, ColourPanel *panel)
     const QColor chosen = QColorDialog::getColor(panel->colour().toQColor(), parent);
     if (chosen.isValid())
         panel->setColour(RgbColour::fromQRgb(chosen.rgb()));
+}
+
+QString WithAccessKey(const QString &caption, QChar key)
+{
+    QString marked = caption;
+    marked.replace(u'&', QStringLiteral("&&"));
+    const bool latinCaption = std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+    const qsizetype place = marked.indexOf(key, 0, Qt::CaseInsensitive);
+    if (latinCaption && place >= 0)
+        return marked.insert(place, u'&');
+    return marked + QStringLiteral("(&") + key.toUpper() + u')';
+}
+
+void ShowAccessKey(QAbstractButton *button, QChar key)
+{
+    const QString caption = button->text();
+    const QKeySequence ownShortcut = button->shortcut();
+    if (button->accessibleName().isEmpty())
+        button->setAccessibleName(caption);
+    // A button holds one shortcut, and the mnemonic in its text takes its
+    // place: a button that had one keeps it and gets the access key as a
+    // shortcut of its own, which like the mnemonic works while it is shown.
+    button->setText(WithAccessKey(caption, key));
+    if (ownShortcut.isEmpty())
+        return;
+    button->setShortcut(ownShortcut);
+    auto *accessKey = new QShortcut(QKeySequence(QStringLiteral("Alt+") + key.toUpper()), button);
+    QObject::connect(accessKey, &QShortcut::activated, button, [button] {
+        if (button->isEnabled())
+            button->animateClick();
+    });
 }
 
 void NameObjects(std::initializer_list<std::pair<QObject *, const char *>> names)

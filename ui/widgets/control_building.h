@@ -10,6 +10,7 @@
 #include <utility>
 
 class ColourPanel;
+class QAbstractButton;
 class QGroupBox;
 class QObject;
 class QWidget;
@@ -41,6 +42,14 @@ QGroupBox *ControlGroup(const QString &title, const QList<QWidget *> &controls);
 // Asks for a new colour for the swatch, starting from its own; a cancelled
 // dialog leaves it as it was.
 void AskColour(QWidget *parent, ColourPanel *panel);
+// Shows the button's access key (Alt+key) in its caption the way Chinese
+// programs write it, "保存(&S)"; a caption in Latin letters that holds the
+// letter marks it in place instead, "&Save". The plain caption stays the
+// button's accessible name, so screen readers and scripts still find "保存".
+// A shortcut the button already has (Ctrl+S) is kept beside the access key.
+void ShowAccessKey(QAbstractButton *button, QChar key);
+// The caption with its access key marked, as ShowAccessKey writes it.
+QString WithAccessKey(const QString &caption, QChar key);
 // Gives each control the object name it is found by (QObject::findChild):
 // the tests drive a window through these names, never through its members.
 void NameObjects(std::initializer_list<std::pair<QObject *, const char *>> names);
