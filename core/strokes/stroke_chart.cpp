@@ -81,6 +81,14 @@ ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible,
     return layout;
 }
 
+QList<int> ColouredRadicalStrokes(const QString &ch, const StrokeChartSettings &settings)
+{
+    if (!settings.radicalColoured)
+        return {};
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    return info ? info->radicalStrokes : QList<int>();
+}
+
 int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const ChartMetrics &m, int left,
                    int top, const StrokeChartSettings &settings)
 {
@@ -94,14 +102,20 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const int n = strokes.count();
     // The finished character is a whole one: on a PDF, one glyph of the
     // embedded font instead of every stroke's outline again.
+    const QList<int> radical = ColouredRadicalStrokes(ch, settings);
     std::optional<TextInk> wholeCharacter;
-    if (KeepsTextAsText(painter))
+    // A coloured radical needs its strokes apart, so no whole glyph then.
+    if (KeepsTextAsText(painter) && radical.isEmpty())
         wholeCharacter.emplace(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
 
     QPen framePen = DrawingPen(settings.frameColour, 1.0);
     const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
     const QBrush mainBrush(settings.mainColour.toQColor());
     const QBrush tracingBrush(settings.tracingColour.toQColor());
+    const QBrush radicalBrush(settings.radicalColour.toQColor());
+    const auto inkOf = [&](int stroke) -> const QBrush & {
+        return radical.contains(stroke) ? radicalBrush : mainBrush;
+    };
 
     const CharacterInfo *info = settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr;
     const int nameSize = StrokeNameSize(m.cell);
@@ -136,7 +150,7 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
         }
 
         if (settings.splitMode == SplitMode::Follow) {
-            painter.fillPath(strokes.next(), mainBrush);
+            painter.fillPath(strokes.next(), inkOf(i));
             continue;
         }
         if (settings.splitMode == SplitMode::Trace) {
@@ -151,7 +165,7 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
             continue;
         }
         for (int k = 0; k <= i; ++k)
-            painter.fillPath(strokes.next(), mainBrush);
+            painter.fillPath(strokes.next(), inkOf(k));
     }
     painter.restore();
     return n;

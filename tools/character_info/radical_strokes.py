@@ -77,7 +77,7 @@ def review_page(missing, level_one):
                              []).append(char)
     lines = ["# 部首着色: characters without a radical colour\n", "\n",
              "Written by `tools/make_character_info.py` (compared by `--check`). The option is not offered\n",
-             "for these characters: the radical's strokes cannot be told (see tools/README.md).\n", "\n"]
+             "for these characters: their radical's strokes cannot be told; they are drawn plain.\n", "\n"]
     for why, chars in sorted(by_reason.items()):
         first = [c for c in chars if c in level_one]
         lines += [f"## {why} ({len(chars)}, {len(first)} of level 1)\n", "\n"]

@@ -80,6 +80,10 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_splitModeGroup = RadioGroup::ofChoices(tr("拆分方式"), SplitModes, defaults.splitMode);
     m_characterColourPanel = new ColourPanel(defaults.mainColour, tr("汉字的主颜色"));
     m_tracingColourPanel = new ColourPanel(defaults.tracingColour, tr("描红时汉字的底色或汉字的轮廓颜色"));
+    m_radicalCheck = new QCheckBox(tr("部首着色"));
+    m_radicalCheck->setChecked(defaults.radicalColoured);
+    m_radicalCheck->setToolTip(tr("部首的笔画用另一种颜色书写"));
+    m_radicalColourPanel = new ColourPanel(defaults.radicalColour, tr("部首的颜色"));
     m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
     m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
     m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
@@ -123,7 +127,8 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     settings->addWidget(m_speedGroup);
     settings->addWidget(m_splitModeGroup);
     settings->addWidget(ControlGroup(tr("颜色"), {Labelled(tr("字颜色"), m_characterColourPanel),
-                                                       Labelled(tr("描红色"), m_tracingColourPanel)}));
+                                                       Labelled(tr("描红色"), m_tracingColourPanel), m_radicalCheck,
+                                                       m_radicalColourPanel}));
     settings->addWidget(ControlGroup(tr("装饰边框"), {m_frameKindList, m_frameLineStyleList, Labelled(tr("框颜色"), m_frameColourPanel), m_outlineCheck}));
     settings->addWidget(ControlGroup(tr("排列"), {Labelled(tr("字号"), m_characterSizeBox),
                                                        Labelled(tr("每行个数"), m_cellsPerRowBox)}));
@@ -136,6 +141,8 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
                  {m_splitModeGroup, "splitModeGroup"},
                  {m_characterColourPanel, "characterColourPanel"},
                  {m_tracingColourPanel, "tracingColourPanel"},
+                 {m_radicalCheck, "radicalCheck"},
+                 {m_radicalColourPanel, "radicalColourPanel"},
                  {m_frameKindList, "frameKindList"},
                  {m_frameLineStyleList, "frameLineStyleList"},
                  {m_frameColourPanel, "frameColourPanel"},
@@ -233,9 +240,9 @@ void StrokeTab::connectControls()
         connect(box, &QComboBox::currentIndexChanged, this, query);
     for (NumberBox *box : {m_characterSizeBox, m_cellsPerRowBox})
         connect(box, &NumberBox::valueChanged, this, query);
-    for (QCheckBox *box : {m_outlineCheck, m_strokeNamesCheck})
+    for (QCheckBox *box : {m_outlineCheck, m_strokeNamesCheck, m_radicalCheck})
         connect(box, &QCheckBox::clicked, this, query);
-    for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel})
+    for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel, m_radicalColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(m_fullScreenButton, &QPushButton::clicked, this, &StrokeTab::requestFullScreen);
     connect(m_batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
@@ -402,6 +409,8 @@ StrokeChartSettings StrokeTab::lookSettings() const
     s.mainColour = m_characterColourPanel->colour();
     s.tracingColour = m_tracingColourPanel->colour();
     s.frameColour = m_frameColourPanel->colour();
+    s.radicalColoured = m_radicalCheck->isChecked();
+    s.radicalColour = m_radicalColourPanel->colour();
     s.horizontalGap = m_horizontalGapList->currentIndex();
     s.verticalGap = m_verticalGapList->currentIndex();
     return s;
