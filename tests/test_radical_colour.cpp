@@ -1,4 +1,6 @@
 #include "characterinfo/character_info.h"
+#include "copybook/copybook_pages.h"
+#include "pages/page_files.h"
 #include "strokes/stroke_animation.h"
 #include "strokes/stroke_chart.h"
 #include "strokes/stroke_step.h"
@@ -250,6 +252,36 @@ private slots:
             QVERIFY(inks.main > 300);
             QVERIFY(on ? inks.radical > 300 : inks.radical == 0);
         }
+    }
+
+    // The copybook's order row takes the colour; the model, tracing and
+    // practice cells keep theirs, and without the option the page is as before.
+    void copybookOrderRowColoursTheRadical()
+    {
+        const auto page = [](bool orderRow, bool on) {
+            CopybookSettings settings;
+            settings.text = QStringLiteral("好");
+            settings.orderRow = orderRow;
+            settings.radicalColoured = on;
+            settings.radicalColour = RgbColour(0xFF0000);
+            QString error;
+            const QImage picture = RenderPagePicture(TestFonts(), CopybookPageDrawer(settings), 1, PictureType::Bmp,
+                                                     Resolution::Dpi96, &error);
+            return picture.convertToFormat(QImage::Format_RGB32);
+        };
+        // The order row's strokes are thin at 96 dpi: reddish pixels count.
+        const auto reds = [](const QImage &image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    count += qRed(pixel) > 180 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+                }
+            return count;
+        };
+        QVERIFY(reds(page(true, true)) > 20);
+        QCOMPARE(reds(page(true, false)), 0);
+        QVERIFY(page(false, true) == page(false, false)); // no order row, nothing to colour
     }
 };
 
