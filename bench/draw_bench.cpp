@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const ProgramData program = LoadProgramDataOrExit();
-    const QString &all = program.data.tables.Gb2312Characters;
+    const QString &all = program.data.tables.gb2312Characters;
     const QString characters = args.isEmpty() ? all : all.left(args.at(0).toInt());
     PictureRequest request;
     if (args.size() > 1)

@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     const bool png = mode == QLatin1String("png");
     const ProgramData program = LoadProgramDataOrExit();
     // The pictures export --all writes, in its order.
-    const QString &all = program.data.tables.Gb2312Characters;
+    const QString &all = program.data.tables.gb2312Characters;
     const QString characters = args.isEmpty() ? all : all.left(args.first().toInt());
     if (mode == QLatin1String("chars")) {
         std::printf("%s\n", characters.toUtf8().constData());

@@ -5,6 +5,7 @@
 #include "cli/input_file.h"
 #include "cli/option_reader.h"
 #include "characterinfo/character_info.h"
+#include "practice/practice_reasons.h"
 #include "practice/practice_session.h"
 
 #include <QJsonArray>
@@ -73,6 +74,30 @@ QString strokeLabel(const CharacterInfo *info, int stroke)
     return number + QLatin1Char(' ') + info->strokeNames.at(stroke);
 }
 
+// --json: every attempt with its verdict, the reason in the window's words
+// and the stroke's name, then the session's result and score.
+QJsonObject attemptJson(const PracticeSession::Attempt &attempt, const QStringList &names)
+{
+    return QJsonObject{{QStringLiteral("stroke"), attempt.stroke + 1},
+                       {QStringLiteral("name"), names.value(attempt.stroke)},
+                       {QStringLiteral("verdict"), QString::fromLatin1(VerdictName(attempt.match.verdict))},
+                       {QStringLiteral("reason"), ReasonInWords(attempt, names)},
+                       {QStringLiteral("hint"), attempt.hintDue}};
+}
+
+QJsonObject resultJson(const PracticeSession &session)
+{
+    int hinted = 0;
+    for (int s = 0; s < session.strokeCount(); ++s)
+        hinted += session.record(s).hinted;
+    return QJsonObject{{QStringLiteral("finished"), session.finished()},
+                       {QStringLiteral("strokes"), session.strokeCount()},
+                       {QStringLiteral("accepted"), session.acceptedCount()},
+                       {QStringLiteral("mistakes"), session.totalMistakes()},
+                       {QStringLiteral("hints"), hinted},
+                       {QStringLiteral("score"), session.score()}};
+}
+
 void describeCheckVerb(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
@@ -80,8 +105,10 @@ void describeCheckVerb(QCommandLineParser &parser)
         "{\"strokes\": [[[x, y], ...], ...]}: the attempts in the order drawn, each a list of points in the\n"
         "character's 1024-unit design square (x to the right, y downwards from the top). An accepted attempt\n"
         "moves on to the next stroke; a rejected one counts a mistake and the same stroke is expected again.\n"
-        "Prints one line per attempt and a result line. Exit status 0 when the character was completed,\n"
-        "1 when the attempts ended before that, 2 for bad usage or bad input.");
+        "Prints one line per attempt and a result line; with --json one JSON object instead, every attempt's\n"
+        "stroke, name, verdict, reason (the window's words) and hint, and the result with its score.\n"
+        "Exit status 0 when the character was completed, 1 when the attempts ended before that, 2 for bad\n"
+        "usage or bad input.");
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "the character practised");
     parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
@@ -89,16 +116,18 @@ void describeCheckVerb(QCommandLineParser &parser)
                       QStringLiteral("how closely strokes must follow the model: %1")
                           .arg(DescribeChoices(Leniencies, std::optional(DefaultLeniency))),
                       "LENIENCY"});
+    parser.addOption({"json", "print the attempts (stroke, name, verdict, reason, hint) and the result as one JSON object"});
     CheckRecording::addOptions(parser);
 }
 
 // Checks the attempts one by one as the practice does and prints the verdicts;
 // with a recording wanted, records each stroke and the end of the session.
 int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine> &attempts, Leniency leniency,
-             CheckRecording &recording)
+             CheckRecording &recording, bool json)
 {
-    PracticeSession session(strokes, leniency);
     const CharacterInfo *info = CharacterInfoTable::embedded().find(QString(ch));
+    PracticeSession session(strokes, leniency, info ? info->strokeNames : QStringList());
+    QJsonArray checkedJson;
     int checked = 0;
     for (const StrokeLine &drawn : attempts) {
         if (session.finished())
@@ -106,14 +135,26 @@ int runCheck(const QList<StrokeLine> &strokes, QChar ch, const QList<StrokeLine>
         const PracticeSession::Attempt attempt = session.submit(drawn);
         if (recording.wanted() && !recording.stroke(attempt, drawn))
             return ExitFailure;
-        Out() << "attempt " << ++checked << ": stroke ";
+        ++checked;
+        if (json) {
+            checkedJson.append(attemptJson(attempt, session.names()));
+            continue;
+        }
+        Out() << "attempt " << checked << ": stroke ";
         if (attempt.match.verdict == StrokeVerdict::Accepted)
             Out() << strokeLabel(info, attempt.stroke) << " accepted\n";
         else
             Out() << attempt.stroke + 1 << " rejected (" << VerdictName(attempt.match.verdict) << ")\n";
     }
-    Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
-          << session.totalMistakes() << " mistakes\n";
+    if (json) {
+        const QJsonObject document{{QStringLiteral("character"), QString(ch)},
+                                   {QStringLiteral("attempts"), checkedJson},
+                                   {QStringLiteral("result"), resultJson(session)}};
+        Out() << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    } else {
+        Out() << "result: " << session.acceptedCount() << '/' << session.strokeCount() << " strokes, "
+              << session.totalMistakes() << " mistakes\n";
+    }
     Out().flush();
     if (checked < attempts.size())
         Err() << "qinghe-cli check: " << attempts.size() - checked
@@ -165,5 +206,5 @@ int RunCheckCommand(const QStringList &arguments)
     }
     if (recording.wanted() && !recording.begin(parser, QString(ch), leniency))
         return ExitFailure;
-    return runCheck(table->strokesOf(ch), ch, *attempts, leniency, recording);
+    return runCheck(table->strokesOf(ch), ch, *attempts, leniency, recording, parser.isSet(QStringLiteral("json")));
 }

@@ -39,7 +39,6 @@ int LargestCopybookPpi()
 
 void describeCopybookVerb(QCommandLineParser &parser)
 {
-    const CopybookSettings defaults;
     parser.setApplicationDescription(
         "Writes the Chinese copybook of TEXT, as the window program's \"汉字字帖\" tab shows it: A4 pages of\n"
         "twelve cells by fifteen rows, each character with a model, tracing rows and empty rows; --pinyin,\n"
@@ -48,6 +47,21 @@ void describeCopybookVerb(QCommandLineParser &parser)
         "as one PDF of vector pages. Prints the number of pages.");
     parser.addHelpOption();
     parser.addPositionalArgument("TEXT", "the characters to practise, one block each (or --chars-file FILE)");
+    AddCopybookOptions(parser);
+    parser.addOptions({
+        {"words", "Practise the words of TEXT, separated by spaces or punctuation, each as a whole: the word in "
+                  "the model cells, then tracing and empty cells in word-sized groups (words of up to six "
+                  "characters)."},
+        {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
+                       "long for one argument.", "FILE"},
+    });
+}
+
+} // namespace
+
+void AddCopybookOptions(QCommandLineParser &parser)
+{
+    const CopybookSettings defaults;
     const auto offsetHelp = [&defaults](const char *direction, double offset) {
         return QStringLiteral("With --font: move every character %1 by PT points, %2 to %3 (default %4).")
             .arg(QLatin1String(direction))
@@ -88,20 +102,10 @@ void describeCopybookVerb(QCommandLineParser &parser)
          "RRGGBB"},
         {"name-line", "A line for the child's name, class and date at the top of every page."},
         {"title", "A title above the name line, e.g. a lesson's name (implies --name-line).", "TEXT"},
-        {"words", "Practise the words of TEXT, separated by spaces or punctuation, each as a whole: the word in "
-                  "the model cells, then tracing and empty cells in word-sized groups (words of up to six "
-                  "characters)."},
-        {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
-                       "long for one argument.", "FILE"},
     });
 }
 
-struct CopybookRequest {
-    CopybookSettings settings;
-    PictureType type = DefaultPictureType;
-    Resolution resolution = DefaultResolution;
-    int ppi = DefaultPixelsPerInch;
-};
+namespace {
 
 // The options as settings, each value within its limits.
 std::optional<CopybookRequest> parseCopybookRequest(const QCommandLineParser &parser, QString *error)
@@ -123,7 +127,6 @@ std::optional<CopybookRequest> parseCopybookRequest(const QCommandLineParser &pa
         return std::nullopt;
     }
     s.nameLine = parser.isSet("name-line") || parser.isSet("title");
-    s.words = parser.isSet("words");
     ReadGridOptions(reader, s.frameKind, s.frameLineStyle);
     reader.colour("color", s.modelColour);
     reader.colour("trace-color", s.tracingColour);
@@ -159,8 +162,26 @@ std::optional<QString> checkCopybookRequest(const CopybookRequest &request, cons
     return std::nullopt;
 }
 
-// Writes the copybook of the text the request's options describe.
-int runCopybook(CopybookRequest &request, const QString &text, const QString &output)
+} // namespace
+
+std::optional<CopybookRequest> ReadCopybookOptions(const QCommandLineParser &parser, QString *error,
+                                                   bool withSchoolRows)
+{
+    std::optional<CopybookRequest> request = parseCopybookRequest(parser, error);
+    if (request && withSchoolRows) {
+        request->settings.pinyin = true;
+        request->settings.orderRow = true;
+    }
+    if (request)
+        if (const std::optional<QString> problem = checkCopybookRequest(*request, parser)) {
+            *error = *problem;
+            request.reset();
+        }
+    return request;
+}
+
+int WriteCopybook(CopybookRequest &request, const QString &text, const QString &output, const QString &verb,
+                  const QString &pdfTitle)
 {
     std::optional<ProgramData> loaded = LoadDataOrReport();
     if (!loaded)
@@ -169,32 +190,30 @@ int runCopybook(CopybookRequest &request, const QString &text, const QString &ou
     // have no strokes to practise, so they are left out and named.
     const CopybookText split = SplitCopybookText(text, loaded->data.tables);
     if (!split.skipped.isEmpty())
-        Err() << "qinghe-cli copybook: skipped, no stroke data: " << namedCharacters(split.skipped) << Qt::endl;
+        Err() << "qinghe-cli " << verb << ": skipped, no stroke data: " << namedCharacters(split.skipped) << Qt::endl;
     if (split.practised.isEmpty()) {
-        Err() << "qinghe-cli copybook: TEXT has no character to practise" << Qt::endl;
+        Err() << "qinghe-cli " << verb << ": TEXT has no character to practise" << Qt::endl;
         return ExitFailure;
     }
     CopybookSettings &settings = request.settings;
     // As the text's skipped characters are named, so are the title's that no font has.
     if (const QStringList leftOut = TextLineLeftOut(loaded->fonts, settings.title.trimmed()); !leftOut.isEmpty())
-        Err() << "qinghe-cli copybook: left out of the title, not in the fonts: " << namedCharacters(leftOut)
+        Err() << "qinghe-cli " << verb << ": left out of the title, not in the fonts: " << namedCharacters(leftOut)
               << Qt::endl;
     settings.text = split.practised;
     settings.wordLengths = split.words;
     if (settings.pinyin)
         settings.readings = PractisedReadings(text, loaded->data.tables);
     PageOutput pages;
-    pages.verb = QStringLiteral("copybook");
+    pages.verb = verb;
     pages.output = output;
     pages.pageCount = CopybookPlan(settings).pageCount();
     pages.drawPage = CopybookPageDrawer(settings);
     pages.type = request.type;
     pages.resolution = request.resolution;
-    pages.title = QStringLiteral("语文汉字字帖");
+    pages.title = pdfTitle;
     return WritePagesAndReport(pages, loaded->fonts, loaded->data.fonts);
 }
-
-} // namespace
 
 int RunCopybookCommand(const QStringList &arguments)
 {
@@ -212,12 +231,9 @@ int RunCopybookCommand(const QStringList &arguments)
         return ExitUsage;
     }
     QString error;
-    std::optional<CopybookRequest> request = parseCopybookRequest(parser, &error);
+    std::optional<CopybookRequest> request = ReadCopybookOptions(parser, &error);
     if (request)
-        if (const std::optional<QString> problem = checkCopybookRequest(*request, parser)) {
-            error = *problem;
-            request.reset();
-        }
+        request->settings.words = parser.isSet("words");
     std::optional<QString> text = fromFile ? ReadCharsFile(parser.value("chars-file"), &error) : positional.first();
     if (request && text && text->isEmpty())
         error = QStringLiteral("--chars-file: %1 holds no text").arg(parser.value("chars-file"));
@@ -227,5 +243,5 @@ int RunCopybookCommand(const QStringList &arguments)
         Err() << "qinghe-cli copybook: " << error << Qt::endl;
         return ExitUsage;
     }
-    return runCopybook(*request, *text, output);
+    return WriteCopybook(*request, *text, output, QStringLiteral("copybook"), QStringLiteral("语文汉字字帖"));
 }

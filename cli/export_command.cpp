@@ -116,7 +116,7 @@ int runExport(const ExportRequest &request, const QString &folder)
     if (!loaded)
         return ExitFailure;
     const CharacterTables &tables = loaded->data.tables;
-    const QString text = request.source == CharacterSource::Gb2312     ? tables.Gb2312Characters
+    const QString text = request.source == CharacterSource::Gb2312     ? tables.gb2312Characters
                          : request.source == CharacterSource::Level1   ? tables.tongyongCharacters(1)
                          : request.source == CharacterSource::Tongyong ? tables.tongyongCharacters(3)
                                                                        : request.text;

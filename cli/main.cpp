@@ -13,6 +13,8 @@
 #include "cli/say_command.h"
 #include "cli/record_command.h"
 #include "cli/report_command.h"
+#include "cli/mistakes_command.h"
+#include "cli/dictation_command.h"
 #include "cli/review_command.h"
 #include "cli/standard_streams.h"
 #include "cli/stop_signals.h"
@@ -48,6 +50,8 @@ const char *const Usage =
     "  lessons                         the lessons of the learning record (--import FILE)\n"
     "  review LEARNER                  the characters due today and the day's new characters\n"
     "  report LEARNER                  learned, due, retention, practice time and the mistakes made most\n"
+    "  mistakes LEARNER -o DIR|FILE.pdf 错字本: a copybook of the learner's most-missed characters\n"
+    "  dictation LESSON -o DIR|FILE.pdf 看拼音写汉字: a lesson's words as pinyin over empty cells, and answers\n"
     "  record (--export|--import) FILE the learners and everything recorded for them as JSON\n"
     "\n"
     "Run 'qinghe-cli VERB --help' for the options of a verb, 'qinghe-cli --version' for the version.\n";
@@ -97,6 +101,10 @@ int runVerb(QStringList arguments)
         return RunReviewCommand(arguments);
     if (verb == QLatin1String("report"))
         return RunReportCommand(arguments);
+    if (verb == QLatin1String("mistakes"))
+        return RunMistakesCommand(arguments);
+    if (verb == QLatin1String("dictation"))
+        return RunDictationCommand(arguments);
     if (verb == QLatin1String("record"))
         return RunRecordCommand(arguments);
 

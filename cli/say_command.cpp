@@ -19,7 +19,7 @@ int listMissing(const VoicePack &voice)
     if (!loaded)
         return ExitFailure;
     const CharacterInfoTable &table = CharacterInfoTable::embedded();
-    for (const QChar ch : loaded->data.tables.SupportedCharacters) {
+    for (const QChar ch : loaded->data.tables.supportedCharacters) {
         const CharacterInfo *info = table.find(QString(ch));
         if (info && !PlanTextVoice(table, voice, info->character).playable())
             Out() << info->character << '\t' << info->readings.value(0) << '\n';

@@ -492,7 +492,7 @@ void TestCharacterInfo::lessonWordsOfEveryCharacter()
     const CharacterTables &tables = data->tables;
     const QStringList removed = QStringLiteral("哈尔滨 厦门 哈萨克 小姐 打情骂俏 碎尸万段").split(QLatin1Char(' '));
     int levelOneWithThree = 0;
-    for (const char32_t ch : tables.SupportedCharacters.toUcs4()) {
+    for (const char32_t ch : tables.supportedCharacters.toUcs4()) {
         const CharacterInfo *info = table.find(ch);
         QVERIFY(info);
         QVERIFY2(info->words.size() <= 5, qPrintable(info->character));

@@ -810,13 +810,18 @@ private slots:
         QTest::newRow("a tap")
             << QStringList() << strokesJson({{QPointF(500, 500), QPointF(503, 502)}})
             << QStringLiteral("attempt 1: stroke 1 rejected (short)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+        // The second stroke a little off its place beside the first (before
+        // any stroke the checker cannot know where the child writes).
+        StrokeLine offDown = ten[1];
+        for (QPointF &p : offDown)
+            p += QPointF(250, 0);
         QTest::newRow("loose takes a stroke drawn a little off")
-            << QStringList{"--leniency", "loose"} << strokesJson({ten[0], ten[1]}, QPointF(0, 250))
+            << QStringList{"--leniency", "loose"} << strokesJson({ten[0], offDown})
             << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 竖 accepted\nresult: 2/2 strokes, 0 mistakes\n")
             << 0;
         QTest::newRow("strict does not")
-            << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0]}, QPointF(0, 250))
-            << QStringLiteral("attempt 1: stroke 1 rejected (position)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+            << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0], offDown})
+            << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 rejected (position)\nresult: 1/2 strokes, 1 mistakes\n") << 1;
     }
 
     void checkFollowsTheAttempts()
@@ -835,6 +840,38 @@ private slots:
         const CliRun fromFile = runCli(QStringList{"check", "十", "--strokes", file.fileName()} + options);
         QCOMPARE(fromFile.out, out);
         QCOMPARE(fromFile.status, status);
+    }
+
+    // --json: every attempt with its stroke, name, verdict and reason in the
+    // window's words (the third miss with its hint due), then the result.
+    void checkPrintsJson()
+    {
+        const QList<StrokeLine> ten = ProgramCentreLines()->strokesOf(QChar(u'十'));
+        const StrokeLine back = backwards(ten[1]);
+        const CliRun run = runCli({"check", "十", "--json"}, QString(),
+                                  strokesJson({ten[0], ten[1].mid(0, 1) + ten[1].mid(0, 1), back, back, back, ten[1]}));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(document.value("character").toString(), QStringLiteral("十"));
+        const QJsonArray attempts = document.value("attempts").toArray();
+        const QStringList expected{
+            R"({"hint":false,"name":"横","reason":"","stroke":1,"verdict":"accepted"})",
+            R"({"hint":false,"name":"竖","reason":"这一笔太短了","stroke":2,"verdict":"short"})",
+            R"({"hint":false,"name":"竖","reason":"写反了","stroke":2,"verdict":"direction"})",
+            R"({"hint":true,"name":"竖","reason":"写反了","stroke":2,"verdict":"direction"})",
+            R"({"hint":false,"name":"竖","reason":"写反了","stroke":2,"verdict":"direction"})",
+            R"({"hint":false,"name":"竖","reason":"","stroke":2,"verdict":"accepted"})",
+        };
+        QCOMPARE(attempts.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(QString::fromUtf8(QJsonDocument(attempts.at(i).toObject()).toJson(QJsonDocument::Compact)), expected[i]);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(document.value("result").toObject()).toJson(QJsonDocument::Compact)),
+                 QStringLiteral(R"({"accepted":2,"finished":true,"hints":1,"mistakes":4,"score":50,"strokes":2})"));
+        // The plain lines stay as they were.
+        const CliRun plain = runCli({"check", "十"}, QString(), strokesJson({ten[0], back, ten[1]}));
+        QCOMPARE(plain.out, QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 rejected (direction)\n"
+                                           "attempt 3: stroke 2 竖 accepted\nresult: 2/2 strokes, 1 mistakes\n"));
     }
 
     void checkRefusesBadUsageAndInput_data()
@@ -1067,6 +1104,13 @@ private slots:
             QSKIP("the write ended before its temporary was seen");
         QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
         QVERIFY(process.waitForFinished(60'000));
+        // On a loaded machine the write can finish between the look and the
+        // signal: then it must have replaced the file whole.
+        if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) {
+            QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("疆.png")});
+            QVERIFY(FileBytes(path).startsWith("\x89PNG"));
+            QSKIP("the write ended before the signal reached it");
+        }
         QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asked
         QCOMPARE(EveryEntry(place.path()), QStringList{QStringLiteral("疆.png")});
         QCOMPARE(FileBytes(path), QByteArray("old"));

@@ -230,7 +230,7 @@ void TestCopybookLayout::pageSlice()
     const CopybookPageSlice slice = CopybookPageSliceFor(33, rows, page);
     QCOMPARE(slice.first, first);
     QCOMPARE(slice.end, end);
-    QCOMPARE(slice.CarriedRows, carried);
+    QCOMPARE(slice.carriedRows, carried);
 }
 
 void TestCopybookLayout::metricsFollowScreenAndSheet()

@@ -20,7 +20,7 @@ private slots:
         const QByteArray raw = EmbeddedResource(QStringLiteral("kt6763"));
         QCOMPARE(raw.size(), 13526);
         QVERIFY(!raw.contains('\n') && !raw.startsWith("\xEF\xBB\xBF"));
-        const QString &chars = TestData().tables.Gb2312Characters;
+        const QString &chars = TestData().tables.gb2312Characters;
         QCOMPARE(chars.size(), 6763);
         QCOMPARE(chars.front(), QChar(0x4E00));
         QCOMPARE(chars.back(), QChar(0x9FA0));
@@ -34,16 +34,16 @@ private slots:
         const CharacterTables &tables = TestData().tables;
         const QByteArray raw = EmbeddedResource(QStringLiteral("tygf_dh"));
         QCOMPARE(raw.count("\r\n"), 210);
-        QCOMPARE(tables.SupportedCharacters.size(), 6763 + 210);
-        QVERIFY(std::is_sorted(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end()));
+        QCOMPARE(tables.supportedCharacters.size(), 6763 + 210);
+        QVERIFY(std::is_sorted(tables.supportedCharacters.begin(), tables.supportedCharacters.end()));
         // Those the data has only in a traditional-style form are left out
         // (tools/unsupported_characters.tsv): 艹 in four strokes, old 鬼.
         for (const QChar ch : QStringLiteral("苧茀蒐魆"))
-            QVERIFY2(!tables.SupportedCharacters.contains(ch), qPrintable(QString(ch)));
-        QVERIFY(std::adjacent_find(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end())
-                == tables.SupportedCharacters.end());
+            QVERIFY2(!tables.supportedCharacters.contains(ch), qPrintable(QString(ch)));
+        QVERIFY(std::adjacent_find(tables.supportedCharacters.begin(), tables.supportedCharacters.end())
+                == tables.supportedCharacters.end());
         for (const QString &ch : {QStringLiteral("啰"), QStringLiteral("瞭"), QStringLiteral("㬎"), QStringLiteral("玃")}) {
-            QVERIFY2(tables.isSupported(ch) && !tables.Gb2312Characters.contains(ch), qPrintable(ch));
+            QVERIFY2(tables.isSupported(ch) && !tables.gb2312Characters.contains(ch), qPrintable(ch));
             QVERIFY2(!tables.digitsFor(ch.front()).isEmpty(), qPrintable(ch));
         }
         QVERIFY(!tables.isSupported(QStringLiteral("龘")));  // in neither set
@@ -53,7 +53,7 @@ private slots:
     void levelsOfTheGeneralTable()
     {
         const CharacterTables &tables = TestData().tables;
-        QCOMPARE(tables.Levels.size(), 8105);
+        QCOMPARE(tables.levels.size(), 8105);
         QCOMPARE(tables.levelOf(U'中'), 1);
         QCOMPARE(tables.levelOf(U'啰'), 1);
         QCOMPARE(tables.levelOf(U'瞭'), 1);
@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(raw.count("\r\n"), 6763);
         QCOMPARE(raw.count('\n'), 6763);
         const CharacterTables &tables = TestData().tables;
-        QCOMPARE(tables.StrokeTable.size(), 6763 + 210);
-        for (QChar ch : tables.SupportedCharacters) {
+        QCOMPARE(tables.pieceDirections.size(), 6763 + 210);
+        for (QChar ch : tables.supportedCharacters) {
             const QString digits = tables.digitsFor(ch);
             QVERIFY2(digits.size() >= 1 && digits.size() <= 34, qPrintable(QString(ch)));
         }
@@ -99,7 +99,7 @@ private slots:
     void everyCharacterHasStrokesAndOneDigitPerPiece()
     {
         const CharacterTables &tables = TestData().tables;
-        for (QChar c : tables.SupportedCharacters) {
+        for (QChar c : tables.supportedCharacters) {
             const QString ch(c);
             int offsetX = 0;
             int offsetY = 0;
@@ -210,7 +210,7 @@ private slots:
     void everySupportedCharacterHasAGlyph()
     {
         QString error;
-        QVERIFY(CoversEveryCharacter(TestFonts(), TestData().tables.SupportedCharacters, &error));
+        QVERIFY(CoversEveryCharacter(TestFonts(), TestData().tables.supportedCharacters, &error));
         QVERIFY(CoversEveryCharacter(TestFonts(), QStringLiteral("啰瞭中"), &error));
         QVERIFY(!CoversEveryCharacter(TestFonts(), QStringLiteral("中\uE000"), &error));
         QVERIFY2(error.contains(StrokeFontName) && error.contains(QStringLiteral("\uE000")), qPrintable(error));

@@ -2,6 +2,7 @@
 #include "output/checked_write.h"
 #include "export/export_engine.h"
 #include "base/file_error.h"
+#include "output/file_writers.h"
 #include "output/gif_writer.h"
 #include "output/jpeg_encoder.h"
 #include "output/picture_file.h"
@@ -51,7 +52,7 @@ double recordedDpi(const QByteArray &bytes, PictureType type)
 QStringList someCharacters(int from, int count)
 {
     QStringList characters;
-    for (QChar ch : TestData().tables.SupportedCharacters.mid(from, count))
+    for (QChar ch : TestData().tables.supportedCharacters.mid(from, count))
         characters << QString(ch);
     return characters;
 }
@@ -824,6 +825,92 @@ private slots:
         QCOMPARE(result.firstFailure, QDir::toNativeSeparators(dir.filePath(blocked)) + QStringLiteral("：这是一个文件夹，不是文件"));
     }
 
+    // However late the first character's failure comes (a writer finds it
+    // after its picture was drawn, encoded and queued), it is the one
+    // reported: not the workers' failures of the characters after it, found
+    // at once, nor the writers' failures of later characters, found last.
+    void theFirstFailureInOrderIsReportedWhateverComesBeforeOrAfter()
+    {
+        QTemporaryDir dir;
+        QStringList characters = someCharacters(400, 50);
+        const QString first = ExportFileName(characters[0], ExportNaming::Unicode, PictureType::Png);
+        QVERIFY(QDir(dir.path()).mkdir(first));
+        QVERIFY(QDir(dir.path()).mkdir(ExportFileName(characters[49], ExportNaming::Unicode, PictureType::Png)));
+        for (int i = 1; i <= 12; ++i)
+            characters[i] = QStringLiteral("A");
+        const ExportEngine::Result result = exportInto(dir.path(), characters, request(PictureType::Png, Resolution::Dpi96), 3);
+        QCOMPARE(result.failed, 14);
+        QCOMPARE(result.written, 36);
+        QCOMPARE(result.firstFailure, QDir::toNativeSeparators(dir.filePath(first)) + QStringLiteral("：这是一个文件夹，不是文件"));
+    }
+
+    // The writers take the files in the order they were handed over (one
+    // writer reports them in that order), write each whole under its own
+    // name, report each once with its index, and report a refused file with
+    // the reason; without a writer thread the file is written at once.
+    void fileWritersKeepOrderAndReportEveryFile_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("none: written at once") << 0;
+        QTest::newRow("one writer") << 1;
+        QTest::newRow("four writers") << 4;
+    }
+    void fileWritersKeepOrderAndReportEveryFile()
+    {
+        QFETCH(int, threads);
+        QTemporaryDir dir;
+        constexpr int Files = 60;
+        const auto name = [&](int index) { return dir.filePath(QStringLiteral("%1.bin").arg(index)); };
+        // Small files fill the queue by their count; four of 12 MB in a row
+        // by their bytes.
+        const auto sizeOf = [](int index) { return index >= 20 && index < 24 ? qsizetype(12) << 20 : 1000 + 37 * index; };
+        for (int index = 7; index < Files; index += 13)
+            QVERIFY(QDir().mkdir(name(index))); // refused
+        struct Outcome {
+            int index;
+            QString path;
+            bool written;
+            QString error;
+        };
+        std::mutex mutex;
+        QList<Outcome> outcomes;
+        {
+            FileWriters writers([&](int index, const QString &path, bool written, const QString &error) {
+                std::lock_guard lock(mutex);
+                outcomes << Outcome{index, path, written, error};
+            });
+            writers.start(threads);
+            for (int index = 0; index < Files; ++index) {
+                writers.add(index, name(index), QByteArray(sizeOf(index), char('a' + index % 26)));
+                if (threads == 0)
+                    QCOMPARE(outcomes.size(), index + 1);
+            }
+            writers.close();
+            writers.join();
+            QVERIFY(writers.idle());
+        }
+        QCOMPARE(outcomes.size(), Files);
+        QList<int> indexes;
+        for (const Outcome &outcome : outcomes) {
+            indexes << outcome.index;
+            QCOMPARE(outcome.path, name(outcome.index));
+            const bool refused = outcome.index % 13 == 7;
+            QCOMPARE(outcome.written, !refused);
+            if (refused) {
+                QCOMPARE(outcome.error, QStringLiteral("这是一个文件夹，不是文件"));
+                continue;
+            }
+            QVERIFY(FileBytes(outcome.path) == QByteArray(sizeOf(outcome.index), char('a' + outcome.index % 26)));
+        }
+        QList<int> sorted = indexes;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.size(), qsizetype(std::unique(sorted.begin(), sorted.end()) - sorted.begin()));
+        QCOMPARE(sorted.first(), 0);
+        QCOMPARE(sorted.last(), Files - 1);
+        if (threads <= 1)
+            QCOMPARE(indexes, sorted);
+    }
+
     // A file the disk refuses part way (here: too large for the process's
     // limit, as a full disk refuses it) is reported, leaves nothing behind,
     // and the files around it are written whole.
@@ -899,7 +986,7 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList all;
-        for (QChar ch : TestData().tables.SupportedCharacters.left(400))
+        for (QChar ch : TestData().tables.supportedCharacters.left(400))
             all << QString(ch);
         ExportEngine engine(TestData().fonts, all, dir.path(), ExportNaming::Character, request(PictureType::Bmp, Resolution::Dpi96), 1);
         engine.start();

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTabletEvent>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 // The practice cell driven the way a child drives it: mouse, pen and finger
@@ -108,6 +109,26 @@ struct Fixture {
     }
 };
 
+// Pixels of the picture within `reach` of a point that pass a test of colour.
+int pixelsNear(const QImage &image, QPointF at, int reach, const std::function<bool(QColor)> &colour)
+{
+    int count = 0;
+    for (int y = int(at.y()) - reach; y <= int(at.y()) + reach; ++y)
+        for (int x = int(at.x()) - reach; x <= int(at.x()) + reach; ++x)
+            count += image.valid(x, y) && colour(image.pixelColor(x, y));
+    return count;
+}
+
+bool isRed(QColor c)
+{
+    return c.red() > 170 && c.green() < 110 && c.blue() < 110;
+}
+
+bool isGold(QColor c)
+{
+    return c.red() > 200 && c.green() > 150 && c.blue() < 80;
+}
+
 } // namespace
 
 class TestPracticePanel : public QObject {
@@ -125,7 +146,7 @@ private slots:
         QCOMPARE(strokeShown(f.panel, 0, Black), 0.0);
 
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
-        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("笔顺不对"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("笔顺不对，先写第1笔（横）"));
 
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().nextStroke(), 1);
@@ -161,7 +182,8 @@ private slots:
     }
 
     // The third miss on a stroke sweeps it once and leaves it in the tracing
-    // colour until it is written; "提示" does the same at any time.
+    // colour until it is written, its reason kept before the hint; "提示"
+    // does the same at any time.
     void thirdMissSweepsTheStrokeAsAHint()
     {
         Fixture f(QStringLiteral("十"));
@@ -173,7 +195,7 @@ private slots:
         QVERIFY2(f.hint->running(), "the hint is swept at the animation's pace");
         QVERIFY(!Find<QPushButton>(f.panel, "hintButton")->isEnabled());
         FinishSweep(f.hint);
-        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第1笔这样写，照着写一遍"));
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写反了，第1笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 0, Silver) > 0.8);
         QVERIFY(Find<QPushButton>(f.panel, "hintButton")->isEnabled());
 
@@ -181,8 +203,10 @@ private slots:
         QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);
         Find<QPushButton>(f.panel, "hintButton")->click();
         FinishSweep(f.hint);
+        QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("第2笔这样写，照着写一遍"));
         QVERIFY(strokeShown(f.panel, 1, Silver) > 0.8);
         QCOMPARE(f.panel.session().mistakesOn(1), 0);
+        QVERIFY(f.panel.session().record(1).hinted);
     }
 
     // The finish line counts what was skipped and hinted, and gives the score as stars.
@@ -255,6 +279,62 @@ private slots:
         sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletRelease, model.last(), 1.0);
         QVERIFY(f.panel.session().finished());
         QCOMPARE(f.panel.session().totalMistakes(), 0);
+    }
+
+    // After "写完了" the cell shows the child's own strokes over the faint
+    // model, the stroke that needed retries marked with its number in red
+    // and the stars; a click on it replays the first miss with its reason.
+    void theChildSeesTheirOwnStrokesAfterwards()
+    {
+        Fixture f(QStringLiteral("口"));
+        PracticeCanvas *canvas = Find<PracticeCanvas>(f.panel, "canvas");
+        QLabel *status = Find<QLabel>(f.panel, "status");
+        const QList<QPointF> turn = modelInPixels(f.panel, 1);
+        drawWithMouse(canvas, modelInPixels(f.panel, 0));
+        // The 横折 as a 横 and then a 竖: two misses, both one stroke in two.
+        int corner = 0;
+        for (int i = 0; i < turn.size(); ++i)
+            if (turn[i].x() - turn[i].y() > turn[corner].x() - turn[corner].y())
+                corner = i;
+        drawWithMouse(canvas, turn.mid(0, corner + 1));
+        QCOMPARE(status->text(), QStringLiteral("横折是一笔，不要分开写"));
+        drawWithMouse(canvas, turn.mid(corner));
+        QCOMPARE(status->text(), QStringLiteral("横折是一笔，不要分开写"));
+        drawWithMouse(canvas, turn);
+        drawWithMouse(canvas, modelInPixels(f.panel, 2));
+        QVERIFY(f.panel.session().finished());
+        QCOMPARE(status->text(), QStringLiteral("写完了！共3笔，写错2次 ★★☆"));
+
+        const QImage review = canvas->picture();
+        // The child's ink (blue) where the strokes were drawn, not the model in black.
+        QVERIFY(strokeShown(f.panel, 0, Black) < 0.2);
+        QVERIFY(pixelsNear(review, modelInPixels(f.panel, 0).at(6), 6, [](QColor c) { return c.blue() > 150 && c.red() < 100; }) > 20);
+        // Stroke 2 is marked at its start, stroke 3 is not.
+        QVERIFY(pixelsNear(review, turn.first(), 20, isRed) > 30);
+        QCOMPARE(pixelsNear(review, modelInPixels(f.panel, 2).first(), 20, isRed), 0);
+        // Two misses on one stroke of three: a score of 78, two stars of three.
+        QCOMPARE(f.panel.session().score(), 78);
+        const PracticeCellGeometry &g = canvas->geometry();
+        const QRectF stars(g.cell.left + g.cell.cell() / 2, g.cell.top, g.cell.cell() / 2, g.cell.cell() / 6);
+        int gold = 0, grey = 0;
+        for (int y = int(stars.top()); y < int(stars.bottom()); ++y)
+            for (int x = int(stars.left()); x < int(stars.right()); ++x) {
+                const QColor c = review.pixelColor(x, y);
+                gold += isGold(c);
+                grey += c == QColor(0xB8, 0xB8, 0xB8);
+            }
+        QVERIFY2(gold > 2 * grey && grey > 0, qPrintable(QStringLiteral("gold %1, grey %2").arg(gold).arg(grey)));
+
+        // A click on the 竖 (not marked) does nothing; on the 横折 it replays the misses.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, modelInPixels(f.panel, 0).at(6).toPoint());
+        QCOMPARE(status->text(), QStringLiteral("写完了！共3笔，写错2次 ★★☆"));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, turn.at(corner / 2).toPoint());
+        QCOMPARE(status->text(), QStringLiteral("第2笔第1次：横折是一笔，不要分开写"));
+        const QImage replay = canvas->picture();
+        QVERIFY(pixelsNear(replay, turn.at(corner / 2), 8, isRed) > pixelsNear(review, turn.at(corner / 2), 8, isRed) + 20);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("第2笔第2次：横折是一笔，不要分开写"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("第2笔写错2次"), 3000);
+        QCOMPARE(pixelsNear(canvas->picture(), turn.at(corner / 2), 8, isRed), pixelsNear(review, turn.at(corner / 2), 8, isRed));
     }
 
     void fingerWrites()

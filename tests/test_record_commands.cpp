@@ -2,6 +2,7 @@
 #include "cli_run.h"
 #include "practice/centre_lines.h"
 #include "test_programs.h"
+#include "test_support.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,18 @@ QByteArray strokesOf(QChar ch, int missed = -1)
 QJsonObject jsonOf(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// The text poppler reads on page `page` of a PDF, every run of white space one space.
+QString pdfPageText(const QString &path, int page)
+{
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty())
+        return QString();
+    QProcess run;
+    run.start(reader, {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    run.waitForFinished(30'000);
+    return QString::fromUtf8(run.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -150,6 +163,87 @@ private slots:
         QCOMPARE(runCli(QStringList{"report", "--class", "一班", "--now", "2026-03-03T18:00"} + record).out,
                  QStringLiteral("小明\t一班\t0\t2\t100 %\t口\n小红\t一班\t0\t0\t-\t\n"));
         QCOMPARE(runCli(QStringList{"report", "小明", "--class", "一班"} + record).status, 2);
+    }
+
+    // 错字本: the characters missed most, most first, as a copybook with the pinyin band and the order row.
+    void mistakesMakeACopybookOfTheMostMissed()
+    {
+        const QStringList record = data(QStringLiteral("mistakes.sqlite"));
+        QCOMPARE(runCli(QStringList{"learners", "--add", "小明"} + record).status, 0);
+        QCOMPARE(runCli(QStringList{"learners", "--add", "小红"} + record).status, 0);
+        const QList<QPair<QChar, int>> sessions{{u'口', 1}, {u'口', 2}, {u'十', 0}, {u'人', -1}};
+        for (int day = 0; day < sessions.size(); ++day) {
+            const auto [ch, missed] = sessions[day];
+            runCli(QStringList{"check", ch, "--learner", "小明", "--now", QStringLiteral("2026-03-0%1").arg(day + 2)} + record,
+                   QString(), strokesOf(ch, missed));
+        }
+        const QString pdf = m_folder.filePath(QStringLiteral("错字本.pdf"));
+        const CliRun one = runCli(QStringList{"mistakes", "小明", "--count", "1", "-o", pdf} + record);
+        QCOMPARE(one.status, 0);
+        QCOMPARE(one.out, QStringLiteral("1\n"));
+        QCOMPARE(PdfPageCount(FileBytes(pdf)), 1);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QString text = pdfPageText(pdf, 1);
+        QVERIFY2(text.contains(QStringLiteral("kǒu")) && !text.contains(QStringLiteral("shí")), qPrintable(text));
+
+        const QString folder = m_folder.filePath(QStringLiteral("错字本"));
+        const CliRun both = runCli(QStringList{"mistakes", "小明", "-o", folder} + record);
+        QCOMPARE(both.status, 0);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/1.jpg")));
+        // --names needs no --order-row here: the order row is always on.
+        QCOMPARE(runCli(QStringList{"mistakes", "小明", "--names", "-o", pdf} + record).status, 0);
+        text = pdfPageText(pdf, 1);
+        QVERIFY2(text.indexOf(QStringLiteral("kǒu")) < text.indexOf(QStringLiteral("shí")) && !text.contains(QStringLiteral("rén")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("横折")), qPrintable(text));
+
+        const QString none = m_folder.filePath(QStringLiteral("none.pdf"));
+        const CliRun clean = runCli(QStringList{"mistakes", "小红", "-o", none} + record);
+        QCOMPARE(clean.status, 1);
+        QCOMPARE(clean.err, QStringLiteral("qinghe-cli mistakes: 小红 has no mistakes recorded, nothing written\n"));
+        QVERIFY(!QFileInfo::exists(none));
+        const CliRun nobody = runCli(QStringList{"mistakes", "小刚", "-o", none} + record);
+        QCOMPARE(nobody.status, 1);
+        QVERIFY2(nobody.err.contains(QStringLiteral("there is no learner named '小刚'")), qPrintable(nobody.err));
+        QCOMPARE(runCli(QStringList{"mistakes", "小明", "--count", "0", "-o", none} + record).status, 2);
+        QVERIFY(!QFileInfo::exists(none));
+    }
+
+    // 看拼音写汉字: the words' pinyin read in the lesson, over empty cells, then the answers.
+    void dictationSheetShowsPinyinThenAnswers()
+    {
+        const QStringList record = data(QStringLiteral("dictation.sqlite"));
+        QFile lessons(m_folder.filePath(QStringLiteral("dictation.txt")));
+        QVERIFY(lessons.open(QIODevice::WriteOnly));
+        lessons.write("第三课\t银行，影子。\n");
+        lessons.close();
+        QCOMPARE(runCli(QStringList{"lessons", "--import", lessons.fileName()} + record).status, 0);
+        const QString pdf = m_folder.filePath(QStringLiteral("听写.pdf"));
+        const CliRun run = runCli(QStringList{"dictation", "第三课", "-o", pdf} + record);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("2\n"));
+        QCOMPARE(PdfPageCount(FileBytes(pdf)), 2);
+        const QString folder = m_folder.filePath(QStringLiteral("听写"));
+        QCOMPARE(runCli(QStringList{"dictation", "第三课", "-o", folder} + record).status, 0);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/2.jpg")) && !QFileInfo::exists(folder + QStringLiteral("/3.jpg")));
+
+        const QString nowhere = m_folder.filePath(QStringLiteral("nowhere.pdf"));
+        const CliRun missing = runCli(QStringList{"dictation", "第九课", "-o", nowhere} + record);
+        QCOMPARE(missing.status, 1);
+        QCOMPARE(missing.err, QStringLiteral("qinghe-cli dictation: there is no lesson titled '第九课'\n"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString sheet = pdfPageText(pdf, 1);
+        for (const QString &expected : {QStringLiteral("第三课"), QStringLiteral("yín háng"), QStringLiteral("yǐng"), QStringLiteral("zi")})
+            QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + sheet));
+        for (const QString &answer : {QStringLiteral("银"), QStringLiteral("影")})
+            QVERIFY2(!sheet.contains(answer), qPrintable(sheet));
+        const QString answers = pdfPageText(pdf, 2);
+        for (const QString &expected : {QStringLiteral("答案"), QStringLiteral("银行"), QStringLiteral("影子"), QStringLiteral("yín")})
+            QVERIFY2(answers.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + answers));
     }
 
     void anExportImportsExactly()

@@ -1,4 +1,5 @@
 #include "export/stroke_picture.h"
+#include "strokes/grid_stamps.h"
 #include "strokes/practice_grid.h"
 #include "strokes/stroke_chart.h"
 #include "tests/test_support.h"
@@ -131,6 +132,105 @@ private slots:
         for (int style : {0, 1, 2})
             for (int kind : {int(FrameKind::None), 7})
                 QVERIFY(gridImage(FrameKind(kind), FrameLineStyle(style)) == whiteImage(90, 90));
+    }
+
+    // A grid stamped gives the pixels of the grid drawn: in the first picture
+    // (drawn), the second (kept and copied) and later ones (copied), over
+    // every setting its pixels depend on. Painters the stamps do not serve (a
+    // device pixel ratio, no grid to keep) must draw it. Where the pixels
+    // under a later grid are no longer the background (ink there, or the
+    // neighbouring cell's grid on a shared edge), it must be drawn again.
+    void stampedGridIsTheDrawnGrid_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<uint>("colour");     // RRGGBB
+        QTest::addColumn<uint>("background"); // QRgb
+        QTest::addColumn<int>("side");        // points
+        QTest::addColumn<double>("scale");    // pixels per point
+        QTest::addColumn<QPointF>("offset");  // device pixels
+        QTest::addColumn<double>("ratio");    // device pixel ratio
+        QTest::addColumn<bool>("smooth");
+        const QPointF whole(0, 0);
+        // The chart's defaults at 300 dpi: 72 pixels give 56 points + 10.
+        QTest::newRow("field, 外实里虚, 300 dpi") << int(FrameKind::FieldGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x808000u << White << 66
+                                               << 25.0 / 6 << whole << 1.0 << true;
+        QTest::newRow("rice, 外实里实, 96 dpi") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllSolid) << 0x000000u << White << 64 << 4.0 / 3
+                                             << whole << 1.0 << true;
+        QTest::newRow("rice, 外虚里虚, 600 dpi, red") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllDashed) << 0xFF0000u << White << 40
+                                                  << 25.0 / 3 << whole << 1.0 << true;
+        QTest::newRow("field, odd side, quarter pixel") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllDashed) << 0xC0C0C0u << White << 65
+                                                        << 25.0 / 6 << QPointF(0.25, 0.75) << 1.0 << true;
+        QTest::newRow("rice, half pixel, coloured sheet") << int(FrameKind::RiceGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x996633u
+                                                          << 0xFFFFF0D0u << 71 << 4.0 / 3 << QPointF(0.5, 0.5) << 1.0
+                                                          << true;
+        QTest::newRow("rice, transparent sheet") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllSolid) << 0x008000u << 0x00000000u << 30
+                                                 << 25.0 / 6 << QPointF(0.125, 0) << 1.0 << true;
+        QTest::newRow("field, not smoothed") << int(FrameKind::FieldGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x000000u << White << 64
+                                             << 1.0 << whole << 1.0 << false;
+        QTest::newRow("field, one point") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllSolid) << 0x808000u << White << 11 << 25.0 / 6
+                                          << QPointF(0.4, 0.6) << 1.0 << true;
+        QTest::newRow("rice, device pixel ratio 2") << int(FrameKind::RiceGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x808000u << White
+                                                    << 66 << 1.0 << whole << 2.0 << true;
+        QTest::newRow("field, device pixel ratio 1.5") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllDashed) << 0x000000u << White << 66
+                                                       << 4.0 / 3 << QPointF(0.5, 0) << 1.5 << true;
+        QTest::newRow("no frame") << int(FrameKind::None) << int(FrameLineStyle::AllSolid) << 0x000000u << White << 66 << 25.0 / 6 << whole
+                                  << 1.0 << true;
+    }
+    void stampedGridIsTheDrawnGrid()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, style);
+        QFETCH(uint, colour);
+        QFETCH(uint, background);
+        QFETCH(int, side);
+        QFETCH(double, scale);
+        QFETCH(QPointF, offset);
+        QFETCH(double, ratio);
+        QFETCH(bool, smooth);
+        // Two cells in a row that share their edge, as with 字横间距 0, and
+        // a third apart; at (7, 5) points like a picture's first cell.
+        const QList<QPoint> corners{{7, 5}, {7 + side, 5}, {7 + 3 * side, 5}};
+        const QSize pixels(qCeil(((4 * side + 12) * scale + 2) * ratio), qCeil(((side + 10) * scale + 2) * ratio));
+        // ink: a blot drawn in the second cell before its grid, touching the
+        // middle lines.
+        const auto picture = [&](bool stamped, bool ink) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor::fromRgba(background));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
+            painter.setTransform(QTransform(scale, 0, 0, scale, offset.x() / ratio, offset.y() / ratio));
+            if (ink)
+                painter.fillRect(QRectF(corners[1].x() + side / 2.0 - 3, 5 + side / 2.0 - 3, 6, 6), Qt::black);
+            for (const QPoint &corner : corners) {
+                QPen pen = DrawingPen(RgbColour(colour), 1.0);
+                if (stamped)
+                    DrawPracticeGridStamped(painter, pen, corner.x(), corner.y(), side, FrameKind(kind), FrameLineStyle(style));
+                else
+                    DrawPracticeGrid(painter, pen, corner.x(), corner.y(), side, FrameKind(kind), FrameLineStyle(style));
+            }
+            return image;
+        };
+        const QImage drawn = picture(false, false);
+        for (int pass = 0; pass < 4; ++pass)
+            QVERIFY2(picture(true, false) == drawn, qPrintable(QStringLiteral("picture %1").arg(pass + 1)));
+        QVERIFY(picture(true, true) == picture(false, true));
+        QVERIFY(picture(true, false) == drawn);
+        // The grid drawn over itself: its pixels are no longer the background.
+        QImage twice = picture(true, false);
+        QImage twiceDrawn = drawn;
+        for (QImage *image : {&twice, &twiceDrawn}) {
+            QPainter painter(image);
+            painter.setRenderHint(QPainter::Antialiasing, smooth);
+            painter.setTransform(QTransform(scale, 0, 0, scale, offset.x() / ratio, offset.y() / ratio));
+            QPen pen = DrawingPen(RgbColour(colour), 1.0);
+            if (image == &twice)
+                DrawPracticeGridStamped(painter, pen, corners[2].x(), corners[2].y(), side, FrameKind(kind), FrameLineStyle(style));
+            else
+                DrawPracticeGrid(painter, pen, corners[2].x(), corners[2].y(), side, FrameKind(kind), FrameLineStyle(style));
+        }
+        QVERIFY(twice == twiceDrawn);
     }
 
     void metricsAt96Ppi()

@@ -73,7 +73,7 @@ private slots:
     {
         const int side = 96;
         QStringList gaps;
-        for (QChar c : TestData().tables.SupportedCharacters) {
+        for (QChar c : TestData().tables.supportedCharacters) {
             const QString ch(c);
             const QImage strokes = Coverage(CharacterPath(TestFonts(), StrokeFontName, ch, side, {}), side);
             const QImage pieces = Coverage(CharacterPath(TestFonts(), AnimationFontName, ch, side, {}), side);

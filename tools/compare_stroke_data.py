@@ -161,7 +161,6 @@ def main():
     args = parser.parse_args()
 
     tarball = source.fetch_tarball(CACHE)
-    source.verify_integrity(tarball)
     gb2312, added = characters.supported_characters(tarball)
     chars = gb2312 if args.gb2312 else gb2312 + added
     if args.chars:

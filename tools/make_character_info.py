@@ -23,6 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from character_info import crosscheck, families, packages, pinyin, radical_strokes, radicals, stroke_names, word_tones, words  # noqa: E402
 from hanzi_fonts import characters, corrections, reference, source  # noqa: E402
 import make_hanzi_fonts  # noqa: E402
+import npm_tarball  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parent.parent
 RESOURCES = REPO_ROOT / "resources"
@@ -84,15 +85,14 @@ def read_overrides(path=NAME_OVERRIDES):
 class Sources:
     def __init__(self, cache_dir, decompositions):
         tarball = source.fetch_tarball(cache_dir)
-        source.verify_integrity(tarball)
         # Every supported character (the 6763 of GB2312, then the added ones of
         # 通用规范汉字表) in the reviewed writing order, as the fonts have them.
         gb2312, added = characters.supported_characters(tarball)
         self.characters = gb2312 + added
         self.data = characters.corrected_strokes(tarball, self.characters)
         self.order_letters, _ = reference.load(reference.fetch_tarball(cache_dir))
-        radical_tgz = packages.fetch(packages.RADICALS, cache_dir)
-        words_tgz = packages.fetch(packages.WORDS, cache_dir)
+        radical_tgz = npm_tarball.fetch(packages.RADICALS, cache_dir)
+        words_tgz = npm_tarball.fetch(packages.WORDS, cache_dir)
         self.radicals = packages.radicals(radical_tgz)
         self.words = packages.word_readings(words_tgz)
         self.pinyin_pro_readings = packages.single_readings(words_tgz)

@@ -136,8 +136,9 @@ def main():
                         help="regenerate into a temporary folder, compare with --out and verify")
     args = parser.parse_args()
 
+    if args.package_tgz:
+        source.verify_integrity(args.package_tgz)
     tarball = args.package_tgz or source.fetch_tarball(args.cache_dir)
-    source.verify_integrity(tarball)
     if args.check:
         with tempfile.TemporaryDirectory() as scratch:
             scratch = Path(scratch)

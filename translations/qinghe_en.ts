@@ -696,6 +696,58 @@ The first: %1</translation>
         <source>内置字体“%1”已损坏：缺少“%2”的字形。</source>
         <translation>The built-in font “%1” is damaged: it has no glyph for “%2”.</translation>
     </message>
+    <message>
+        <source>写反了</source>
+        <translation>The wrong way round</translation>
+    </message>
+    <message>
+        <source>笔顺不对，先写第%1笔</source>
+        <translation>Not the next stroke: stroke %1 comes first</translation>
+    </message>
+    <message>
+        <source>位置不对</source>
+        <translation>Not in the right place</translation>
+    </message>
+    <message>
+        <source>这一笔太短了</source>
+        <translation>This stroke is too short</translation>
+    </message>
+    <message>
+        <source>这一笔太长了</source>
+        <translation>This stroke is too long</translation>
+    </message>
+    <message>
+        <source>这一笔要带钩</source>
+        <translation>This stroke ends in a hook</translation>
+    </message>
+    <message>
+        <source>撇要向左下撇出</source>
+        <translation>A 撇 sweeps down to the left</translation>
+    </message>
+    <message>
+        <source>这是一笔，不要分开写</source>
+        <translation>This is one stroke: do not lift the pen</translation>
+    </message>
+    <message>
+        <source>%1是一笔，不要分开写</source>
+        <translation>%1 is one stroke: do not lift the pen</translation>
+    </message>
+    <message>
+        <source>这是两笔，要分开写</source>
+        <translation>These are two strokes: lift the pen between them</translation>
+    </message>
+    <message>
+        <source>点要斜着写</source>
+        <translation>A dot slants</translation>
+    </message>
+    <message>
+        <source>再试一次</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>第%1笔这样写，照着写一遍</source>
+        <translation>Stroke %1 is written like this: now write it</translation>
+    </message>
 </context>
 <context>
     <name>FolderChooser</name>
@@ -744,10 +796,6 @@ The first: %1</translation>
     <message>
         <source>退出全屏（ESC）</source>
         <translation>Leave full screen (Esc)</translation>
-    </message>
-    <message>
-        <source>暂时不能读取笔画数据！</source>
-        <translation>No stroke data can be read for this character!</translation>
     </message>
 </context>
 <context>
@@ -865,6 +913,14 @@ The first: %1</translation>
         <source>字母/数字字帖</source>
         <translation>Letter/digit copybook</translation>
     </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>所有设置都将恢复为软件最初的样子，确定吗？</source>
+        <translation>All settings will go back to how the program first started. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -942,10 +998,6 @@ These pages could not be drawn whole:
         <translation>Cannot print to “%1”.</translation>
     </message>
     <message>
-        <source>无法生成PDF。</source>
-        <translation>Cannot make the PDF.</translation>
-    </message>
-    <message>
         <source>没有打印到文件：%1
 %2</source>
         <translation>Not printed to the file: %1
@@ -961,22 +1013,6 @@ These pages could not be drawn whole:
 </context>
 <context>
     <name>PracticePanel</name>
-    <message>
-        <source>写反了</source>
-        <translation>The wrong way round</translation>
-    </message>
-    <message>
-        <source>笔顺不对</source>
-        <translation>Not the next stroke</translation>
-    </message>
-    <message>
-        <source>位置不对</source>
-        <translation>Not in the right place</translation>
-    </message>
-    <message>
-        <source>再试一次</source>
-        <translation>Try again</translation>
-    </message>
     <message>
         <source>提示</source>
         <translation>Hint</translation>
@@ -1022,10 +1058,6 @@ These pages could not be drawn whole:
         <translation>Right</translation>
     </message>
     <message>
-        <source>第%1笔这样写，照着写一遍</source>
-        <translation>Stroke %1 is written like this: now write it</translation>
-    </message>
-    <message>
         <source>第%1笔跳过了</source>
         <translation>Stroke %1 skipped</translation>
     </message>
@@ -1052,6 +1084,26 @@ These pages could not be drawn whole:
     <message>
         <source>，提示%1次</source>
         <translation>, %1 hints</translation>
+    </message>
+    <message>
+        <source>第%1笔第%2次：%3</source>
+        <translation>Stroke %1, try %2: %3</translation>
+    </message>
+    <message>
+        <source>第%1笔看了提示</source>
+        <translation>Stroke %1: its hint was shown</translation>
+    </message>
+    <message>
+        <source>第%1笔写错%2次，跳过了</source>
+        <translation>Stroke %1: %2 misses, then skipped</translation>
+    </message>
+    <message>
+        <source>第%1笔写错%2次，看了提示</source>
+        <translation>Stroke %1: %2 misses, then its hint</translation>
+    </message>
+    <message>
+        <source>第%1笔写错%2次</source>
+        <translation>Stroke %1: %2 misses</translation>
     </message>
 </context>
 <context>
@@ -1253,10 +1305,6 @@ These pages could not be drawn whole:
         <translation>Write each stroke&apos;s number and name under its cell, and say the stroke being written in the animations</translation>
     </message>
     <message>
-        <source>暂时不能读取笔画数据！</source>
-        <translation>No stroke data can be read for this character!</translation>
-    </message>
-    <message>
         <source>笔顺图太大（%1×%2像素），内存不足，请减小“字号”或调整“每行个数”。</source>
         <translation>The stroke-order chart is too large (%1×%2 pixels) for the memory: please lower the “Size” or change “Per row”.</translation>
     </message>
@@ -1283,6 +1331,14 @@ These pages could not be drawn whole:
     <message>
         <source>使用帮助和软件信息（F1）</source>
         <translation>Help and about the program (F1)</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）</source>
+        <translation>Put every setting back as the program first started (settings are remembered on quitting and kept at the next start)</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,11 @@ MessageLanguage CurrentMessageLanguage()
     return language;
 }
 
+QString NoMemoryToSavePictureMessage()
+{
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+}
+
 QString InMessageLanguage(const char *chinese, const QString &english)
 {
     return language == MessageLanguage::Chinese ? QCoreApplication::translate(MessageContext, chinese) : english;

@@ -21,6 +21,9 @@ inline constexpr char MessageContext[] = "Core";
 // line's English one.
 QString InMessageLanguage(const char *chinese, const QString &english);
 
+// A picture that could not be encoded for want of memory.
+QString NoMemoryToSavePictureMessage();
+
 // A file system error (an errno value) in plain words, for someone who has
 // never heard of errno: "磁盘空间不足" / "no space left on device".
 QString FileErrorReason(int errorNumber, MessageLanguage language);

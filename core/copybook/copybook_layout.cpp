@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int PageNumberSize = 14;
-
 // The ideograph whose ink stands for a system font's ideographic em box:
 // from its top dot to the foot of its hook it spans the height a character
 // of that font is designed to fill.
@@ -103,23 +101,100 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     return CopybookPageLayout(painter, fonts, settings, CopybookPlan(settings), pageWidth, pageHeight, page);
 }
 
+namespace {
+
+// What every row of a page draws with, worked out once per page.
+struct PageLook {
+    CopybookMetrics m;
+    std::optional<QFont> systemFont;
+    QPointF systemBaseline; // in the page's first cell
+    QPen framePen;
+    QBrush modelBrush;
+    QBrush tracingBrush;
+    int tracingRows = 0;
+};
+
+PageLook pageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pageHeight)
+{
+    PageLook look;
+    look.m = CopybookMetricsFor(settings.scale, pageWidth, pageHeight);
+    if (!settings.systemFamily.isEmpty()) {
+        look.systemFont = CopybookSystemFont(settings.systemFamily, look.m.characterSize);
+        look.systemBaseline = QPointF(look.m.left, look.m.top)
+                              + SystemFontBaselineInCell(*look.systemFont, look.m.cellSide)
+                              + QPointF(settings.offsetX, settings.offsetY);
+    }
+    look.framePen = DrawingPen(settings.frameColour, 1.0);
+    look.modelBrush = QBrush(settings.modelColour.toQColor());
+    look.tracingBrush = QBrush(settings.tracingColour.toQColor());
+    look.tracingRows = std::max(settings.tracingRows, 0);
+    return look;
+}
+
+// The characters of a block, ready to fill in the page's first cell; at a
+// character without strokes, the outcome that stops the page instead.
+std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &fonts, const CopybookSettings &settings,
+                                                          const PageLook &look, const CopybookBlock &block,
+                                                          bool asText, CopybookPageOutcome *outcome)
+{
+    std::vector<CellCharacter> characters;
+    for (int index = block.first; index < block.first + block.length; ++index) {
+        const QString ch = settings.text.at(index);
+        int offsetX = 0;
+        int offsetY = 0;
+        if (CountStrokesAndCentre(fonts, ch, look.m.characterSize, offsetX, offsetY) < 1) {
+            *outcome = CopybookPageOutcome{false, index};
+            return std::nullopt;
+        }
+        const QPointF origin =
+            look.systemFont ? look.systemBaseline : QPointF(look.m.left + offsetX, look.m.top + offsetY);
+        characters.emplace_back(fonts, look.systemFont ? &*look.systemFont : nullptr, ch, origin,
+                                look.m.characterSize, asText);
+    }
+    return characters;
+}
+
+// Row r of the block's cell rows, its top y below the page's first cell row:
+// twelve grids, the model and the tracing rows filled in groups of the
+// block's length, and the pinyin band above them when there is one. base is
+// the page's transform; the painter is left in the last cell's without a
+// band (a PDF records every change of transform that something is drawn in,
+// so the page's files stay as they were only with the same changes).
+void drawPracticeRow(QPainter &painter, const QTransform &base, const StrokeFontSet &fonts,
+                     const CopybookSettings &settings, const CopybookPlan &plan, PageLook &look,
+                     const CopybookBlock &block, const std::vector<CellCharacter> &characters, int r, int y)
+{
+    const CopybookMetrics &m = look.m;
+    const CopybookRowMetrics &rows = plan.metrics();
+    const int groups = CellsPerRow / block.length;
+    QList<PinyinOverCell> pinyin;
+    for (int c = 0; c < CellsPerRow; ++c) {
+        painter.setTransform(QTransform::fromTranslate(c * m.cellSide, y + rows.band) * base);
+        DrawPracticeGrid(painter, look.framePen, m.left, m.top, m.cellSide, settings.frameKind, settings.frameLineStyle);
+        if (c / block.length >= groups)
+            continue;
+        const int i = c % block.length;
+        const bool modelCell = r == 0 && c < block.length && settings.model;
+        if (!modelCell && r >= look.tracingRows)
+            continue;
+        characters[i].fill(painter, modelCell ? look.modelBrush : look.tracingBrush);
+        if (rows.band > 0)
+            pinyin << PinyinOverCell{c, plan.reading(block.first + i), modelCell};
+    }
+    if (rows.band > 0) {
+        painter.setTransform(base);
+        DrawPinyinBand(painter, fonts, settings, rows, QPointF(m.left, m.top + y), pinyin);
+    }
+}
+
+} // namespace
+
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page)
 {
-    const CopybookMetrics m = CopybookMetricsFor(settings.scale, pageWidth, pageHeight);
+    PageLook look = pageLookFor(settings, pageWidth, pageHeight);
+    const CopybookMetrics &m = look.m;
     const CopybookRowMetrics &rows = plan.metrics();
-    const int T = std::max(settings.tracingRows, 0);
-    std::optional<QFont> systemFont;
-    QPointF systemBaseline; // in the page's first cell
-    if (!settings.systemFamily.isEmpty()) {
-        systemFont = CopybookSystemFont(settings.systemFamily, m.characterSize);
-        systemBaseline = QPointF(m.left, m.top) + SystemFontBaselineInCell(*systemFont, m.cellSide)
-                         + QPointF(settings.offsetX, settings.offsetY);
-    }
-
-    QPen framePen = DrawingPen(settings.frameColour, 1.0);
-    const QBrush modelBrush(settings.modelColour.toQColor());
-    const QBrush tracingBrush(settings.tracingColour.toQColor());
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -135,50 +210,19 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     for (CopybookRowPosition at = plan.pageStart(page); at < end && at.block < plan.blocks().size();) {
         const CopybookBlock &block = plan.blocks()[at.block];
         if (at.block != preparedBlock) {
-            characters.clear();
-            for (int index = block.first; index < block.first + block.length && outcome.complete; ++index) {
-                const QString ch = settings.text.at(index);
-                int offsetX = 0;
-                int offsetY = 0;
-                if (CountStrokesAndCentre(fonts, ch, m.characterSize, offsetX, offsetY) < 1) {
-                    outcome = CopybookPageOutcome{false, index};
-                    break;
-                }
-                const QPointF origin = systemFont ? systemBaseline : QPointF(m.left + offsetX, m.top + offsetY);
-                characters.emplace_back(fonts, systemFont ? &*systemFont : nullptr, ch, origin, m.characterSize,
-                                        KeepsTextAsText(painter));
-            }
-            if (!outcome.complete)
+            std::optional<std::vector<CellCharacter>> prepared =
+                blockCharacters(fonts, settings, look, block, KeepsTextAsText(painter), &outcome);
+            if (!prepared)
                 break;
+            characters = std::move(*prepared);
             preparedBlock = at.block;
         }
-
         if (at.row < block.orderRows) {
             painter.setTransform(base);
             DrawOrderRow(painter, fonts, settings, rows, block, at.row, QPointF(m.left, m.top + y));
             y += rows.orderRow() + RowGap;
         } else {
-            const int r = at.row - block.orderRows;
-            const int groups = CellsPerRow / block.length;
-            QList<PinyinOverCell> pinyin;
-            for (int c = 0; c < CellsPerRow; ++c) {
-                painter.setTransform(QTransform::fromTranslate(c * m.cellSide, y + rows.band) * base);
-                DrawPracticeGrid(painter, framePen, m.left, m.top, m.cellSide, settings.frameKind,
-                                 settings.frameLineStyle);
-                if (c / block.length >= groups)
-                    continue;
-                const int i = c % block.length;
-                const bool modelCell = r == 0 && c < block.length && settings.model;
-                if (!modelCell && r >= T)
-                    continue;
-                characters[i].fill(painter, modelCell ? modelBrush : tracingBrush);
-                if (rows.band > 0)
-                    pinyin << PinyinOverCell{c, plan.reading(block.first + i), modelCell};
-            }
-            if (rows.band > 0) {
-                painter.setTransform(base);
-                DrawPinyinBand(painter, fonts, settings, rows, QPointF(m.left, m.top + y), pinyin);
-            }
+            drawPracticeRow(painter, base, fonts, settings, plan, look, block, characters, at.row - block.orderRows, y);
             y += rows.practiceRow() + RowGap;
         }
         if (++at.row == plan.rowsIn(at.block))
@@ -187,7 +231,7 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     painter.setTransform(base);
     if (outcome.complete && settings.pageNumbers) {
         const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
-        TextInk(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, origin).fill(painter, modelBrush);
+        TextInk(fonts, ManuscriptFontName, QString::number(page), CopybookPageNumberSize, origin).fill(painter, look.modelBrush);
     }
     painter.restore();
     return outcome;

@@ -11,7 +11,8 @@
 class CopybookPlan;
 class QPainter;
 
-// Where the page number's box starts, in points.
+// The page number's size in points, and where its box starts.
+constexpr int CopybookPageNumberSize = 14;
 QPoint CopybookPageNumberOrigin(qreal pageWidth, qreal pageHeight, int page, bool doubleSided);
 
 // The font a system family draws the copybook's characters in, em size in points.
@@ -37,12 +38,6 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
 // that draws many pages.
 CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings,
                                        const CopybookPlan &plan, qreal pageWidth, qreal pageHeight, int page);
-
-// The window's message for a page that stopped at a character with no strokes.
-inline QString NoStrokeDataMessage()
-{
-    return QCoreApplication::translate("Core", "暂时不能读取笔画数据！");
-}
 
 // The text "汉字字帖" starts with: 33 characters a first-grader learns.
 inline const QString CopybookSampleText =

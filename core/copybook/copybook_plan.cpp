@@ -136,5 +136,5 @@ CopybookRowPosition CopybookPlan::pageStart(int page) const
     if (!m_pageStarts.isEmpty())
         return page <= m_pageStarts.size() ? m_pageStarts[page - 1] : end;
     const CopybookPageSlice slice = CopybookPageSliceFor(int(m_blocks.size()), m_practiceRows, page, m_rowsPerPage);
-    return slice.isEmpty() ? end : CopybookRowPosition{slice.first, slice.CarriedRows};
+    return slice.isEmpty() ? end : CopybookRowPosition{slice.first, slice.carriedRows};
 }

@@ -56,7 +56,6 @@ public:
 
     const CopybookRowMetrics &metrics() const { return m_metrics; }
     const QList<CopybookBlock> &blocks() const { return m_blocks; }
-    int practiceRows() const { return m_practiceRows; }
     int rowsIn(int block) const { return m_blocks[block].orderRows + m_practiceRows; }
     int pageCount() const;
     // The first row of page (from 1); for a page past the last, the end of the text.

@@ -33,11 +33,11 @@ CopybookPageSlice CopybookPageSliceFor(int textLength, int R, int page, int rows
         return slice;
     }
     const qint64 rowsBefore = qint64(rowsPerPage) * (page - 1);
-    slice.CarriedRows = int(rowsBefore % R);
+    slice.carriedRows = int(rowsBefore % R);
     const qint64 first = rowsBefore / R;
     const qint64 end = std::min<qint64>(ceilDiv(rowsBefore + rowsPerPage, R), textLength);
     if (first >= textLength)
-        return CopybookPageSlice{textLength, textLength, slice.CarriedRows};
+        return CopybookPageSlice{textLength, textLength, slice.carriedRows};
     slice.first = int(first);
     slice.end = int(end);
     return slice;

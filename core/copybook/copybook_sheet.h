@@ -75,7 +75,7 @@ int CopybookPageCount(qint64 textLength, int rowsPerCharacter, int rowsPerPage =
 struct CopybookPageSlice {
     int first = 0;
     int end = 0;
-    int CarriedRows = 0;
+    int carriedRows = 0;
     bool isEmpty() const { return first >= end; }
 };
 CopybookPageSlice CopybookPageSliceFor(int textLength, int rowsPerCharacter, int page,

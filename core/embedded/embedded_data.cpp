@@ -23,36 +23,26 @@ QString decodeGbk(const QByteArray &bytes, bool *ok)
     return text;
 }
 
-QString damaged(const QString &name, const QString &why)
-{
-    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
-}
-
-QString missing(const QString &name)
-{
-    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
-}
-
 bool loadCharacterList(const QString &name, CharacterTables &tables, QString *error)
 {
     bool found = false;
     const QByteArray bytes = EmbeddedResource(name, &found);
     if (!found) {
-        *error = missing(name);
+        *error = ResourceMissingMessage(name);
         return false;
     }
     bool ok = false;
     const QString text = decodeGbk(bytes, &ok);
     if (!ok || text.size() != SupportedCount) {
-        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
         return false;
     }
     if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
-        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
         return false;
     }
-    tables.Gb2312Characters = text;
-    tables.SupportedCharacters = text;
+    tables.gb2312Characters = text;
+    tables.supportedCharacters = text;
     return true;
 }
 
@@ -72,7 +62,7 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     bool found = false;
     const QByteArray bytes = EmbeddedResource(name, &found);
     if (!found) {
-        *error = missing(name);
+        *error = ResourceMissingMessage(name);
         return false;
     }
     bool ok = false;
@@ -81,18 +71,18 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!ok || lines.size() != SupportedCount) {
-        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
         return false;
     }
-    tables.StrokeTable.reserve(SupportedCount);
+    tables.pieceDirections.reserve(SupportedCount);
     for (int i = 0; i < lines.size(); ++i) {
         const QStringView line = lines[i];
-        const QChar ch = tables.SupportedCharacters.at(i);
+        const QChar ch = tables.supportedCharacters.at(i);
         if (!wellFormedLine(line, ch)) {
-            *error = damaged(name, malformedLine(i + 1, line));
+            *error = ResourceDamagedMessage(name, malformedLine(i + 1, line));
             return false;
         }
-        tables.StrokeTable.insert(ch, line.mid(2).toString());
+        tables.pieceDirections.insert(ch, line.mid(2).toString());
     }
     return true;
 }
@@ -104,14 +94,14 @@ bool loadAddedTable(const QString &name, CharacterTables &tables, QString *error
     bool found = false;
     const QByteArray bytes = EmbeddedResource(name, &found);
     if (!found) {
-        *error = missing(name);
+        *error = ResourceMissingMessage(name);
         return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     QList<QStringView> lines = QStringView(text).split(u"\r\n");
     if (decoder.hasError() || lines.size() < 2 || !lines.last().isEmpty()) {
-        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "不是以CR LF结尾的UTF-8文本"), QStringLiteral("it is no UTF-8 text of CR LF lines")));
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "不是以CR LF结尾的UTF-8文本"), QStringLiteral("it is no UTF-8 text of CR LF lines")));
         return false;
     }
     lines.removeLast();
@@ -121,14 +111,14 @@ bool loadAddedTable(const QString &name, CharacterTables &tables, QString *error
         const QChar ch = line.isEmpty() ? QChar() : line.at(0);
         if (!wellFormedLine(line, ch) || ch.isSurrogate() || (!added.isEmpty() && ch <= added.back())
             || tables.isSupported(ch)) {
-            *error = damaged(name, malformedLine(i + 1, line));
+            *error = ResourceDamagedMessage(name, malformedLine(i + 1, line));
             return false;
         }
         added += ch;
-        tables.StrokeTable.insert(ch, line.mid(2).toString());
+        tables.pieceDirections.insert(ch, line.mid(2).toString());
     }
-    tables.SupportedCharacters += added;
-    std::sort(tables.SupportedCharacters.begin(), tables.SupportedCharacters.end());
+    tables.supportedCharacters += added;
+    std::sort(tables.supportedCharacters.begin(), tables.supportedCharacters.end());
     return true;
 }
 
@@ -139,7 +129,7 @@ bool loadLevels(const QString &name, CharacterTables &tables, QString *error)
     bool found = false;
     const QByteArray bytes = EmbeddedResource(name, &found);
     if (!found) {
-        *error = missing(name);
+        *error = ResourceMissingMessage(name);
         return false;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -150,12 +140,12 @@ bool loadLevels(const QString &name, CharacterTables &tables, QString *error)
         const QList<uint> characters = lines[level - 1].toUcs4();
         ok = characters.size() == LevelSizes[level - 1];
         for (uint ch : characters)
-            tables.Levels.insert(char32_t(ch), level);
+            tables.levels.insert(char32_t(ch), level);
     }
-    if (!ok || tables.Levels.size() != LevelSizes[0] + LevelSizes[1] + LevelSizes[2]) {
-        *error = damaged(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有三行，各%1、%2、%3个汉字"), QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
+    if (!ok || tables.levels.size() != LevelSizes[0] + LevelSizes[1] + LevelSizes[2]) {
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有三行，各%1、%2、%3个汉字"), QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
                                    .arg(LevelSizes[0]).arg(LevelSizes[1]).arg(LevelSizes[2]));
-        tables.Levels.clear();
+        tables.levels.clear();
         return false;
     }
     return true;
@@ -166,7 +156,7 @@ bool checkedFont(const QString &name, const QByteArray &font, QString *error)
     QString why;
     if (FontChecksumsHold(font, &why))
         return true;
-    *error = damaged(name, why);
+    *error = ResourceDamagedMessage(name, why);
     return false;
 }
 
@@ -178,7 +168,7 @@ bool loadJoinedFont(const QString &headName, const QString &bodyName, QByteArray
     const QByteArray head = EmbeddedResource(headName, &headFound);
     const QByteArray body = EmbeddedResource(bodyName, &bodyFound);
     if (!headFound || !bodyFound) {
-        *error = missing(headFound ? bodyName : headName);
+        *error = ResourceMissingMessage(headFound ? bodyName : headName);
         return false;
     }
     JoinedFont joined = JoinFontParts(head, body);
@@ -192,7 +182,7 @@ bool loadPlainFont(const QString &name, QByteArray &font, QString *error)
     bool found = false;
     font = EmbeddedResource(name, &found);
     if (!found) {
-        *error = missing(name);
+        *error = ResourceMissingMessage(name);
         return false;
     }
     return checkedFont(name, font, error);
@@ -202,7 +192,7 @@ bool loadPlainFont(const QString &name, QByteArray &font, QString *error)
 
 bool CharacterTables::isSupported(QChar ch) const
 {
-    return std::binary_search(SupportedCharacters.begin(), SupportedCharacters.end(), ch);
+    return std::binary_search(supportedCharacters.begin(), supportedCharacters.end(), ch);
 }
 
 bool CharacterTables::isSupported(const QString &text) const
@@ -213,7 +203,7 @@ bool CharacterTables::isSupported(const QString &text) const
 QString CharacterTables::tongyongCharacters(int highestLevel) const
 {
     QString characters;
-    for (QChar ch : SupportedCharacters) {
+    for (QChar ch : supportedCharacters) {
         const int level = levelOf(ch.unicode());
         if (level >= 1 && level <= highestLevel)
             characters += ch;
@@ -246,6 +236,16 @@ QByteArray EmbeddedResource(const QString &name, bool *found)
     // A resource stored plain comes back without a copy: the bytes stay
     // where they are, inside the program.
     return valid ? resource.uncompressedData() : QByteArray();
+}
+
+QString ResourceMissingMessage(const QString &name)
+{
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
+}
+
+QString ResourceDamagedMessage(const QString &name, const QString &why)
+{
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
 }
 
 std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)

@@ -11,17 +11,17 @@
 // 6763 characters of GB2312 and the characters of 通用规范汉字表 beyond them
 // that have stroke data (all of them in the Basic Multilingual Plane).
 struct CharacterTables {
-    QString SupportedCharacters;        // every supported character, ascending code point order
-    QString Gb2312Characters;           // the 6763 of GB2312 levels 1 and 2, ascending code point order
-    QHash<QChar, QString> StrokeTable;  // character -> one direction digit per animation piece
-    QHash<char32_t, int> Levels;        // 通用规范汉字表 (2013): all its 8105 characters -> level 1, 2 or 3
+    QString supportedCharacters;           // every supported character, ascending code point order
+    QString gb2312Characters;              // the 6763 of GB2312 levels 1 and 2, ascending code point order
+    QHash<QChar, QString> pieceDirections; // character -> one direction digit per animation piece
+    QHash<char32_t, int> levels;           // 通用规范汉字表 (2013): all its 8105 characters -> level 1, 2 or 3
 
     bool isSupported(QChar ch) const;
     bool isSupported(const QString &text) const;  // exactly one supported character
-    QString digitsFor(QChar ch) const { return StrokeTable.value(ch); }
+    QString digitsFor(QChar ch) const { return pieceDirections.value(ch); }
     // The level of a character in 通用规范汉字表: 1 (the 3500 school
     // characters), 2 or 3; 0 when the table does not have it.
-    int levelOf(char32_t ch) const { return Levels.value(ch, 0); }
+    int levelOf(char32_t ch) const { return levels.value(ch, 0); }
     // The supported characters of 通用规范汉字表 from level 1 up to
     // highestLevel, ascending code point order.
     QString tongyongCharacters(int highestLevel) const;
@@ -53,6 +53,11 @@ QByteArray EmbeddedResource(const QString &name, bool *found = nullptr);
 // Where that resource lies in Qt's resource system (":/embedded/..."), for
 // readers that take a path or URL; empty when absent.
 QString EmbeddedResourcePath(const QString &name);
+
+// Why a resource cannot be read, in the message language: it is not there,
+// or it is and fails its check for the reason given.
+QString ResourceMissingMessage(const QString &name);
+QString ResourceDamagedMessage(const QString &name, const QString &why);
 
 // Everything the program needs from its own resources, checked; on failure
 // the reason names the resource at fault.

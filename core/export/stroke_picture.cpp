@@ -30,8 +30,7 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
     int offsetY = 0;
     const int n = CountStrokesAndCentre(fonts, str, metrics.fsize, offsetX, offsetY);
     if (n < 1) {
-        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "暂时不能读取笔画数据！"),
-                                   QStringLiteral("no stroke data for this character"));
+        *error = InMessageLanguage(NoStrokeDataText, QStringLiteral("no stroke data for this character"));
         return {};
     }
     const StrokePictureSize size = StrokePictureSizeFor(metrics, n, request.resolution, request.scale);

@@ -11,16 +11,6 @@
 #include <QImageWriter>
 #include <cmath>
 
-QString PictureMimeType(PictureType type)
-{
-    switch (type) {
-    case PictureType::Bmp: return QStringLiteral("image/bmp");
-    case PictureType::Jpg: return QStringLiteral("image/jpeg");
-    case PictureType::Png: return QStringLiteral("image/png");
-    }
-    return {};
-}
-
 QString PictureExtension(PictureType type)
 {
     switch (type) {
@@ -135,7 +125,7 @@ std::optional<QByteArray> EncodePicture(const QImage &picture, PictureType type,
     buffer.open(QIODevice::WriteOnly);
     if (!encodePicture(picture, buffer, type, error)) {
         if (error->isEmpty())
-            *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+            *error = NoMemoryToSavePictureMessage();
         return std::nullopt;
     }
     return bytes;

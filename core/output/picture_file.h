@@ -24,7 +24,6 @@ inline constexpr Choice<Resolution> Resolutions[] = {
 constexpr PictureType DefaultPictureType = PictureType::Jpg;
 constexpr Resolution DefaultResolution = Resolution::Dpi300;
 
-QString PictureMimeType(PictureType type);
 QString PictureExtension(PictureType type); // with the dot: ".bmp", ".jpg", ".png"
 int DotsPerInch(Resolution resolution);
 // Pixels per point: 4/3, 25/6 or 25/3 as the nearest extended-precision

@@ -158,7 +158,7 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     }
     if (compressedSize == 0) {
         scratch.release();
-        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+        *error = NoMemoryToSavePictureMessage();
         return false;
     }
 

@@ -12,6 +12,19 @@ QSizeF A4SheetPoints()
     return QPageSize(QPageSize::A4).size(QPageSize::Point);
 }
 
+void PrepareA4Pdf(QPdfWriter &writer, const QString &title)
+{
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("青禾汉字笔顺学习软件"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+QString PdfNotMadeMessage()
+{
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF。"), QStringLiteral("cannot make the PDF"));
+}
+
 bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount, const DrawPageFunction &drawPage,
                   const QString &title, QList<PageFailure> *failures, QString *error)
 {
@@ -24,13 +37,10 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
         path,
         [&](QIODevice &device, QString *bodyError) {
             QPdfWriter writer(&device);
-            writer.setTitle(title);
-            writer.setCreator(QStringLiteral("青禾汉字笔顺学习软件"));
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            PrepareA4Pdf(writer, title);
             QPainter painter;
             if (!painter.begin(&writer)) {
-                *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF。"), QStringLiteral("cannot make the PDF"));
+                *bodyError = PdfNotMadeMessage();
                 return false;
             }
             const qreal unitsPerPoint = writer.resolution() / 72.0;
@@ -53,7 +63,7 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
                 return false;
             }
             if (!painter.end()) {
-                *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF。"), QStringLiteral("cannot make the PDF"));
+                *bodyError = PdfNotMadeMessage();
                 return false;
             }
             return true;

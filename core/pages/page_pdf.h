@@ -2,6 +2,8 @@
 
 #include "pages/page_files.h"
 
+class QPdfWriter;
+
 // Writes pageCount A4 pages as one PDF through the one checked write routine.
 // Every page is drawn by drawPage on the PDF's own painter, so characters and
 // grids stay vector paths and keep sharp at any size. The file is committed
@@ -13,3 +15,9 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
 
 // A4 in points, as the PDF measures it: 210 × 297 mm.
 QSizeF A4SheetPoints();
+
+// Sets a PDF writer up for the program's pages: A4 without margins, with the
+// title given and the program as its creator.
+void PrepareA4Pdf(QPdfWriter &writer, const QString &title);
+// The reason given when the PDF's painter fails, in the message language.
+QString PdfNotMadeMessage();

@@ -1,7 +1,6 @@
 #include "practice/centre_lines.h"
 
 #include "embedded/embedded_data.h"
-#include "base/file_error.h"
 
 #include <QtEndian>
 
@@ -132,9 +131,9 @@ const CentreLineTable *ProgramCentreLines(QString *error)
         auto *read = new CentreLineTable;
         QString why;
         if (!found) {
-            failure = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
+            failure = ResourceMissingMessage(name);
         } else if (!CentreLineTable::read(bytes, read, &why)) {
-            failure = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
+            failure = ResourceDamagedMessage(name, why);
         } else {
             return static_cast<const CentreLineTable *>(read);
         }

@@ -8,6 +8,13 @@
 
 class QPainter;
 
+// The child's ink: blue, so that the model stroke in the character's colour
+// visibly takes its place, about as wide as a brush stroke of the model (at
+// full pressure; the mouse and a finger draw at DefaultInkPressureWidth of it).
+constexpr QRgb PracticeInkColour = 0xFF2456B8;
+constexpr qreal PracticeInkWidthUnits = 40;
+constexpr qreal DefaultInkPressureWidth = 0.3 + 0.7 * 0.7;
+
 // The practice cell on a display of this logical size: the same large cell
 // as the animation, so the hint sweep lands on the strokes it shows.
 struct PracticeCellGeometry {

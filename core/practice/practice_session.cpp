@@ -2,57 +2,73 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
-PracticeSession::PracticeSession(QList<StrokeLine> strokes, Leniency leniency)
+PracticeSession::PracticeSession(QList<StrokeLine> strokes, Leniency leniency, QStringList names)
     : m_strokes(std::move(strokes)), m_leniency(leniency)
 {
+    if (names.size() == m_strokes.size())
+        m_context.names = std::move(names);
     restart();
 }
 
 void PracticeSession::restart()
 {
     m_next = 0;
-    m_mistakes.fill(0, m_strokes.size());
-    m_skipped.fill(false, m_strokes.size());
+    m_records = QList<StrokeRecord>(m_strokes.size());
     m_acceptedDrawn.clear();
     m_acceptedModels.clear();
     m_placement = WriterPlacement();
+    m_context.placedStrokes = 0;
 }
 
 PracticeSession::Attempt PracticeSession::submit(const StrokeLine &drawn)
 {
     Attempt attempt;
     attempt.stroke = m_next;
-    attempt.match = MatchStroke(m_strokes, m_next, m_placement.toModel(drawn), m_leniency);
+    attempt.drawn = drawn;
+    attempt.match = MatchStroke(m_strokes, m_next, m_placement.toModel(drawn), m_leniency, m_context);
+    StrokeRecord &record = m_records[m_next];
     if (attempt.match.verdict == StrokeVerdict::Accepted) {
+        record.written = drawn;
         m_acceptedDrawn.append(drawn);
         m_acceptedModels.append(m_strokes[m_next]);
         m_placement = WriterPlacement::fit(m_acceptedModels, m_acceptedDrawn);
+        m_context.placedStrokes = int(m_acceptedDrawn.size());
         ++m_next;
     } else {
-        const int misses = ++m_mistakes[m_next];
-        attempt.hintDue = misses % MissesBeforeHint == 0;
+        attempt.hintDue = (record.misses.size() + 1) % MissesBeforeHint == 0;
+        record.hinted = record.hinted || attempt.hintDue;
+        record.misses.append(attempt);
     }
     return attempt;
+}
+
+void PracticeSession::noteHint()
+{
+    if (!finished())
+        m_records[m_next].hinted = true;
 }
 
 void PracticeSession::skip()
 {
     if (finished())
         return;
-    m_skipped[m_next] = true;
+    m_records[m_next].skipped = true;
     ++m_next;
 }
 
 int PracticeSession::totalMistakes() const
 {
-    return std::accumulate(m_mistakes.begin(), m_mistakes.end(), 0);
+    int total = 0;
+    for (const StrokeRecord &record : m_records)
+        total += int(record.misses.size());
+    return total;
 }
 
 int PracticeSession::acceptedCount() const
 {
-    return m_next - int(std::count(m_skipped.begin(), m_skipped.begin() + m_next, true));
+    return m_next - int(std::count_if(m_records.begin(), m_records.begin() + m_next,
+                                      [](const StrokeRecord &record) { return record.skipped; }));
 }
 
 int PracticeSession::score() const
@@ -61,8 +77,8 @@ int PracticeSession::score() const
         return 0;
     double points = 0;
     for (int s = 0; s < m_next; ++s) {
-        if (!m_skipped[s])
-            points += std::max(0, MissesBeforeHint - m_mistakes[s]) / double(MissesBeforeHint);
+        if (!m_records[s].skipped)
+            points += std::max(0, MissesBeforeHint - mistakesOn(s)) / double(MissesBeforeHint);
     }
     return int(std::lround(100 * points / m_strokes.size()));
 }

@@ -4,6 +4,7 @@
 #include "practice/centre_lines.h"
 
 #include <QList>
+#include <QStringList>
 
 // "要求": how closely a drawn stroke must follow the model.
 enum class Leniency { Loose, Standard, Strict };
@@ -20,7 +21,13 @@ enum class StrokeVerdict {
     Direction,  // the model stroke drawn backwards
     Shape,      // in place, but of another form
     Order,      // fits a later stroke instead of the expected one
-    Short,      // a dot or a slip, far shorter than the model stroke
+    Short,      // far shorter than the model stroke, or a slip
+    Long,       // far longer than the model stroke
+    Hook,       // a hooked stroke written without its hook
+    Straight,   // a 撇 written straight down, as a 竖
+    Split,      // one piece of a folded stroke: one stroke written as two
+    Merged,     // this stroke and the next in one line
+    Slant,      // (严格) a dot written straight down instead of slanting
 };
 
 struct StrokeMatch {
@@ -63,17 +70,36 @@ StrokeMeasures MeasureStroke(const StrokeLine &model, const StrokeLine &drawn);
 // leniency: the largest share of its limit that any measure takes; they pass
 // at 1 or below.
 double FitScore(const StrokeMeasures &measures, Leniency leniency);
-bool MeasuresFit(const StrokeMeasures &measures, Leniency leniency);
 
-// Decides whether drawn is stroke `expected` of the character whose strokes
-// are given, and the reason when it is not.
+// What a stroke's name says the checker must look for.
+struct StrokeKind {
+    bool dot = false;      // 点: judged by its place, at 严格 by its slant too
+    bool falling = false;  // 撇: must fall to the left
+    bool hooked = false;   // ends in a hook (竖钩, 弯钩, 斜钩, 卧钩, 横折钩 ...)
+    bool folded = false;   // turns within itself (横折, 横撇, 竖弯 ...): a child may write it as two
+    static StrokeKind fromName(const QString &name);
+};
+
+// What the matcher knows besides the strokes.
+struct MatchContext {
+    QStringList names;      // the strokes' names in writing order; empty when unknown
+    // Accepted strokes the writer's placement was fitted to (WriterPlacement):
+    // with none, where and how large the child writes is unknown, and a stroke
+    // is judged by what does not depend on it.
+    int placedStrokes = 0;
+};
+
+// Decides whether drawn (mapped into the model's square by the writer's
+// placement) is stroke `expected` of the character whose strokes are given,
+// and the reason when it is not.
 StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn,
-                        Leniency leniency);
+                        Leniency leniency, const MatchContext &context = {});
 
 double StrokeLength(const StrokeLine &line);
 
-// The line with each point averaged with those near it along the line (its
-// ends kept): the tremor of a hand or a pen's noise, taken out.
+// The line thinned to points at least a few units apart (however densely a
+// device reports them), then each point averaged with those near it along the
+// line (its ends kept): the tremor of a hand or a pen's noise, taken out.
 StrokeLine SmoothStroke(const StrokeLine &line);
 
 // The line's points at n equal shares of its length (n >= 2), first and last kept.

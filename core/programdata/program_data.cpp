@@ -16,7 +16,7 @@ std::optional<EmbeddedData> ReadProgramResources(QString *error)
 std::optional<ProgramData> MakeProgramData(EmbeddedData data, QString *error)
 {
     std::optional<StrokeFontSet> fonts = StrokeFontSet::create(data.fonts, error);
-    if (!fonts || !CoversEveryCharacter(*fonts, data.tables.SupportedCharacters, error))
+    if (!fonts || !CoversEveryCharacter(*fonts, data.tables.supportedCharacters, error))
         return std::nullopt;
     return ProgramData{std::move(data), std::move(*fonts)};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/file_error.h"
 #include "base/rgb_colour.h"
 #include "strokes/stroke_fonts.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPainterPath>
 #include <QRect>
@@ -47,3 +49,11 @@ QRect IntegerBounds(const QPainterPath &path);
 // (offsetX, offsetY) at which the text must be added to sit centred, by its ink, in a
 // cell whose top-left corner is the origin. 0 when the font has no strokes for it.
 int CountStrokesAndCentre(const StrokeFontSet &fonts, const QString &str, int fsize, int &offsetX, int &offsetY);
+
+// What is said of a character the stroke font has no strokes for, marked
+// for the window's translation; NoStrokeDataMessage() in the window's words.
+inline constexpr char NoStrokeDataText[] = QT_TRANSLATE_NOOP("Core", "暂时不能读取笔画数据！");
+inline QString NoStrokeDataMessage()
+{
+    return QCoreApplication::translate(MessageContext, NoStrokeDataText);
+}

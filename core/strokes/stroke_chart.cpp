@@ -89,6 +89,78 @@ QList<int> ColouredRadicalStrokes(const QString &ch, const StrokeChartSettings &
     return info ? info->radicalStrokes : QList<int>();
 }
 
+namespace {
+
+// What every cell of a chart draws with, worked out once per chart.
+struct ChartLook {
+    QPen framePen;
+    QPen outlinePen;
+    QBrush mainBrush;
+    QBrush tracingBrush;
+    const CharacterInfo *info = nullptr; // with stroke names
+    int nameSize = 0;
+    QBrush radicalBrush;
+    QList<int> radical; // the strokes in radicalBrush ("部首着色")
+
+    const QBrush &inkOf(int stroke) const { return radical.contains(stroke) ? radicalBrush : mainBrush; }
+};
+
+// The cell's marks beside its strokes: the grid, the stroke number, the
+// character's outline and, in a row of its own under the cell, the stroke's
+// number and name.
+void drawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMetrics &m, int left, int top,
+                   const StrokeChartSettings &settings, ChartLook &look, const QPainterPath &character, int i)
+{
+    DrawPracticeGridStamped(painter, look.framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
+    if (settings.strokeNumbers)
+        TextInk(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
+                QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset))
+            .fill(painter, look.mainBrush);
+    if (settings.outline)
+        painter.strokePath(character, look.outlinePen);
+    if (look.info && i < look.info->strokeNames.size()) {
+        TextInk label = strokeLabel(fonts, i + 1, look.info->strokeNames.at(i), look.nameSize);
+        // A long name (横折折折钩) shrinks to the cell's width rather
+        // than run into its neighbour's.
+        if (const qreal width = label.boundingRect().width(); width > m.cell)
+            label = label.mapped(QTransform::fromScale(m.cell / width, m.cell / width));
+        const QRectF box = label.boundingRect();
+        label.translated(left + (m.cell - box.width()) / 2 - box.left(),
+                         top + m.cell + (m.nameRow - box.height()) / 2 - box.top())
+            .fill(painter, look.mainBrush);
+    }
+}
+
+// The strokes of cell i as the split mode fills them: 跟随式 the next stroke
+// alone (the iterator goes on from cell to cell), 笔画式 strokes 1 to i + 1,
+// 描红 those too over the rest in the tracing colour. The last cell's
+// strokes are the whole character, which a painter that keeps text as text
+// gets as one glyph (wholeCharacter).
+void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, const StrokeChartSettings &settings,
+                     const ChartLook &look, const std::optional<TextInk> &wholeCharacter)
+{
+    if (settings.splitMode == SplitMode::Follow) {
+        painter.fillPath(strokes.next(), look.inkOf(i));
+        return;
+    }
+    strokes.rewind();
+    if (settings.splitMode == SplitMode::Trace) {
+        for (int k = 0; k <= i; ++k)
+            strokes.next();
+        for (int k = i + 1; k < n; ++k)
+            painter.fillPath(strokes.next(), look.tracingBrush);
+        strokes.rewind();
+    }
+    if (i == n - 1 && wholeCharacter) {
+        wholeCharacter->fill(painter, look.mainBrush);
+        return;
+    }
+    for (int k = 0; k <= i; ++k)
+        painter.fillPath(strokes.next(), look.inkOf(k));
+}
+
+} // namespace
+
 int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const ChartMetrics &m, int left,
                    int top, const StrokeChartSettings &settings)
 {
@@ -108,64 +180,22 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     if (KeepsTextAsText(painter) && radical.isEmpty())
         wholeCharacter.emplace(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
 
-    QPen framePen = DrawingPen(settings.frameColour, 1.0);
-    const QPen outlinePen = DrawingPen(settings.tracingColour, 1.0);
-    const QBrush mainBrush(settings.mainColour.toQColor());
-    const QBrush tracingBrush(settings.tracingColour.toQColor());
-    const QBrush radicalBrush(settings.radicalColour.toQColor());
-    const auto inkOf = [&](int stroke) -> const QBrush & {
-        return radical.contains(stroke) ? radicalBrush : mainBrush;
-    };
-
-    const CharacterInfo *info = settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr;
-    const int nameSize = StrokeNameSize(m.cell);
+    ChartLook look{DrawingPen(settings.frameColour, 1.0),
+                   DrawingPen(settings.tracingColour, 1.0),
+                   QBrush(settings.mainColour.toQColor()),
+                   QBrush(settings.tracingColour.toQColor()),
+                   settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr,
+                   StrokeNameSize(m.cell),
+                   QBrush(settings.radicalColour.toQColor()),
+                   radical};
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QTransform base = painter.transform();
     for (int i = 0; i < n; ++i) {
-        const int column = i % m.cols;
-        const int row = i / m.cols;
-        painter.setTransform(QTransform::fromTranslate(column * m.hstep(), row * m.vstep()) * base);
-
-        if (settings.splitMode != SplitMode::Follow)
-            strokes.rewind();
-        DrawPracticeGridStamped(painter, framePen, left, top, m.cell, settings.frameKind, settings.frameLineStyle);
-        if (settings.strokeNumbers)
-            TextInk(fonts, ManuscriptFontName, QString::number(i + 1), StrokeNumberSize,
-                    QPointF(left - StrokeNumberOffset, top - StrokeNumberOffset))
-                .fill(painter, mainBrush);
-        if (settings.outline)
-            painter.strokePath(character, outlinePen);
-        if (info && i < info->strokeNames.size()) {
-            TextInk label = strokeLabel(fonts, i + 1, info->strokeNames.at(i), nameSize);
-            // A long name (横折折折钩) shrinks to the cell's width rather
-            // than run into its neighbour's.
-            if (const qreal width = label.boundingRect().width(); width > m.cell)
-                label = label.mapped(QTransform::fromScale(m.cell / width, m.cell / width));
-            const QRectF box = label.boundingRect();
-            label.translated(left + (m.cell - box.width()) / 2 - box.left(),
-                             top + m.cell + (m.nameRow - box.height()) / 2 - box.top())
-                .fill(painter, mainBrush);
-        }
-
-        if (settings.splitMode == SplitMode::Follow) {
-            painter.fillPath(strokes.next(), inkOf(i));
-            continue;
-        }
-        if (settings.splitMode == SplitMode::Trace) {
-            for (int k = 0; k <= i; ++k)
-                strokes.next();
-            for (int k = i + 1; k < n; ++k)
-                painter.fillPath(strokes.next(), tracingBrush);
-            strokes.rewind();
-        }
-        if (i == n - 1 && wholeCharacter) {
-            wholeCharacter->fill(painter, mainBrush);
-            continue;
-        }
-        for (int k = 0; k <= i; ++k)
-            painter.fillPath(strokes.next(), inkOf(k));
+        painter.setTransform(QTransform::fromTranslate(i % m.cols * m.hstep(), i / m.cols * m.vstep()) * base);
+        drawCellMarks(painter, fonts, m, left, top, settings, look, character, i);
+        fillCellStrokes(painter, strokes, n, i, settings, look, wholeCharacter);
     }
     painter.restore();
     return n;

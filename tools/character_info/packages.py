@@ -1,15 +1,12 @@
 """The npm packages and the Debian files the character information comes from."""
 
-import base64
 import bz2
-import hashlib
 import json
 import re
-import subprocess
 import tarfile
 from pathlib import Path
 
-# npm package -> (tarball name, published sha512 integrity)
+# npm packages as npm_tarball.fetch takes them: (spec, tarball name, published sha512 integrity)
 RADICALS = ("cnchar-radical@3.2.6", "cnchar-radical-3.2.6.tgz",
             "sha512-c9d9DpYoLe6zlHewrwVgfcBVTeo9LuFT7KBICeIKIxggifBCLoOaYz4jkZuh1dz6j5h9Fz6rOrrA9YnXbUBLDw==")
 WORDS = ("pinyin-pro@3.29.5", "pinyin-pro-3.29.5.tgz",
@@ -17,21 +14,6 @@ WORDS = ("pinyin-pro@3.29.5", "pinyin-pro-3.29.5.tgz",
 
 UNIHAN = Path("/usr/share/unicode")
 UNICODE_COPYRIGHT = Path("/usr/share/doc/unicode-data/copyright")
-
-
-def fetch(package, cache_dir: Path) -> Path:
-    """The package's tarball, packed by npm on first use and checked against
-    its published integrity."""
-    spec, name, integrity = package
-    cache_dir.mkdir(parents=True, exist_ok=True)
-    tarball = cache_dir / name
-    if not tarball.exists():
-        subprocess.run(["npm", "pack", spec, "--pack-destination", str(cache_dir),
-                        "--loglevel=error"], check=True, stdout=subprocess.DEVNULL)
-    digest = "sha512-" + base64.b64encode(hashlib.sha512(tarball.read_bytes()).digest()).decode()
-    if digest != integrity:
-        raise SystemExit(f"{tarball}: integrity does not match {integrity}; refusing to continue")
-    return tarball
 
 
 def member(tarball: Path, name: str) -> bytes:

@@ -5,19 +5,15 @@ It gives, per character, the stroke types in writing order as one letter each
 the fonts.
 """
 
-import base64
-import hashlib
 import json
 import re
-import subprocess
 import tarfile
 from pathlib import Path
 
-PACKAGE = "cnchar-order@3.2.6"
-TARBALL_NAME = "cnchar-order-3.2.6.tgz"
-INTEGRITY = (
-    "sha512-xeW1MnQk9GLW9rOvgTtBLl9amyJ0MBKAuXGgbiAwC/n1MRLoxW4ZnjPL+isVsi0rV3QXlbiDQQKAnL6TsJNLhA=="
-)
+import npm_tarball
+
+PACKAGE = ("cnchar-order@3.2.6", "cnchar-order-3.2.6.tgz",
+           "sha512-xeW1MnQk9GLW9rOvgTtBLl9amyJ0MBKAuXGgbiAwC/n1MRLoxW4ZnjPL+isVsi0rV3QXlbiDQQKAnL6TsJNLhA==")
 SCRIPT_MEMBER = "package/cnchar.order.min.js"
 
 # Pieces a stroke of each type is swept in: one per straight part. The letter w
@@ -32,16 +28,7 @@ PIECES = {
 
 
 def fetch_tarball(cache_dir: Path) -> Path:
-    cache_dir.mkdir(parents=True, exist_ok=True)
-    tarball = cache_dir / TARBALL_NAME
-    if not tarball.exists():
-        subprocess.run(
-            ["npm", "pack", PACKAGE, "--pack-destination", str(cache_dir), "--loglevel=error"],
-            check=True, stdout=subprocess.DEVNULL)
-    digest = hashlib.sha512(tarball.read_bytes()).digest()
-    if "sha512-" + base64.b64encode(digest).decode("ascii") != INTEGRITY:
-        raise SystemExit(f"{tarball}: integrity does not match {INTEGRITY}")
-    return tarball
+    return npm_tarball.fetch(PACKAGE, cache_dir)
 
 
 def load(tarball: Path):

@@ -1,40 +1,24 @@
 """Fetches the hanzi-writer-data package and reads its character files."""
 
-import base64
-import hashlib
 import json
-import subprocess
 import tarfile
 from pathlib import Path
 
-PACKAGE = "hanzi-writer-data@2.0.1"
-TARBALL_NAME = "hanzi-writer-data-2.0.1.tgz"
-INTEGRITY = (
-    "sha512-nbQwM+MaryGoq7pBMIZLCd3lFq03nXuJuwku1+6UbjL58uU+9OULVcMkoNvNuJSoIV7f1bbPRfD4D/LQa5S7qg=="
-)
+import npm_tarball
+
+PACKAGE = ("hanzi-writer-data@2.0.1", "hanzi-writer-data-2.0.1.tgz",
+           "sha512-nbQwM+MaryGoq7pBMIZLCd3lFq03nXuJuwku1+6UbjL58uU+9OULVcMkoNvNuJSoIV7f1bbPRfD4D/LQa5S7qg==")
 LICENCE_MEMBER = "package/ARPHICPL.TXT"
 
 
 def fetch_tarball(cache_dir: Path) -> Path:
-    """Returns the cached tarball, packing it with npm on first use."""
-    cache_dir.mkdir(parents=True, exist_ok=True)
-    tarball = cache_dir / TARBALL_NAME
-    if not tarball.exists():
-        subprocess.run(
-            ["npm", "pack", PACKAGE, "--pack-destination", str(cache_dir), "--loglevel=error"],
-            check=True,
-            stdout=subprocess.DEVNULL,
-        )
-    return tarball
+    """The cached tarball, packed with npm on first use, checked."""
+    return npm_tarball.fetch(PACKAGE, cache_dir)
 
 
 def verify_integrity(tarball: Path) -> None:
-    digest = hashlib.sha512(tarball.read_bytes()).digest()
-    actual = "sha512-" + base64.b64encode(digest).decode("ascii")
-    if actual != INTEGRITY:
-        raise SystemExit(
-            f"{tarball}: integrity {actual} does not match {INTEGRITY}; refusing to continue"
-        )
+    """Stops unless a tarball given by hand is the published one."""
+    npm_tarball.verify(tarball, PACKAGE[2])
 
 
 class CharacterData:

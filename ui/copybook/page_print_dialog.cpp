@@ -1,5 +1,6 @@
 #include "copybook/page_print_dialog.h"
 
+#include "pages/page_pdf.h"
 #include "output/checked_write.h"
 
 #include <QCoreApplication>
@@ -86,14 +87,11 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
         file,
         [&](QIODevice &device, QString *bodyError) {
             QPdfWriter writer(&device);
-            writer.setTitle(printer.docName());
-            writer.setCreator(QStringLiteral("青禾汉字笔顺学习软件"));
             writer.setResolution(printer.resolution());
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            PrepareA4Pdf(writer, printer.docName());
             if (PrintPagePictures(writer, pictures, order))
                 return true;
-            *bodyError = QCoreApplication::translate("PagePrintDialog", "无法生成PDF。");
+            *bodyError = PdfNotMadeMessage();
             return false;
         },
         &reason);

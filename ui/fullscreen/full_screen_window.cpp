@@ -266,7 +266,7 @@ void FullScreenWindow::drawChart(const QString &ch)
     int offsetY = 0;
     const int n = CountStrokesAndCentre(m_context.fonts, ch, 24, offsetX, offsetY);
     if (n < 1) {
-        ShowMessage(this, tr("暂时不能读取笔画数据！"));
+        ShowMessage(this, NoStrokeDataMessage());
         return;
     }
     const StrokeChartSettings settings = viewLook();

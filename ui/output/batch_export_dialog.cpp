@@ -131,7 +131,7 @@ void BatchExportDialog::startExport()
     if (m_customCharactersButton->isChecked()) {
         characters = ExportableCharacters(m_charactersBox->toPlainText(), tables);
     } else {
-        const QString set = m_allCharactersButton->isChecked()        ? tables.Gb2312Characters
+        const QString set = m_allCharactersButton->isChecked()        ? tables.gb2312Characters
                             : m_schoolCharactersButton->isChecked() ? tables.tongyongCharacters(1)
                                                     : tables.tongyongCharacters(3);
         for (QChar ch : set)

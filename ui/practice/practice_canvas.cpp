@@ -9,13 +9,9 @@
 
 namespace {
 
-// The ink is about as wide as a brush stroke of the model: 40 design units at
-// full pressure (the mouse and a finger draw at 0.7 of it).
-constexpr qreal InkWidthUnits = 40;
+// The mouse and a finger draw at this pressure.
 constexpr qreal DefaultPressure = 0.7;
 constexpr int FadeMilliseconds = 700;
-// Blue ink, so that the model stroke in the character's colour visibly takes its place.
-constexpr QRgb InkColour = 0xFF2456B8;
 
 } // namespace
 
@@ -51,6 +47,18 @@ void PracticeCanvas::showCell(const StrokeFontSet &fonts, const QString &ch, con
     update();
 }
 
+void PracticeCanvas::showReview(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &look,
+                                const PracticeReview &review)
+{
+    m_ink.clear();
+    m_tool = Tool::None;
+    clearPicture();
+    m_geometry = PracticeCellLayout(fonts, ch, size());
+    QPainter painter(&picture());
+    DrawPracticeReview(painter, fonts, ch, m_geometry, look, review);
+    update();
+}
+
 void PracticeCanvas::setInkEnabled(bool enabled)
 {
     m_inkEnabled = enabled;
@@ -83,7 +91,7 @@ void PracticeCanvas::fadeLastInk()
 
 qreal PracticeCanvas::inkWidth(qreal pressure) const
 {
-    const qreal full = InkWidthUnits * m_geometry.cell.fsize / DesignSquare;
+    const qreal full = PracticeInkWidthUnits * m_geometry.cell.fsize / DesignSquare;
     return std::max<qreal>(1.5, full * (0.3 + 0.7 * std::clamp<qreal>(pressure, 0, 1)));
 }
 
@@ -120,8 +128,11 @@ void PracticeCanvas::finish(Tool tool, QPointF position, qreal pressure)
 
 void PracticeCanvas::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        begin(Tool::Mouse, event->position(), DefaultPressure);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!m_inkEnabled)
+        emit cellClicked(m_geometry.designToPixels().inverted().map(event->position()));
+    begin(Tool::Mouse, event->position(), DefaultPressure);
 }
 
 void PracticeCanvas::mouseMoveEvent(QMouseEvent *event)
@@ -190,7 +201,7 @@ void PracticeCanvas::drawInk(QPainter &painter, const QList<InkPoint> &ink) cons
 {
     if (ink.isEmpty())
         return;
-    const QColor colour = QColor::fromRgba(InkColour);
+    const QColor colour = QColor::fromRgba(PracticeInkColour);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawEllipse(ink.first().position, ink.first().width / 2, ink.first().width / 2);

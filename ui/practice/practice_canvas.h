@@ -2,6 +2,7 @@
 
 #include "widgets/display_image.h"
 #include "practice/practice_drawing.h"
+#include "practice/practice_review.h"
 
 #include <QPointer>
 
@@ -20,6 +21,9 @@ public:
     // Draws the cell anew at the widget's size.
     void showCell(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &look,
                   const PracticeCellContent &content);
+    // Draws the review after "写完了" anew at the widget's size.
+    void showReview(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &look,
+                    const PracticeReview &review);
     const PracticeCellGeometry &geometry() const { return m_geometry; }
     // While false (a hint being swept, the character finished) drawing is ignored.
     void setInkEnabled(bool enabled);
@@ -29,6 +33,8 @@ public:
 signals:
     // One stroke drawn, in the design square.
     void strokeDrawn(const StrokeLine &stroke);
+    // A click while drawing is off (the review), in the design square.
+    void cellClicked(QPointF design);
 
 protected:
     bool event(QEvent *event) override;

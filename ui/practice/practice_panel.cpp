@@ -2,6 +2,8 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "practice/practice_log.h"
+#include "practice/practice_reasons.h"
 #include "practice/score_stars.h"
 #include "widgets/control_building.h"
 #include "widgets/display_image.h"
@@ -13,20 +15,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// Why a stroke was not taken, in a child's words.
-QString reasonInWords(StrokeVerdict verdict)
-{
-    switch (verdict) {
-    case StrokeVerdict::Direction: return PracticePanel::tr("写反了");
-    case StrokeVerdict::Order: return PracticePanel::tr("笔顺不对");
-    case StrokeVerdict::Position: return PracticePanel::tr("位置不对");
-    default: return PracticePanel::tr("再试一次");
-    }
-}
+// Each miss of a replayed stroke stays this long.
+constexpr int ReplayMilliseconds = 1200;
 
 } // namespace
 
@@ -39,6 +34,9 @@ PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
     buildControls();
     layOutControls();
     connectControls();
+    m_replayTimer = new QTimer(this);
+    m_replayTimer->setInterval(ReplayMilliseconds);
+    connect(m_replayTimer, &QTimer::timeout, this, &PracticePanel::replayNextMiss);
     updateControls();
 }
 
@@ -125,7 +123,8 @@ void PracticePanel::connectControls()
 {
     connect(m_canvas, &PracticeCanvas::strokeDrawn, this, &PracticePanel::strokeDrawn);
     connect(m_hintSweep, &SweepPlayer::ended, this, &PracticePanel::hintShown);
-    connect(m_hintButton, &QPushButton::clicked, this, &PracticePanel::showHint);
+    connect(m_canvas, &PracticeCanvas::cellClicked, this, &PracticePanel::replayStrokeAt);
+    connect(m_hintButton, &QPushButton::clicked, this, [this] { showHint(QString()); });
     connect(m_guideBox, &QCheckBox::toggled, this, &PracticePanel::redraw);
     connect(m_skipButton, &QPushButton::clicked, this, &PracticePanel::skipStroke);
     connect(m_againButton, &QPushButton::clicked, this, &PracticePanel::startAgain);
@@ -140,10 +139,15 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
     m_look = look;
     m_speed = speed;
     if (ch != m_character) {
+        if (log() && !m_character.isEmpty() && !m_session.finished())
+            log()->sessionAbandoned(*this);
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
+        const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
         m_session = PracticeSession(lines ? lines->strokesOf(ch.at(0)) : QList<StrokeLine>(),
-                                    ChoiceAt(Leniencies, m_leniencyBox->currentIndex()));
+                                    ChoiceAt(Leniencies, m_leniencyBox->currentIndex()),
+                                    info ? info->strokeNames : QStringList());
+        stopReplay();
         m_shownStroke = -1;
         m_hintsGiven = 0;
         setGuideForNewCharacter();
@@ -166,6 +170,10 @@ void PracticePanel::redraw()
 {
     if (m_character.isEmpty() || m_hintSweep->running())
         return;
+    if (m_session.finished()) {
+        showReview();
+        return;
+    }
     m_canvas->showCell(m_context.fonts, m_character, m_look,
                      {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
 }
@@ -226,6 +234,11 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
     if (m_session.finished())
         return;
     const PracticeSession::Attempt attempt = m_session.submit(stroke);
+    if (log()) {
+        log()->strokeTried(*this, attempt.stroke, attempt.match, stroke);
+        if (m_session.finished())
+            log()->sessionFinished(*this);
+    }
     if (attempt.match.verdict == StrokeVerdict::Accepted) {
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
@@ -235,17 +248,22 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
         return;
     }
     m_canvas->fadeLastInk();
-    say(reasonInWords(attempt.match.verdict));
+    // The third miss keeps its reason and adds the hint.
+    say(ReasonInWords(attempt, m_session.names()));
     if (attempt.hintDue)
-        showHint();
+        showHint(ReasonInWords(attempt, m_session.names()));
 }
 
-void PracticePanel::showHint()
+void PracticePanel::showHint(const QString &reason)
 {
     if (m_session.finished() || m_hintSweep->running())
         return;
+    m_hintReason = reason;
+    m_session.noteHint();
     // Swept like the animation, so a query meanwhile stops it the same way.
     m_hintStroke = m_session.nextStroke();
+    if (log())
+        log()->strokeHinted(*this, m_hintStroke);
     ++m_hintsGiven;
     m_hintSweep->play(m_canvas,
                       StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
@@ -259,7 +277,8 @@ void PracticePanel::hintShown()
 {
     m_shownStroke = m_hintStroke;
     redraw();
-    say(tr("第%1笔这样写，照着写一遍").arg(m_hintStroke + 1));
+    const QString hint = HintInWords(m_hintStroke);
+    say(m_hintReason.isEmpty() ? hint : m_hintReason + QStringLiteral("，") + hint);
     updateControls();
 }
 
@@ -269,6 +288,11 @@ void PracticePanel::skipStroke()
         return;
     const int skipped = m_session.nextStroke();
     m_session.skip();
+    if (log()) {
+        log()->strokeSkipped(*this, skipped);
+        if (m_session.finished())
+            log()->sessionFinished(*this);
+    }
     m_shownStroke = -1;
     redraw();
     sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
@@ -277,10 +301,78 @@ void PracticePanel::skipStroke()
 
 void PracticePanel::startAgain()
 {
+    if (log() && !m_session.finished())
+        log()->sessionAbandoned(*this);
+    stopReplay();
     m_session.restart();
     m_shownStroke = -1;
     m_hintsGiven = 0;
     redraw();
     sayNextStroke(QString());
     updateControls();
+}
+
+void PracticePanel::showReview()
+{
+    PracticeReview review = ReviewOf(m_session);
+    if (m_replayStroke >= 0)
+        review.replayed = m_session.record(m_replayStroke).misses.value(m_replayMiss).drawn;
+    m_canvas->showReview(m_context.fonts, m_character, m_look, review);
+}
+
+void PracticePanel::replayStrokeAt(QPointF design)
+{
+    if (!m_session.finished() || m_hintSweep->running())
+        return;
+    const int stroke = MarkedStrokeAt(m_session, design);
+    if (stroke < 0)
+        return;
+    stopReplay();
+    m_replayStroke = stroke;
+    m_replayMiss = -1;
+    replayNextMiss();
+    if (m_replayStroke >= 0)
+        m_replayTimer->start();
+}
+
+// Each miss of the stroke in turn with its reason; then what the stroke
+// needed besides, and the review as it was.
+void PracticePanel::replayNextMiss()
+{
+    const PracticeSession::StrokeRecord &record = m_session.record(m_replayStroke);
+    const int stroke = m_replayStroke + 1;
+    ++m_replayMiss;
+    if (m_replayMiss < record.misses.size()) {
+        const PracticeSession::Attempt &miss = record.misses[m_replayMiss];
+        say(tr("第%1笔第%2次：%3").arg(stroke).arg(m_replayMiss + 1).arg(ReasonInWords(miss, m_session.names())));
+        showReview();
+        return;
+    }
+    const int misses = int(record.misses.size());
+    stopReplay();
+    if (misses == 0)
+        say(record.skipped ? tr("第%1笔跳过了").arg(stroke) : tr("第%1笔看了提示").arg(stroke));
+    else if (record.skipped)
+        say(tr("第%1笔写错%2次，跳过了").arg(stroke).arg(misses));
+    else if (record.hinted)
+        say(tr("第%1笔写错%2次，看了提示").arg(stroke).arg(misses));
+    else
+        say(tr("第%1笔写错%2次").arg(stroke).arg(misses));
+}
+
+void PracticePanel::stopReplay()
+{
+    m_replayTimer->stop();
+    const bool wasReplaying = m_replayStroke >= 0;
+    m_replayStroke = -1;
+    m_replayMiss = -1;
+    if (wasReplaying && m_session.finished())
+        showReview();
+}
+
+PracticeMode PracticePanel::recordedMode() const
+{
+    if (m_recordedMode)
+        return *m_recordedMode;
+    return m_guideBox->isChecked() ? PracticeMode::Trace : PracticeMode::FromMemory;
 }
