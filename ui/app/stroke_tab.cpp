@@ -129,9 +129,19 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     settings->addWidget(m_queryTypeGroup);
     settings->addWidget(m_speedGroup);
     settings->addWidget(m_splitModeGroup);
-    settings->addWidget(ControlGroup(tr("颜色"), {Labelled(tr("字颜色"), m_characterColourPanel),
-                                                       Labelled(tr("描红色"), m_tracingColourPanel), m_radicalCheck,
-                                                       m_radicalColourPanel}));
+    // 部首着色 and its swatch go under the two colours: the panel keeps its
+    // rows on a 1024-pixel screen.
+    auto *colours = new QWidget;
+    auto *colourGrid = new QGridLayout(colours);
+    colourGrid->setContentsMargins(0, 0, 0, 0);
+    colourGrid->setHorizontalSpacing(4);
+    colourGrid->setVerticalSpacing(0);
+    colourGrid->addWidget(Labelled(tr("字颜色"), m_characterColourPanel), 0, 0);
+    colourGrid->addWidget(Labelled(tr("描红色"), m_tracingColourPanel), 0, 1);
+    colourGrid->addWidget(m_radicalCheck, 1, 0, Qt::AlignRight);
+    colourGrid->addWidget(m_radicalColourPanel, 1, 1, Qt::AlignLeft);
+    m_radicalColourPanel->setAccessibleName(tr("部首颜色"));
+    settings->addWidget(ControlGroup(tr("颜色"), {colours}));
     settings->addWidget(ControlGroup(tr("装饰边框"), {m_frameKindList, m_frameLineStyleList, Labelled(tr("框颜色"), m_frameColourPanel), m_outlineCheck}));
     settings->addWidget(ControlGroup(tr("排列"), {Labelled(tr("字号"), m_characterSizeBox),
                                                        Labelled(tr("每行个数"), m_cellsPerRowBox)}));
@@ -299,6 +309,8 @@ void StrokeTab::applySettings(const StrokeTabSettings &settings)
         m_characterSizeBox->setValue(chart.characterSize);
     m_cellsPerRowBox->setValue(chart.cellsPerRow);
     m_outlineCheck->setChecked(chart.outline);
+    m_radicalCheck->setChecked(chart.radicalColoured);
+    m_radicalColourPanel->setColour(chart.radicalColour);
     m_strokeNamesCheck->setChecked(chart.strokeNames);
     m_pictureTypeGroup->setIndex(ChoiceIndex(PictureTypes, settings.pictureType));
     m_resolutionGroup->setIndex(ChoiceIndex(Resolutions, settings.resolution));
