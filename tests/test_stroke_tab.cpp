@@ -499,6 +499,7 @@ private slots:
         QCOMPARE(ui->characterLine->toolTip(), QString());
         // At the tab's narrowest, 刀's idioms do not fit.
         const QSize wide = tab->size();
+        qInfo("min %d", tab->minimumSizeHint().width());
         tab->resize(tab->minimumSizeHint().width(), wide.height());
         QCoreApplication::processEvents();
         type(QStringLiteral("刀"));

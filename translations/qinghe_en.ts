@@ -1346,11 +1346,11 @@ These pages could not be drawn whole:
     </message>
     <message>
         <source>部首的笔画用另一种颜色书写</source>
-        <translation>Write the radical's strokes in another colour</translation>
+        <translation>Write the radical&apos;s strokes in another colour</translation>
     </message>
     <message>
         <source>部首的颜色</source>
-        <translation>The radical's colour</translation>
+        <translation>The radical&apos;s colour</translation>
     </message>
     <message>
         <source>部首颜色</source>

@@ -118,6 +118,11 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     commandLayout->addWidget(m_fullScreenButton, 0, 0);
     commandLayout->addWidget(m_batchExportButton, 0, 1);
     commandLayout->addWidget(m_aboutButton, 1, 0);
+    // 部首着色 over its swatch beside the commands, where the last row has
+    // room: the panel keeps its rows on a 1024-pixel screen.
+    m_radicalColourPanel->setAccessibleName(tr("部首颜色"));
+    commandLayout->addWidget(m_radicalCheck, 0, 2);
+    commandLayout->addWidget(m_radicalColourPanel, 1, 2, Qt::AlignLeft);
     commandLayout->addWidget(m_defaultsButton, 1, 1);
 
     // The groups wrap into as many rows as the window's width needs: the
@@ -129,19 +134,8 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     settings->addWidget(m_queryTypeGroup);
     settings->addWidget(m_speedGroup);
     settings->addWidget(m_splitModeGroup);
-    // 部首着色 and its swatch go under the two colours: the panel keeps its
-    // rows on a 1024-pixel screen.
-    auto *colours = new QWidget;
-    auto *colourGrid = new QGridLayout(colours);
-    colourGrid->setContentsMargins(0, 0, 0, 0);
-    colourGrid->setHorizontalSpacing(4);
-    colourGrid->setVerticalSpacing(0);
-    colourGrid->addWidget(Labelled(tr("字颜色"), m_characterColourPanel), 0, 0);
-    colourGrid->addWidget(Labelled(tr("描红色"), m_tracingColourPanel), 0, 1);
-    colourGrid->addWidget(m_radicalCheck, 1, 0, Qt::AlignRight);
-    colourGrid->addWidget(m_radicalColourPanel, 1, 1, Qt::AlignLeft);
-    m_radicalColourPanel->setAccessibleName(tr("部首颜色"));
-    settings->addWidget(ControlGroup(tr("颜色"), {colours}));
+    settings->addWidget(ControlGroup(tr("颜色"), {Labelled(tr("字颜色"), m_characterColourPanel),
+                                                       Labelled(tr("描红色"), m_tracingColourPanel)}));
     settings->addWidget(ControlGroup(tr("装饰边框"), {m_frameKindList, m_frameLineStyleList, Labelled(tr("框颜色"), m_frameColourPanel), m_outlineCheck}));
     settings->addWidget(ControlGroup(tr("排列"), {Labelled(tr("字号"), m_characterSizeBox),
                                                        Labelled(tr("每行个数"), m_cellsPerRowBox)}));
