@@ -1,6 +1,9 @@
 #include "tests/test_programs.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -60,6 +63,10 @@ int main(int argc, char *argv[])
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     app->setAttribute(Qt::AA_Use96Dpi, true);
+    // The window remembers its settings: never in the user's own file.
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     const std::unique_ptr<QObject> test = program->make();
     QTest::setMainSourcePath(program->sourceFile, QT_TESTCASE_BUILDDIR);
     return QTest::qExec(test.get(), argc, argv);

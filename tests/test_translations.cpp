@@ -84,7 +84,9 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Qinghe Chinese Stroke Order v2.0"));
         QCOMPARE(tabCaptions(window), (QStringList{QStringLiteral("Stroke order"), QStringLiteral("Pinyin"),
                                                    QStringLiteral("Chinese copybook"),
-                                                   QStringLiteral("Letter/digit copybook")}));
+                                                   QStringLiteral("Letter/digit copybook"),
+                                                   // the learning tab is not translated yet
+                                                   QStringLiteral("学习记录")}));
         const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         QCOMPARE(ui.queryButton->text(), QStringLiteral("Look up"));
         QCOMPARE(ui.strokeNamesCheck->text(), QStringLiteral("Show stroke names"));
@@ -112,7 +114,8 @@ private slots:
         MainWindow window(*context);
         QCOMPARE(window.windowTitle(), QStringLiteral("青禾汉字笔顺学习软件 v2.0"));
         QCOMPARE(tabCaptions(window), (QStringList{QStringLiteral("学汉字笔顺"), QStringLiteral("拼音字母"),
-                                                   QStringLiteral("汉字字帖"), QStringLiteral("字母/数字字帖")}));
+                                                   QStringLiteral("汉字字帖"), QStringLiteral("字母/数字字帖"),
+                                                   QStringLiteral("学习记录")}));
         QCOMPARE(StrokeTabControls(*Find<StrokeTab>(window, "strokeTab")).queryButton->text(), QStringLiteral("查笔顺"));
         QCOMPARE(FileErrorReason(ENOSPC), QStringLiteral("磁盘空间不足"));
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);

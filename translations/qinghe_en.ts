@@ -913,6 +913,14 @@ The first: %1</translation>
         <source>字母/数字字帖</source>
         <translation>Letter/digit copybook</translation>
     </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>所有设置都将恢复为软件最初的样子，确定吗？</source>
+        <translation>All settings will go back to how the program first started. Continue?</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1323,6 +1331,14 @@ These pages could not be drawn whole:
     <message>
         <source>使用帮助和软件信息（F1）</source>
         <translation>Help and about the program (F1)</translation>
+    </message>
+    <message>
+        <source>恢复默认设置</source>
+        <translation>Restore default settings</translation>
+    </message>
+    <message>
+        <source>把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）</source>
+        <translation>Put every setting back as the program first started (settings are remembered on quitting and kept at the next start)</translation>
     </message>
 </context>
 <context>

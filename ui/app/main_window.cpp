@@ -3,10 +3,12 @@
 #include "app/stroke_tab.h"
 #include "copybook/copybook_tab.h"
 #include "fullscreen/full_screen_window.h"
+#include "learning/learning_tab.h"
 #include "lettercopybook/letter_tab.h"
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
+#include "widgets/message_box.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
 #include "windows/letter_chart_window.h"
@@ -15,13 +17,24 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+// The tabs as the settings file names them, in the order they are shown.
+const char *const TabWords[] = {"strokes", "pinyin", "copybook", "letters", "learning"};
+constexpr QSize DefaultWindowSize(994, 572);
+
+} // namespace
+
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
     : QMainWindow(parent)
     , m_context(context)
     , m_sounds(new SystemSoundPlayer(this))
 {
     setWindowTitle(tr("青禾汉字笔顺学习软件 v%1").arg(QStringLiteral(QINGHE_VERSION)));
-    resize(994, 572);
+    resize(DefaultWindowSize);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabs"));
@@ -29,7 +42,11 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_strokeTab->setObjectName(QStringLiteral("strokeTab"));
     m_pinyinPage = new TabPageOnFirstUse([this] { return new PinyinBoard(*m_sounds); });
     m_pinyinPage->setObjectName(QStringLiteral("pinyinPage"));
-    m_copybookPage = new TabPageOnFirstUse([this] { return new CopybookTab(m_context); });
+    m_copybookPage = new TabPageOnFirstUse([this] {
+        auto *tab = new CopybookTab(m_context);
+        tab->applySettings(m_remembered.copybookTab());
+        return tab;
+    });
     m_copybookPage->setObjectName(QStringLiteral("copybookPage"));
     m_letterCopybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new LetterCopybookTab(m_context);
@@ -37,10 +54,24 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         return tab;
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
+    m_learningPage = new TabPageOnFirstUse([this] {
+        auto *tab = new LearningTab(m_context);
+        connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
+            m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
+                               learner.isEmpty() ? QStringLiteral("学习记录") : QStringLiteral("学习记录·") + learner);
+        });
+        connect(tab, &LearningTab::mistakesCopybookRequested, this, [this](const QString &characters) {
+            ContentOf<CopybookTab>(m_copybookPage)->showMistakes(characters);
+            m_tabs->setCurrentWidget(m_copybookPage);
+        });
+        return tab;
+    });
+    m_learningPage->setObjectName(QStringLiteral("learningPage"));
     m_tabs->addTab(m_strokeTab, tr("学汉字笔顺"));
     m_tabs->addTab(m_pinyinPage, tr("拼音字母"));
     m_tabs->addTab(m_copybookPage, tr("汉字字帖"));
     m_tabs->addTab(m_letterCopybookPage, tr("字母/数字字帖"));
+    m_tabs->addTab(m_learningPage, QStringLiteral("学习记录"));
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (m_tabs->currentWidget() == m_pinyinPage)
@@ -59,11 +90,13 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_aboutBox = new AboutBox(context.fonts, this);
     m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
     connect(m_strokeTab, &StrokeTab::aboutRequested, m_aboutBox, &QDialog::exec);
+    connect(m_strokeTab, &StrokeTab::defaultsRequested, this, &MainWindow::restoreDefaults);
     connect(m_strokeTab, &StrokeTab::wordChosen, this,
             [this](const QString &word) { ContentOf<CopybookTab>(m_copybookPage)->addWord(word); });
     m_letterChartWindow = new LetterChartWindow(this);
     m_letterChartWindow->setObjectName(QStringLiteral("letterChartWindow"));
     addWindowKeys();
+    applyRememberedSettings();
     // Typing straight after start-up goes into the input box.
     m_strokeTab->focusInputBox();
 }
@@ -93,8 +126,44 @@ void MainWindow::openFullScreen(const QString &text, int position)
     m_fullScreenWindow->showOverWholeScreen(text, position);
 }
 
+void MainWindow::applyRememberedSettings()
+{
+    if (!m_remembered.problem().isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(m_remembered.problem()));
+    m_strokeTab->applySettings(m_remembered.strokeTab());
+    restoreGeometry(m_remembered.windowGeometry());
+    const QString tab = m_remembered.lastTab();
+    for (int index = 0; index < int(std::size(TabWords)); ++index)
+        if (tab == QLatin1String(TabWords[index]))
+            m_tabs->setCurrentIndex(index);
+}
+
+void MainWindow::rememberSettings()
+{
+    m_remembered.setStrokeTab(m_strokeTab->settings());
+    // A tab never opened shows what was remembered: that stays as it is.
+    if (m_copybookPage->built())
+        m_remembered.setCopybookTab(ContentOf<CopybookTab>(m_copybookPage)->readSettings());
+    const int tab = m_tabs->currentIndex();
+    m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
+    m_remembered.setWindowGeometry(saveGeometry());
+}
+
+void MainWindow::restoreDefaults()
+{
+    if (!AskOkCancel(this, tr("恢复默认设置"), tr("所有设置都将恢复为软件最初的样子，确定吗？")))
+        return;
+    m_remembered.forget();
+    m_strokeTab->applySettings(StrokeTabSettings());
+    if (m_copybookPage->built())
+        ContentOf<CopybookTab>(m_copybookPage)->applySettings(CopybookSettings());
+    if (!isMaximized() && !isFullScreen())
+        resize(DefaultWindowSize);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    rememberSettings();
     m_strokeTab->stopViews();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/remembered_settings.h"
 
 #include <QMainWindow>
 
@@ -33,8 +34,14 @@ private:
     // F11 full screen, F1 the help and about box, Ctrl+Q quits.
     void addWindowKeys();
     void openFullScreen(const QString &text, int position);
+    // The settings of the last run, and the window's, kept for the next one.
+    void applyRememberedSettings();
+    void rememberSettings();
+    // "恢复默认设置": every tab's controls as at first start, after asking.
+    void restoreDefaults();
 
     AppContext &m_context;
+    RememberedSettings m_remembered;
     SystemSoundPlayer *m_sounds;
     QTabWidget *m_tabs;
     StrokeTab *m_strokeTab;
@@ -42,6 +49,7 @@ private:
     TabPageOnFirstUse *m_pinyinPage;
     TabPageOnFirstUse *m_copybookPage;
     TabPageOnFirstUse *m_letterCopybookPage;
+    TabPageOnFirstUse *m_learningPage;  // "学习记录"
     FullScreenWindow *m_fullScreenWindow;
     BatchExportDialog *m_batchExportDialog;
     AboutBox *m_aboutBox;

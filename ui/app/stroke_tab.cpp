@@ -104,6 +104,8 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_batchExportButton->setToolTip(tr("一次把许多汉字的笔顺图保存到文件夹，用来做课件、讲义和练习纸"));
     m_aboutButton = new QPushButton(tr("关于"));
     m_aboutButton->setToolTip(tr("使用帮助和软件信息（F1）"));
+    m_defaultsButton = new QPushButton(tr("恢复默认设置"));
+    m_defaultsButton->setToolTip(tr("把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）"));
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
@@ -112,6 +114,7 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     commandLayout->addWidget(m_fullScreenButton, 0, 0);
     commandLayout->addWidget(m_batchExportButton, 0, 1);
     commandLayout->addWidget(m_aboutButton, 1, 0);
+    commandLayout->addWidget(m_defaultsButton, 1, 1);
 
     // The groups wrap into as many rows as the window's width needs: the
     // whole panel fits a 1024-pixel screen.
@@ -150,7 +153,8 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
                  {m_resolutionGroup, "resolutionGroup"},
                  {m_fullScreenButton, "fullScreenButton"},
                  {m_batchExportButton, "batchExportButton"},
-                 {m_aboutButton, "aboutButton"}});
+                 {m_aboutButton, "aboutButton"},
+                 {m_defaultsButton, "defaultsButton"}});
     return settingsPanel;
 }
 
@@ -240,6 +244,7 @@ void StrokeTab::connectControls()
     connect(m_fullScreenButton, &QPushButton::clicked, this, &StrokeTab::requestFullScreen);
     connect(m_batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
     connect(m_aboutButton, &QPushButton::clicked, this, &StrokeTab::aboutRequested);
+    connect(m_defaultsButton, &QPushButton::clicked, this, &StrokeTab::defaultsRequested);
     connect(m_savePictureButton, &QPushButton::clicked, this, &StrokeTab::savePicture);
     connect(m_saveAnimationButton, &QPushButton::clicked, this, &StrokeTab::saveAnimation);
 }
@@ -260,6 +265,41 @@ PictureRequest StrokeTab::readPictureRequest() const
 PracticePanel::Choices StrokeTab::practiceChoices() const
 {
     return m_practicePanel->choices();
+}
+
+StrokeTabSettings StrokeTab::settings() const
+{
+    const PracticePanel::Choices practice = m_practicePanel->choices();
+    return {queryType(), sweepSpeed(), readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes),
+            m_resolutionGroup->chosen(Resolutions), practice.leniency, practice.guide};
+}
+
+void StrokeTab::applySettings(const StrokeTabSettings &settings)
+{
+    const StrokeChartSettings &chart = settings.chart;
+    m_queryTypeGroup->setIndex(ChoiceIndex(QueryTypes, settings.queryType));
+    m_speedGroup->setIndex(ChoiceIndex(SweepSpeeds, settings.speed));
+    m_splitModeGroup->setIndex(ChoiceIndex(SplitModes, chart.splitMode));
+    m_characterColourPanel->setColour(chart.mainColour);
+    m_tracingColourPanel->setColour(chart.tracingColour);
+    m_frameColourPanel->setColour(chart.frameColour);
+    m_frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, chart.frameKind));
+    m_frameLineStyleList->setCurrentIndex(ChoiceIndex(FrameLineStyles, chart.frameLineStyle));
+    m_horizontalGapList->setCurrentIndex(chart.horizontalGap);
+    m_verticalGapList->setCurrentIndex(chart.verticalGap);
+    // A size the screen cannot draw keeps the box's present one.
+    if (chart.characterSize >= m_characterSizeBox->minimum() && chart.characterSize <= m_characterSizeBox->maximum())
+        m_characterSizeBox->setValue(chart.characterSize);
+    m_cellsPerRowBox->setValue(chart.cellsPerRow);
+    m_outlineCheck->setChecked(chart.outline);
+    m_strokeNamesCheck->setChecked(chart.strokeNames);
+    m_pictureTypeGroup->setIndex(ChoiceIndex(PictureTypes, settings.pictureType));
+    m_resolutionGroup->setIndex(ChoiceIndex(Resolutions, settings.resolution));
+    PracticePanel::Choices practice = m_practicePanel->choices();
+    practice.leniency = settings.leniency;
+    practice.guide = settings.guide;
+    m_practicePanel->takeChoices(practice);
+    m_controller->query();
 }
 
 SweepSpeed StrokeTab::sweepSpeed() const

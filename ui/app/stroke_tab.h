@@ -24,6 +24,19 @@ class SelectionKeepingEdit;
 class StrokeQueryController;
 class VoiceButton;
 
+// Everything the user sets in "学汉字笔顺", as the controls show it: what the
+// settings remembered between runs are made of. Default-constructed, the
+// controls' first state.
+struct StrokeTabSettings {
+    QueryType queryType = QueryType::Chart;
+    SweepSpeed speed = DefaultSweepSpeed;
+    StrokeChartSettings chart;
+    PictureType pictureType = DefaultPictureType;
+    Resolution resolution = DefaultResolution;
+    Leniency leniency = DefaultLeniency; // "要求" of 书写练习
+    bool guide = false;                  // its "描红"
+};
+
 // "学汉字笔顺": the input box, the settings and the display, and the
 // controller that picks a character and hands it to one of the views. Its
 // controls are its own; tests find them by their object names.
@@ -38,6 +51,9 @@ public:
     // The chart settings with "图片类型" and "分辨率dpi", for a picture file.
     PictureRequest readPictureRequest() const;
     SweepSpeed sweepSpeed() const override;
+    // All the tab's settings, gathered from the controls, and shown in them.
+    StrokeTabSettings settings() const;
+    void applySettings(const StrokeTabSettings &settings);
     // Grid, gaps, colours, split mode and outline: the look every view shares.
     StrokeChartSettings lookSettings() const override;
     QueryType chosenQueryType() const override { return queryType(); }
@@ -67,6 +83,8 @@ signals:
     void fullScreenRequested(const QString &text, int position);
     void batchExportRequested();
     void aboutRequested();
+    // "恢复默认设置".
+    void defaultsRequested();
     // A word of 组词 chosen from the "组词" button's menu, for the copybook's text.
     void wordChosen(const QString &word);
 
@@ -138,6 +156,7 @@ private:
     QPushButton *m_fullScreenButton;
     QPushButton *m_batchExportButton;
     QPushButton *m_aboutButton;
+    QPushButton *m_defaultsButton; // "恢复默认设置"
     QWidget *m_displayPanel;
     QScrollArea *m_displayScroll;
     DisplayImage *m_display;

@@ -15,10 +15,10 @@ class PracticePanel;
 // line's animate --mode has two of them (AnimationModes).
 enum class QueryType { Chart, Animation, StrokeByStroke, Practice };
 inline constexpr Choice<QueryType> QueryTypes[] = {
-    {QueryType::Chart, QT_TRANSLATE_NOOP("Choices", "查询笔顺"), nullptr},
-    {QueryType::Animation, QT_TRANSLATE_NOOP("Choices", "动画演示"), nullptr},
-    {QueryType::StrokeByStroke, QT_TRANSLATE_NOOP("Choices", "逐笔显示"), nullptr},
-    {QueryType::Practice, QT_TRANSLATE_NOOP("Choices", "书写练习"), nullptr},
+    {QueryType::Chart, QT_TRANSLATE_NOOP("Choices", "查询笔顺"), "chart"},
+    {QueryType::Animation, QT_TRANSLATE_NOOP("Choices", "动画演示"), "animation"},
+    {QueryType::StrokeByStroke, QT_TRANSLATE_NOOP("Choices", "逐笔显示"), "steps"},
+    {QueryType::Practice, QT_TRANSLATE_NOOP("Choices", "书写练习"), "practice"},
 };
 
 // What a window showing the stroke views (the stroke-order tab, the

@@ -201,6 +201,13 @@ void CopybookTab::nameControls()
                  {m_cardCountList, "cardCountList"}});
 }
 
+void CopybookTab::showMistakes(const QString &characters)
+{
+    m_textBox->setText(characters);
+    m_pinyinCheck->setChecked(true);
+    m_orderRowCheck->setChecked(true);
+}
+
 void CopybookTab::addWord(const QString &word)
 {
     const QString text = m_textBox->text();
@@ -335,6 +342,31 @@ CopybookSettings CopybookTab::readSettings() const
     if (settings.nameLine)
         settings.title = m_titleBox->text();
     return settings;
+}
+
+void CopybookTab::applySettings(const CopybookSettings &settings)
+{
+    m_rowsPerCharacterList->setCurrentIndex(settings.rowsPerCharacter - 1);
+    m_tracingRowsList->setCurrentIndex(settings.tracingRows);
+    m_frameKindList->setCurrentIndex(ChoiceIndex(FrameKinds, settings.frameKind));
+    m_frameLineStyleList->setCurrentIndex(ChoiceIndex(FrameLineStyles, settings.frameLineStyle));
+    for (int index = 0; index < m_fontList->count(); ++index)
+        if (m_fontList->family(index) == settings.systemFamily)
+            m_fontList->setCurrentIndex(index);
+    m_horizontalOffsetField->setText(QString::number(settings.offsetX));
+    m_verticalOffsetField->setText(QString::number(settings.offsetY));
+    m_modelColourPanel->setColour(settings.modelColour);
+    m_tracingColourPanel->setColour(settings.tracingColour);
+    m_frameColourPanel->setColour(settings.frameColour);
+    m_modelCheck->setChecked(settings.model);
+    m_pageNumbersCheck->setChecked(settings.pageNumbers);
+    m_pinyinCheck->setChecked(settings.pinyin);
+    m_orderRowCheck->setChecked(settings.orderRow);
+    m_strokeNamesCheck->setChecked(settings.strokeNames);
+    m_wordsCheck->setChecked(settings.words);
+    m_nameLineCheck->setChecked(settings.nameLine);
+    m_titleBox->setText(settings.title);
+    refreshPagesAndPreview();
 }
 
 CopybookText CopybookTab::typedText() const

@@ -28,6 +28,9 @@ public:
     // The settings as the controls show them now; the text holds only the
     // characters that can be practised.
     CopybookSettings readSettings() const;
+    // Shows settings in the controls, all but the text (the remembered
+    // settings and "恢复默认设置"); a font not installed here keeps the present one.
+    void applySettings(const CopybookSettings &settings);
     CopybookText typedText() const;
     // The page the preview shows.
     int currentPage() const { return m_pages->page(); }
@@ -38,6 +41,8 @@ public:
     void drawPreview() { m_pages->redraw(); }
     // Adds a word at the end of the text, after a space (词语练习, 听写).
     void addWord(const QString &word);
+    // 错字本: the characters as the text, with the pinyin band and the order row.
+    void showMistakes(const QString &characters);
 
 protected:
     // The first showing draws the sample's first page and counts its pages.

@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "practice/practice_canvas.h"
+#include "practice/practice_log.h"
 #include "practice/practice_reasons.h"
 #include "practice/score_stars.h"
 #include "widgets/control_building.h"
@@ -138,6 +139,8 @@ void PracticePanel::practise(const QString &ch, const StrokeChartSettings &look,
     m_look = look;
     m_speed = speed;
     if (ch != m_character) {
+        if (log() && !m_character.isEmpty() && !m_session.finished())
+            log()->sessionAbandoned(*this);
         const CentreLineTable *lines = ProgramCentreLines();
         m_character = ch;
         const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
@@ -231,6 +234,11 @@ void PracticePanel::strokeDrawn(const StrokeLine &stroke)
     if (m_session.finished())
         return;
     const PracticeSession::Attempt attempt = m_session.submit(stroke);
+    if (log()) {
+        log()->strokeTried(*this, attempt.stroke, attempt.match, stroke);
+        if (m_session.finished())
+            log()->sessionFinished(*this);
+    }
     if (attempt.match.verdict == StrokeVerdict::Accepted) {
         if (m_shownStroke == attempt.stroke)
             m_shownStroke = -1;
@@ -254,6 +262,8 @@ void PracticePanel::showHint(const QString &reason)
     m_session.noteHint();
     // Swept like the animation, so a query meanwhile stops it the same way.
     m_hintStroke = m_session.nextStroke();
+    if (log())
+        log()->strokeHinted(*this, m_hintStroke);
     ++m_hintsGiven;
     m_hintSweep->play(m_canvas,
                       StrokeSweep::oneStroke(m_canvas->picture(), m_context.fonts, m_character,
@@ -278,6 +288,11 @@ void PracticePanel::skipStroke()
         return;
     const int skipped = m_session.nextStroke();
     m_session.skip();
+    if (log()) {
+        log()->strokeSkipped(*this, skipped);
+        if (m_session.finished())
+            log()->sessionFinished(*this);
+    }
     m_shownStroke = -1;
     redraw();
     sayNextStroke(tr("第%1笔跳过了").arg(skipped + 1));
@@ -286,6 +301,8 @@ void PracticePanel::skipStroke()
 
 void PracticePanel::startAgain()
 {
+    if (log() && !m_session.finished())
+        log()->sessionAbandoned(*this);
     stopReplay();
     m_session.restart();
     m_shownStroke = -1;
@@ -351,4 +368,11 @@ void PracticePanel::stopReplay()
     m_replayMiss = -1;
     if (wasReplaying && m_session.finished())
         showReview();
+}
+
+PracticeMode PracticePanel::recordedMode() const
+{
+    if (m_recordedMode)
+        return *m_recordedMode;
+    return m_guideBox->isChecked() ? PracticeMode::Trace : PracticeMode::FromMemory;
 }

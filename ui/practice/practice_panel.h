@@ -3,12 +3,15 @@
 #include "app/app_context.h"
 #include "app/sweep_player.h"
 #include "practice/practice_session.h"
+#include "record/session_grade.h"
 #include "strokes/stroke_chart.h"
 
 #include <QSet>
 #include <QWidget>
+#include <optional>
 
 class PracticeCanvas;
+class PracticeLog;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -51,6 +54,10 @@ public:
     // A hint is being swept; stopHint() ends it where it is.
     bool hintRunning() const { return m_hintSweep->running(); }
     void stopHint() { m_hintSweep->stop(); }
+    // How the session counts in the record: traced while "描红" is on,
+    // otherwise from memory, unless a mode is set here (听写).
+    void setRecordedMode(std::optional<PracticeMode> mode) { m_recordedMode = mode; }
+    PracticeMode recordedMode() const;
 
 signals:
     // "下一个": the user moves on to the next character of the text.
@@ -74,6 +81,8 @@ private:
     void say(const QString &text);
     void sayNextStroke(const QString &before);
     void updateControls();
+    // Where each step of the sessions is told: the context's log, when there is one.
+    PracticeLog *log() const { return m_context.practiceLog; }
     void showReview();
     void replayStrokeAt(QPointF design);
     void replayNextMiss();
@@ -84,6 +93,7 @@ private:
     void setGuideForNewCharacter();
 
     AppContext &m_context;
+    std::optional<PracticeMode> m_recordedMode;
     PracticeSession m_session;
     QString m_character;
     StrokeChartSettings m_look;

@@ -12,6 +12,7 @@ public:
 
     // The page's controls, built now if they are not yet.
     QWidget *content();
+    bool built() const { return m_content != nullptr; }
 
 protected:
     void showEvent(QShowEvent *event) override;

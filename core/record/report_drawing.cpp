@@ -1,0 +1,76 @@
+#include "record/report_drawing.h"
+
+#include <QPainter>
+
+namespace {
+
+QString missList(const QList<QPair<QString, int>> &counts)
+{
+    QStringList parts;
+    for (const auto &[name, count] : counts)
+        parts.append(QStringLiteral("%1 %2 次").arg(name).arg(count));
+    return parts.isEmpty() ? QStringLiteral("（没有）") : parts.join(QStringLiteral("，"));
+}
+
+// Minutes per day as bars over the chart's width, the longest day filling its height.
+void drawTimeChart(QPainter &painter, const QRectF &chart, const QList<QPair<QDate, int>> &secondsPerDay,
+                   qreal lineHeight)
+{
+    painter.setPen(QPen(Qt::black, lineHeight / 20));
+    painter.drawLine(chart.bottomLeft(), chart.bottomRight());
+    if (secondsPerDay.isEmpty())
+        return;
+    int longest = 60;
+    for (const auto &day : secondsPerDay)
+        longest = qMax(longest, day.second);
+    const qreal slot = chart.width() / secondsPerDay.size();
+    for (int i = 0; i < secondsPerDay.size(); ++i) {
+        const qreal height = (chart.height() - lineHeight) * secondsPerDay.at(i).second / longest;
+        painter.fillRect(QRectF(chart.left() + i * slot + slot * 0.15, chart.bottom() - height, slot * 0.7, height),
+                         QColor(0x2e, 0x7d, 0x32));
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(chart.left(), chart.top(), chart.width(), lineHeight), Qt::AlignRight,
+                     QStringLiteral("最多 %1 分钟").arg((longest + 59) / 60));
+}
+
+} // namespace
+
+void DrawLearnerReport(QPainter &painter, const QRectF &area, const QString &learner, const LearnerReport &report)
+{
+    painter.save();
+    painter.fillRect(area, Qt::white);
+    const qreal line = area.height() / 24;
+    QFont font = painter.font();
+    font.setPixelSize(qMax(1, qRound(line * 0.6)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const qreal margin = line;
+    qreal y = area.top() + margin;
+    auto text = [&](const QString &words) {
+        painter.drawText(QRectF(area.left() + margin, y, area.width() - 2 * margin, line),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, words);
+        y += line;
+    };
+    QFont title = font;
+    title.setPixelSize(qMax(1, qRound(line * 0.9)));
+    title.setBold(true);
+    painter.setFont(title);
+    text(QStringLiteral("学习报告：%1").arg(learner));
+    painter.setFont(font);
+    y += line / 2;
+    text(QStringLiteral("学过的字：%1　已学会：%2").arg(report.charactersMet).arg(report.learned.size()));
+    text(QStringLiteral("今天要复习：%1　本周要复习：%2").arg(report.dueToday).arg(report.dueThisWeek));
+    text(report.retention30 ? QStringLiteral("近30天默写 %1 次，记住了 %2%")
+                                  .arg(report.reviews30)
+                                  .arg(qRound(*report.retention30 * 100))
+                            : QStringLiteral("近30天没有默写"));
+    y += line / 2;
+    text(QStringLiteral("每天练习时间（近%1天）").arg(report.secondsPerDay.size()));
+    const QRectF chart(area.left() + margin, y, area.width() - 2 * margin, line * 8);
+    drawTimeChart(painter, chart, report.secondsPerDay, line);
+    y = chart.bottom() + line;
+    text(QStringLiteral("写错最多的字：") + missList(report.mostMissedCharacters));
+    text(QStringLiteral("写错最多的笔画：") + missList(report.mostMissedStrokes));
+    painter.restore();
+}

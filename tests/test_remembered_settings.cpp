@@ -1,0 +1,346 @@
+#include "app/app_context.h"
+#include "app/application_setup.h"
+#include "app/main_window.h"
+#include "app/remembered_settings.h"
+#include "app/stroke_tab.h"
+#include "copybook/copybook_tab.h"
+#include "widgets/font_list.h"
+#include "widgets/tab_page_on_first_use.h"
+#include "tests/control_lookup.h"
+#include "tests/modal_watcher.h"
+#include "tests/test_programs.h"
+#include "tests/test_support.h"
+#include "widgets/colour_panel.h"
+#include "widgets/number_box.h"
+#include "widgets/radio_group.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+// Where the window keeps its settings: under the test program's own folder (tests/test_main.cpp).
+QString SettingsFileName()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("qinghe"), QStringLiteral("qinghe"))
+        .fileName();
+}
+
+void WriteSettingsFile(const QByteArray &contents)
+{
+    QFile file(SettingsFileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+// Every field of the tab's settings, as the file writes it, so that a
+// difference names the setting.
+QStringList Described(const StrokeTabSettings &s)
+{
+    const StrokeChartSettings &c = s.chart;
+    return {QStringLiteral("query ") + ChoiceWord(QueryTypes, s.queryType),
+            QStringLiteral("speed ") + ChoiceWord(SweepSpeeds, s.speed),
+            QStringLiteral("split ") + ChoiceWord(SplitModes, c.splitMode),
+            QStringLiteral("colours %1 %2 %3").arg(c.mainColour.hexName(), c.tracingColour.hexName(), c.frameColour.hexName()),
+            QStringLiteral("frame ") + ChoiceWord(FrameKinds, c.frameKind) + QLatin1Char(' ')
+                + ChoiceWord(FrameLineStyles, c.frameLineStyle),
+            QStringLiteral("gaps %1 %2").arg(c.horizontalGap).arg(c.verticalGap),
+            QStringLiteral("size %1 per row %2").arg(c.characterSize).arg(c.cellsPerRow),
+            QStringLiteral("outline %1 names %2").arg(c.outline).arg(c.strokeNames),
+            QStringLiteral("picture ") + ChoiceWord(PictureTypes, s.pictureType) + QLatin1Char(' ')
+                + ChoiceWord(Resolutions, s.resolution),
+            QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency) + QStringLiteral(" guide %1").arg(s.guide)};
+}
+
+// The copybook's settings the file keeps, each named.
+QStringList Described(const CopybookSettings &s)
+{
+    return {QStringLiteral("rows %1 tracing %2").arg(s.rowsPerCharacter).arg(s.tracingRows),
+            QStringLiteral("frame ") + ChoiceWord(FrameKinds, s.frameKind) + QLatin1Char(' ')
+                + ChoiceWord(FrameLineStyles, s.frameLineStyle),
+            QStringLiteral("font '%1' at %2,%3").arg(s.systemFamily).arg(s.offsetX).arg(s.offsetY),
+            QStringLiteral("colours %1 %2 %3").arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.frameColour.hexName()),
+            QStringLiteral("model %1 page numbers %2").arg(s.model).arg(s.pageNumbers),
+            QStringLiteral("pinyin %1 order %2 names %3 words %4").arg(s.pinyin).arg(s.orderRow).arg(s.strokeNames).arg(s.words),
+            QStringLiteral("name line %1 title '%2'").arg(s.nameLine).arg(s.title)};
+}
+
+CopybookTab *CopybookOf(const MainWindow &window)
+{
+    return ContentOf<CopybookTab>(Find<TabPageOnFirstUse>(window, "copybookPage"));
+}
+
+StrokeTabSettings SettingsOf(const MainWindow &window)
+{
+    return Find<StrokeTab>(window, "strokeTab")->settings();
+}
+
+// Every stroke-tab setting away from its default, through the controls.
+void ChangeEveryControl(const MainWindow &window)
+{
+    Find<RadioGroup>(window, "queryTypeGroup")->setIndex(ChoiceIndex(QueryTypes, QueryType::StrokeByStroke));
+    Find<RadioGroup>(window, "speedGroup")->setIndex(ChoiceIndex(SweepSpeeds, SweepSpeed::Fast));
+    Find<RadioGroup>(window, "splitModeGroup")->setIndex(ChoiceIndex(SplitModes, SplitMode::Trace));
+    Find<ColourPanel>(window, "characterColourPanel")->setColour(RgbColour(0x123456));
+    Find<ColourPanel>(window, "tracingColourPanel")->setColour(RgbColour(0xFFEEDD));
+    Find<ColourPanel>(window, "frameColourPanel")->setColour(RgbColour(0x00FF00));
+    Find<QComboBox>(window, "frameKindList")->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::RiceGrid));
+    Find<QComboBox>(window, "frameLineStyleList")->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllDashed));
+    Find<QComboBox>(window, "horizontalGapList")->setCurrentIndex(3);
+    Find<QComboBox>(window, "verticalGapList")->setCurrentIndex(0);
+    Find<NumberBox>(window, "characterSizeBox")->setValue(120);
+    Find<NumberBox>(window, "cellsPerRowBox")->setValue(5);
+    Find<QCheckBox>(window, "outlineCheck")->setChecked(true);
+    Find<QCheckBox>(window, "strokeNamesCheck")->setChecked(true);
+    Find<RadioGroup>(window, "pictureTypeGroup")->setIndex(ChoiceIndex(PictureTypes, PictureType::Png));
+    Find<RadioGroup>(window, "resolutionGroup")->setIndex(ChoiceIndex(Resolutions, Resolution::Dpi600));
+    Find<QComboBox>(window, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));
+    Find<QCheckBox>(window, "guideBox")->setChecked(true);
+}
+
+// Every copybook setting the file keeps away from its default.
+void ChangeEveryCopybookControl(const CopybookTab &tab)
+{
+    Find<QComboBox>(tab, "rowsPerCharacterList")->setCurrentIndex(4);
+    Find<QComboBox>(tab, "tracingRowsList")->setCurrentIndex(3);
+    Find<QComboBox>(tab, "frameKindList")->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::None));
+    Find<QComboBox>(tab, "frameLineStyleList")->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllSolid));
+    auto *fonts = Find<FontList>(tab, "fontList");
+    if (fonts->count() > 1)
+        fonts->setCurrentIndex(1);
+    Find<QLineEdit>(tab, "horizontalOffsetField")->setText(QStringLiteral("-2.5"));
+    Find<QLineEdit>(tab, "verticalOffsetField")->setText(QStringLiteral("4"));
+    Find<ColourPanel>(tab, "modelColourPanel")->setColour(RgbColour(0x0000FF));
+    Find<ColourPanel>(tab, "tracingColourPanel")->setColour(RgbColour(0xFF8080));
+    Find<ColourPanel>(tab, "frameColourPanel")->setColour(RgbColour(0x008000));
+    Find<QCheckBox>(tab, "modelCheck")->setChecked(false);
+    Find<QCheckBox>(tab, "pageNumbersCheck")->setChecked(false);
+    Find<QCheckBox>(tab, "pinyinCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "orderRowCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "strokeNamesCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "wordsCheck")->setChecked(true);
+    Find<QCheckBox>(tab, "nameLineCheck")->setChecked(true);
+    Find<QLineEdit>(tab, "titleBox")->setText(QStringLiteral("第一单元 生字"));
+}
+
+} // namespace
+
+class TestRememberedSettings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppContext> context;
+
+private slots:
+    void initTestCase()
+    {
+        UseChineseLocale();
+        QVERIFY(ConfigureApplication(*qApp));
+        context = std::make_unique<AppContext>(
+            AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
+        // Never the user's own settings file.
+        QVERIFY(QStandardPaths::isTestModeEnabled());
+        QVERIFY(!SettingsFileName().startsWith(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)));
+    }
+
+    // Each test starts as at the very first run.
+    void init() { QFile::remove(SettingsFileName()); }
+
+    void firstRunShowsTheDefaults()
+    {
+        MainWindow window(*context);
+        QCOMPARE(Described(SettingsOf(window)), Described(StrokeTabSettings()));
+        QCOMPARE(Find<QTabWidget>(window, "tabs")->currentIndex(), 0);
+    }
+
+    void everySettingTheTabAndTheWindowSurviveARestart()
+    {
+        StrokeTabSettings changed;
+        {
+            MainWindow window(*context);
+            ChangeEveryControl(window);
+            changed = SettingsOf(window);
+            Find<QTabWidget>(window, "tabs")->setCurrentIndex(2);
+            window.resize(1100, 700);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+        }
+        const QStringList before = Described(changed);
+        for (const QString &line : Described(StrokeTabSettings()))
+            QVERIFY2(!before.contains(line), qPrintable(QStringLiteral("not changed by the test: ") + line));
+
+        MainWindow again(*context);
+        QCOMPARE(Described(SettingsOf(again)), before);
+        QCOMPARE(Find<QTabWidget>(again, "tabs")->currentIndex(), 2);
+        QCOMPARE(again.size(), QSize(1100, 700));
+        // Kept as the command line's words, never as places in a list.
+        const QSettings file(SettingsFileName(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("strokes/frame")).toString(), QStringLiteral("mi"));
+        QCOMPARE(file.value(QStringLiteral("strokes/speed")).toString(), QStringLiteral("fast"));
+        QCOMPARE(file.value(QStringLiteral("strokes/colour")).toString(), QStringLiteral("123456"));
+        QCOMPARE(file.value(QStringLiteral("window/tab")).toString(), QStringLiteral("copybook"));
+    }
+
+    void theCopybooksSettingsSurviveARestart()
+    {
+        CopybookSettings changed;
+        bool fontsToChoose = false; // the system has a font besides the program's own
+        {
+            MainWindow window(*context);
+            fontsToChoose = Find<FontList>(*CopybookOf(window), "fontList")->count() > 1;
+            ChangeEveryCopybookControl(*CopybookOf(window));
+            changed = CopybookOf(window)->readSettings();
+            window.close();
+        }
+        const QStringList before = Described(changed);
+        const QStringList defaults = Described(CopybookSettings());
+        for (int line = 0; line < before.size(); ++line)
+            if (line != 2 || fontsToChoose)
+                QVERIFY2(before[line] != defaults[line], qPrintable(QStringLiteral("not changed by the test: ") + before[line]));
+        {
+            // A run that never opens the tab keeps what was remembered.
+            MainWindow untouched(*context);
+            untouched.close();
+        }
+        MainWindow again(*context);
+        QCOMPARE(Described(CopybookOf(again)->readSettings()), before);
+        const QSettings file(SettingsFileName(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("copybook/frame")).toString(), QStringLiteral("none"));
+        QCOMPARE(file.value(QStringLiteral("copybook/title")).toString(), QStringLiteral("第一单元 生字"));
+    }
+
+    void copybookValuesOutOfRangeFallBack()
+    {
+        {
+            QSettings file(SettingsFileName(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("format"), QStringLiteral("qinghe-settings-1"));
+            file.setValue(QStringLiteral("copybook/rows"), QStringLiteral("16"));
+            file.setValue(QStringLiteral("copybook/tracingRows"), QStringLiteral("-1"));
+            file.setValue(QStringLiteral("copybook/offsetX"), QStringLiteral("31"));
+            file.setValue(QStringLiteral("copybook/offsetY"), QStringLiteral("nan"));
+            file.setValue(QStringLiteral("copybook/frame"), QStringLiteral("9"));
+            file.setValue(QStringLiteral("copybook/model"), QStringLiteral("1"));
+            file.setValue(QStringLiteral("copybook/font"), QStringLiteral("No Such Font Family"));
+            file.setValue(QStringLiteral("copybook/title"), QString(150, QChar(0x5B57)));
+        }
+        const CopybookSettings read = RememberedSettings().copybookTab();
+        QCOMPARE(read.title.size(), MaxTitleLength);
+        MainWindow window(*context);
+        CopybookSettings expected;
+        QCOMPARE(Described(CopybookOf(window)->readSettings()), Described(expected));
+    }
+
+    void valuesOutOfRangeOrNotUnderstoodFallBackToTheirDefaults_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("size too large") << "strokes/size" << "5000";
+        QTest::newRow("size zero") << "strokes/size" << "0";
+        QTest::newRow("per row not a number") << "strokes/perRow" << "eight";
+        QTest::newRow("gap below zero") << "strokes/hgap" << "-1";
+        QTest::newRow("gap too wide") << "strokes/vgap" << "11";
+        QTest::newRow("unknown speed") << "strokes/speed" << "warp";
+        QTest::newRow("a list's place, not its word") << "strokes/frame" << "2";
+        QTest::newRow("colour not hexadecimal") << "strokes/colour" << "zz0000";
+        QTest::newRow("colour too long") << "strokes/frameColour" << "1234567";
+        QTest::newRow("flag neither true nor false") << "strokes/outline" << "maybe";
+        QTest::newRow("unknown leniency") << "practice/leniency" << "lax";
+        QTest::newRow("unknown tab") << "window/tab" << "settings";
+        QTest::newRow("geometry garbage") << "window/geometry" << "bm90IGEgZ2VvbWV0cnk=";
+    }
+
+    void valuesOutOfRangeOrNotUnderstoodFallBackToTheirDefaults()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        {
+            QSettings file(SettingsFileName(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("format"), QStringLiteral("qinghe-settings-1"));
+            file.setValue(QStringLiteral("strokes/perRow"), QStringLiteral("3")); // a good value beside it is kept
+            file.setValue(key, value);
+        }
+        StrokeTabSettings expected;
+        if (key != QLatin1String("strokes/perRow"))
+            expected.chart.cellsPerRow = 3;
+        const RememberedSettings remembered;
+        QVERIFY(remembered.problem().isEmpty());
+        QCOMPARE(Described(remembered.strokeTab()), Described(expected));
+
+        MainWindow window(*context);
+        QCOMPARE(Described(SettingsOf(window)), Described(expected));
+        QCOMPARE(Find<QTabWidget>(window, "tabs")->currentIndex(), 0);
+        QCOMPARE(window.size(), QSize(994, 572));
+    }
+
+    void aDamagedOrForeignFileIsIgnoredWithANote_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80\x81=\n", 14);
+        QTest::newRow("another program's settings") << QByteArray("[strokes]\nsize=120\nspeed=fast\n");
+        QTest::newRow("a later format") << QByteArray("[General]\nformat=qinghe-settings-9\n[strokes]\nsize=120\n");
+        QTest::newRow("a lone bracket") << QByteArray("[");
+    }
+
+    void aDamagedOrForeignFileIsIgnoredWithANote()
+    {
+        QFETCH(QByteArray, contents);
+        WriteSettingsFile(contents);
+        {
+            const RememberedSettings remembered;
+            QVERIFY(!remembered.problem().isEmpty());
+            QVERIFY(!remembered.problem().contains(QLatin1Char('\n')));
+            QVERIFY2(remembered.problem().contains(SettingsFileName()), qPrintable(remembered.problem()));
+            QCOMPARE(Described(remembered.strokeTab()), Described(StrokeTabSettings()));
+        }
+        {
+            MainWindow window(*context);
+            QCOMPARE(Described(SettingsOf(window)), Described(StrokeTabSettings()));
+            Find<NumberBox>(window, "cellsPerRowBox")->setValue(4);
+            window.close();
+        }
+        // The file is then replaced by one of this program's own, read at the next start.
+        const RememberedSettings rewritten;
+        QVERIFY2(rewritten.problem().isEmpty(), qPrintable(rewritten.problem()));
+        QCOMPARE(rewritten.strokeTab().chart.cellsPerRow, 4);
+        QCOMPARE(rewritten.strokeTab().chart.characterSize, StrokeChartSettings().characterSize);
+    }
+
+    void restoringTheDefaultsResetsEveryControlAndTheFile()
+    {
+        {
+            MainWindow window(*context);
+            ChangeEveryControl(window);
+            ChangeEveryCopybookControl(*CopybookOf(window));
+            window.resize(1200, 720);
+            auto *button = Find<QPushButton>(window, "defaultsButton");
+            QCOMPARE(button->text(), QStringLiteral("恢复默认设置"));
+            {
+                // Cancel changes nothing.
+                ModalWatcher cancel([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->reject(); });
+                button->click();
+                QCOMPARE(cancel.texts.size(), 1);
+            }
+            const StrokeTabSettings kept = SettingsOf(window);
+            QVERIFY(Described(kept) != Described(StrokeTabSettings()));
+            ModalWatcher confirm;
+            button->click();
+            QCOMPARE(confirm.texts.size(), 1);
+            QCOMPARE(Described(SettingsOf(window)), Described(StrokeTabSettings()));
+            QCOMPARE(Described(CopybookOf(window)->readSettings()), Described(CopybookSettings()));
+            QCOMPARE(window.size(), QSize(994, 572));
+            window.close();
+        }
+        MainWindow again(*context);
+        QCOMPARE(Described(SettingsOf(again)), Described(StrokeTabSettings()));
+        QCOMPARE(Described(CopybookOf(again)->readSettings()), Described(CopybookSettings()));
+    }
+};
+
+QINGHE_TEST(test_remembered_settings, TestRememberedSettings, TestApplication::Widgets)
+#include "test_remembered_settings.moc"

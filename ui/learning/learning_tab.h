@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "learning/dictation_run.h"
+#include "record/learning_record.h"
+
+#include <QWidget>
+#include <memory>
+
+class PracticePanel;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class ReportWindow;
+class SessionRecorder;
+
+// "学习记录": the learners (one click makes one current, and every 书写练习
+// session of theirs is recorded), the lessons their new characters come
+// from, 今日复习 and 听写 in a practice cell of its own, the 学习报告, and the
+// 错字本 (made in the copybook tab). The record
+// is opened when the tab is first shown, so that a start without learners
+// asks nothing and costs nothing; until a learner is chosen nothing is
+// recorded.
+class LearningTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit LearningTab(AppContext &context, QWidget *parent = nullptr);
+    ~LearningTab() override;
+
+signals:
+    // The learner now recorded, empty for none.
+    void currentLearnerChanged(const QString &learner);
+    // "错字本": a copybook of these characters, the learner's most missed.
+    void mistakesCopybookRequested(const QString &characters);
+
+private:
+    void buildControls();
+    void layOutControls();
+    void connectControls();
+    void openRecord();
+    void say(const QString &text);
+    bool check(bool done);
+    void showLearners();
+    void showLessons();
+    void chooseLearner();
+    void addLearner();
+    void renameLearner();
+    void removeLearner();
+    void restoreLearner();
+    void addLesson();
+    void importLessons();
+    void chosenLessonsChanged();
+    void newPerDayChanged(int count);
+    void startReview();
+    void showNextInQueue();
+    void reviewRecorded();
+    void practiseInCell(const QString &character);
+    void startDictation(const QStringList &words);
+    void dictateLesson();
+    void showDictation();
+    void dictationRecorded();
+    void showReport();
+    void makeMistakesCopybook();
+
+    AppContext &m_context;
+    std::unique_ptr<LearningRecord> m_record;
+    SessionRecorder *m_recorder;
+    // What the practice cell of the tab is doing.
+    enum class Exercise { None, Review, Dictation };
+    Exercise m_exercise = Exercise::None;
+    QList<QueueEntry> m_queue;
+    DictationRun m_dictation;
+    bool m_showing = false;  // the lists being filled: their signals are not the user's
+
+    QLabel *m_recordLine;
+    QListWidget *m_learnerList;
+    QLineEdit *m_nameEdit;
+    QLineEdit *m_classEdit;
+    QPushButton *m_addLearnerButton;
+    QPushButton *m_renameButton;
+    QPushButton *m_removeButton;
+    QPushButton *m_restoreButton;
+    QListWidget *m_lessonList;
+    QLineEdit *m_lessonTitleEdit;
+    QPlainTextEdit *m_lessonTextEdit;
+    QPushButton *m_addLessonButton;
+    QPushButton *m_importButton;
+    QSpinBox *m_newPerDayBox;
+    QPushButton *m_reviewButton;
+    QPushButton *m_reportButton;
+    QPushButton *m_mistakesButton;       // "错字本"
+    QPushButton *m_dictationButton;      // "听写" of the lesson selected
+    QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
+    QLabel *m_promptLine;
+    QLabel *m_queueLine;
+    PracticePanel *m_reviewPanel;
+    ReportWindow *m_reportWindow;
+};
