@@ -16,8 +16,8 @@
 // "页面类型" of the "汉字字帖" tab: the practice sheet, or the cards.
 enum class CopybookPageKind { Sheet, Cards };
 inline constexpr Choice<CopybookPageKind> CopybookPageKinds[] = {
-    {CopybookPageKind::Sheet, QT_TRANSLATE_NOOP("Choices", "字帖"), nullptr},
-    {CopybookPageKind::Cards, QT_TRANSLATE_NOOP("Choices", "生字卡"), nullptr},
+    {CopybookPageKind::Sheet, QT_TRANSLATE_NOOP("Choices", "字帖"), "sheet"},
+    {CopybookPageKind::Cards, QT_TRANSLATE_NOOP("Choices", "生字卡"), "cards"},
 };
 
 // "每页张数": cards on an A4 page; the command line's --cards-per-page.
