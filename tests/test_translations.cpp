@@ -85,8 +85,7 @@ private slots:
         QCOMPARE(tabCaptions(window), (QStringList{QStringLiteral("Stroke order"), QStringLiteral("Pinyin"),
                                                    QStringLiteral("Chinese copybook"),
                                                    QStringLiteral("Letter/digit copybook"),
-                                                   // the learning tab is not translated yet
-                                                   QStringLiteral("学习记录")}));
+                                                   QStringLiteral("Learning record")}));
         const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         QCOMPARE(ui.queryButton->text(), QStringLiteral("Look up"));
         QCOMPARE(ui.strokeNamesCheck->text(), QStringLiteral("Show stroke names"));

@@ -108,6 +108,14 @@ The first: %1</translation>
         <source>通用规范汉字（%1个）</source>
         <translation>Table of General Standard Chinese Characters (%1)</translation>
     </message>
+    <message>
+        <source>批量导出</source>
+        <translation>Export many</translation>
+    </message>
+    <message>
+        <source>批量导出正在进行，确定要停止吗？</source>
+        <translation>An export is still running. Stop it?</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -251,6 +259,18 @@ The first: %1</translation>
         <source>生字卡</source>
         <translation>Character cards</translation>
     </message>
+    <message>
+        <source>整页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>页宽</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
 </context>
 <context>
     <name>CopybookPageView</name>
@@ -289,18 +309,6 @@ The first: %1</translation>
     <message>
         <source>打印字帖（Ctrl+P）</source>
         <translation>Print the copybook (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>整页</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>页宽</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
     </message>
     <message>
         <source>预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）</source>
@@ -452,6 +460,18 @@ The first: %1</translation>
     <message>
         <source>把每一页保存为图片（Ctrl+S）</source>
         <translation>Save every page as a picture (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>A4整版</source>
+        <translation>Whole A4 page</translation>
+    </message>
+    <message>
+        <source>A4两版</source>
+        <translation>Two on A4</translation>
+    </message>
+    <message>
+        <source>A4三版</source>
+        <translation>Three on A4</translation>
     </message>
 </context>
 <context>
@@ -748,6 +768,66 @@ The first: %1</translation>
         <source>第%1笔这样写，照着写一遍</source>
         <translation>Stroke %1 is written like this: now write it</translation>
     </message>
+    <message>
+        <source>组词：%1</source>
+        <translation>Words: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 次</source>
+        <translation>%1 (%2×)</translation>
+    </message>
+    <message>
+        <source>（没有）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>最多 %1 分钟</source>
+        <translation>Up to %1 min</translation>
+    </message>
+    <message>
+        <source>学习报告：%1</source>
+        <translation>Learning report: %1</translation>
+    </message>
+    <message>
+        <source>学过的字：%1&#x3000;已学会：%2</source>
+        <translation>Characters met: %1    Learned: %2</translation>
+    </message>
+    <message>
+        <source>今天要复习：%1&#x3000;本周要复习：%2</source>
+        <translation>To review today: %1    This week: %2</translation>
+    </message>
+    <message>
+        <source>近30天默写 %1 次，记住了 %2%</source>
+        <translation>Last 30 days: %1 written from memory, %2% remembered</translation>
+    </message>
+    <message>
+        <source>近30天没有默写</source>
+        <translation>Nothing written from memory in the last 30 days</translation>
+    </message>
+    <message>
+        <source>每天练习时间（近%1天）</source>
+        <translation>Practice time per day (last %1 days)</translation>
+    </message>
+    <message>
+        <source>写错最多的字：%1</source>
+        <translation>Most missed characters: %1</translation>
+    </message>
+    <message>
+        <source>写错最多的笔画：%1</source>
+        <translation>Most missed strokes: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderChooser</name>
@@ -796,6 +876,217 @@ The first: %1</translation>
     <message>
         <source>退出全屏（ESC）</source>
         <translation>Leave full screen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningTab</name>
+    <message>
+        <source>名字</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>班级（可不填）</source>
+        <translation>Class (optional)</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>勾选的课文按顺序提供新字</source>
+        <translation>New characters come from the checked lessons, in order</translation>
+    </message>
+    <message>
+        <source>课文题目</source>
+        <translation>Lesson title</translation>
+    </message>
+    <message>
+        <source>课文（可直接粘贴）</source>
+        <translation>Lesson text (paste it here)</translation>
+    </message>
+    <message>
+        <source>添加课文</source>
+        <translation>Add lesson</translation>
+    </message>
+    <message>
+        <source>导入课文…</source>
+        <translation>Import lessons…</translation>
+    </message>
+    <message>
+        <source>UTF-8 文本文件，每行“题目&lt;Tab&gt;课文”</source>
+        <translation>A UTF-8 text file, one “title&lt;Tab&gt;text” per line</translation>
+    </message>
+    <message>
+        <source>今日复习</source>
+        <translation>Today’s review</translation>
+    </message>
+    <message>
+        <source>学习报告</source>
+        <translation>Learning report</translation>
+    </message>
+    <message>
+        <source>听写</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>错字本</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>写错最多的字做成字帖，带拼音和笔顺</source>
+        <translation>A copybook of the most missed characters, with pinyin and stroke order</translation>
+    </message>
+    <message>
+        <source>听写选中的课文里的词</source>
+        <translation>Dictate the words of the selected lesson</translation>
+    </message>
+    <message>
+        <source>再写写错的词</source>
+        <translation>Write the missed words again</translation>
+    </message>
+    <message>
+        <source>学习者</source>
+        <translation>Learners</translation>
+    </message>
+    <message>
+        <source>每天新字</source>
+        <translation>New characters a day</translation>
+    </message>
+    <message>
+        <source>课文</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>学习记录</source>
+        <translation>Learning record</translation>
+    </message>
+    <message>
+        <source>留下这个文件，另建新的记录</source>
+        <translation>Keep this file and start a new record</translation>
+    </message>
+    <message>
+        <source>只读打开</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>不记录</source>
+        <translation>Don’t record</translation>
+    </message>
+    <message>
+        <source>没有学习记录：练习照常进行，但不记录。</source>
+        <translation>No learning record: practice works as usual but is not recorded.</translation>
+    </message>
+    <message>
+        <source>学习记录：%1%2</source>
+        <translation>Learning record: %1%2</translation>
+    </message>
+    <message>
+        <source>（只读）</source>
+        <translation> (read-only)</translation>
+    </message>
+    <message>
+        <source>（不记录）</source>
+        <translation>(Don’t record)</translation>
+    </message>
+    <message>
+        <source>不记录练习</source>
+        <translation>Practice is not recorded</translation>
+    </message>
+    <message>
+        <source>移除学习者</source>
+        <translation>Remove learner</translation>
+    </message>
+    <message>
+        <source>移除 %1？记录仍然保留，可以用“恢复”找回。</source>
+        <translation>Remove %1? The record is kept and can be brought back with “Restore”.</translation>
+    </message>
+    <message>
+        <source>先导出再移除…</source>
+        <translation>Export first, then remove…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出学习记录</source>
+        <translation>Export learning record</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>没有移除的学习者。</source>
+        <translation>No learner has been removed.</translation>
+    </message>
+    <message>
+        <source>恢复学习者</source>
+        <translation>Restore learner</translation>
+    </message>
+    <message>
+        <source>导入课文</source>
+        <translation>Import lessons</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt);;所有文件 (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>今天的字都写完了</source>
+        <translation>All of today’s characters are done</translation>
+    </message>
+    <message>
+        <source>今天还剩 %1 个字</source>
+        <translation>Characters left today: %1</translation>
+    </message>
+    <message>
+        <source>请先在课文里选一课。</source>
+        <translation>Select a lesson first.</translation>
+    </message>
+    <message>
+        <source>听写完了</source>
+        <translation>Dictation finished</translation>
+    </message>
+    <message>
+        <source>全对了！</source>
+        <translation>All correct!</translation>
+    </message>
+    <message>
+        <source>听写：第 %1 个词，共 %2 个</source>
+        <translation>Dictation: word %1 of %2</translation>
+    </message>
+    <message>
+        <source>（第 %1 个字）</source>
+        <translation> (character %1)</translation>
+    </message>
+    <message>
+        <source>还没有写错的字。</source>
+        <translation>No characters have been missed yet.</translation>
+    </message>
+    <message>
+        <source>正在记录：%1</source>
+        <translation>Recording: %1</translation>
+    </message>
+    <message>
+        <source>写错的词：%1</source>
+        <translation>Missed words: %1</translation>
     </message>
 </context>
 <context>
@@ -914,12 +1205,28 @@ The first: %1</translation>
         <translation>Letter/digit copybook</translation>
     </message>
     <message>
+        <source>学习记录</source>
+        <translation>Learning record</translation>
+    </message>
+    <message>
+        <source>学习记录·%1</source>
+        <translation>Learning record · %1</translation>
+    </message>
+    <message>
         <source>恢复默认设置</source>
         <translation>Restore default settings</translation>
     </message>
     <message>
         <source>所有设置都将恢复为软件最初的样子，确定吗？</source>
         <translation>All settings will go back to how the program first started. Continue?</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>批量导出正在进行，确定要退出吗？</source>
+        <translation>An export is still running. Quit anyway?</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1412,48 @@ These pages could not be drawn whole:
         <source>第%1笔写错%2次</source>
         <translation>Stroke %1: %2 misses</translation>
     </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>RememberedSettings</name>
+    <message>
+        <source>设置文件已损坏，已改用默认设置：%1</source>
+        <translation>The settings file is damaged; using the default settings instead: %1</translation>
+    </message>
+    <message>
+        <source>设置文件不是本软件的，已改用默认设置：%1</source>
+        <translation>The settings file is not this program’s; using the default settings instead: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>学习报告</source>
+        <translation>Learning report</translation>
+    </message>
+    <message>
+        <source>保存为PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存学习报告</source>
+        <translation>Save learning report</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
 </context>
 <context>
     <name>SaveCommand</name>
@@ -1149,6 +1498,15 @@ These pages could not be drawn whole:
     <message>
         <source>动画</source>
         <translation>Animation</translation>
+    </message>
+</context>
+<context>
+    <name>SessionRecorder</name>
+    <message>
+        <source>%1
+练习照常进行，但不再记录。</source>
+        <translation>%1
+Practice goes on as usual but is no longer recorded.</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1689,14 @@ These pages could not be drawn whole:
     <message>
         <source>使用帮助和软件信息（F1）</source>
         <translation>Help and about the program (F1)</translation>
+    </message>
+    <message>
+        <source>组词</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <source>点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）</source>
+        <translation>Click a word to add it to the end of the “Chinese copybook” text (for practising words or dictation)</translation>
     </message>
     <message>
         <source>恢复默认设置</source>

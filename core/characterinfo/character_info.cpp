@@ -235,7 +235,9 @@ QList<LessonWord> CharacterInfoTable::lessonWords(const CharacterInfo &info) con
 
 QString LessonWordsLine(const CharacterInfo &info)
 {
-    return info.words.isEmpty() ? QString() : QStringLiteral("组词：") + info.words.join(QLatin1Char(' '));
+    return info.words.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("Core", "组词：%1").arg(info.words.join(QLatin1Char(' ')));
 }
 
 QString CharacterLine(const QString &ch, int strokeIndex, bool withStrokeName, const CharacterInText &place)

@@ -11,7 +11,7 @@ QString ReasonInWords(const PracticeSession::Attempt &attempt, const QStringList
         // Which stroke comes first: the one expected.
         const QString name = names.value(attempt.stroke);
         const QString first = QCoreApplication::translate("Core", "笔顺不对，先写第%1笔").arg(attempt.stroke + 1);
-        return name.isEmpty() ? first : first + QStringLiteral("（%1）").arg(name);
+        return name.isEmpty() ? first : QCoreApplication::translate("Core", "%1（%2）").arg(first, name);
     }
     case StrokeVerdict::Position: return QCoreApplication::translate("Core", "位置不对");
     case StrokeVerdict::Short: return QCoreApplication::translate("Core", "这一笔太短了");
@@ -38,5 +38,5 @@ QString HintInWords(int stroke)
 QString MissInWords(const PracticeSession::Attempt &attempt, const QStringList &names)
 {
     const QString reason = ReasonInWords(attempt, names);
-    return attempt.hintDue ? reason + QStringLiteral("，") + HintInWords(attempt.stroke) : reason;
+    return attempt.hintDue ? QCoreApplication::translate("Core", "%1，%2").arg(reason, HintInWords(attempt.stroke)) : reason;
 }

@@ -1,5 +1,6 @@
 #include "record/report_drawing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -8,8 +9,8 @@ QString missList(const QList<QPair<QString, int>> &counts)
 {
     QStringList parts;
     for (const auto &[name, count] : counts)
-        parts.append(QStringLiteral("%1 %2 次").arg(name).arg(count));
-    return parts.isEmpty() ? QStringLiteral("（没有）") : parts.join(QStringLiteral("，"));
+        parts.append(QCoreApplication::translate("Core", "%1 %2 次").arg(name).arg(count));
+    return parts.isEmpty() ? QCoreApplication::translate("Core", "（没有）") : parts.join(QCoreApplication::translate("Core", "，"));
 }
 
 // Minutes per day as bars over the chart's width, the longest day filling its height.
@@ -31,7 +32,7 @@ void drawTimeChart(QPainter &painter, const QRectF &chart, const QList<QPair<QDa
     }
     painter.setPen(Qt::black);
     painter.drawText(QRectF(chart.left(), chart.top(), chart.width(), lineHeight), Qt::AlignRight,
-                     QStringLiteral("最多 %1 分钟").arg((longest + 59) / 60));
+                     QCoreApplication::translate("Core", "最多 %1 分钟").arg((longest + 59) / 60));
 }
 
 } // namespace
@@ -56,21 +57,21 @@ void DrawLearnerReport(QPainter &painter, const QRectF &area, const QString &lea
     title.setPixelSize(qMax(1, qRound(line * 0.9)));
     title.setBold(true);
     painter.setFont(title);
-    text(QStringLiteral("学习报告：%1").arg(learner));
+    text(QCoreApplication::translate("Core", "学习报告：%1").arg(learner));
     painter.setFont(font);
     y += line / 2;
-    text(QStringLiteral("学过的字：%1　已学会：%2").arg(report.charactersMet).arg(report.learned.size()));
-    text(QStringLiteral("今天要复习：%1　本周要复习：%2").arg(report.dueToday).arg(report.dueThisWeek));
-    text(report.retention30 ? QStringLiteral("近30天默写 %1 次，记住了 %2%")
+    text(QCoreApplication::translate("Core", "学过的字：%1　已学会：%2").arg(report.charactersMet).arg(report.learned.size()));
+    text(QCoreApplication::translate("Core", "今天要复习：%1　本周要复习：%2").arg(report.dueToday).arg(report.dueThisWeek));
+    text(report.retention30 ? QCoreApplication::translate("Core", "近30天默写 %1 次，记住了 %2%")
                                   .arg(report.reviews30)
                                   .arg(qRound(*report.retention30 * 100))
-                            : QStringLiteral("近30天没有默写"));
+                            : QCoreApplication::translate("Core", "近30天没有默写"));
     y += line / 2;
-    text(QStringLiteral("每天练习时间（近%1天）").arg(report.secondsPerDay.size()));
+    text(QCoreApplication::translate("Core", "每天练习时间（近%1天）").arg(report.secondsPerDay.size()));
     const QRectF chart(area.left() + margin, y, area.width() - 2 * margin, line * 8);
     drawTimeChart(painter, chart, report.secondsPerDay, line);
     y = chart.bottom() + line;
-    text(QStringLiteral("写错最多的字：") + missList(report.mostMissedCharacters));
-    text(QStringLiteral("写错最多的笔画：") + missList(report.mostMissedStrokes));
+    text(QCoreApplication::translate("Core", "写错最多的字：%1").arg(missList(report.mostMissedCharacters)));
+    text(QCoreApplication::translate("Core", "写错最多的笔画：%1").arg(missList(report.mostMissedStrokes)));
     painter.restore();
 }

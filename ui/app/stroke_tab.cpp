@@ -218,8 +218,8 @@ QWidget *StrokeTab::buildCharacterLine()
     auto *line = new QHBoxLayout(characterLinePanel);
     line->setContentsMargins(12, 0, 12, 0);
     m_wordsButton = new QToolButton;
-    m_wordsButton->setText(QStringLiteral("组词"));
-    m_wordsButton->setToolTip(QStringLiteral("点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）"));
+    m_wordsButton->setText(tr("组词"));
+    m_wordsButton->setToolTip(tr("点一个词，把它加到“汉字字帖”的文字后面（词语练习、听写）"));
     m_wordsButton->setPopupMode(QToolButton::InstantPopup);
     m_wordsButton->setMenu(new QMenu(m_wordsButton));
     m_wordsButton->setEnabled(false);

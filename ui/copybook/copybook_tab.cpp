@@ -158,7 +158,7 @@ void CopybookTab::buildLookControls()
     m_pageNumbersCheck = new QCheckBox(tr("显示页码"));
     m_pageNumbersCheck->setChecked(defaults.pageNumbers);
     m_pageLayoutGroup = new RadioGroup(tr("版面类型"),
-                         {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 0);
+                         {tr("A4整版"), tr("A4两版"), tr("A4三版")}, 0);
     m_pageLayoutGroup->setEnabled(false);
     m_pageKindList = ChoiceList(CopybookPageKinds, CopybookPageKind::Sheet);
     m_cardCountList = ChoiceList(CardCounts, DefaultCardsPerPage);
@@ -367,6 +367,18 @@ void CopybookTab::applySettings(const CopybookSettings &settings)
     m_nameLineCheck->setChecked(settings.nameLine);
     m_titleBox->setText(settings.title);
     refreshPagesAndPreview();
+}
+
+CopybookPageChoices CopybookTab::pageChoices() const
+{
+    return {ChosenValue(CopybookPageKinds, m_pageKindList), ChosenValue(CardCounts, m_cardCountList), m_pages->zoom()};
+}
+
+void CopybookTab::applyPageChoices(const CopybookPageChoices &choices)
+{
+    m_pageKindList->setCurrentIndex(ChoiceIndex(CopybookPageKinds, choices.kind));
+    m_cardCountList->setCurrentIndex(ChoiceIndex(CardCounts, choices.cardsPerPage));
+    m_pages->setZoom(choices.zoom);
 }
 
 CopybookText CopybookTab::typedText() const

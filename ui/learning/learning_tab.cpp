@@ -59,31 +59,31 @@ void LearningTab::buildControls()
     m_recordLine->setWordWrap(true);
     m_learnerList = new QListWidget;
     m_nameEdit = new QLineEdit;
-    m_nameEdit->setPlaceholderText(QStringLiteral("名字"));
+    m_nameEdit->setPlaceholderText(tr("名字"));
     m_classEdit = new QLineEdit;
-    m_classEdit->setPlaceholderText(QStringLiteral("班级（可不填）"));
-    m_addLearnerButton = new QPushButton(QStringLiteral("添加"));
-    m_renameButton = new QPushButton(QStringLiteral("改名"));
-    m_removeButton = new QPushButton(QStringLiteral("移除"));
-    m_restoreButton = new QPushButton(QStringLiteral("恢复"));
+    m_classEdit->setPlaceholderText(tr("班级（可不填）"));
+    m_addLearnerButton = new QPushButton(tr("添加"));
+    m_renameButton = new QPushButton(tr("改名"));
+    m_removeButton = new QPushButton(tr("移除"));
+    m_restoreButton = new QPushButton(tr("恢复"));
     m_lessonList = new QListWidget;
-    m_lessonList->setToolTip(QStringLiteral("勾选的课文按顺序提供新字"));
+    m_lessonList->setToolTip(tr("勾选的课文按顺序提供新字"));
     m_lessonTitleEdit = new QLineEdit;
-    m_lessonTitleEdit->setPlaceholderText(QStringLiteral("课文题目"));
+    m_lessonTitleEdit->setPlaceholderText(tr("课文题目"));
     m_lessonTextEdit = new QPlainTextEdit;
-    m_lessonTextEdit->setPlaceholderText(QStringLiteral("课文（可直接粘贴）"));
-    m_addLessonButton = new QPushButton(QStringLiteral("添加课文"));
-    m_importButton = new QPushButton(QStringLiteral("导入课文…"));
-    m_importButton->setToolTip(QStringLiteral("UTF-8 文本文件，每行“题目<Tab>课文”"));
+    m_lessonTextEdit->setPlaceholderText(tr("课文（可直接粘贴）"));
+    m_addLessonButton = new QPushButton(tr("添加课文"));
+    m_importButton = new QPushButton(tr("导入课文…"));
+    m_importButton->setToolTip(tr("UTF-8 文本文件，每行“题目<Tab>课文”"));
     m_newPerDayBox = new QSpinBox;
     m_newPerDayBox->setRange(0, 100);
-    m_reviewButton = new QPushButton(QStringLiteral("今日复习"));
-    m_reportButton = new QPushButton(QStringLiteral("学习报告"));
-    m_dictationButton = new QPushButton(QStringLiteral("听写"));
-    m_mistakesButton = new QPushButton(QStringLiteral("错字本"));
-    m_mistakesButton->setToolTip(QStringLiteral("写错最多的字做成字帖，带拼音和笔顺"));
-    m_dictationButton->setToolTip(QStringLiteral("听写选中的课文里的词"));
-    m_mistakesAgainButton = new QPushButton(QStringLiteral("再写写错的词"));
+    m_reviewButton = new QPushButton(tr("今日复习"));
+    m_reportButton = new QPushButton(tr("学习报告"));
+    m_dictationButton = new QPushButton(tr("听写"));
+    m_mistakesButton = new QPushButton(tr("错字本"));
+    m_mistakesButton->setToolTip(tr("写错最多的字做成字帖，带拼音和笔顺"));
+    m_dictationButton->setToolTip(tr("听写选中的课文里的词"));
+    m_mistakesAgainButton = new QPushButton(tr("再写写错的词"));
     m_mistakesAgainButton->hide();
     m_promptLine = new QLabel;
     m_promptLine->setAlignment(Qt::AlignCenter);
@@ -113,7 +113,7 @@ void LearningTab::buildControls()
 void LearningTab::layOutControls()
 {
     auto *learners = new QGridLayout;
-    learners->addWidget(new QLabel(QStringLiteral("学习者")), 0, 0, 1, 2);
+    learners->addWidget(new QLabel(tr("学习者")), 0, 0, 1, 2);
     learners->addWidget(m_learnerList, 1, 0, 1, 2);
     learners->addWidget(m_nameEdit, 2, 0);
     learners->addWidget(m_classEdit, 2, 1);
@@ -122,12 +122,12 @@ void LearningTab::layOutControls()
     learners->addWidget(m_removeButton, 4, 0);
     learners->addWidget(m_restoreButton, 4, 1);
     auto *perDay = new QHBoxLayout;
-    perDay->addWidget(new QLabel(QStringLiteral("每天新字")));
+    perDay->addWidget(new QLabel(tr("每天新字")));
     perDay->addWidget(m_newPerDayBox);
     learners->addLayout(perDay, 5, 0, 1, 2);
 
     auto *lessons = new QVBoxLayout;
-    lessons->addWidget(new QLabel(QStringLiteral("课文")));
+    lessons->addWidget(new QLabel(tr("课文")));
     lessons->addWidget(m_lessonList, 2);
     lessons->addWidget(m_lessonTitleEdit);
     lessons->addWidget(m_lessonTextEdit, 1);
@@ -190,15 +190,15 @@ void LearningTab::openRecord()
     const QString path = LearningRecord::DefaultPath();
     RecordOpening opening = LearningRecord::open(path);
     if (opening.problem != RecordProblem::None) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("学习记录"), opening.message, QMessageBox::NoButton,
+        QMessageBox box(QMessageBox::Warning, tr("学习记录"), opening.message, QMessageBox::NoButton,
                         this);
         QPushButton *fresh = nullptr;
         if (opening.problem == RecordProblem::Damaged || opening.problem == RecordProblem::Foreign)
-            fresh = box.addButton(QStringLiteral("留下这个文件，另建新的记录"), QMessageBox::AcceptRole);
+            fresh = box.addButton(tr("留下这个文件，另建新的记录"), QMessageBox::AcceptRole);
         QPushButton *readOnly = opening.problem == RecordProblem::Foreign
                                     ? nullptr
-                                    : box.addButton(QStringLiteral("只读打开"), QMessageBox::ActionRole);
-        box.addButton(QStringLiteral("不记录"), QMessageBox::RejectRole);
+                                    : box.addButton(tr("只读打开"), QMessageBox::ActionRole);
+        box.addButton(tr("不记录"), QMessageBox::RejectRole);
         box.exec();
         QString error;
         if (fresh && box.clickedButton() == fresh) {
@@ -213,9 +213,9 @@ void LearningTab::openRecord()
     m_record = std::move(opening.record);
     m_recorder->setRecord(m_record.get());
     if (!m_record)
-        say(opening.message.isEmpty() ? QStringLiteral("没有学习记录：练习照常进行，但不记录。") : opening.message);
+        say(opening.message.isEmpty() ? tr("没有学习记录：练习照常进行，但不记录。") : opening.message);
     else
-        say(QStringLiteral("学习记录：%1%2").arg(path, m_record->readOnly() ? QStringLiteral("（只读）") : QString()));
+        say(tr("学习记录：%1%2").arg(path, m_record->readOnly() ? tr("（只读）") : QString()));
     for (QWidget *control : std::initializer_list<QWidget *>{m_addLearnerButton, m_renameButton, m_removeButton,
                                                               m_restoreButton, m_addLessonButton, m_importButton})
         control->setEnabled(m_record && !m_record->readOnly());
@@ -240,7 +240,7 @@ void LearningTab::showLearners()
     const QString current = m_recorder->learner();
     m_showing = true;
     m_learnerList->clear();
-    m_learnerList->addItem(QStringLiteral("（不记录）"));
+    m_learnerList->addItem(tr("（不记录）"));
     if (m_record) {
         for (const Learner &learner : m_record->learners()) {
             const QString caption = learner.className.isEmpty()
@@ -301,7 +301,7 @@ void LearningTab::chooseLearner()
     m_queue.clear();
     m_exercise = Exercise::None;
     m_mistakesAgainButton->hide();
-    m_queueLine->setText(learner.isEmpty() ? QStringLiteral("不记录练习") : QStringLiteral("正在记录：") + learner);
+    m_queueLine->setText(learner.isEmpty() ? tr("不记录练习") : tr("正在记录：%1").arg(learner));
     m_promptLine->clear();
     showLessons();
     emit currentLearnerChanged(learner);
@@ -336,15 +336,15 @@ void LearningTab::removeLearner()
     const QString learner = learnerOf(m_learnerList->currentItem());
     if (learner.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("移除学习者"),
-                    QStringLiteral("移除 %1？记录仍然保留，可以用“恢复”找回。").arg(learner), QMessageBox::NoButton,
+    QMessageBox box(QMessageBox::Question, tr("移除学习者"),
+                    tr("移除 %1？记录仍然保留，可以用“恢复”找回。").arg(learner), QMessageBox::NoButton,
                     this);
-    QPushButton *exportFirst = box.addButton(QStringLiteral("先导出再移除…"), QMessageBox::AcceptRole);
-    QPushButton *remove = box.addButton(QStringLiteral("移除"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+    QPushButton *exportFirst = box.addButton(tr("先导出再移除…"), QMessageBox::AcceptRole);
+    QPushButton *remove = box.addButton(tr("移除"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
     box.exec();
     if (box.clickedButton() == exportFirst) {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出学习记录"),
+        const QString path = QFileDialog::getSaveFileName(this, tr("导出学习记录"),
                                                           learner + QStringLiteral(".json"),
                                                           QStringLiteral("JSON (*.json)"));
         const std::optional<QJsonObject> exported = m_record->exportLearners({learner});
@@ -352,7 +352,7 @@ void LearningTab::removeLearner()
             return;
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(*exported).toJson()) < 0 || !file.commit()) {
-            ShowMessage(this, QStringLiteral("无法写入 %1：%2").arg(path, file.errorString()));
+            ShowMessage(this, tr("无法写入 %1：%2").arg(path, file.errorString()));
             return;
         }
     } else if (box.clickedButton() != remove) {
@@ -371,11 +371,11 @@ void LearningTab::restoreLearner()
         if (learner.removed)
             removed.append(learner.name);
     if (removed.isEmpty()) {
-        ShowMessage(this, QStringLiteral("没有移除的学习者。"));
+        ShowMessage(this, tr("没有移除的学习者。"));
         return;
     }
     bool chosen = false;
-    const QString name = QInputDialog::getItem(this, QStringLiteral("恢复学习者"), QStringLiteral("学习者"), removed,
+    const QString name = QInputDialog::getItem(this, tr("恢复学习者"), tr("学习者"), removed,
                                                0, false, &chosen);
     if (chosen && check(m_record->restoreLearner(name))) {
         m_recorder->setLearner(name);
@@ -395,13 +395,13 @@ void LearningTab::addLesson()
 
 void LearningTab::importLessons()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("导入课文"), QString(),
-                                                      QStringLiteral("文本文件 (*.txt);;所有文件 (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("导入课文"), QString(),
+                                                      tr("文本文件 (*.txt);;所有文件 (*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(this, QStringLiteral("无法读取 %1：%2").arg(path, file.errorString()));
+        ShowMessage(this, tr("无法读取 %1：%2").arg(path, file.errorString()));
         return;
     }
     QString error;
@@ -449,12 +449,12 @@ void LearningTab::startReview()
 void LearningTab::showNextInQueue()
 {
     if (m_queue.isEmpty()) {
-        m_queueLine->setText(QStringLiteral("今天的字都写完了"));
+        m_queueLine->setText(tr("今天的字都写完了"));
         m_promptLine->clear();
         return;
     }
     const QueueEntry &entry = m_queue.first();
-    m_queueLine->setText(QStringLiteral("今天还剩 %1 个字").arg(m_queue.size()));
+    m_queueLine->setText(tr("今天还剩 %1 个字").arg(m_queue.size()));
     m_promptLine->setText(ReviewPrompt(entry.character, m_record->lessons()));
     practiseInCell(entry.character);
 }
@@ -478,7 +478,7 @@ void LearningTab::reviewRecorded()
     if (m_queue.isEmpty())
         return;
     m_queue.removeFirst();
-    m_queueLine->setText(QStringLiteral("今天还剩 %1 个字").arg(m_queue.size()));
+    m_queueLine->setText(tr("今天还剩 %1 个字").arg(m_queue.size()));
     // The finished character stays a moment before the next.
     QTimer::singleShot(800, this, [this] {
         if (m_exercise == Exercise::Review)
@@ -492,7 +492,7 @@ void LearningTab::dictateLesson()
     const QListWidgetItem *item = m_lessonList->currentItem();
     const std::optional<Lesson> lesson = item ? m_record->lesson(item->text()) : std::nullopt;
     if (!lesson) {
-        ShowMessage(this, QStringLiteral("请先在课文里选一课。"));
+        ShowMessage(this, tr("请先在课文里选一课。"));
         return;
     }
     startDictation(LessonWords(lesson->text));
@@ -512,17 +512,17 @@ void LearningTab::showDictation()
 {
     if (m_dictation.finished()) {
         m_exercise = Exercise::None;
-        m_queueLine->setText(QStringLiteral("听写完了"));
+        m_queueLine->setText(tr("听写完了"));
         m_promptLine->setText(m_dictation.mistaken.isEmpty()
-                                  ? QStringLiteral("全对了！")
-                                  : QStringLiteral("写错的词：") + m_dictation.mistaken.join(QStringLiteral("　")));
+                                  ? tr("全对了！")
+                                  : tr("写错的词：%1").arg(m_dictation.mistaken.join(QStringLiteral("　"))));
         m_mistakesAgainButton->setVisible(!m_dictation.mistaken.isEmpty());
         return;
     }
     const QString word = m_dictation.words.at(m_dictation.word);
-    m_queueLine->setText(QStringLiteral("听写：第 %1 个词，共 %2 个").arg(m_dictation.word + 1).arg(m_dictation.words.size()));
+    m_queueLine->setText(tr("听写：第 %1 个词，共 %2 个").arg(m_dictation.word + 1).arg(m_dictation.words.size()));
     m_promptLine->setText(CharacterInfoTable::embedded().readingsInContext(word).join(QLatin1Char(' ')) +
-                          QStringLiteral("（第 %1 个字）").arg(m_dictation.character + 1));
+                          tr("（第 %1 个字）").arg(m_dictation.character + 1));
     practiseInCell(m_dictation.currentCharacter());
 }
 
@@ -554,7 +554,7 @@ void LearningTab::makeMistakesCopybook()
     for (const auto &[character, misses] : report->mostMissedCharacters)
         characters += character;
     if (characters.isEmpty()) {
-        ShowMessage(this, QStringLiteral("还没有写错的字。"));
+        ShowMessage(this, tr("还没有写错的字。"));
         return;
     }
     emit mistakesCopybookRequested(characters);

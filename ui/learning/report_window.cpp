@@ -51,13 +51,13 @@ ReportWindow::ReportWindow(QWidget *parent)
     : QDialog(parent)
     , m_picture(new ReportPicture(m_learner, m_report))
 {
-    setWindowTitle(QStringLiteral("学习报告"));
+    setWindowTitle(tr("学习报告"));
     m_picture->setObjectName(QStringLiteral("reportPicture"));
-    auto *pdfButton = new QPushButton(QStringLiteral("保存为PDF"));
+    auto *pdfButton = new QPushButton(tr("保存为PDF"));
     pdfButton->setObjectName(QStringLiteral("reportPdfButton"));
-    auto *printButton = new QPushButton(QStringLiteral("打印"));
+    auto *printButton = new QPushButton(tr("打印"));
     printButton->setObjectName(QStringLiteral("reportPrintButton"));
-    auto *closeButton = new QPushButton(QStringLiteral("关闭"));
+    auto *closeButton = new QPushButton(tr("关闭"));
     connect(pdfButton, &QPushButton::clicked, this, &ReportWindow::choosePdf);
     connect(printButton, &QPushButton::clicked, this, &ReportWindow::print);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -91,11 +91,11 @@ bool ReportWindow::savePdf(const QString &path) const
 
 void ReportWindow::choosePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存学习报告"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("保存学习报告"),
                                                       m_learner + QStringLiteral("-学习报告.pdf"),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !savePdf(path))
-        ShowMessage(this, QStringLiteral("无法写入 %1").arg(path));
+        ShowMessage(this, tr("无法写入 %1").arg(path));
 }
 
 void ReportWindow::print()

@@ -44,7 +44,7 @@ void SessionRecorder::fault()
     m_failed = true;
     m_open.clear();
     if (m_sayFault)
-        m_sayFault(m_record->lastError() + QStringLiteral("\n练习照常进行，但不再记录。"));
+        m_sayFault(tr("%1\n练习照常进行，但不再记录。").arg(m_record->lastError()));
 }
 
 void SessionRecorder::strokeTried(const PracticePanel &panel, int stroke, const StrokeMatch &match,

@@ -195,7 +195,7 @@ void PracticePanel::sayNextStroke(const QString &before)
     const CharacterInfo *info = m_look.strokeNames ? CharacterInfoTable::embedded().find(m_character) : nullptr;
     const QString named = info ? StrokeNameLine(*info, stroke) : QString();
     const QString next = named.isEmpty() ? tr("请写第%1笔").arg(stroke + 1) : tr("请写") + named;
-    say(before.isEmpty() ? next : before + QStringLiteral("，") + next);
+    say(before.isEmpty() ? next : tr("%1，%2").arg(before, next));
 }
 
 QString PracticePanel::finishLine() const
@@ -278,7 +278,7 @@ void PracticePanel::hintShown()
     m_shownStroke = m_hintStroke;
     redraw();
     const QString hint = HintInWords(m_hintStroke);
-    say(m_hintReason.isEmpty() ? hint : m_hintReason + QStringLiteral("，") + hint);
+    say(m_hintReason.isEmpty() ? hint : tr("%1，%2").arg(m_hintReason, hint));
     updateControls();
 }
 
