@@ -235,8 +235,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         for (const QString &caption : {QStringLiteral("查笔顺"), QStringLiteral("上一个"), QStringLiteral("下一个"),
-                                       QStringLiteral("保存"), QStringLiteral("保存动画"), QStringLiteral("全屏模式"),
-                                       QStringLiteral("批量导出"), QStringLiteral("关于"), QStringLiteral("恢复默认设置"),
+                                       QStringLiteral("保存"), QStringLiteral("保存动画"),
                                        QStringLiteral("导出PDF"), QStringLiteral("打印"), QStringLiteral("英文字母书写顺序图")})
             QVERIFY2(seen.contains(caption), qPrintable(caption + QStringLiteral(" not in ") + seen.join(u',')));
     }

@@ -115,10 +115,9 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_defaultsButton->setToolTip(tr("把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）"));
     ShowAccessKey(m_savePictureButton, u'S');
     ShowAccessKey(m_saveAnimationButton, u'G');
-    ShowAccessKey(m_fullScreenButton, u'F');
-    ShowAccessKey(m_batchExportButton, u'E');
-    ShowAccessKey(m_aboutButton, u'A');
-    ShowAccessKey(m_defaultsButton, u'D');
+    // 全屏模式, 批量导出, 关于 and 恢复默认设置 show no access key for now: the
+    // wider captions would push the commands into a row of their own on a
+    // 1024-pixel screen (全屏模式 has F11 and 关于 F1 meanwhile).
 
     auto *commandBox = new QWidget;
     auto *commandLayout = new QGridLayout(commandBox);
