@@ -2,7 +2,8 @@
 # each licence named in it, indented as the format wants.
 file(READ ${IN} text)
 foreach(pair "Arphic-1999;ARPHICPL.TXT" "OFL-1.1;OFL-Andika.txt" "Unicode;UNICODE.TXT" "MIT-cnchar;CNCHAR.TXT"
-             "MIT-pinyin-pro;PINYIN-PRO.TXT" "CC-BY-SA;AUDIO-CMN.TXT")
+             "MIT-pinyin-pro;PINYIN-PRO.TXT" "CC-BY-SA;AUDIO-CMN.TXT"
+             "LGPL-3.0+;LGPL-3.0.TXT")
     list(GET pair 0 name)
     list(GET pair 1 file)
     file(READ ${LICENCES}/${file} licence)
