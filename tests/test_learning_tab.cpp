@@ -383,6 +383,115 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
     }
+
+    // The class of the learner chosen, one row each, drawn in the window and on as many pages as it needs.
+    void theClassOverviewShowsEveryLearnerOfTheClass()
+    {
+        // A row per learner: a class of 31 takes two pages, the second row's cells drawn below the first's.
+        QList<ClassOverviewRow> rows;
+        for (int i = 0; i < 31; ++i)
+            rows.append(ClassOverviewRow{QStringLiteral("学生%1").arg(i), QStringLiteral("一班"), i, 1, 0.5, {"口"}});
+        QImage one(600, 340, QImage::Format_ARGB32), two(600, 340, QImage::Format_ARGB32);
+        for (auto [image, count] : {std::pair{&one, 1}, std::pair{&two, 2}}) {
+            QPainter painter(image);
+            DrawClassOverview(painter, image->rect(), QStringLiteral("一班"), rows.mid(0, count));
+        }
+        const qreal line = 340.0 / (ClassOverviewRowsPerPage + 4);
+        const auto inkIn = [](const QImage &image, QRect band) {
+            int ink = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 128;
+            return ink;
+        };
+        // Below the header row (title 1 line + 1.5 margin + header): the first learner's row, then the second's.
+        const QRect secondRow(10, qRound(line * 4.5) + 2, 300, qRound(line) - 4);
+        QCOMPARE(inkIn(one, secondRow), 0);
+        QVERIFY(inkIn(two, secondRow) > 0);
+
+        RecordFolder f;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"), QStringLiteral("一班"));
+        addLearner(*tab, QStringLiteral("小红"), QStringLiteral("一班"));
+        addLearner(*tab, QStringLiteral("小刚"), QStringLiteral("二班"));
+        chooseLearner(*tab, QStringLiteral("小明（一班）"));
+        Find<QPushButton>(*tab, "classOverviewButton")->click();
+        auto *window = Find<ReportWindow>(*tab, "classOverviewWindow");
+        QVERIFY(window->isVisible());
+        const QString pdf = f.folder.filePath(QStringLiteral("overview.pdf"));
+        QVERIFY(window->savePdf(pdf));
+        QCOMPARE(PdfPageCount(FileBytes(pdf)), 1);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        // The PDF's fonts map 小 to its radical sign; NFKC reads it as the character.
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(words.contains(QStringLiteral("小明")) && words.contains(QStringLiteral("小红")) &&
+                     !words.contains(QStringLiteral("小刚")),
+                 qPrintable(words));
+    }
+
+    // A learner exported from one record and imported into another exports the same there.
+    void aLearnerIsExportedAndImportedAsJson()
+    {
+        const QString file = QDir::temp().filePath(QStringLiteral("qinghe-export-%1.json").arg(QCoreApplication::applicationPid()));
+        QJsonObject original;
+        {
+            RecordFolder f;
+            auto tab = f.makeTab();
+            addLearner(*tab, QStringLiteral("小明"));
+            addLearner(*tab, QStringLiteral("小红"));
+            chooseLearner(*tab, QStringLiteral("小明"));
+            addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("天地人"));
+            ModalWatcher choose(ChoosingPath(file));
+            Find<QPushButton>(*tab, "exportRecordButton")->click();
+            original = *f.reopen()->exportLearners({QStringLiteral("小明")});
+        }
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QJsonArray learners = QJsonDocument::fromJson(exported.readAll())["learners"].toArray();
+        QCOMPARE(learners.size(), 1);
+        QCOMPARE(learners[0]["name"].toString(), QStringLiteral("小明"));
+
+        RecordFolder other;
+        auto tab = other.makeTab();
+        {
+            ModalWatcher choose(ChoosingPath(file));
+            Find<QPushButton>(*tab, "importRecordButton")->click();
+        }
+        QCOMPARE(listTexts(Find<QListWidget>(*tab, "learnerList")), (QStringList{QStringLiteral("（不记录）"), QStringLiteral("小明")}));
+        QCOMPARE(*other.reopen()->exportLearners({QStringLiteral("小明")}), original);
+        // A second import is refused whole, the name being taken: a message, nothing changed.
+        ModalWatcher again(ChoosingPath(file));
+        Find<QPushButton>(*tab, "importRecordButton")->click();
+        QCOMPARE(again.texts.size(), 2);
+        QCOMPARE(other.reopen()->learners().size(), 1);
+        QFile::remove(file);
+    }
+
+    void theInkSettingIsTheRecordsAndTheLearnerIsChosenByName()
+    {
+        RecordFolder f;
+        auto tab = f.makeTab();
+        auto *ink = Find<QCheckBox>(*tab, "keepInkBox");
+        QVERIFY(ink->isChecked());
+        ink->click();
+        QVERIFY(!f.reopen()->keepsInk());
+        addLearner(*tab, QStringLiteral("小明"));
+        tab.reset();
+        tab = f.makeTab();
+        QVERIFY(!Find<QCheckBox>(*tab, "keepInkBox")->isChecked());
+
+        // As the window does at start with the learner it remembered: a learner no longer there is none.
+        tab->chooseLearnerNamed(QStringLiteral("小明"));
+        QCOMPARE(tab->currentLearner(), QStringLiteral("小明"));
+        QCOMPARE(Find<QListWidget>(*tab, "learnerList")->currentItem()->text(), QStringLiteral("小明"));
+        tab->chooseLearnerNamed(QStringLiteral("小刚"));
+        QCOMPARE(tab->currentLearner(), QString());
+        QCOMPARE(Find<QListWidget>(*tab, "learnerList")->currentRow(), 0);
+    }
 };
 
 QINGHE_TEST(test_learning_tab, TestLearningTab, TestApplication::Widgets)

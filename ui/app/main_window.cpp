@@ -56,6 +56,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
     m_learningPage = new TabPageOnFirstUse([this] {
         auto *tab = new LearningTab(m_context);
+        tab->chooseLearnerNamed(m_remembered.learner());
         connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
             m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
                                learner.isEmpty() ? tr("学习记录") : tr("学习记录·%1").arg(learner));
@@ -132,6 +133,9 @@ void MainWindow::applyRememberedSettings()
         std::fprintf(stderr, "%s\n", qPrintable(m_remembered.problem()));
     m_strokeTab->applySettings(m_remembered.strokeTab());
     restoreGeometry(m_remembered.windowGeometry());
+    // A learner remembered is recorded again from the start, as before the window closed.
+    if (!m_remembered.learner().isEmpty())
+        m_learningPage->content();
     const QString tab = m_remembered.lastTab();
     for (int index = 0; index < int(std::size(TabWords)); ++index)
         if (tab == QLatin1String(TabWords[index]))
@@ -144,6 +148,8 @@ void MainWindow::rememberSettings()
     // A tab never opened shows what was remembered: that stays as it is.
     if (m_copybookPage->built())
         m_remembered.setCopybookTab(ContentOf<CopybookTab>(m_copybookPage)->readSettings());
+    if (m_learningPage->built())
+        m_remembered.setLearner(ContentOf<LearningTab>(m_learningPage)->currentLearner());
     const int tab = m_tabs->currentIndex();
     m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
     m_remembered.setWindowGeometry(saveGeometry());

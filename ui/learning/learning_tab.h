@@ -8,6 +8,7 @@
 #include <memory>
 
 class PracticePanel;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,6 +30,11 @@ class LearningTab : public QWidget {
 public:
     explicit LearningTab(AppContext &context, QWidget *parent = nullptr);
     ~LearningTab() override;
+
+    // The learner recorded now, empty for none.
+    QString currentLearner() const;
+    // Makes the learner of that name current; none when there is no such learner.
+    void chooseLearnerNamed(const QString &name);
 
 signals:
     // The learner now recorded, empty for none.
@@ -64,6 +70,10 @@ private:
     void dictationRecorded();
     void showReport();
     void makeMistakesCopybook();
+    void showClassOverview();
+    void exportRecord();
+    void importRecord();
+    void keepInkChanged(bool keep);
 
     AppContext &m_context;
     std::unique_ptr<LearningRecord> m_record;
@@ -93,9 +103,14 @@ private:
     QPushButton *m_reportButton;
     QPushButton *m_mistakesButton;       // "错字本"
     QPushButton *m_dictationButton;      // "听写" of the lesson selected
+    QPushButton *m_overviewButton;       // "班级概览" of the current learner's class, or of all
+    QPushButton *m_exportButton;         // the current learner, or all, to a JSON file
+    QPushButton *m_importRecordButton;
+    QCheckBox *m_inkBox;                 // keep the child's ink with each stroke
     QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
     QLabel *m_promptLine;
     QLabel *m_queueLine;
     PracticePanel *m_reviewPanel;
     ReportWindow *m_reportWindow;
+    ReportWindow *m_overviewWindow;
 };
