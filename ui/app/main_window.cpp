@@ -56,7 +56,6 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
     m_learningPage = new TabPageOnFirstUse([this] {
         auto *tab = new LearningTab(m_context);
-        tab->chooseLearnerNamed(m_remembered.learner());
         connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
             m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
                                learner.isEmpty() ? tr("学习记录") : tr("学习记录·%1").arg(learner));
@@ -65,6 +64,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
             ContentOf<CopybookTab>(m_copybookPage)->showMistakes(characters);
             m_tabs->setCurrentWidget(m_copybookPage);
         });
+        tab->chooseLearnerNamed(m_remembered.learner());
         return tab;
     });
     m_learningPage->setObjectName(QStringLiteral("learningPage"));
