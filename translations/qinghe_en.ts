@@ -1126,7 +1126,7 @@ The first: %1</translation>
     </message>
     <message>
         <source>所选学习者的班级里每个人的进度；不选学习者时是全部学习者</source>
-        <translation>The progress of everyone in the chosen learner's class; of all learners when none is chosen</translation>
+        <translation>The progress of everyone in the chosen learner&apos;s class; of all learners when none is chosen</translation>
     </message>
     <message>
         <source>导出…</source>
@@ -1134,7 +1134,7 @@ The first: %1</translation>
     </message>
     <message>
         <source>所选学习者的记录存为 JSON 文件；不选学习者时导出全部</source>
-        <translation>Saves the chosen learner's record as a JSON file; all learners when none is chosen</translation>
+        <translation>Saves the chosen learner&apos;s record as a JSON file; all learners when none is chosen</translation>
     </message>
     <message>
         <source>导入…</source>
