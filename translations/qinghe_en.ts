@@ -849,16 +849,16 @@ The first: %1</translation>
         <translation>Learned</translation>
     </message>
     <message>
-        <source>今天要复习</source>
-        <translation>Due today</translation>
-    </message>
-    <message>
-        <source>近30天记住</source>
-        <translation>Retention (30 days)</translation>
-    </message>
-    <message>
         <source>写错最多的字</source>
         <translation>Characters missed most</translation>
+    </message>
+    <message>
+        <source>今日复习</source>
+        <translation>Today’s review</translation>
+    </message>
+    <message>
+        <source>30天记住</source>
+        <translation>Retention (30 days)</translation>
     </message>
 </context>
 <context>

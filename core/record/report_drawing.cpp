@@ -1,7 +1,9 @@
 #include "record/report_drawing.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -84,7 +86,7 @@ void DrawClassOverview(QPainter &painter, const QRectF &area, const QString &cla
     const qreal line = area.height() / (qMax<qsizetype>(rows.size(), ClassOverviewRowsPerPage) + 4);
     const qreal margin = line;
     QFont font = painter.font();
-    font.setPixelSize(qMax(1, qRound(line * 0.6)));
+    font.setPixelSize(qMax(1, qRound(line * 0.5)));
     QFont title = font;
     title.setPixelSize(qMax(1, qRound(line * 0.9)));
     title.setBold(true);
@@ -95,14 +97,16 @@ void DrawClassOverview(QPainter &painter, const QRectF &area, const QString &cla
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      className.isEmpty() ? QCoreApplication::translate("Core", "全部学习者")
                                          : QCoreApplication::translate("Core", "班级：%1").arg(className));
-    // The columns' shares of the width, the learner's name and the characters widest.
-    static constexpr qreal shares[] = {0.2, 0.14, 0.12, 0.14, 0.14, 0.26};
+    // The columns' shares of the width, after the texts they hold: a name or a class of
+    // four or five characters, a number, up to three characters missed; a longer text is cut short with "…".
+    static constexpr qreal shares[] = {0.167, 0.185, 0.111, 0.148, 0.148, 0.241};
     auto drawRow = [&](qreal y, const QStringList &cells) {
         qreal x = area.left() + margin;
         for (int column = 0; column < cells.size(); ++column) {
             const qreal cellWidth = width * shares[column];
-            painter.drawText(QRectF(x + line / 4, y, cellWidth - line / 2, line),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cells.at(column));
+            const QRectF cell(x + line / 8, y, cellWidth - line / 4, line);
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             painter.fontMetrics().elidedText(cells.at(column), Qt::ElideRight, qFloor(cell.width())));
             x += cellWidth;
         }
         painter.drawLine(QPointF(area.left() + margin, y + line), QPointF(area.right() - margin, y + line));
@@ -113,8 +117,8 @@ void DrawClassOverview(QPainter &painter, const QRectF &area, const QString &cla
     head.setBold(true);
     painter.setFont(head);
     drawRow(y, {QCoreApplication::translate("Core", "学习者"), QCoreApplication::translate("Core", "班级"),
-                QCoreApplication::translate("Core", "已学会"), QCoreApplication::translate("Core", "今天要复习"),
-                QCoreApplication::translate("Core", "近30天记住"), QCoreApplication::translate("Core", "写错最多的字")});
+                QCoreApplication::translate("Core", "已学会"), QCoreApplication::translate("Core", "今日复习"),
+                QCoreApplication::translate("Core", "30天记住"), QCoreApplication::translate("Core", "写错最多的字")});
     painter.setFont(font);
     for (const ClassOverviewRow &row : rows) {
         y += line;
