@@ -96,8 +96,8 @@ class Sources:
         self.unihan = packages.unihan(
             {"kMandarin", "kTGHZ2013", "kRSUnicode", "kTotalStrokes"},
             "Readings", "IRGSources")
-        word_list_tgz = packages.fetch(words.WORD_LIST, cache_dir)
-        idioms_tgz = packages.fetch(words.IDIOMS, cache_dir)
+        word_list_tgz = npm_tarball.fetch(words.WORD_LIST, cache_dir)
+        idioms_tgz = npm_tarball.fetch(words.IDIOMS, cache_dir)
         self.lesson_words = words.word_list(word_list_tgz) + words.idioms(idioms_tgz)
         simplified = words.simplified_of(
             packages.unihan({"kSimplifiedVariant", "kSemanticVariant", "kZVariant"}, "Variants"),

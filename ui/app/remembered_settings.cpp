@@ -182,6 +182,65 @@ void RememberedSettings::setCopybookTab(const CopybookSettings &s)
     put("copybook/title", s.title);
 }
 
+CopybookPageChoices RememberedSettings::copybookPages() const
+{
+    const CopybookPageChoices d;
+    CopybookPageChoices s;
+    s.kind = choice("copybook/pageKind", CopybookPageKinds, d.kind);
+    s.cardsPerPage = choice("copybook/cardsPerPage", CardCounts, d.cardsPerPage);
+    s.zoom = choice("copybook/zoom", PreviewZooms, d.zoom);
+    return s;
+}
+
+void RememberedSettings::setCopybookPages(const CopybookPageChoices &s)
+{
+    makeOurs();
+    put("copybook/pageKind", ChoiceWord(CopybookPageKinds, s.kind));
+    put("copybook/cardsPerPage", ChoiceWord(CardCounts, s.cardsPerPage));
+    put("copybook/zoom", ChoiceWord(PreviewZooms, s.zoom));
+}
+
+LetterCopybookSettings RememberedSettings::letterTab() const
+{
+    const LetterCopybookSettings d;
+    LetterCopybookSettings s;
+    s.kind = choice("letters/kind", LetterKinds, d.kind);
+    s.digitPairs = choice("letters/digits", DigitsPerCell, d.digitPairs);
+    s.rowsPerUnit = number("letters/rows", 1, MaxRowsPerLetter, d.rowsPerUnit);
+    s.tracingRows = number("letters/tracingRows", 0, MaxLetterTracingRows, d.tracingRows);
+    s.firstModel = flag("letters/model", d.firstModel);
+    s.pageNumbers = flag("letters/pageNumbers", d.pageNumbers);
+    s.modelColour = colour("letters/colour", d.modelColour);
+    s.tracingColour = colour("letters/tracingColour", d.tracingColour);
+    s.lineColour = colour("letters/lineColour", d.lineColour);
+    return s;
+}
+
+void RememberedSettings::setLetterTab(const LetterCopybookSettings &s)
+{
+    makeOurs();
+    put("letters/kind", ChoiceWord(LetterKinds, s.kind));
+    put("letters/digits", ChoiceWord(DigitsPerCell, s.digitPairs));
+    put("letters/rows", QString::number(s.rowsPerUnit));
+    put("letters/tracingRows", QString::number(s.tracingRows));
+    putFlag("letters/model", s.firstModel);
+    putFlag("letters/pageNumbers", s.pageNumbers);
+    put("letters/colour", s.modelColour.hexName());
+    put("letters/tracingColour", s.tracingColour.hexName());
+    put("letters/lineColour", s.lineColour.hexName());
+}
+
+PreviewZoom RememberedSettings::letterZoom() const
+{
+    return choice("letters/zoom", PreviewZooms, DefaultPreviewZoom);
+}
+
+void RememberedSettings::setLetterZoom(PreviewZoom zoom)
+{
+    makeOurs();
+    put("letters/zoom", ChoiceWord(PreviewZooms, zoom));
+}
+
 QString RememberedSettings::lastTab() const
 {
     return text("window/tab");
