@@ -545,6 +545,7 @@ void LearningTab::dictationRecorded()
 void LearningTab::buildPromptVoice()
 {
     m_promptVoice->setObjectName(QStringLiteral("promptVoice"));
+    m_promptVoice->setFont(m_promptLine->font());
     m_reviewPanel->hideVoice();
 }
 
