@@ -54,6 +54,7 @@ QStringList Described(const StrokeTabSettings &s)
             QStringLiteral("gaps %1 %2").arg(c.horizontalGap).arg(c.verticalGap),
             QStringLiteral("size %1 per row %2").arg(c.characterSize).arg(c.cellsPerRow),
             QStringLiteral("outline %1 names %2").arg(c.outline).arg(c.strokeNames),
+            QStringLiteral("radical %1 %2").arg(c.radicalColoured).arg(c.radicalColour.hexName()),
             QStringLiteral("picture ") + ChoiceWord(PictureTypes, s.pictureType) + QLatin1Char(' ')
                 + ChoiceWord(Resolutions, s.resolution),
             QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency) + QStringLiteral(" guide %1").arg(s.guide)};
@@ -126,6 +127,8 @@ void ChangeEveryControl(const MainWindow &window)
     Find<NumberBox>(window, "cellsPerRowBox")->setValue(5);
     Find<QCheckBox>(window, "outlineCheck")->setChecked(true);
     Find<QCheckBox>(window, "strokeNamesCheck")->setChecked(true);
+    Find<QCheckBox>(window, "radicalCheck")->setChecked(true);
+    Find<ColourPanel>(window, "radicalColourPanel")->setColour(RgbColour(0x0000AA));
     Find<RadioGroup>(window, "pictureTypeGroup")->setIndex(ChoiceIndex(PictureTypes, PictureType::Png));
     Find<RadioGroup>(window, "resolutionGroup")->setIndex(ChoiceIndex(Resolutions, Resolution::Dpi600));
     Find<QComboBox>(window, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));

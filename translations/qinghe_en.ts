@@ -1706,6 +1706,22 @@ Practice goes on as usual but is no longer recorded.</translation>
         <source>把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）</source>
         <translation>Put every setting back as the program first started (settings are remembered on quitting and kept at the next start)</translation>
     </message>
+    <message>
+        <source>部首着色</source>
+        <translation>Radical in colour</translation>
+    </message>
+    <message>
+        <source>部首的笔画用另一种颜色书写</source>
+        <translation>Write the radical&apos;s strokes in another colour</translation>
+    </message>
+    <message>
+        <source>部首的颜色</source>
+        <translation>The radical&apos;s colour</translation>
+    </message>
+    <message>
+        <source>部首颜色</source>
+        <translation>Radical colour</translation>
+    </message>
 </context>
 <context>
     <name>TextLengthLimit</name>

@@ -87,6 +87,8 @@ StrokeTabSettings RememberedSettings::strokeTab() const
     s.chart.cellsPerRow = number("strokes/perRow", 1, MaxCellsPerRow, d.chart.cellsPerRow);
     s.chart.outline = flag("strokes/outline", d.chart.outline);
     s.chart.strokeNames = flag("strokes/strokeNames", d.chart.strokeNames);
+    s.chart.radicalColoured = flag("strokes/radical", d.chart.radicalColoured);
+    s.chart.radicalColour = colour("strokes/radicalColour", d.chart.radicalColour);
     s.pictureType = choice("strokes/pictureType", PictureTypes, d.pictureType);
     s.resolution = choice("strokes/dpi", Resolutions, d.resolution);
     s.leniency = choice("practice/leniency", Leniencies, d.leniency);
@@ -128,6 +130,8 @@ void RememberedSettings::setStrokeTab(const StrokeTabSettings &s)
     put("strokes/perRow", QString::number(s.chart.cellsPerRow));
     putFlag("strokes/outline", s.chart.outline);
     putFlag("strokes/strokeNames", s.chart.strokeNames);
+    putFlag("strokes/radical", s.chart.radicalColoured);
+    put("strokes/radicalColour", s.chart.radicalColour.hexName());
     put("strokes/pictureType", ChoiceWord(PictureTypes, s.pictureType));
     put("strokes/dpi", ChoiceWord(Resolutions, s.resolution));
     put("practice/leniency", ChoiceWord(Leniencies, s.leniency));
