@@ -1,12 +1,18 @@
 #include "app/app_context.h"
+#include "characterinfo/character_info.h"
 #include "app/main_window.h"
 #include "learning/learning_tab.h"
 #include "learning/report_window.h"
 #include "practice/practice_canvas.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "record/report_drawing.h"
+#include "voice/voice_pack.h"
+#include "voice/voice_plan.h"
+#include "voice/voice_render.h"
 #include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
+#include "tests/recording_voice_player.h"
 #include "tests/test_programs.h"
 #include "tests/test_support.h"
 
@@ -21,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // The 学习记录 tab driven as a parent drives it, on a record in a temporary
@@ -67,13 +74,14 @@ struct RecordFolder {
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("record.sqlite"));
     AppContext context = TestContext();
+    RecordingVoicePlayer voice;
 
     RecordFolder() { qputenv("QINGHE_DATA", path.toUtf8()); }
     ~RecordFolder() { qunsetenv("QINGHE_DATA"); }
 
     std::unique_ptr<LearningTab> makeTab()
     {
-        auto tab = std::make_unique<LearningTab>(context);
+        auto tab = std::make_unique<LearningTab>(context, voice);
         tab->resize(1000, 560);
         tab->show();
         return tab;
@@ -264,6 +272,71 @@ private slots:
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("听写：第 1 个词，共 1 个"));
         QCOMPARE(panel->character(), QStringLiteral("人"));
         QCOMPARE(panel->session().nextStroke(), 0);
+    }
+
+    // The prompt's ▶: in 今日复习 the character as read in the prompt's word,
+    // in 听写 the word whole, said once by itself when it comes up.
+    void thePromptIsHeardInReviewAndDictation()
+    {
+        RecordFolder f;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"));
+        addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("大人，人口。"));
+        Find<QListWidget>(*tab, "lessonList")->item(0)->setCheckState(Qt::Checked);
+        Find<QSpinBox>(*tab, "newPerDayBox")->setValue(2);
+        auto *panel = Find<PracticePanel>(*tab, "reviewPanel");
+        QVERIFY(!Find<QToolButton>(*panel, "voiceButton")->isVisible());  // the prompt's ▶ takes its place
+        auto *voice = Find<QToolButton>(*Find<VoiceButton>(*tab, "promptVoice"), "voiceButton");
+        const QString key = voice->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY(!key.isEmpty());
+
+        Find<QPushButton>(*tab, "reviewButton")->click();
+        QVERIFY(voice->isEnabled());
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 dà（%1）；按住 Shift 朗读整段").arg(key));
+        QVERIFY(f.voice.played.isEmpty());  // 今日复习 waits for a click
+        writeCharacter(*panel);
+        QTRY_COMPARE(panel->character(), QStringLiteral("人"));
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 ren（%1）；按住 Shift 朗读整段").arg(key));
+        writeCharacter(*panel);
+        QTRY_VERIFY(!voice->isEnabled());  // nothing left to say
+
+        const CharacterInfoTable &table = CharacterInfoTable::embedded();
+        const auto spoken = [&](const char *word) {
+            return RenderVoice(VoicePack::embedded(), PlanTextVoice(table, VoicePack::embedded(), word));
+        };
+        Find<QListWidget>(*tab, "lessonList")->setCurrentRow(0);
+        Find<QPushButton>(*tab, "dictationButton")->click();
+        QCOMPARE(f.voice.played, QList<QList<qint16>>{spoken("大人")});
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 dà ren（%1）").arg(key));
+        writeCharacter(*panel);
+        QTRY_COMPARE(panel->character(), QStringLiteral("人"));
+        QCOMPARE(f.voice.played.size(), 1);  // the same word: not said again
+        tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        QTest::keySequence(tab.get(), voice->shortcut());  // …unless asked
+        QTRY_COMPARE(f.voice.played.size(), 2);  // the key's click comes a moment later
+        QCOMPARE(f.voice.played.last(), spoken("大人"));
+        writeCharacter(*panel);
+        QTRY_COMPARE(f.voice.played.size(), 3);
+        QCOMPARE(f.voice.played.last(), spoken("人口"));
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 rén kǒu（%1）").arg(key));
+    }
+
+    // Without a sound output 听写 goes on, with one line and no box.
+    void aDictationWithoutSoundShowsOneLine()
+    {
+        RecordFolder f;
+        f.voice.soundOutput = false;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"));
+        addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("大人，人口。"));
+        Find<QListWidget>(*tab, "lessonList")->setCurrentRow(0);
+        const int windows = QApplication::topLevelWidgets().size();
+        Find<QPushButton>(*tab, "dictationButton")->click();
+        QCOMPARE(f.voice.played.size(), 1);
+        QVERIFY(Find<QLabel>(*Find<VoiceButton>(*tab, "promptVoice"), "voiceSilentLine")->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(Find<PracticePanel>(*tab, "reviewPanel")->character(), QStringLiteral("大"));
     }
 
     void theMistakesCopybookIsMadeInTheCopybookTab()

@@ -1844,5 +1844,17 @@ Practice goes on as usual but is no longer recorded.</translation>
         <source>朗读 %1（%2）；按住 Shift 朗读整段</source>
         <translation>Say %1 (%2); with Shift, the whole text</translation>
     </message>
+    <message>
+        <source>朗读 %1；按住 Shift 朗读整段</source>
+        <translation>Say %1; with Shift, the whole text</translation>
+    </message>
+    <message>
+        <source>朗读 %1（%2）</source>
+        <translation>Say %1 (%2)</translation>
+    </message>
+    <message>
+        <source>朗读 %1</source>
+        <translation>Say %1</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
+#include "pinyin/voice_button.h"
 #include "widgets/message_box.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
     m_learningPage = new TabPageOnFirstUse([this] {
-        auto *tab = new LearningTab(m_context);
+        auto *tab = new LearningTab(m_context, SharedVoicePlayer());
         connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
             m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
                                learner.isEmpty() ? tr("学习记录") : tr("学习记录·%1").arg(learner));

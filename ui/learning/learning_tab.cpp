@@ -3,6 +3,7 @@
 #include "learning/report_window.h"
 #include "learning/session_recorder.h"
 #include "characterinfo/character_info.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "record/review_prompt.h"
 #include "widgets/message_box.h"
@@ -35,12 +36,14 @@ QString learnerOf(const QListWidgetItem *item)
 
 } // namespace
 
-LearningTab::LearningTab(AppContext &context, QWidget *parent)
+LearningTab::LearningTab(AppContext &context, VoicePlayer &voice, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_recorder(new SessionRecorder(this))
+    , m_promptVoice(new VoiceButton(voice))
 {
     buildControls();
+    buildPromptVoice();
     layOutControls();
     connectControls();
     m_recorder->onFault([this](const QString &message) { say(message); });
@@ -161,7 +164,7 @@ void LearningTab::layOutControls()
     reviewButtons->addWidget(m_mistakesButton);
     reviewButtons->addWidget(m_reportButton);
     review->addLayout(reviewButtons);
-    review->addWidget(m_promptLine);
+    review->addLayout(promptWithVoice());
     review->addWidget(m_mistakesAgainButton, 0, Qt::AlignCenter);
     review->addWidget(m_reviewPanel, 1);
 
@@ -490,11 +493,13 @@ void LearningTab::showNextInQueue()
     if (m_queue.isEmpty()) {
         m_queueLine->setText(tr("今天的字都写完了"));
         m_promptLine->clear();
+        m_promptVoice->setCharacter(QString(), -1);
         return;
     }
     const QueueEntry &entry = m_queue.first();
     m_queueLine->setText(tr("今天还剩 %1 个字").arg(m_queue.size()));
     m_promptLine->setText(ReviewPrompt(entry.character, m_record->lessons()));
+    voiceReview(entry.character);
     practiseInCell(entry.character);
 }
 
@@ -556,12 +561,14 @@ void LearningTab::showDictation()
                                   ? tr("全对了！")
                                   : tr("写错的词：%1").arg(m_dictation.mistaken.join(QStringLiteral("　"))));
         m_mistakesAgainButton->setVisible(!m_dictation.mistaken.isEmpty());
+        m_promptVoice->setCharacter(QString(), -1);
         return;
     }
     const QString word = m_dictation.words.at(m_dictation.word);
     m_queueLine->setText(tr("听写：第 %1 个词，共 %2 个").arg(m_dictation.word + 1).arg(m_dictation.words.size()));
     m_promptLine->setText(CharacterInfoTable::embedded().readingsInContext(word).join(QLatin1Char(' ')) +
                           tr("（第 %1 个字）").arg(m_dictation.character + 1));
+    dictateWord(word, m_dictation.character == 0);
     practiseInCell(m_dictation.currentCharacter());
 }
 
@@ -572,6 +579,39 @@ void LearningTab::dictationRecorded()
         if (m_exercise == Exercise::Dictation)
             showDictation();
     });
+}
+
+void LearningTab::buildPromptVoice()
+{
+    m_promptVoice->setObjectName(QStringLiteral("promptVoice"));
+    m_promptVoice->setFont(m_promptLine->font());
+    m_reviewPanel->hideVoice();
+}
+
+QLayout *LearningTab::promptWithVoice()
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(m_promptLine);
+    row->addWidget(m_promptVoice);
+    row->addStretch(1);
+    return row;
+}
+
+void LearningTab::voiceReview(const QString &character)
+{
+    const QString word = ReviewWord(character, m_record->lessons());
+    if (word.isEmpty())
+        m_promptVoice->setCharacter(character, 0);
+    else
+        m_promptVoice->setCharacter(word, int(word.indexOf(character)));
+}
+
+void LearningTab::dictateWord(const QString &word, bool firstCharacter)
+{
+    m_promptVoice->setWord(word);
+    if (firstCharacter)
+        m_promptVoice->say(true);
 }
 
 void LearningTab::showReport()

@@ -17,6 +17,8 @@ class QPushButton;
 class QSpinBox;
 class ReportWindow;
 class SessionRecorder;
+class VoiceButton;
+class VoicePlayer;
 
 // "学习记录": the learners (one click makes one current, and every 书写练习
 // session of theirs is recorded), the lessons their new characters come
@@ -28,7 +30,8 @@ class SessionRecorder;
 class LearningTab : public QWidget {
     Q_OBJECT
 public:
-    explicit LearningTab(AppContext &context, QWidget *parent = nullptr);
+    // voice: SharedVoicePlayer() in the window, a stand-in in tests.
+    LearningTab(AppContext &context, VoicePlayer &voice, QWidget *parent = nullptr);
     ~LearningTab() override;
 
     // The learner recorded now, empty for none.
@@ -68,6 +71,13 @@ private:
     void dictateLesson();
     void showDictation();
     void dictationRecorded();
+    // The prompt's ▶ (the panel's own is hidden): the character as read in
+    // the word of the prompt, or the dictated word whole.
+    void buildPromptVoice();
+    QLayout *promptWithVoice();
+    void voiceReview(const QString &character);
+    // Said once by itself when the word comes up; the ▶ or its key says it again.
+    void dictateWord(const QString &word, bool firstCharacter);
     void showReport();
     void makeMistakesCopybook();
     void showClassOverview();
@@ -109,6 +119,7 @@ private:
     QCheckBox *m_inkBox;                 // keep the child's ink with each stroke
     QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
     QLabel *m_promptLine;
+    VoiceButton *m_promptVoice;
     QLabel *m_queueLine;
     PracticePanel *m_reviewPanel;
     ReportWindow *m_reportWindow;
