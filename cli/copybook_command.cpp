@@ -96,6 +96,10 @@ void AddCopybookOptions(QCommandLineParser &parser)
         {"order-row", "At the head of each character's block, small cells building the character up stroke by "
                       "stroke."},
         {"names", "With --order-row: the name of each stroke under its cell."},
+        {"radical-color",
+         QStringLiteral("With --order-row: the radical's strokes there in this colour (部首着色; red is %1).")
+             .arg(DefaultRadicalColour.hexName()),
+         "RRGGBB"},
         {"name-line", "A line for the child's name, class and date at the top of every page."},
         {"title", "A title above the name line, e.g. a lesson's name (implies --name-line).", "TEXT"},
     });
@@ -127,6 +131,8 @@ std::optional<CopybookRequest> parseCopybookRequest(const QCommandLineParser &pa
     reader.colour("color", s.modelColour);
     reader.colour("trace-color", s.tracingColour);
     reader.colour("frame-color", s.frameColour);
+    s.radicalColoured = parser.isSet("radical-color");
+    reader.colour("radical-color", s.radicalColour);
     reader.decimal("dx", -MaxCharacterOffset, MaxCharacterOffset, s.offsetX);
     reader.decimal("dy", -MaxCharacterOffset, MaxCharacterOffset, s.offsetY);
     ReadPictureFileOptions(reader, request.type, request.resolution);

@@ -86,6 +86,11 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
         ColourOption("color", "Character colour", defaults.mainColour),
         ColourOption("trace-color", "Tracing and outline colour", defaults.tracingColour),
         ColourOption("frame-color", "Grid colour", defaults.frameColour),
+        {"radical-color",
+         QStringLiteral("Draw the radical's strokes in this colour (部首着色; red is %1). Characters whose radical "
+                        "strokes are not known are drawn plain.")
+             .arg(DefaultRadicalColour.hexName()),
+         "RRGGBB"},
         {"ppi", QStringLiteral("Pixels per inch of the screen the sizes refer to (default %1).").arg(DefaultPixelsPerInch),
          "N"},
     });
@@ -111,6 +116,8 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
     reader.colour("color", chart.mainColour);
     reader.colour("trace-color", chart.tracingColour);
     reader.colour("frame-color", chart.frameColour);
+    chart.radicalColoured = parser.isSet("radical-color");
+    reader.colour("radical-color", chart.radicalColour);
     int ppi = DefaultPixelsPerInch;
     reader.number("ppi", 1, MaxPixelsPerInch, ppi);
     request.scale = ScreenScale::fromPixelsPerInch(ppi);

@@ -105,6 +105,9 @@ private slots:
         QTest::addColumn<int>("tolerance");
         QTest::newRow("sweep 一") << "一" << 1 << QStringList{"--mode", "sweep"} << 0;
         QTest::newRow("sweep 他, rice grid") << "他" << 1 << QStringList{"--frame", "mi", "--color", "FF0000"} << 0;
+        QTest::newRow("sweep 好, radical") << "好" << 1 << QStringList{"--radical-color", "00AA00"} << 0;
+        QTest::newRow("steps 好, radical") << "好" << 2 << QStringList{"--mode", "steps", "--radical-color", "00AA00"}
+                                          << 0;
         QTest::newRow("steps 丁, outline") << "丁" << 2 << QStringList{"--mode", "steps", "--outline"} << 0;
         // The rice grid's anti-aliased diagonals under the strokes give a frame more than 256 colours:
         // the rarest are shown as the nearest the GIF's table holds.
@@ -129,6 +132,8 @@ private slots:
         ui.frameKindList->setCurrentIndex(options.contains("mi") ? 2 : 1);
         ui.outlineCheck->setChecked(options.contains("--outline"));
         ui.characterColourPanel->setColour(RgbColour(options.contains("FF0000") ? 0xFF0000 : 0x000000));
+        ui.radicalCheck->setChecked(options.contains("--radical-color"));
+        ui.radicalColourPanel->setColour(RgbColour(0x00AA00));
         ui.inputBox->setText(character);
         ui.queryButton->click();
         FinishSweep(ui.animation);

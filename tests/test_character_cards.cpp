@@ -3,7 +3,12 @@
 #include "tests/test_support.h"
 #include "tests/test_programs.h"
 
+#include "characterinfo/character_info.h"
+
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -29,6 +34,15 @@ QImage cardPage(const CopybookSettings &settings, int perPage, int page, QString
     return picture;
 }
 
+// Dark pixels of a picture drawn at `scale` pixels a point inside a
+// rectangle given in points, shrunk by a pixel on every side so that the
+// anti-aliased edge of what lies next to it does not count.
+int darkPixelsInPoints(const QImage &picture, qreal scale, const QRectF &area)
+{
+    const QRectF pixels(area.topLeft() * scale, area.size() * scale);
+    return darkPixelsIn(picture, pixels.toAlignedRect().adjusted(1, 1, -1, -1));
+}
+
 } // namespace
 
 class TestCharacterCards : public QObject {
@@ -39,6 +53,9 @@ private slots:
     void cardsFillThePageWithoutOverlapping();
     void everyCardShowsItsCharacterAndTheLastPageOnlyItsOwn();
     void aCharacterWithoutStrokesStopsThePage();
+    void longWordsStayInTheirSlots_data();
+    void longWordsStayInTheirSlots();
+    void theWordsAreTextOfThePdf();
 };
 
 void TestCharacterCards::cardsFillThePageWithoutOverlapping_data()
@@ -107,6 +124,95 @@ void TestCharacterCards::aCharacterWithoutStrokesStopsThePage()
     QString stopped;
     cardPage(settings, 4, 1, &stopped);
     QVERIFY2(stopped.contains(QLatin1Char('a')), qPrintable(stopped));
+}
+
+void TestCharacterCards::longWordsStayInTheirSlots_data()
+{
+    QTest::addColumn<int>("perPage");
+    QTest::newRow("two") << 2;
+    QTest::newRow("four") << 4;
+    QTest::newRow("six") << 6;
+}
+
+void TestCharacterCards::longWordsStayInTheirSlots()
+{
+    QFETCH(int, perPage);
+    // 丈's words after 丈夫 are idioms: 火冒三丈 huǒ mào sān zhàng, 光芒万丈.
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(QStringLiteral("丈"));
+    QVERIFY(info);
+    const QList<LessonWord> words = CharacterInfoTable::embedded().lessonWords(*info);
+    QVERIFY(words.size() >= 3);
+    QCOMPARE(words.at(1).word.size(), 4);
+
+    const QRectF card = CharacterCardRect(A4SheetPoints(), perPage, perPage - 1);
+    const QList<QRectF> wordSlots = CharacterCardWordRects(card, int(words.size()));
+    QCOMPARE(wordSlots.size(), CardWordCount);
+    QCOMPARE(CharacterCardWordRects(card, 1).size(), 1);
+    QVERIFY(CharacterCardWordRects(card, 0).isEmpty());
+
+    constexpr qreal Scale = 2;
+    QImage picture((A4SheetPoints() * Scale).toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.scale(Scale, Scale);
+        CopybookSettings settings;
+        settings.text = QStringLiteral("丈");
+        QVERIFY(DrawCharacterCard(painter, TestFonts(), settings, 0, card));
+    }
+    // Each slot holds its pinyin in its upper part and its word in its lower.
+    for (const QRectF &slot : wordSlots) {
+        QVERIFY(card.contains(slot));
+        const QRectF upper(slot.topLeft(), QSizeF(slot.width(), slot.height() * 0.45));
+        const QRectF lower(QPointF(slot.left(), upper.bottom()), slot.bottomRight());
+        QVERIFY(darkPixelsInPoints(picture, Scale, upper) > 0);
+        QVERIFY(darkPixelsInPoints(picture, Scale, lower) > 0);
+    }
+    // Nothing else is drawn in the band of the words (from the model above
+    // to the stroke-order row below), between the wordSlots or beside them.
+    const QRectF band(QPointF(card.left() + 2, wordSlots.first().top() - 8), QPointF(card.right() - 2, wordSlots.first().bottom() + 8));
+    QImage outside = picture.copy();
+    {
+        QPainter eraser(&outside);
+        eraser.scale(Scale, Scale);
+        for (const QRectF &slot : wordSlots)
+            eraser.fillRect(slot, Qt::white);
+    }
+    QCOMPARE(darkPixelsInPoints(outside, Scale, band), 0);
+}
+
+void TestCharacterCards::theWordsAreTextOfThePdf()
+{
+    const QString textReader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (textReader.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    CopybookSettings settings;
+    settings.text = QStringLiteral("影丈");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+    QList<PageFailure> failures;
+    QString error;
+    QVERIFY2(WritePagePdf(path, TestFonts(), 1, CharacterCardsDrawer(settings, 4), QStringLiteral("生字卡"), &failures,
+                          &error),
+             qPrintable(error));
+    QProcess reader;
+    reader.start(textReader, {path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished(30'000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString &ch : {QStringLiteral("影"), QStringLiteral("丈")}) {
+        const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+        QVERIFY(info);
+        const QList<LessonWord> words = CharacterInfoTable::embedded().lessonWords(*info);
+        for (int i = 0; i < std::min<qsizetype>(words.size(), CardWordCount); ++i) {
+            QVERIFY2(text.contains(words.at(i).word), qPrintable(words.at(i).word + QStringLiteral(" not in ") + text));
+            // The first syllable of the pinyin: pdftotext may part or join the rest.
+            const QString syllable = words.at(i).pinyin.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(text.contains(syllable), qPrintable(syllable + QStringLiteral(" not in ") + text));
+        }
+        // The fourth and fifth words are left for 词语练习, not printed.
+        if (words.size() > CardWordCount)
+            QVERIFY2(!text.contains(words.at(CardWordCount).word), qPrintable(words.at(CardWordCount).word));
+    }
 }
 
 QINGHE_TEST(test_character_cards, TestCharacterCards, TestApplication::Widgets)

@@ -143,6 +143,8 @@ private slots:
         QTest::newRow("colours") << QStringLiteral("character, tracing and grid colours (default %1, %2, %3)")
                                         .arg(chart.mainColour.hexName(), chart.tracingColour.hexName(),
                                              chart.frameColour.hexName());
+        QTest::newRow("--radical-color") << QStringLiteral("in this colour (red is %1; off unless given)")
+                                                .arg(chart.radicalColour.hexName());
         QTest::newRow("--speed") << QStringLiteral("the pace of the sweep (default %1)")
                                         .arg(ChoiceWord(SweepSpeeds, DefaultSweepSpeed));
         QTest::newRow("--leniency") << QStringLiteral("how closely strokes must follow the model (default %1)")

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/stroke_tab.h"
 #include "copybook/copybook_tab.h"
+#include "output/batch_export_dialog.h"
 #include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
 #include "tests/test_support.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QtTest>
@@ -98,6 +101,57 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Q));
         QVERIFY(!window.isVisible());
+    }
+
+    // Ctrl+Q and closing the batch export's window while it exports ask
+    // first: Cancel lets the export run on, OK stops it and quits.
+    void quittingDuringABatchExportAsksFirst()
+    {
+        const QString quitQuestion = QStringLiteral("批量导出正在进行，确定要退出吗？");
+        const QString stopQuestion = QStringLiteral("批量导出正在进行，确定要停止吗？");
+        const auto cancelling = [](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->reject(); };
+        QTemporaryDir folder;
+        MainWindow window(*context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *dialog = Find<BatchExportDialog>(window, "batchExportDialog");
+        Find<QLineEdit>(*dialog, "folderField")->setText(folder.path());
+        Find<QRadioButton>(*dialog, "allCharactersButton")->setChecked(true);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        Find<QPushButton>(*dialog, "exportButton")->click();
+        QVERIFY(dialog->isExporting());
+        {
+            ModalWatcher cancel(cancelling);
+            QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_Q));
+            QCOMPARE(cancel.texts, QStringList{quitQuestion});
+        }
+        QVERIFY(window.isVisible() && dialog->isExporting());
+        {
+            ModalWatcher cancel(cancelling);
+            dialog->close(); // what Alt+F4 and the title bar's close do
+            QCOMPARE(cancel.texts, QStringList{stopQuestion});
+        }
+        QVERIFY(dialog->isVisible() && dialog->isExporting());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        {
+            ModalWatcher confirm; // OK, then the message of what was written
+            QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_Q));
+            QCOMPARE(confirm.texts.size(), 2);
+            QCOMPARE(confirm.texts.first(), quitQuestion);
+            QVERIFY2(confirm.texts.last().startsWith(QStringLiteral("已停止")), qPrintable(confirm.texts.last()));
+        }
+        QVERIFY(!window.isVisible() && !dialog->isVisible() && !dialog->isExporting());
+
+        // With nothing running, Ctrl+Q quits at once from the dialog too.
+        window.show();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        ModalWatcher none;
+        QTest::keySequence(dialog, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(none.texts, QStringList());
     }
 
     // A word of 组词 chosen on the stroke-order tab is added to the text of

@@ -4,6 +4,7 @@
 #include "app/remembered_settings.h"
 #include "app/stroke_tab.h"
 #include "copybook/copybook_tab.h"
+#include "lettercopybook/letter_tab.h"
 #include "widgets/font_list.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "tests/control_lookup.h"
@@ -53,6 +54,7 @@ QStringList Described(const StrokeTabSettings &s)
             QStringLiteral("gaps %1 %2").arg(c.horizontalGap).arg(c.verticalGap),
             QStringLiteral("size %1 per row %2").arg(c.characterSize).arg(c.cellsPerRow),
             QStringLiteral("outline %1 names %2").arg(c.outline).arg(c.strokeNames),
+            QStringLiteral("radical %1 %2").arg(c.radicalColoured).arg(c.radicalColour.hexName()),
             QStringLiteral("picture ") + ChoiceWord(PictureTypes, s.pictureType) + QLatin1Char(' ')
                 + ChoiceWord(Resolutions, s.resolution),
             QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency) + QStringLiteral(" guide %1").arg(s.guide)};
@@ -69,6 +71,33 @@ QStringList Described(const CopybookSettings &s)
             QStringLiteral("model %1 page numbers %2").arg(s.model).arg(s.pageNumbers),
             QStringLiteral("pinyin %1 order %2 names %3 words %4").arg(s.pinyin).arg(s.orderRow).arg(s.strokeNames).arg(s.words),
             QStringLiteral("name line %1 title '%2'").arg(s.nameLine).arg(s.title)};
+}
+
+// The letter tab's settings the file keeps (all but the text), and its zoom.
+QStringList Described(const LetterCopybookSettings &s, PreviewZoom zoom)
+{
+    return {QStringLiteral("kind ") + ChoiceWord(LetterKinds, s.kind) + QStringLiteral(" digits ")
+                + ChoiceWord(DigitsPerCell, s.digitPairs),
+            QStringLiteral("rows %1 tracing %2").arg(s.rowsPerUnit).arg(s.tracingRows),
+            QStringLiteral("model %1 page numbers %2").arg(s.firstModel).arg(s.pageNumbers),
+            QStringLiteral("colours %1 %2 %3").arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.lineColour.hexName()),
+            QStringLiteral("zoom ") + ChoiceWord(PreviewZooms, zoom)};
+}
+
+QStringList Described(const CopybookPageChoices &s)
+{
+    return {QStringLiteral("page kind ") + ChoiceWord(CopybookPageKinds, s.kind),
+            QStringLiteral("cards %1").arg(s.cardsPerPage), QStringLiteral("zoom ") + ChoiceWord(PreviewZooms, s.zoom)};
+}
+
+LetterCopybookTab *LetterTabOf(const MainWindow &window)
+{
+    return ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage"));
+}
+
+QStringList LetterDescribed(const MainWindow &window)
+{
+    return Described(LetterTabOf(window)->settings(), LetterTabOf(window)->previewZoom());
 }
 
 CopybookTab *CopybookOf(const MainWindow &window)
@@ -98,6 +127,8 @@ void ChangeEveryControl(const MainWindow &window)
     Find<NumberBox>(window, "cellsPerRowBox")->setValue(5);
     Find<QCheckBox>(window, "outlineCheck")->setChecked(true);
     Find<QCheckBox>(window, "strokeNamesCheck")->setChecked(true);
+    Find<QCheckBox>(window, "radicalCheck")->setChecked(true);
+    Find<ColourPanel>(window, "radicalColourPanel")->setColour(RgbColour(0x0000AA));
     Find<RadioGroup>(window, "pictureTypeGroup")->setIndex(ChoiceIndex(PictureTypes, PictureType::Png));
     Find<RadioGroup>(window, "resolutionGroup")->setIndex(ChoiceIndex(Resolutions, Resolution::Dpi600));
     Find<QComboBox>(window, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));
@@ -127,6 +158,29 @@ void ChangeEveryCopybookControl(const CopybookTab &tab)
     Find<QCheckBox>(tab, "wordsCheck")->setChecked(true);
     Find<QCheckBox>(tab, "nameLineCheck")->setChecked(true);
     Find<QLineEdit>(tab, "titleBox")->setText(QStringLiteral("第一单元 生字"));
+}
+
+// The copybook's page kind, cards and zoom, and every letter-tab setting, away from their defaults.
+void ChangeEveryPageChoice(const MainWindow &window)
+{
+    const CopybookTab &copybook = *CopybookOf(window);
+    Find<QComboBox>(copybook, "pageKindList")->setCurrentIndex(ChoiceIndex(CopybookPageKinds, CopybookPageKind::Cards));
+    Find<QComboBox>(copybook, "cardCountList")->setCurrentIndex(ChoiceIndex(CardCounts, 6));
+    Find<QComboBox>(copybook, "zoomList")->setCurrentIndex(ChoiceIndex(PreviewZooms, PreviewZoom::WholePage));
+    // Opened as a user opens it, so that it keeps its letters while showing digits.
+    Find<QTabWidget>(window, "tabs")->setCurrentWidget(Find<TabPageOnFirstUse>(window, "letterCopybookPage"));
+    const LetterCopybookTab &letters = *LetterTabOf(window);
+    auto *kinds = Find<RadioGroup>(letters, "kindGroup");
+    kinds->button(ChoiceIndex(LetterKinds, LetterKind::Digits))->click();
+    Find<RadioGroup>(letters, "digitCountGroup")->button(ChoiceIndex(DigitsPerCell, true))->click();
+    Find<QComboBox>(letters, "rowsPerUnitList")->setCurrentIndex(6);
+    Find<QComboBox>(letters, "tracingRowsList")->setCurrentIndex(4);
+    Find<QCheckBox>(letters, "modelCheck")->setChecked(false);
+    Find<QCheckBox>(letters, "pageNumbersCheck")->setChecked(false);
+    Find<ColourPanel>(letters, "modelColourPanel")->setColour(RgbColour(0x102030));
+    Find<ColourPanel>(letters, "tracingColourPanel")->setColour(RgbColour(0xFFC0C0));
+    Find<ColourPanel>(letters, "frameColourPanel")->setColour(RgbColour(0x00A000));
+    Find<QComboBox>(letters, "zoomList")->setCurrentIndex(ChoiceIndex(PreviewZooms, PreviewZoom::PageWidth));
 }
 
 } // namespace
@@ -213,6 +267,74 @@ private slots:
         const QSettings file(SettingsFileName(), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("copybook/frame")).toString(), QStringLiteral("none"));
         QCOMPARE(file.value(QStringLiteral("copybook/title")).toString(), QStringLiteral("第一单元 生字"));
+    }
+
+    void thePageChoicesZoomsAndTheLetterTabSurviveARestart()
+    {
+        QStringList letters;
+        QStringList pages;
+        {
+            MainWindow window(*context);
+            ChangeEveryPageChoice(window);
+            letters = LetterDescribed(window);
+            pages = Described(CopybookOf(window)->pageChoices());
+            window.close();
+        }
+        const QStringList letterDefaults = Described(LetterCopybookSettings(), DefaultPreviewZoom);
+        for (int line = 0; line < letters.size(); ++line)
+            QVERIFY2(letters[line] != letterDefaults[line], qPrintable(QStringLiteral("not changed by the test: ") + letters[line]));
+        const QStringList pageDefaults = Described(CopybookPageChoices());
+        for (int line = 0; line < pages.size(); ++line)
+            QVERIFY2(pages[line] != pageDefaults[line], qPrintable(QStringLiteral("not changed by the test: ") + pages[line]));
+        {
+            // A run that never opens the tabs keeps what was remembered.
+            MainWindow untouched(*context);
+            untouched.close();
+        }
+        MainWindow again(*context);
+        QCOMPARE(LetterDescribed(again), letters);
+        QCOMPARE(Described(CopybookOf(again)->pageChoices()), pages);
+        // The digits bring their own text, and the cards their list.
+        QCOMPARE(Find<QLineEdit>(*LetterTabOf(again), "textBox")->text(), QStringLiteral("0123456789"));
+        QVERIFY(Find<QComboBox>(*CopybookOf(again), "cardCountList")->isEnabled());
+        const QSettings file(SettingsFileName(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("copybook/zoom")).toString(), QStringLiteral("page"));
+        QCOMPARE(file.value(QStringLiteral("copybook/pageKind")).toString(), QStringLiteral("cards"));
+        QCOMPARE(file.value(QStringLiteral("copybook/cardsPerPage")).toString(), QStringLiteral("6"));
+        QCOMPARE(file.value(QStringLiteral("letters/zoom")).toString(), QStringLiteral("width"));
+        QCOMPARE(file.value(QStringLiteral("letters/kind")).toString(), QStringLiteral("digits"));
+        QCOMPARE(file.value(QStringLiteral("letters/digits")).toString(), QStringLiteral("2"));
+    }
+
+    void pageAndLetterValuesOutOfRangeFallBack_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("zoom as a list's place") << "copybook/zoom" << "0";
+        QTest::newRow("zoom as its caption") << "letters/zoom" << "页宽";
+        QTest::newRow("unknown page kind") << "copybook/pageKind" << "poster";
+        QTest::newRow("cards not offered") << "copybook/cardsPerPage" << "5";
+        QTest::newRow("unknown letter kind") << "letters/kind" << "roman";
+        QTest::newRow("three digits a cell") << "letters/digits" << "3";
+        QTest::newRow("letter rows too many") << "letters/rows" << "16";
+        QTest::newRow("letter rows zero") << "letters/rows" << "0";
+        QTest::newRow("tracing rows below zero") << "letters/tracingRows" << "-1";
+        QTest::newRow("flag as a number") << "letters/model" << "0";
+        QTest::newRow("colour too short") << "letters/lineColour" << "fff";
+    }
+
+    void pageAndLetterValuesOutOfRangeFallBack()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        {
+            QSettings file(SettingsFileName(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("format"), QStringLiteral("qinghe-settings-1"));
+            file.setValue(key, value);
+        }
+        MainWindow window(*context);
+        QCOMPARE(LetterDescribed(window), Described(LetterCopybookSettings(), DefaultPreviewZoom));
+        QCOMPARE(Described(CopybookOf(window)->pageChoices()), Described(CopybookPageChoices()));
     }
 
     void copybookValuesOutOfRangeFallBack()
@@ -317,6 +439,7 @@ private slots:
             MainWindow window(*context);
             ChangeEveryControl(window);
             ChangeEveryCopybookControl(*CopybookOf(window));
+            ChangeEveryPageChoice(window);
             window.resize(1200, 720);
             auto *button = Find<QPushButton>(window, "defaultsButton");
             QCOMPARE(button->text(), QStringLiteral("恢复默认设置"));
@@ -333,12 +456,16 @@ private slots:
             QCOMPARE(confirm.texts.size(), 1);
             QCOMPARE(Described(SettingsOf(window)), Described(StrokeTabSettings()));
             QCOMPARE(Described(CopybookOf(window)->readSettings()), Described(CopybookSettings()));
+            QCOMPARE(Described(CopybookOf(window)->pageChoices()), Described(CopybookPageChoices()));
+            QCOMPARE(LetterDescribed(window), Described(LetterCopybookSettings(), DefaultPreviewZoom));
+            QCOMPARE(Find<QLineEdit>(*LetterTabOf(window), "textBox")->text(), LetterCopybookSettings().text);
             QCOMPARE(window.size(), QSize(994, 572));
             window.close();
         }
         MainWindow again(*context);
         QCOMPARE(Described(SettingsOf(again)), Described(StrokeTabSettings()));
         QCOMPARE(Described(CopybookOf(again)->readSettings()), Described(CopybookSettings()));
+        QCOMPARE(LetterDescribed(again), Described(LetterCopybookSettings(), DefaultPreviewZoom));
     }
 };
 

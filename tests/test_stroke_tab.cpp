@@ -104,6 +104,9 @@ private slots:
         QVERIFY(!ui->outlineCheck->isChecked());
         QCOMPARE(ui->characterColourPanel->colour(), RgbColour(0x000000));
         QCOMPARE(ui->tracingColourPanel->colour(), RgbColour(0xC0C0C0));
+        QVERIFY(!ui->radicalCheck->isChecked());
+        QCOMPARE(ui->radicalCheck->text(), QStringLiteral("部首着色"));
+        QCOMPARE(ui->radicalColourPanel->colour(), RgbColour(0xFF0000));
         QCOMPARE(ui->frameColourPanel->colour(), RgbColour(0x808000));
         QCOMPARE(ui->pictureTypeGroup->index(), 1);
         QCOMPARE(ui->resolutionGroup->index(), 1);
@@ -496,6 +499,7 @@ private slots:
         QCOMPARE(ui->characterLine->toolTip(), QString());
         // At the tab's narrowest, 刀's idioms do not fit.
         const QSize wide = tab->size();
+        qInfo("min %d", tab->minimumSizeHint().width());
         tab->resize(tab->minimumSizeHint().width(), wide.height());
         QCoreApplication::processEvents();
         type(QStringLiteral("刀"));
@@ -571,6 +575,8 @@ private slots:
         ui->horizontalGapList->setCurrentIndex(0);
         QVERIFY(changed());
         ui->outlineCheck->click();
+        QVERIFY(changed());
+        ui->radicalCheck->click();
         QVERIFY(changed());
         ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))->click();
         QVERIFY(changed());

@@ -29,6 +29,8 @@ struct StrokeTabControls {
     RadioGroup *splitModeGroup;
     ColourPanel *characterColourPanel;
     ColourPanel *tracingColourPanel;
+    QCheckBox *radicalCheck;
+    ColourPanel *radicalColourPanel;
     QComboBox *frameKindList;
     QComboBox *frameLineStyleList;
     ColourPanel *frameColourPanel;

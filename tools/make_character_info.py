@@ -20,7 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from character_info import crosscheck, families, packages, pinyin, radicals, stroke_names, word_tones, words  # noqa: E402
+from character_info import crosscheck, families, packages, pinyin, radical_strokes, radicals, stroke_names, word_tones, words  # noqa: E402
 from hanzi_fonts import characters, corrections, reference, source  # noqa: E402
 import make_hanzi_fonts  # noqa: E402
 import npm_tarball  # noqa: E402
@@ -38,6 +38,8 @@ REVIEWED_WORDS = Path(__file__).resolve().parent / "reviewed_words.tsv"
 WORD_REMOVALS = Path(__file__).resolve().parent / "word_removals.tsv"
 # The words' review page: the removals and the characters with fewer than three words.
 WORDS_PAGE = REPO_ROOT / "docs" / "words.md"
+# The characters 部首着色 leaves plain, and why.
+RADICAL_STROKES_PAGE = REPO_ROOT / "docs" / "radical_strokes.md"
 
 # The decompositions that say which stroke belongs to which component: a check
 # source (LGPL-3.0-or-later), read at generation time only.
@@ -52,13 +54,14 @@ FAMILY_OUTPUTS = [FAMILY_TABLE, *FAMILY_LICENCES]
 CHARACTER_TABLE = "hanzi_info"
 WORD_TABLE = "pinyin_words"
 CHARACTER_WORDS = "character_words"
+RADICAL_STROKES = "radical_strokes"
 LICENCES = {
     "licenses/UNICODE.TXT": "Unihan (unicode-data): readings",
     "licenses/CNCHAR.TXT": "cnchar-order, cnchar-radical, cnchar-words and cnchar-idiom: radicals, "
                            "a check of the names, the words of 组词",
     "licenses/PINYIN-PRO.TXT": "pinyin-pro: the words that decide a reading",
 }
-OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, CHARACTER_WORDS, *LICENCES]
+OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, CHARACTER_WORDS, RADICAL_STROKES, *LICENCES]
 
 
 def _names_of(job):
@@ -96,8 +99,8 @@ class Sources:
         self.unihan = packages.unihan(
             {"kMandarin", "kTGHZ2013", "kRSUnicode", "kTotalStrokes"},
             "Readings", "IRGSources")
-        word_list_tgz = packages.fetch(words.WORD_LIST, cache_dir)
-        idioms_tgz = packages.fetch(words.IDIOMS, cache_dir)
+        word_list_tgz = npm_tarball.fetch(words.WORD_LIST, cache_dir)
+        idioms_tgz = npm_tarball.fetch(words.IDIOMS, cache_dir)
         self.lesson_words = words.word_list(word_list_tgz) + words.idioms(idioms_tgz)
         simplified = words.simplified_of(
             packages.unihan({"kSimplifiedVariant", "kSemanticVariant", "kZVariant"}, "Variants"),
@@ -123,6 +126,7 @@ class Sources:
         self.decomposition_licences = {name: (decompositions.parent / member).read_bytes()
                                        for name, member in FAMILY_LICENCES.items()}
         self.order_of = {char: order for char, (order, _) in corrections.read_table().items()}
+        self.data_radicals = radical_strokes.data_radicals(decompositions)
 
 
 def final_names(sources, overrides):
@@ -187,12 +191,27 @@ def generate(sources, out_dir, test_dir):
         "".join(f"{word}\t{' '.join(syllables)}\n" for word, syllables in reading_words).encode("utf-8"))
     (out_dir / CHARACTER_WORDS).write_bytes(
         "".join(words.table_lines(sources.characters, lesson_words(sources, readings))).encode("utf-8"))
+    placed, _ = school_radical_strokes(sources, names, radical_of)
+    (out_dir / RADICAL_STROKES).write_bytes(
+        "".join(radical_strokes.table_lines(sources.characters, placed)).encode("utf-8"))
     (out_dir / "licenses").mkdir(exist_ok=True)
     for name, text in sources.licences.items():
         (out_dir / name).write_bytes(text)
     listed, _ = family_members(sources, names)
     write_family_table(sources, listed, test_dir)
     return names, readings
+
+
+def school_radical_strokes(sources, names, radical_of):
+    """(char -> its school radical's strokes, char -> why it has none)."""
+    return radical_strokes.table(sources.characters, {c: radical_of[c][0] for c in sources.characters}, names,
+                                 sources.data_radicals, sources.data.radical_strokes, sources.decompositions,
+                                 sources.order_of, radicals.read_school_radicals())
+
+
+def radical_strokes_page(sources, names):
+    _, missing = school_radical_strokes(sources, names, school_and_kangxi_radicals(sources, names))
+    return radical_strokes.review_page(missing, set(sources.level_one))
 
 
 def shipped_words(sources, readings):
@@ -293,6 +312,10 @@ def main():
             names, readings = generate(sources, scratch / "resources", scratch / "tests")
             ok = verify(sources, names, readings)
             ok = verify_words(sources, readings) and ok
+            if not RADICAL_STROKES_PAGE.exists() or RADICAL_STROKES_PAGE.read_text(
+                    encoding="utf-8") != radical_strokes_page(sources, names):
+                print(f"{RADICAL_STROKES_PAGE}: differs from a fresh run")
+                ok = False
             for folder, fresh, outputs in ((args.out, scratch / "resources", OUTPUTS),
                                            (args.test_data, scratch / "tests", FAMILY_OUTPUTS)):
                 for name in outputs:
@@ -305,6 +328,7 @@ def main():
     names, readings = generate(sources, args.out, args.test_data)
     NEUTRAL_TONE_PAGE.write_text(neutral_tone_page(sources, readings), encoding="utf-8")
     WORDS_PAGE.write_text(words_page(sources, readings), encoding="utf-8")
+    RADICAL_STROKES_PAGE.write_text(radical_strokes_page(sources, names), encoding="utf-8")
     if not verify(sources, names, readings) or not verify_words(sources, readings):
         sys.exit(1)
     if args.report:

@@ -108,6 +108,14 @@ The first: %1</translation>
         <source>通用规范汉字（%1个）</source>
         <translation>Table of General Standard Chinese Characters (%1)</translation>
     </message>
+    <message>
+        <source>批量导出</source>
+        <translation>Export many</translation>
+    </message>
+    <message>
+        <source>批量导出正在进行，确定要停止吗？</source>
+        <translation>An export is still running. Stop it?</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -251,6 +259,18 @@ The first: %1</translation>
         <source>生字卡</source>
         <translation>Character cards</translation>
     </message>
+    <message>
+        <source>整页</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>页宽</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
 </context>
 <context>
     <name>CopybookPageView</name>
@@ -289,18 +309,6 @@ The first: %1</translation>
     <message>
         <source>打印字帖（Ctrl+P）</source>
         <translation>Print the copybook (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>整页</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>页宽</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
     </message>
     <message>
         <source>预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）</source>
@@ -1212,6 +1220,14 @@ The first: %1</translation>
         <source>所有设置都将恢复为软件最初的样子，确定吗？</source>
         <translation>All settings will go back to how the program first started. Continue?</translation>
     </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>批量导出正在进行，确定要退出吗？</source>
+        <translation>An export is still running. Quit anyway?</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1689,6 +1705,22 @@ Practice goes on as usual but is no longer recorded.</translation>
     <message>
         <source>把各项设置恢复为软件最初的样子（设置在退出时会记住，下次启动照旧）</source>
         <translation>Put every setting back as the program first started (settings are remembered on quitting and kept at the next start)</translation>
+    </message>
+    <message>
+        <source>部首着色</source>
+        <translation>Radical in colour</translation>
+    </message>
+    <message>
+        <source>部首的笔画用另一种颜色书写</source>
+        <translation>Write the radical&apos;s strokes in another colour</translation>
+    </message>
+    <message>
+        <source>部首的颜色</source>
+        <translation>The radical&apos;s colour</translation>
+    </message>
+    <message>
+        <source>部首颜色</source>
+        <translation>Radical colour</translation>
     </message>
 </context>
 <context>

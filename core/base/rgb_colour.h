@@ -28,7 +28,8 @@ private:
 };
 
 // The colours every drawing's settings start with: black characters, silver
-// tracing, olive grids and rules.
+// tracing, olive grids and rules, the radical red as on a teacher's board.
 inline constexpr RgbColour DefaultInkColour{0x000000};
 inline constexpr RgbColour DefaultTracingColour{0xC0C0C0};
 inline constexpr RgbColour DefaultGridColour{0x808000};
+inline constexpr RgbColour DefaultRadicalColour{0xFF0000};

@@ -28,12 +28,13 @@ const CharacterInfoTable &CharacterInfoTable::embedded()
 {
     static const CharacterInfoTable table = parse(EmbeddedResource(QStringLiteral("hanzi_info")),
                                                   EmbeddedResource(QStringLiteral("pinyin_words")),
-                                                  EmbeddedResource(QStringLiteral("character_words")));
+                                                  EmbeddedResource(QStringLiteral("character_words")),
+                                                  EmbeddedResource(QStringLiteral("radical_strokes")));
     return table;
 }
 
 CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const QByteArray &words,
-                                             const QByteArray &lessonWords)
+                                             const QByteArray &lessonWords, const QByteArray &radicalStrokes)
 {
     CharacterInfoTable table;
     for (const QString &line : QString::fromUtf8(characters).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -69,6 +70,24 @@ CharacterInfoTable CharacterInfoTable::parse(const QByteArray &characters, const
         const auto info = codes.size() == 1 ? table.characters_.find(codes.first()) : table.characters_.end();
         if (tab > 0 && info != table.characters_.end())
             info->words = splitSpaces(line.mid(tab + 1));
+    }
+    for (const QString &line : QString::fromUtf8(radicalStrokes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        const QList<uint> codes = line.left(tab).toUcs4();
+        const auto info = codes.size() == 1 ? table.characters_.find(codes.first()) : table.characters_.end();
+        if (tab <= 0 || info == table.characters_.end())
+            continue;
+        QList<int> strokes;
+        for (const QString &number : splitSpaces(line.mid(tab + 1))) {
+            const int stroke = number.toInt() - 1;
+            if (stroke < 0 || stroke >= info->strokeCount)
+                break;
+            strokes.append(stroke);
+        }
+        // A line that does not fit the character's strokes colours nothing
+        // rather than the wrong strokes.
+        if (strokes.size() == splitSpaces(line.mid(tab + 1)).size())
+            info->radicalStrokes = strokes;
     }
     return table;
 }

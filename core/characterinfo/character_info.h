@@ -17,6 +17,9 @@ struct CharacterInfo {
     QStringList readings;     // with tone marks, the customary one first
     QStringList strokeNames;  // 横, 竖, 横折钩 ... one per stroke in writing order
     QStringList words;        // 组词: up to five common words it is used in, most frequent first
+    // The strokes of the school radical (部首着色), indices in writing order
+    // from 0; empty where they cannot be told (docs/radical_strokes.md).
+    QList<int> radicalStrokes;
 };
 
 // A word of 组词 with its pinyin as textbooks print it (一下 yí xià).
@@ -42,9 +45,10 @@ public:
     // Tables from their text: one "char<TAB>strokes<TAB>radical<TAB>readings<TAB>names
     // <TAB>Kangxi radical" line per character (the last field may be left out),
     // one "word<TAB>syllables" line per word, one "char<TAB>words" line per
-    // character that has words of 组词 (separated by spaces).
+    // character that has words of 组词 (separated by spaces), one "char<TAB>stroke
+    // numbers from 1" line per character whose radical's strokes are known.
     static CharacterInfoTable parse(const QByteArray &characters, const QByteArray &words,
-                                    const QByteArray &lessonWords = {});
+                                    const QByteArray &lessonWords = {}, const QByteArray &radicalStrokes = {});
 
     const CharacterInfo *find(char32_t codePoint) const;
     const CharacterInfo *find(const QString &character) const;

@@ -17,6 +17,20 @@ constexpr qreal CardGap = 12;
 constexpr qreal CardPadding = 10;
 constexpr qreal CardCorner = 8;
 
+// The side of the model's 田字格, as large as the card's width and height allow beside the facts.
+int modelSide(const QRectF &card)
+{
+    return int(std::min(card.width() * 0.42, card.height() * 0.45));
+}
+
+// The size of the words' characters: in proportion to the model on small
+// cards, and on large ones no larger than print reads well at, which leaves
+// the two-a-page card its row of practice.
+qreal wordSize(const QRectF &card)
+{
+    return std::min(modelSide(card) * 0.16, 16.0);
+}
+
 int columnsFor(int cardsPerPage)
 {
     return cardsPerPage <= 2 ? 1 : 2;
@@ -46,12 +60,40 @@ void fillLine(QPainter &painter, const StrokeFontSet &fonts, const QString &text
     line.translated(topLeft.x(), topLeft.y()).fill(painter, brush);
 }
 
+// A word of 组词 in its slot: the pinyin centred on the slot, its tone
+// marks and descenders kept inside the slot's top part, the word centred
+// under it; either narrowed to the slot's width when longer.
+void fillWord(QPainter &painter, const StrokeFontSet &fonts, const LessonWord &word, qreal size, const QRectF &slot,
+              const QBrush &brush)
+{
+    PinyinInk(fonts, word.pinyin, size * 0.3, QPointF(slot.center().x(), slot.top() + size * 0.75), slot.width())
+        .fill(painter, brush);
+    TextInk line = TextLineInk(fonts, word.word, size);
+    if (const qreal w = line.boundingRect().width(); w > slot.width())
+        line = line.mapped(QTransform::fromScale(slot.width() / w, slot.width() / w));
+    // The line's origin is its em box's top left, which stays where it is when narrowed.
+    line.translated(slot.center().x() - line.boundingRect().center().x(), slot.top() + size * 1.1)
+        .fill(painter, brush);
+}
+
 } // namespace
 
 int CharacterCardPageCount(qsizetype textLength, int cardsPerPage)
 {
     cardsPerPage = std::max(cardsPerPage, 1);
     return int((textLength + cardsPerPage - 1) / cardsPerPage);
+}
+
+QList<QRectF> CharacterCardWordRects(const QRectF &card, int wordCount)
+{
+    const qreal size = wordSize(card);
+    const qreal gap = size * 0.5;
+    const qreal width = (card.width() - 2 * CardPadding - (CardWordCount - 1) * gap) / CardWordCount;
+    const qreal top = card.top() + CardPadding + modelSide(card) + CardPadding;
+    QList<QRectF> rects;
+    for (int i = 0; i < std::min(wordCount, CardWordCount); ++i)
+        rects << QRectF(card.left() + CardPadding + i * (width + gap), top, width, size * 2.2);
+    return rects;
 }
 
 QRectF CharacterCardRect(QSizeF sheet, int cardsPerPage, int slot)
@@ -75,8 +117,7 @@ bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const Copy
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(card, CardCorner, CardCorner);
 
-    // The model: a 田字格 as large as the card's width and height allow beside the facts.
-    const int model = int(std::min(card.width() * 0.42, card.height() * 0.45));
+    const int model = modelSide(card);
     const int emSize = model - CellPadding;
     int offsetX = 0;
     int offsetY = 0;
@@ -110,9 +151,15 @@ bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const Copy
     fillLine(painter, fonts, QStringLiteral("笔画：%1").arg(info ? info->strokeCount : strokes), factSize,
              QPointF(factsLeft, top + model * 0.72), factsWidth, ink);
 
+    // Three words of 组词 under the model, each read as textbooks print it.
+    const QList<LessonWord> words = info ? CharacterInfoTable::embedded().lessonWords(*info) : QList<LessonWord>();
+    const QList<QRectF> wordSlots = CharacterCardWordRects(card, int(words.size()));
+    for (int i = 0; i < wordSlots.size(); ++i)
+        fillWord(painter, fonts, words.at(i), wordSize(card), wordSlots.at(i), ink);
+
     // The stroke-order row, with the names, as small as it must be to leave a row of practice.
     const qreal rowWidth = card.width() - 2 * CardPadding;
-    const qreal orderTop = top + model + CardPadding;
+    const qreal orderTop = (wordSlots.isEmpty() ? top + model : wordSlots.first().bottom()) + CardPadding;
     const qreal room = card.bottom() - CardPadding - orderTop;
     ChartMetrics chart;
     chart.cols = card.width() > 400 ? 10 : 8;
@@ -135,11 +182,15 @@ bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const Copy
     look.strokeNames = true;
     DrawChartCells(painter, fonts, ch, chart, left, int(orderTop), look);
 
-    // Blank 田字格 in the room left, a row at a time.
-    const int practice = std::min(model / 2, int(rowWidth / 6));
+    // Blank 田字格 in the room left, a row at a time; a row a little smaller
+    // than the others, rather than none, where the words took the room of one.
+    const qreal practiceTop = orderTop + chart.rowsHeight(chartRows) + CardPadding;
+    const int roomLeft = int(card.bottom() - CardPadding - practiceTop);
+    int practice = std::min(model / 2, int(rowWidth / 6));
+    if (roomLeft < practice && roomLeft >= model / 3)
+        practice = roomLeft;
     const int perRow = int(rowWidth / practice);
-    for (qreal y = orderTop + chart.rowsHeight(chartRows) + CardPadding; y + practice <= card.bottom() - CardPadding;
-         y += practice + RowGap) {
+    for (qreal y = practiceTop; y + practice <= card.bottom() - CardPadding; y += practice + RowGap) {
         for (int c = 0; c < perRow; ++c)
             DrawPracticeGrid(painter, gridPen, left + c * practice, int(y), practice, FrameKind::FieldGrid,
                              settings.frameLineStyle);

@@ -53,6 +53,8 @@ struct CopybookSettings {
     bool pinyin = false;        // "拼音": a four-line band with the pinyin above every cell row
     bool orderRow = false;      // "笔顺": the character built up stroke by stroke at the head of its block
     bool strokeNames = false;   // "显示笔画名称": the names under the order row's cells
+    bool radicalColoured = false; // "部首着色": the order row's radical strokes in radicalColour
+    RgbColour radicalColour = DefaultRadicalColour;
     bool nameLine = false;      // "姓名行": 姓名 班级 日期 at the top of every page
     QString title;              // with the name line: the lesson's title above it
     bool words = false;         // "词语练习": a word per block instead of a character

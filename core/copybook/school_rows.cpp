@@ -92,6 +92,8 @@ void DrawOrderRow(QPainter &painter, const StrokeFontSet &fonts, const CopybookS
     look.tracingColour = settings.tracingColour;
     look.frameColour = settings.frameColour;
     look.strokeNames = settings.strokeNames;
+    look.radicalColoured = settings.radicalColoured;
+    look.radicalColour = settings.radicalColour;
 
     painter.save();
     // The chart lays out all its rows; a row that does not fit stays for the next order row.

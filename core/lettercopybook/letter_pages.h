@@ -9,15 +9,15 @@
 // "字帖类型"; the command line has --digits instead of a word.
 enum class LetterKind { Letters, Digits };
 inline constexpr Choice<LetterKind> LetterKinds[] = {
-    {LetterKind::Letters, QT_TRANSLATE_NOOP("Choices", "英文字母"), nullptr},
-    {LetterKind::Digits, QT_TRANSLATE_NOOP("Choices", "数字"), nullptr},
+    {LetterKind::Letters, QT_TRANSLATE_NOOP("Choices", "英文字母"), "letters"},
+    {LetterKind::Digits, QT_TRANSLATE_NOOP("Choices", "数字"), "digits"},
 };
 
 // "位数": one digit or two to a cell (LetterCopybookSettings::digitPairs); the
 // command line has --pairs.
 inline constexpr Choice<bool> DigitsPerCell[] = {
-    {false, QT_TRANSLATE_NOOP("Choices", "1位数"), nullptr},
-    {true, QT_TRANSLATE_NOOP("Choices", "2位数"), nullptr},
+    {false, QT_TRANSLATE_NOOP("Choices", "1位数"), "1"},
+    {true, QT_TRANSLATE_NOOP("Choices", "2位数"), "2"},
 };
 
 // Every page holds this many rows, whatever the kind.

@@ -81,6 +81,14 @@ ScreenChartLayout LayoutScreenChart(const ChartMetrics &m, int n, QSize visible,
     return layout;
 }
 
+QList<int> ColouredRadicalStrokes(const QString &ch, const StrokeChartSettings &settings)
+{
+    if (!settings.radicalColoured)
+        return {};
+    const CharacterInfo *info = CharacterInfoTable::embedded().find(ch);
+    return info ? info->radicalStrokes : QList<int>();
+}
+
 namespace {
 
 // What every cell of a chart draws with, worked out once per chart.
@@ -91,6 +99,10 @@ struct ChartLook {
     QBrush tracingBrush;
     const CharacterInfo *info = nullptr; // with stroke names
     int nameSize = 0;
+    QBrush radicalBrush;
+    QList<int> radical; // the strokes in radicalBrush ("部首着色")
+
+    const QBrush &inkOf(int stroke) const { return radical.contains(stroke) ? radicalBrush : mainBrush; }
 };
 
 // The cell's marks beside its strokes: the grid, the stroke number, the
@@ -128,7 +140,7 @@ void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, c
                      const ChartLook &look, const std::optional<TextInk> &wholeCharacter)
 {
     if (settings.splitMode == SplitMode::Follow) {
-        painter.fillPath(strokes.next(), look.mainBrush);
+        painter.fillPath(strokes.next(), look.inkOf(i));
         return;
     }
     strokes.rewind();
@@ -144,7 +156,7 @@ void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, c
         return;
     }
     for (int k = 0; k <= i; ++k)
-        painter.fillPath(strokes.next(), look.mainBrush);
+        painter.fillPath(strokes.next(), look.inkOf(k));
 }
 
 } // namespace
@@ -162,8 +174,10 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     const int n = strokes.count();
     // The finished character is a whole one: on a PDF, one glyph of the
     // embedded font instead of every stroke's outline again.
+    const QList<int> radical = ColouredRadicalStrokes(ch, settings);
     std::optional<TextInk> wholeCharacter;
-    if (KeepsTextAsText(painter))
+    // A coloured radical needs its strokes apart, so no whole glyph then.
+    if (KeepsTextAsText(painter) && radical.isEmpty())
         wholeCharacter.emplace(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
 
     ChartLook look{DrawingPen(settings.frameColour, 1.0),
@@ -171,7 +185,9 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
                    QBrush(settings.mainColour.toQColor()),
                    QBrush(settings.tracingColour.toQColor()),
                    settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr,
-                   StrokeNameSize(m.cell)};
+                   StrokeNameSize(m.cell),
+                   QBrush(settings.radicalColour.toQColor()),
+                   radical};
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -37,6 +37,10 @@ struct StrokeChartSettings {
     RgbColour mainColour = DefaultInkColour; // "字颜色"
     RgbColour tracingColour = DefaultTracingColour; // "描红色"
     RgbColour frameColour = DefaultGridColour; // "框颜色"
+    // "部首着色": the school radical's strokes in radicalColour, where they are
+    // known (CharacterInfo::radicalStrokes); other characters are drawn plain.
+    bool radicalColoured = false;
+    RgbColour radicalColour = DefaultRadicalColour;
     // Each cell numbered with its stroke (the full-screen "显示笔画序号").
     bool strokeNumbers = false;
     // Under each cell its stroke's number and name, a row of its own ("显示笔画名称").
@@ -90,6 +94,10 @@ struct ScreenChartLayout {
 
 ScreenChartLayout LayoutScreenChart(const ChartMetrics &metrics, int strokeCount, QSize visible,
                                     const ScreenScale &scale);
+
+// The strokes (writing order, from 0) drawn in the radical colour: none
+// unless "部首着色" is on and the character's radical strokes are known.
+QList<int> ColouredRadicalStrokes(const QString &ch, const StrokeChartSettings &settings);
 
 // The cells of a character's stroke chart, one per stroke, in rows of
 // metrics.cols, the first cell's top-left corner at (left, top). The painter's

@@ -31,7 +31,8 @@ void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QStri
         if (settings.outline)
             painter.strokePath(character, DrawingPen(settings.tracingColour, 1.0));
     } else if (k >= 0 && k < strokes.count()) {
-        painter.fillPath(strokes.stroke(k), settings.mainColour.toQColor());
+        const bool radical = ColouredRadicalStrokes(ch, settings).contains(k);
+        painter.fillPath(strokes.stroke(k), (radical ? settings.radicalColour : settings.mainColour).toQColor());
     }
     painter.restore();
 }

@@ -173,7 +173,10 @@ StrokeSweep StrokeSweep::wholeCharacter(QImage &picture, const StrokeFontSet &fo
         QPen framePen = DrawingPen(settings.frameColour, 2.0);
         DrawPracticeGrid(painter, framePen, g.left, g.top, g.cell(), settings.frameKind, settings.frameLineStyle);
     }
-    return StrokeSweep(picture, fonts, ch, digits, settings.mainColour.argb(), -1);
+    StrokeSweep sweep(picture, fonts, ch, digits, settings.mainColour.argb(), -1);
+    sweep.m_radicalStrokes = ColouredRadicalStrokes(ch, settings);
+    sweep.m_radicalColour = settings.radicalColour.argb();
+    return sweep;
 }
 
 StrokeSweep StrokeSweep::oneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch,
@@ -276,6 +279,7 @@ void StrokeSweep::revealCurrentLine()
             return deviceEnd;
         return std::clamp(int(std::ceil(line * ratio - 0.5)), deviceFirst, deviceEnd);
     };
+    const QRgb colour = m_radicalStrokes.contains(m_strokeOfPiece.value(m_piece, -1)) ? m_radicalColour : m_colour;
     for (int device = deviceStart(m_next); device < deviceStart(m_next + 1); ++device)
-        revealLine(*m_picture, m_mask, m_area, m_columns, device, m_colour);
+        revealLine(*m_picture, m_mask, m_area, m_columns, device, colour);
 }

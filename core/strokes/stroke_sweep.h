@@ -21,7 +21,8 @@ public:
     enum class Event { StrokeStarted, LineSwept, Finished };
 
     // The whole character: draws the practice grid with a 2-pixel pen at once,
-    // then sweeps every piece in the main colour. A null picture (a display
+    // then sweeps every piece in the main colour (the radical's in its own,
+    // with "部首着色"). A null picture (a display
     // squeezed to no height) gets nothing: the sweep is finished from the start.
     static StrokeSweep wholeCharacter(QImage &picture, const StrokeFontSet &fonts, const QString &ch,
                                       const QString &digits, const StrokeChartSettings &settings);
@@ -57,6 +58,8 @@ private:
     QList<int> m_strokeOfPiece;
     QString m_digits;
     QRgb m_colour = 0;
+    QList<int> m_radicalStrokes; // swept in m_radicalColour ("部首着色")
+    QRgb m_radicalColour = 0;
     int m_only = -1;           // the one stroke swept, or -1 for all
     QImage m_characterMask;    // what the pieces may reveal, in device pixels
     qreal m_reach = 1;         // how far from a piece the character's pixels are revealed

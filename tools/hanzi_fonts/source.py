@@ -29,6 +29,7 @@ class CharacterData:
         wanted = {f"package/{char}.json": char for char in characters}
         self.strokes = {}
         self.medians = {}
+        self.radical_strokes = {}  # the data's radical, as source stroke indices
         with tarfile.open(tarball, "r:gz") as archive:
             for member in archive.getmembers():
                 if member.name == LICENCE_MEMBER:
@@ -38,6 +39,7 @@ class CharacterData:
                     record = json.load(archive.extractfile(member))
                     self.strokes[char] = record["strokes"]
                     self.medians[char] = record["medians"]
+                    self.radical_strokes[char] = record.get("radStrokes", [])
         missing = [char for char in characters if char not in self.strokes]
         if missing:
             raise SystemExit(f"package lacks {len(missing)} characters, e.g. {missing[:10]}")

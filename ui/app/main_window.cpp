@@ -45,12 +45,15 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_copybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new CopybookTab(m_context);
         tab->applySettings(m_remembered.copybookTab());
+        tab->applyPageChoices(m_remembered.copybookPages());
         return tab;
     });
     m_copybookPage->setObjectName(QStringLiteral("copybookPage"));
     m_letterCopybookPage = new TabPageOnFirstUse([this] {
         auto *tab = new LetterCopybookTab(m_context);
         connect(tab, &LetterCopybookTab::letterChartRequested, m_letterChartWindow, &LetterChartWindow::showChart);
+        tab->applySettings(m_remembered.letterTab());
+        tab->setPreviewZoom(m_remembered.letterZoom());
         return tab;
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
@@ -119,6 +122,9 @@ void MainWindow::addWindowKeys()
     add(QKeySequence(Qt::Key_F11), [this] { m_strokeTab->requestFullScreen(); });
     add(QKeySequence(Qt::Key_F1), [this] { m_aboutBox->exec(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    // The batch export's window holds the keyboard while it is open: Ctrl+Q quits from there too.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_batchExportDialog), &QShortcut::activated, this,
+            [this] { close(); });
 }
 
 void MainWindow::openFullScreen(const QString &text, int position)
@@ -142,8 +148,15 @@ void MainWindow::rememberSettings()
 {
     m_remembered.setStrokeTab(m_strokeTab->settings());
     // A tab never opened shows what was remembered: that stays as it is.
-    if (m_copybookPage->built())
-        m_remembered.setCopybookTab(ContentOf<CopybookTab>(m_copybookPage)->readSettings());
+    if (m_copybookPage->built()) {
+        const CopybookTab *copybook = ContentOf<CopybookTab>(m_copybookPage);
+        m_remembered.setCopybookTab(copybook->readSettings());
+        m_remembered.setCopybookPages(copybook->pageChoices());
+    }
+    if (m_letterCopybookPage->built()) {
+        m_remembered.setLetterTab(letterCopybookTab()->settings());
+        m_remembered.setLetterZoom(letterCopybookTab()->previewZoom());
+    }
     const int tab = m_tabs->currentIndex();
     m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
     m_remembered.setWindowGeometry(saveGeometry());
@@ -155,14 +168,31 @@ void MainWindow::restoreDefaults()
         return;
     m_remembered.forget();
     m_strokeTab->applySettings(StrokeTabSettings());
-    if (m_copybookPage->built())
+    if (m_copybookPage->built()) {
         ContentOf<CopybookTab>(m_copybookPage)->applySettings(CopybookSettings());
+        ContentOf<CopybookTab>(m_copybookPage)->applyPageChoices(CopybookPageChoices());
+    }
+    if (m_letterCopybookPage->built()) {
+        letterCopybookTab()->applySettings(LetterCopybookSettings());
+        letterCopybookTab()->setPreviewZoom(DefaultPreviewZoom);
+    }
     if (!isMaximized() && !isFullScreen())
         resize(DefaultWindowSize);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Printing and saving pages hold the program until they end; only the
+    // batch export runs on while the window could be closed.
+    if (m_batchExportDialog->isExporting()) {
+        QWidget *asker = m_batchExportDialog->isVisible() ? static_cast<QWidget *>(m_batchExportDialog) : this;
+        if (!AskOkCancel(asker, tr("退出"), tr("批量导出正在进行，确定要退出吗？"))) {
+            event->ignore();
+            return;
+        }
+        m_batchExportDialog->stopExport();
+        m_batchExportDialog->done(QDialog::Rejected);
+    }
     rememberSettings();
     m_strokeTab->stopViews();
     event->accept();

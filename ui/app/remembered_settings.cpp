@@ -87,6 +87,8 @@ StrokeTabSettings RememberedSettings::strokeTab() const
     s.chart.cellsPerRow = number("strokes/perRow", 1, MaxCellsPerRow, d.chart.cellsPerRow);
     s.chart.outline = flag("strokes/outline", d.chart.outline);
     s.chart.strokeNames = flag("strokes/strokeNames", d.chart.strokeNames);
+    s.chart.radicalColoured = flag("strokes/radical", d.chart.radicalColoured);
+    s.chart.radicalColour = colour("strokes/radicalColour", d.chart.radicalColour);
     s.pictureType = choice("strokes/pictureType", PictureTypes, d.pictureType);
     s.resolution = choice("strokes/dpi", Resolutions, d.resolution);
     s.leniency = choice("practice/leniency", Leniencies, d.leniency);
@@ -128,6 +130,8 @@ void RememberedSettings::setStrokeTab(const StrokeTabSettings &s)
     put("strokes/perRow", QString::number(s.chart.cellsPerRow));
     putFlag("strokes/outline", s.chart.outline);
     putFlag("strokes/strokeNames", s.chart.strokeNames);
+    putFlag("strokes/radical", s.chart.radicalColoured);
+    put("strokes/radicalColour", s.chart.radicalColour.hexName());
     put("strokes/pictureType", ChoiceWord(PictureTypes, s.pictureType));
     put("strokes/dpi", ChoiceWord(Resolutions, s.resolution));
     put("practice/leniency", ChoiceWord(Leniencies, s.leniency));
@@ -180,6 +184,65 @@ void RememberedSettings::setCopybookTab(const CopybookSettings &s)
     putFlag("copybook/words", s.words);
     putFlag("copybook/nameLine", s.nameLine);
     put("copybook/title", s.title);
+}
+
+CopybookPageChoices RememberedSettings::copybookPages() const
+{
+    const CopybookPageChoices d;
+    CopybookPageChoices s;
+    s.kind = choice("copybook/pageKind", CopybookPageKinds, d.kind);
+    s.cardsPerPage = choice("copybook/cardsPerPage", CardCounts, d.cardsPerPage);
+    s.zoom = choice("copybook/zoom", PreviewZooms, d.zoom);
+    return s;
+}
+
+void RememberedSettings::setCopybookPages(const CopybookPageChoices &s)
+{
+    makeOurs();
+    put("copybook/pageKind", ChoiceWord(CopybookPageKinds, s.kind));
+    put("copybook/cardsPerPage", ChoiceWord(CardCounts, s.cardsPerPage));
+    put("copybook/zoom", ChoiceWord(PreviewZooms, s.zoom));
+}
+
+LetterCopybookSettings RememberedSettings::letterTab() const
+{
+    const LetterCopybookSettings d;
+    LetterCopybookSettings s;
+    s.kind = choice("letters/kind", LetterKinds, d.kind);
+    s.digitPairs = choice("letters/digits", DigitsPerCell, d.digitPairs);
+    s.rowsPerUnit = number("letters/rows", 1, MaxRowsPerLetter, d.rowsPerUnit);
+    s.tracingRows = number("letters/tracingRows", 0, MaxLetterTracingRows, d.tracingRows);
+    s.firstModel = flag("letters/model", d.firstModel);
+    s.pageNumbers = flag("letters/pageNumbers", d.pageNumbers);
+    s.modelColour = colour("letters/colour", d.modelColour);
+    s.tracingColour = colour("letters/tracingColour", d.tracingColour);
+    s.lineColour = colour("letters/lineColour", d.lineColour);
+    return s;
+}
+
+void RememberedSettings::setLetterTab(const LetterCopybookSettings &s)
+{
+    makeOurs();
+    put("letters/kind", ChoiceWord(LetterKinds, s.kind));
+    put("letters/digits", ChoiceWord(DigitsPerCell, s.digitPairs));
+    put("letters/rows", QString::number(s.rowsPerUnit));
+    put("letters/tracingRows", QString::number(s.tracingRows));
+    putFlag("letters/model", s.firstModel);
+    putFlag("letters/pageNumbers", s.pageNumbers);
+    put("letters/colour", s.modelColour.hexName());
+    put("letters/tracingColour", s.tracingColour.hexName());
+    put("letters/lineColour", s.lineColour.hexName());
+}
+
+PreviewZoom RememberedSettings::letterZoom() const
+{
+    return choice("letters/zoom", PreviewZooms, DefaultPreviewZoom);
+}
+
+void RememberedSettings::setLetterZoom(PreviewZoom zoom)
+{
+    makeOurs();
+    put("letters/zoom", ChoiceWord(PreviewZooms, zoom));
 }
 
 QString RememberedSettings::lastTab() const

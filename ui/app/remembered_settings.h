@@ -2,6 +2,8 @@
 
 #include "app/stroke_tab.h"
 #include "copybook/copybook_sheet.h"
+#include "copybook/copybook_tab.h"
+#include "lettercopybook/letter_pages.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -28,6 +30,14 @@ public:
     // "汉字字帖": every setting but the text and what it gives (readings, words).
     CopybookSettings copybookTab() const;
     void setCopybookTab(const CopybookSettings &settings);
+    // "页面类型", "每页张数" and the preview's zoom of "汉字字帖".
+    CopybookPageChoices copybookPages() const;
+    void setCopybookPages(const CopybookPageChoices &choices);
+    // "字母/数字字帖": every setting but the text, and the preview's zoom.
+    LetterCopybookSettings letterTab() const;
+    void setLetterTab(const LetterCopybookSettings &settings);
+    PreviewZoom letterZoom() const;
+    void setLetterZoom(PreviewZoom zoom);
     // The tab open when the window closed, by its word (see MainWindow).
     QString lastTab() const;
     void setLastTab(const QString &word);

@@ -80,6 +80,10 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_splitModeGroup = RadioGroup::ofChoices(tr("拆分方式"), SplitModes, defaults.splitMode);
     m_characterColourPanel = new ColourPanel(defaults.mainColour, tr("汉字的主颜色"));
     m_tracingColourPanel = new ColourPanel(defaults.tracingColour, tr("描红时汉字的底色或汉字的轮廓颜色"));
+    m_radicalCheck = new QCheckBox(tr("部首着色"));
+    m_radicalCheck->setChecked(defaults.radicalColoured);
+    m_radicalCheck->setToolTip(tr("部首的笔画用另一种颜色书写"));
+    m_radicalColourPanel = new ColourPanel(defaults.radicalColour, tr("部首的颜色"));
     m_frameKindList = ChoiceList(FrameKinds, defaults.frameKind);
     m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
     m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
@@ -114,6 +118,11 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     commandLayout->addWidget(m_fullScreenButton, 0, 0);
     commandLayout->addWidget(m_batchExportButton, 0, 1);
     commandLayout->addWidget(m_aboutButton, 1, 0);
+    // 部首着色 over its swatch beside the commands, where the last row has
+    // room: the panel keeps its rows on a 1024-pixel screen.
+    m_radicalColourPanel->setAccessibleName(tr("部首颜色"));
+    commandLayout->addWidget(m_radicalCheck, 0, 2);
+    commandLayout->addWidget(m_radicalColourPanel, 1, 2, Qt::AlignLeft);
     commandLayout->addWidget(m_defaultsButton, 1, 1);
 
     // The groups wrap into as many rows as the window's width needs: the
@@ -139,6 +148,8 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
                  {m_splitModeGroup, "splitModeGroup"},
                  {m_characterColourPanel, "characterColourPanel"},
                  {m_tracingColourPanel, "tracingColourPanel"},
+                 {m_radicalCheck, "radicalCheck"},
+                 {m_radicalColourPanel, "radicalColourPanel"},
                  {m_frameKindList, "frameKindList"},
                  {m_frameLineStyleList, "frameLineStyleList"},
                  {m_frameColourPanel, "frameColourPanel"},
@@ -237,9 +248,9 @@ void StrokeTab::connectControls()
         connect(box, &QComboBox::currentIndexChanged, this, query);
     for (NumberBox *box : {m_characterSizeBox, m_cellsPerRowBox})
         connect(box, &NumberBox::valueChanged, this, query);
-    for (QCheckBox *box : {m_outlineCheck, m_strokeNamesCheck})
+    for (QCheckBox *box : {m_outlineCheck, m_strokeNamesCheck, m_radicalCheck})
         connect(box, &QCheckBox::clicked, this, query);
-    for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel})
+    for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel, m_radicalColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
     connect(m_fullScreenButton, &QPushButton::clicked, this, &StrokeTab::requestFullScreen);
     connect(m_batchExportButton, &QPushButton::clicked, this, &StrokeTab::batchExportRequested);
@@ -292,6 +303,8 @@ void StrokeTab::applySettings(const StrokeTabSettings &settings)
         m_characterSizeBox->setValue(chart.characterSize);
     m_cellsPerRowBox->setValue(chart.cellsPerRow);
     m_outlineCheck->setChecked(chart.outline);
+    m_radicalCheck->setChecked(chart.radicalColoured);
+    m_radicalColourPanel->setColour(chart.radicalColour);
     m_strokeNamesCheck->setChecked(chart.strokeNames);
     m_pictureTypeGroup->setIndex(ChoiceIndex(PictureTypes, settings.pictureType));
     m_resolutionGroup->setIndex(ChoiceIndex(Resolutions, settings.resolution));
@@ -442,6 +455,8 @@ StrokeChartSettings StrokeTab::lookSettings() const
     s.mainColour = m_characterColourPanel->colour();
     s.tracingColour = m_tracingColourPanel->colour();
     s.frameColour = m_frameColourPanel->colour();
+    s.radicalColoured = m_radicalCheck->isChecked();
+    s.radicalColour = m_radicalColourPanel->colour();
     s.horizontalGap = m_horizontalGapList->currentIndex();
     s.verticalGap = m_verticalGapList->currentIndex();
     return s;

@@ -137,6 +137,8 @@ private:
     RadioGroup *m_splitModeGroup;
     ColourPanel *m_characterColourPanel;
     ColourPanel *m_tracingColourPanel;
+    QCheckBox *m_radicalCheck;         // "部首着色"
+    ColourPanel *m_radicalColourPanel; // the radical's colour
     QComboBox *m_frameKindList;
     QComboBox *m_frameLineStyleList;
     ColourPanel *m_frameColourPanel;

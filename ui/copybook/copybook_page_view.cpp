@@ -53,21 +53,28 @@ CopybookPageView::CopybookPageView(AppContext &context, PagedCopybook &copybook,
     m_previewArea->viewport()->installEventFilter(this);
 }
 
-// The zooms in the order Ctrl+wheel walks them, smallest first.
-enum class PreviewZoom { WholePage, PageWidth, Actual };
-
 void CopybookPageView::buildZoom()
 {
     m_zoomList = new QComboBox;
     m_zoomList->setObjectName(QStringLiteral("zoomList"));
-    m_zoomList->addItems({tr("整页"), tr("页宽"), tr("100%")});
-    m_zoomList->setCurrentIndex(int(PreviewZoom::Actual));
+    m_zoomList->addItems(ChoiceCaptions(PreviewZooms));
+    setZoom(DefaultPreviewZoom);
     m_zoomList->setToolTip(tr("预览的大小：整页、页宽或原大（Ctrl+滚轮，Ctrl+0 原大）"));
     connect(m_zoomList, &QComboBox::currentIndexChanged, this, &CopybookPageView::fitPreview);
     auto *actualSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), m_tab);
     actualSize->setContext(Qt::WidgetWithChildrenShortcut);
     connect(actualSize, &QShortcut::activated, this,
-            [this] { m_zoomList->setCurrentIndex(int(PreviewZoom::Actual)); });
+            [this] { setZoom(PreviewZoom::Actual); });
+}
+
+PreviewZoom CopybookPageView::zoom() const
+{
+    return ChoiceAt(PreviewZooms, m_zoomList->currentIndex());
+}
+
+void CopybookPageView::setZoom(PreviewZoom zoom)
+{
+    m_zoomList->setCurrentIndex(ChoiceIndex(PreviewZooms, zoom));
 }
 
 void CopybookPageView::stepZoom(int direction)
@@ -82,7 +89,7 @@ void CopybookPageView::fitPreview()
     const int bar = m_previewArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize room = m_previewArea->size() - QSize(2 * m_previewArea->frameWidth() + bar, 2 * m_previewArea->frameWidth());
     QSize size = PreviewPixels;
-    switch (PreviewZoom(m_zoomList->currentIndex())) {
+    switch (zoom()) {
     case PreviewZoom::WholePage:
         size = PreviewPixels.scaled(room + QSize(bar, 0), Qt::KeepAspectRatio);
         break;

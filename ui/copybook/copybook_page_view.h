@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "pages/page_files.h"
 #include "output/picture_file.h"
+#include "base/choices.h"
 
 #include <QObject>
 #include <QSizeF>
@@ -20,6 +21,16 @@ class QPushButton;
 class QWidget;
 class RadioGroup;
 class UpDown;
+
+// How large the preview shows the page, in the order Ctrl+wheel walks them,
+// smallest first; the settings file keeps the word.
+enum class PreviewZoom { WholePage, PageWidth, Actual };
+inline constexpr Choice<PreviewZoom> PreviewZooms[] = {
+    {PreviewZoom::WholePage, QT_TRANSLATE_NOOP("Choices", "整页"), "page"},
+    {PreviewZoom::PageWidth, QT_TRANSLATE_NOOP("Choices", "页宽"), "width"},
+    {PreviewZoom::Actual, QT_TRANSLATE_NOOP("Choices", "100%"), "actual"},
+};
+constexpr PreviewZoom DefaultPreviewZoom = PreviewZoom::Actual;
 
 // What a copybook tab tells its page view about the copybook it makes.
 class PagedCopybook {
@@ -85,6 +96,8 @@ public:
     QPushButton *printButton() const { return m_printButton; }
     // "整页", "页宽", "100%": how large the preview shows the page.
     QComboBox *zoomList() const { return m_zoomList; }
+    PreviewZoom zoom() const;
+    void setZoom(PreviewZoom zoom);
 
 signals:
     // The preview has been drawn again (at once, on the current page).

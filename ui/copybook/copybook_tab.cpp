@@ -369,6 +369,18 @@ void CopybookTab::applySettings(const CopybookSettings &settings)
     refreshPagesAndPreview();
 }
 
+CopybookPageChoices CopybookTab::pageChoices() const
+{
+    return {ChosenValue(CopybookPageKinds, m_pageKindList), ChosenValue(CardCounts, m_cardCountList), m_pages->zoom()};
+}
+
+void CopybookTab::applyPageChoices(const CopybookPageChoices &choices)
+{
+    m_pageKindList->setCurrentIndex(ChoiceIndex(CopybookPageKinds, choices.kind));
+    m_cardCountList->setCurrentIndex(ChoiceIndex(CardCounts, choices.cardsPerPage));
+    m_pages->setZoom(choices.zoom);
+}
+
 CopybookText CopybookTab::typedText() const
 {
     return SplitCopybookText(m_textBox->text(), m_context.data.tables);

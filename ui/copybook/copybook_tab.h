@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "copybook/character_cards.h"
 #include "copybook/copybook_layout.h"
 #include "copybook/copybook_page_view.h"
 #include "copybook/copybook_text.h"
@@ -17,6 +18,14 @@ class QLabel;
 class QLineEdit;
 class RadioGroup;
 
+// "页面类型" and "每页张数", and how large the preview shows the page: what
+// the tab remembers beside its CopybookSettings.
+struct CopybookPageChoices {
+    CopybookPageKind kind = CopybookPageKind::Sheet;
+    int cardsPerPage = DefaultCardsPerPage;
+    PreviewZoom zoom = DefaultPreviewZoom;
+};
+
 // "汉字字帖": a line of text becomes A4 practice pages of twelve cells by
 // fifteen rows; the settings redraw the current page at once, and the pages
 // are saved as pictures or a PDF, or printed (the page view).
@@ -31,6 +40,8 @@ public:
     // Shows settings in the controls, all but the text (the remembered
     // settings and "恢复默认设置"); a font not installed here keeps the present one.
     void applySettings(const CopybookSettings &settings);
+    CopybookPageChoices pageChoices() const;
+    void applyPageChoices(const CopybookPageChoices &choices);
     CopybookText typedText() const;
     // The page the preview shows.
     int currentPage() const { return m_pages->page(); }

@@ -218,6 +218,28 @@ LetterCopybookSettings LetterCopybookTab::settings() const
     return s;
 }
 
+void LetterCopybookTab::applySettings(const LetterCopybookSettings &s)
+{
+    m_digitCountGroup->setIndex(ChoiceIndex(DigitsPerCell, s.digitPairs));
+    m_rowsPerUnitList->setCurrentIndex(s.rowsPerUnit - 1);
+    m_tracingRowsList->setCurrentIndex(s.tracingRows);
+    m_modelCheck->setChecked(s.firstModel);
+    m_pageNumbersCheck->setChecked(s.pageNumbers);
+    m_modelColourPanel->setColour(s.modelColour);
+    m_tracingColourPanel->setColour(s.tracingColour);
+    m_frameColourPanel->setColour(s.lineColour);
+    if (s.kind == kind()) {
+        countPages();
+        m_pages->redraw();
+        return;
+    }
+    // The text of the kind left is kept for its return; choosing the kind
+    // recounts the pages and redraws with all the rest.
+    (kind() == LetterKind::Digits ? m_savedDigitText : m_savedLetterText) = m_textBox->text();
+    m_kindGroup->setIndex(ChoiceIndex(LetterKinds, s.kind));
+    kindChosen();
+}
+
 void LetterCopybookTab::countPages()
 {
     if (m_textBox->text().isEmpty())

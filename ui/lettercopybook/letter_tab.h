@@ -24,6 +24,11 @@ public:
 
     // The settings as the controls show them now.
     LetterCopybookSettings settings() const;
+    // Shows settings in the controls, all but the text (the remembered
+    // settings and "恢复默认设置"); the kind brings its own remembered text.
+    void applySettings(const LetterCopybookSettings &settings);
+    PreviewZoom previewZoom() const { return m_pages->zoom(); }
+    void setPreviewZoom(PreviewZoom zoom) { m_pages->setZoom(zoom); }
     // The page the preview shows.
     int currentPage() const { return m_pages->page(); }
     // nullopt until the count has been worked out for the first time.

@@ -192,12 +192,18 @@ void BatchExportDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void BatchExportDialog::stopExport()
+{
+    if (!m_engine)
+        return;
+    m_engine->requestStop();
+    finishExport();
+}
+
 void BatchExportDialog::reject()
 {
-    // Closing during an export stops it; what has started is finished first.
-    if (m_engine) {
-        m_engine->requestStop();
-        finishExport();
-    }
+    if (m_engine && !AskOkCancel(this, tr("批量导出"), tr("批量导出正在进行，确定要停止吗？")))
+        return;
+    stopExport();
     QDialog::reject();
 }

@@ -30,12 +30,16 @@ public:
     ~BatchExportDialog() override;
 
     bool isExporting() const { return m_engine != nullptr; }
+    // Stops a running export; what has started is finished first, and the
+    // message says how much was written.
+    void stopExport();
 
 signals:
     // The export has ended and its message has been shown.
     void exportFinished();
 
 protected:
+    // Closing (Esc, Alt+F4, the title bar) during an export asks first, then stops it.
     void reject() override;
     void showEvent(QShowEvent *event) override;
 
