@@ -1,5 +1,7 @@
 # Writes the Debian copyright file: copyright.in followed by the full text of
-# each licence named in it, indented as the format wants.
+# each licence named in it, indented as the format wants. The LGPL is the
+# exception: Debian keeps its text in /usr/share/common-licenses, and
+# copyright.in points there, as Debian's policy asks.
 file(READ ${IN} text)
 foreach(pair "Arphic-1999;ARPHICPL.TXT" "OFL-1.1;OFL-Andika.txt" "Unicode;UNICODE.TXT" "MIT-cnchar;CNCHAR.TXT"
              "MIT-pinyin-pro;PINYIN-PRO.TXT" "CC-BY-SA;AUDIO-CMN.TXT")

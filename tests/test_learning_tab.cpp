@@ -1,12 +1,18 @@
 #include "app/app_context.h"
+#include "characterinfo/character_info.h"
 #include "app/main_window.h"
 #include "learning/learning_tab.h"
 #include "learning/report_window.h"
 #include "practice/practice_canvas.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "record/report_drawing.h"
+#include "voice/voice_pack.h"
+#include "voice/voice_plan.h"
+#include "voice/voice_render.h"
 #include "tests/control_lookup.h"
 #include "tests/modal_watcher.h"
+#include "tests/recording_voice_player.h"
 #include "tests/test_programs.h"
 #include "tests/test_support.h"
 
@@ -21,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // The 学习记录 tab driven as a parent drives it, on a record in a temporary
@@ -67,13 +74,14 @@ struct RecordFolder {
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("record.sqlite"));
     AppContext context = TestContext();
+    RecordingVoicePlayer voice;
 
     RecordFolder() { qputenv("QINGHE_DATA", path.toUtf8()); }
     ~RecordFolder() { qunsetenv("QINGHE_DATA"); }
 
     std::unique_ptr<LearningTab> makeTab()
     {
-        auto tab = std::make_unique<LearningTab>(context);
+        auto tab = std::make_unique<LearningTab>(context, voice);
         tab->resize(1000, 560);
         tab->show();
         return tab;
@@ -266,6 +274,71 @@ private slots:
         QCOMPARE(panel->session().nextStroke(), 0);
     }
 
+    // The prompt's ▶: in 今日复习 the character as read in the prompt's word,
+    // in 听写 the word whole, said once by itself when it comes up.
+    void thePromptIsHeardInReviewAndDictation()
+    {
+        RecordFolder f;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"));
+        addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("大人，人口。"));
+        Find<QListWidget>(*tab, "lessonList")->item(0)->setCheckState(Qt::Checked);
+        Find<QSpinBox>(*tab, "newPerDayBox")->setValue(2);
+        auto *panel = Find<PracticePanel>(*tab, "reviewPanel");
+        QVERIFY(!Find<QToolButton>(*panel, "voiceButton")->isVisible());  // the prompt's ▶ takes its place
+        auto *voice = Find<QToolButton>(*Find<VoiceButton>(*tab, "promptVoice"), "voiceButton");
+        const QString key = voice->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY(!key.isEmpty());
+
+        Find<QPushButton>(*tab, "reviewButton")->click();
+        QVERIFY(voice->isEnabled());
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 dà（%1）；按住 Shift 朗读整段").arg(key));
+        QVERIFY(f.voice.played.isEmpty());  // 今日复习 waits for a click
+        writeCharacter(*panel);
+        QTRY_COMPARE(panel->character(), QStringLiteral("人"));
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 ren（%1）；按住 Shift 朗读整段").arg(key));
+        writeCharacter(*panel);
+        QTRY_VERIFY(!voice->isEnabled());  // nothing left to say
+
+        const CharacterInfoTable &table = CharacterInfoTable::embedded();
+        const auto spoken = [&](const char *word) {
+            return RenderVoice(VoicePack::embedded(), PlanTextVoice(table, VoicePack::embedded(), word));
+        };
+        Find<QListWidget>(*tab, "lessonList")->setCurrentRow(0);
+        Find<QPushButton>(*tab, "dictationButton")->click();
+        QCOMPARE(f.voice.played, QList<QList<qint16>>{spoken("大人")});
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 dà ren（%1）").arg(key));
+        writeCharacter(*panel);
+        QTRY_COMPARE(panel->character(), QStringLiteral("人"));
+        QCOMPARE(f.voice.played.size(), 1);  // the same word: not said again
+        tab->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        QTest::keySequence(tab.get(), voice->shortcut());  // …unless asked
+        QTRY_COMPARE(f.voice.played.size(), 2);  // the key's click comes a moment later
+        QCOMPARE(f.voice.played.last(), spoken("大人"));
+        writeCharacter(*panel);
+        QTRY_COMPARE(f.voice.played.size(), 3);
+        QCOMPARE(f.voice.played.last(), spoken("人口"));
+        QCOMPARE(voice->toolTip(), QStringLiteral("朗读 rén kǒu（%1）").arg(key));
+    }
+
+    // Without a sound output 听写 goes on, with one line and no box.
+    void aDictationWithoutSoundShowsOneLine()
+    {
+        RecordFolder f;
+        f.voice.soundOutput = false;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"));
+        addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("大人，人口。"));
+        Find<QListWidget>(*tab, "lessonList")->setCurrentRow(0);
+        const int windows = QApplication::topLevelWidgets().size();
+        Find<QPushButton>(*tab, "dictationButton")->click();
+        QCOMPARE(f.voice.played.size(), 1);
+        QVERIFY(Find<QLabel>(*Find<VoiceButton>(*tab, "promptVoice"), "voiceSilentLine")->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(Find<PracticePanel>(*tab, "reviewPanel")->character(), QStringLiteral("大"));
+    }
+
     void theMistakesCopybookIsMadeInTheCopybookTab()
     {
         RecordFolder f;
@@ -382,6 +455,115 @@ private slots:
         QFile written(pdf);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
+    }
+
+    // The class of the learner chosen, one row each, drawn in the window and on as many pages as it needs.
+    void theClassOverviewShowsEveryLearnerOfTheClass()
+    {
+        // A row per learner: a class of 31 takes two pages, the second row's cells drawn below the first's.
+        QList<ClassOverviewRow> rows;
+        for (int i = 0; i < 31; ++i)
+            rows.append(ClassOverviewRow{QStringLiteral("学生%1").arg(i), QStringLiteral("一班"), i, 1, 0.5, {"口"}});
+        QImage one(600, 340, QImage::Format_ARGB32), two(600, 340, QImage::Format_ARGB32);
+        for (auto [image, count] : {std::pair{&one, 1}, std::pair{&two, 2}}) {
+            QPainter painter(image);
+            DrawClassOverview(painter, image->rect(), QStringLiteral("一班"), rows.mid(0, count));
+        }
+        const qreal line = 340.0 / (ClassOverviewRowsPerPage + 4);
+        const auto inkIn = [](const QImage &image, QRect band) {
+            int ink = 0;
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 128;
+            return ink;
+        };
+        // Below the header row (title 1 line + 1.5 margin + header): the first learner's row, then the second's.
+        const QRect secondRow(10, qRound(line * 4.5) + 2, 300, qRound(line) - 4);
+        QCOMPARE(inkIn(one, secondRow), 0);
+        QVERIFY(inkIn(two, secondRow) > 0);
+
+        RecordFolder f;
+        auto tab = f.makeTab();
+        addLearner(*tab, QStringLiteral("小明"), QStringLiteral("一班"));
+        addLearner(*tab, QStringLiteral("小红"), QStringLiteral("一班"));
+        addLearner(*tab, QStringLiteral("小刚"), QStringLiteral("二班"));
+        chooseLearner(*tab, QStringLiteral("小明（一班）"));
+        Find<QPushButton>(*tab, "classOverviewButton")->click();
+        auto *window = Find<ReportWindow>(*tab, "classOverviewWindow");
+        QVERIFY(window->isVisible());
+        const QString pdf = f.folder.filePath(QStringLiteral("overview.pdf"));
+        QVERIFY(window->savePdf(pdf));
+        QCOMPARE(PdfPageCount(FileBytes(pdf)), 1);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        // The PDF's fonts map 小 to its radical sign; NFKC reads it as the character.
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(words.contains(QStringLiteral("小明")) && words.contains(QStringLiteral("小红")) &&
+                     !words.contains(QStringLiteral("小刚")),
+                 qPrintable(words));
+    }
+
+    // A learner exported from one record and imported into another exports the same there.
+    void aLearnerIsExportedAndImportedAsJson()
+    {
+        const QString file = QDir::temp().filePath(QStringLiteral("qinghe-export-%1.json").arg(QCoreApplication::applicationPid()));
+        QJsonObject original;
+        {
+            RecordFolder f;
+            auto tab = f.makeTab();
+            addLearner(*tab, QStringLiteral("小明"));
+            addLearner(*tab, QStringLiteral("小红"));
+            chooseLearner(*tab, QStringLiteral("小明"));
+            addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("天地人"));
+            ModalWatcher choose(ChoosingPath(file));
+            Find<QPushButton>(*tab, "exportRecordButton")->click();
+            original = *f.reopen()->exportLearners({QStringLiteral("小明")});
+        }
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QJsonArray learners = QJsonDocument::fromJson(exported.readAll())["learners"].toArray();
+        QCOMPARE(learners.size(), 1);
+        QCOMPARE(learners[0]["name"].toString(), QStringLiteral("小明"));
+
+        RecordFolder other;
+        auto tab = other.makeTab();
+        {
+            ModalWatcher choose(ChoosingPath(file));
+            Find<QPushButton>(*tab, "importRecordButton")->click();
+        }
+        QCOMPARE(listTexts(Find<QListWidget>(*tab, "learnerList")), (QStringList{QStringLiteral("（不记录）"), QStringLiteral("小明")}));
+        QCOMPARE(*other.reopen()->exportLearners({QStringLiteral("小明")}), original);
+        // A second import is refused whole, the name being taken: a message, nothing changed.
+        ModalWatcher again(ChoosingPath(file));
+        Find<QPushButton>(*tab, "importRecordButton")->click();
+        QCOMPARE(again.texts.size(), 2);
+        QCOMPARE(other.reopen()->learners().size(), 1);
+        QFile::remove(file);
+    }
+
+    void theInkSettingIsTheRecordsAndTheLearnerIsChosenByName()
+    {
+        RecordFolder f;
+        auto tab = f.makeTab();
+        auto *ink = Find<QCheckBox>(*tab, "keepInkBox");
+        QVERIFY(ink->isChecked());
+        ink->click();
+        QVERIFY(!f.reopen()->keepsInk());
+        addLearner(*tab, QStringLiteral("小明"));
+        tab.reset();
+        tab = f.makeTab();
+        QVERIFY(!Find<QCheckBox>(*tab, "keepInkBox")->isChecked());
+
+        // As the window does at start with the learner it remembered: a learner no longer there is none.
+        tab->chooseLearnerNamed(QStringLiteral("小明"));
+        QCOMPARE(tab->currentLearner(), QStringLiteral("小明"));
+        QCOMPARE(Find<QListWidget>(*tab, "learnerList")->currentItem()->text(), QStringLiteral("小明"));
+        tab->chooseLearnerNamed(QStringLiteral("小刚"));
+        QCOMPARE(tab->currentLearner(), QString());
+        QCOMPARE(Find<QListWidget>(*tab, "learnerList")->currentRow(), 0);
     }
 };
 

@@ -379,6 +379,22 @@ private slots:
         }
     }
 
+    // 乾 written large and wide, its first 横 a little overshot: 1.28 times the
+    // model's length. Before any stroke is placed the child's size is
+    // unknown, so it is a 横 written large, not one too long; one and a half
+    // times as long is still too long.
+    void aLargeFirstStrokeIsNotTooLong()
+    {
+        const StrokeLine across = table().strokesOf(QChar(u'乾')).at(0);
+        for (Leniency leniency : {Leniency::Standard, Leniency::Strict}) {
+            PracticeSession large = sessionAt(u'乾', 0, leniency);
+            QCOMPARE(large.submit(scaledAbout(across, along(across, 0.5), 1.28)).match.verdict, StrokeVerdict::Accepted);
+            PracticeSession tooLong = sessionAt(u'乾', 0, leniency);
+            QCOMPARE(ReasonInWords(tooLong.submit(scaledAbout(across, across.first(), 1.5)), tooLong.names()),
+                     QStringLiteral("这一笔太长了"));
+        }
+    }
+
     // The same drawn line as a mouse (few points), a finger and a pen tablet
     // (dense points with noise) send it: the same verdict, the same measures
     // within a little.

@@ -16,6 +16,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QTabletEvent>
 #include <QtTest>
 #include <functional>
@@ -419,6 +420,47 @@ private slots:
         drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 0));
         drawWithMouse(Find<PracticeCanvas>(*fs.practicePanel, "canvas"), modelInPixels(*fs.practicePanel, 1));
         QCOMPARE(Find<QLabel>(*fs.practicePanel, "status")->text(), QStringLiteral("写完了！共2笔 ★★★"));
+    }
+
+    // The prompt's ▶ says the character as read in the text typed, in the tab
+    // and in full screen; the key stays with the line's ▶, so it has none.
+    void thePromptsPlayButtonSaysTheCharacterInItsWord()
+    {
+        AppContext context = TestContext();
+        StrokeTab tab(context);
+        const StrokeTabControls ui(tab);
+        FullScreenWindow window(context, tab);
+        const FullScreenControls fs(window);
+        tab.resize(1000, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        ui.queryTypeGroup->setIndex(3);
+        fs.queryTypeGroup->setIndex(3);
+        const auto practised = [](QLineEdit *input, QPushButton *query, PracticePanel *panel, const QString &text) {
+            input->setText(text);
+            input->setSelection(0, 1);
+            query->click();
+            return Find<QToolButton>(*panel, "voiceButton");
+        };
+        for (const bool fullScreen : {false, true}) {
+            const auto show = [&](const QString &text) {
+                return fullScreen ? practised(fs.inputBox, fs.queryButton, fs.practicePanel, text)
+                                  : practised(ui.inputBox, ui.queryButton, ui.practicePanel, text);
+            };
+            if (fullScreen) {
+                window.resize(1024, 600);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+            }
+            QToolButton *voice = show(QStringLiteral("长大"));
+            QVERIFY(voice->isVisible());
+            QVERIFY(voice->isEnabled());
+            QCOMPARE(voice->toolTip(), QStringLiteral("朗读 zhǎng；按住 Shift 朗读整段"));
+            QVERIFY(voice->shortcut().isEmpty());
+            voice = show(QStringLiteral("虐"));
+            QVERIFY(!voice->isEnabled());
+            QCOMPARE(voice->toolTip(), QStringLiteral("没有 nüè 的录音"));
+        }
     }
 };
 

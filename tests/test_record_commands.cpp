@@ -163,6 +163,28 @@ private slots:
         QCOMPARE(runCli(QStringList{"report", "--class", "一班", "--now", "2026-03-03T18:00"} + record).out,
                  QStringLiteral("小明\t一班\t0\t2\t100 %\t口\n小红\t一班\t0\t0\t-\t\n"));
         QCOMPARE(runCli(QStringList{"report", "小明", "--class", "一班"} + record).status, 2);
+
+        // -o: the report on one A4 page, the overview on a page per 30 learners, as the window prints them.
+        const QString pdf = m_folder.filePath(QStringLiteral("报告.pdf"));
+        const CliRun page = runCli(QStringList{"report", "小明", "-o", pdf, "--now", "2026-03-03T18:00"} + record);
+        QCOMPARE(page.status, 0);
+        QCOMPARE(page.out, QStringLiteral("1\n"));
+        QCOMPARE(PdfPageCount(FileBytes(pdf)), 1);
+        const QString overviewPdf = m_folder.filePath(QStringLiteral("一班.pdf"));
+        QCOMPARE(runCli(QStringList{"report", "--class", "一班", "-o", overviewPdf} + record).out, QStringLiteral("1\n"));
+        QCOMPARE(PdfPageCount(FileBytes(overviewPdf)), 1);
+        const QString pictures = m_folder.filePath(QStringLiteral("报告"));
+        QCOMPARE(runCli(QStringList{"report", "小明", "-o", pictures, "--type", "png"} + record).status, 0);
+        QCOMPARE(QImage(pictures + QStringLiteral("/1.png")).size(), QSize(2480, 3508));
+        QCOMPARE(runCli(QStringList{"report", "小明", "-o", pdf, "--json"} + record).status, 2);
+        QCOMPARE(runCli(QStringList{"report", "小明", "-o", m_folder.filePath(QStringLiteral(".pdf"))} + record).status, 2);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(pdfPageText(pdf, 1).contains(QStringLiteral("横折 1 次")), qPrintable(pdfPageText(pdf, 1)));
+        // The PDF's fonts map 小 and 口 to their radical signs; NFKC reads them as the characters.
+        const QString overviewText = pdfPageText(overviewPdf, 1).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(overviewText.contains(QStringLiteral("小明")) && overviewText.contains(QStringLiteral("小红")),
+                 qPrintable(overviewText));
     }
 
     // 错字本: the characters missed most, most first, as a copybook with the pinyin band and the order row.

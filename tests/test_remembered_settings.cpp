@@ -4,6 +4,7 @@
 #include "app/remembered_settings.h"
 #include "app/stroke_tab.h"
 #include "copybook/copybook_tab.h"
+#include "learning/learning_tab.h"
 #include "lettercopybook/letter_tab.h"
 #include "widgets/font_list.h"
 #include "widgets/tab_page_on_first_use.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -239,6 +241,37 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("strokes/speed")).toString(), QStringLiteral("fast"));
         QCOMPARE(file.value(QStringLiteral("strokes/colour")).toString(), QStringLiteral("123456"));
         QCOMPARE(file.value(QStringLiteral("window/tab")).toString(), QStringLiteral("copybook"));
+    }
+
+    // The learner recorded when the window closed is recorded again at the next start, by name.
+    void theCurrentLearnerSurvivesARestart()
+    {
+        QTemporaryDir folder;
+        qputenv("QINGHE_DATA", folder.filePath(QStringLiteral("record.sqlite")).toUtf8());
+        {
+            MainWindow window(*context);
+            window.show();
+            auto *page = Find<TabPageOnFirstUse>(window, "learningPage");
+            auto *tab = ContentOf<LearningTab>(page);
+            Find<QLineEdit>(*tab, "learnerNameEdit")->setText(QStringLiteral("小明"));
+            Find<QPushButton>(*tab, "addLearnerButton")->click();
+            QCOMPARE(tab->currentLearner(), QStringLiteral("小明"));
+            window.close();
+        }
+        QCOMPARE(QSettings(SettingsFileName(), QSettings::IniFormat).value(QStringLiteral("learning/learner")).toString(),
+                 QStringLiteral("小明"));
+        {
+            MainWindow again(*context);
+            auto *page = Find<TabPageOnFirstUse>(again, "learningPage");
+            QVERIFY(page->built());  // recorded from the start, before the tab is opened
+            QCOMPARE(ContentOf<LearningTab>(page)->currentLearner(), QStringLiteral("小明"));
+            QCOMPARE(Find<QTabWidget>(again, "tabs")->tabText(4), QStringLiteral("学习记录·小明"));
+        }
+        qunsetenv("QINGHE_DATA");
+        // Without a learner remembered the record is not even opened at start.
+        QFile::remove(SettingsFileName());
+        MainWindow fresh(*context);
+        QVERIFY(!Find<TabPageOnFirstUse>(fresh, "learningPage")->built());
     }
 
     void theCopybooksSettingsSurviveARestart()

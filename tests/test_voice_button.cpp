@@ -5,6 +5,7 @@
 #include "pinyin/voice_button.h"
 #include "pinyin/voice_player.h"
 #include "tests/control_lookup.h"
+#include "tests/recording_voice_player.h"
 #include "tests/test_programs.h"
 #include "voice/voice_pack.h"
 #include "voice/voice_plan.h"
@@ -16,18 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Keeps what it was asked to play; a machine without sound output refuses.
-class RecordingVoicePlayer : public VoicePlayer {
-public:
-    bool play(const QList<qint16> &samples) override
-    {
-        played.append(samples);
-        return soundOutput;
-    }
-    QList<QList<qint16>> played;
-    bool soundOutput = true;
-};
 
 QList<qint16> spoken(const VoicePlan &plan)
 {
@@ -61,6 +50,38 @@ private slots:
         QVERIFY(!Find<QLabel>(voice, "voiceSilentLine")->isVisibleTo(&voice));
     }
 
+    // 听写's plan: the word whole where the voice has it, else its syllables
+    // in order with the tones they take in the word (不 and 一 change).
+    void aDictatedWordIsSaidWholeOrSyllableBySyllable_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("clips");
+        QTest::addColumn<QString>("readings");
+        QTest::newRow("a recorded word") << "银行" << QStringList{"银行"} << "yín háng";
+        QTest::newRow("不 before a fourth tone") << "不怕" << QStringList{"bu2", "pa4"} << "bú pà";
+        QTest::newRow("一 before a first tone") << "一天" << QStringList{"yi4", "tian1"} << "yì tiān";
+        QTest::newRow("plain syllables") << "人口" << QStringList{"ren2", "kou3"} << "rén kǒu";
+    }
+    void aDictatedWordIsSaidWholeOrSyllableBySyllable()
+    {
+        QFETCH(QString, word);
+        QFETCH(QStringList, clips);
+        QFETCH(QString, readings);
+        RecordingVoicePlayer player;
+        VoiceButton voice(player);
+        voice.setWord(word);
+        auto *button = Find<QToolButton>(voice, "voiceButton");
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->toolTip(), QStringLiteral("朗读 %1（%2）")
+                                        .arg(readings, button->shortcut().toString(QKeySequence::NativeText)));
+        QTest::mouseClick(button, Qt::LeftButton);  // whole, without Shift
+        VoicePlan plan;
+        for (const QString &clip : clips)
+            plan.pieces.append({clip, 1.0});
+        QCOMPARE(player.played.size(), 1);
+        QCOMPARE(player.played.first(), spoken(plan));
+    }
+
     void aReadingWithoutARecordingSaysSoAndPlaysNothing()
     {
         RecordingVoicePlayer player;
@@ -70,6 +91,12 @@ private slots:
         QVERIFY(!button->isEnabled());
         QCOMPARE(button->toolTip(), QStringLiteral("没有 nüè 的录音"));
         voice.say(false);
+        QVERIFY(player.played.isEmpty());
+
+        voice.setWord(QStringLiteral("虐待"));
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), QStringLiteral("没有 nüè 的录音"));
+        voice.say(true);
         QVERIFY(player.played.isEmpty());
 
         voice.setCharacter(QString(), -1);  // nothing shown

@@ -45,7 +45,10 @@ RADICAL_STROKES_PAGE = REPO_ROOT / "docs" / "radical_strokes.md"
 # source (LGPL-3.0-or-later), read at generation time only.
 DECOMPOSITIONS = REPO_ROOT.parent / "shared" / "data" / "makemeahanzi" / "dictionary.txt"
 # The family table the test suite checks the committed names against: derived
-# from the decompositions, so it is shipped under their licence, beside it.
+# from the decompositions, so it is shipped under their licence, beside it. The
+# school radicals of hanzi_info and the radical strokes where the school radical
+# differs from the stroke data's come from the same decompositions, so their
+# licence goes into resources/licenses as well.
 TEST_DATA = REPO_ROOT / "tests" / "data"
 FAMILY_TABLE = "stroke_families"
 FAMILY_LICENCES = {"licenses/MAKEMEAHANZI-COPYING.TXT": "COPYING", "licenses/LGPL-3.0.TXT": "LGPL"}
@@ -61,7 +64,7 @@ LICENCES = {
                            "a check of the names, the words of 组词",
     "licenses/PINYIN-PRO.TXT": "pinyin-pro: the words that decide a reading",
 }
-OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, CHARACTER_WORDS, RADICAL_STROKES, *LICENCES]
+OUTPUTS = [CHARACTER_TABLE, WORD_TABLE, CHARACTER_WORDS, RADICAL_STROKES, *LICENCES, *FAMILY_LICENCES]
 
 
 def _names_of(job):
@@ -195,7 +198,7 @@ def generate(sources, out_dir, test_dir):
     (out_dir / RADICAL_STROKES).write_bytes(
         "".join(radical_strokes.table_lines(sources.characters, placed)).encode("utf-8"))
     (out_dir / "licenses").mkdir(exist_ok=True)
-    for name, text in sources.licences.items():
+    for name, text in {**sources.licences, **sources.decomposition_licences}.items():
         (out_dir / name).write_bytes(text)
     listed, _ = family_members(sources, names)
     write_family_table(sources, listed, test_dir)

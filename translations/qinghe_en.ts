@@ -828,6 +828,38 @@ The first: %1</translation>
         <source>%1，%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>全部学习者</source>
+        <translation>All learners</translation>
+    </message>
+    <message>
+        <source>班级：%1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>学习者</source>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <source>班级</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>已学会</source>
+        <translation>Learned</translation>
+    </message>
+    <message>
+        <source>写错最多的字</source>
+        <translation>Characters missed most</translation>
+    </message>
+    <message>
+        <source>今日复习</source>
+        <translation>Today’s review</translation>
+    </message>
+    <message>
+        <source>30天记住</source>
+        <translation>Retention (30 days)</translation>
+    </message>
 </context>
 <context>
     <name>FolderChooser</name>
@@ -1087,6 +1119,62 @@ The first: %1</translation>
     <message>
         <source>写错的词：%1</source>
         <translation>Missed words: %1</translation>
+    </message>
+    <message>
+        <source>班级概览</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>所选学习者的班级里每个人的进度；不选学习者时是全部学习者</source>
+        <translation>The progress of everyone in the chosen learner&apos;s class; of all learners when none is chosen</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>所选学习者的记录存为 JSON 文件；不选学习者时导出全部</source>
+        <translation>Saves the chosen learner&apos;s record as a JSON file; all learners when none is chosen</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>从导出的 JSON 文件加入学习者和课文</source>
+        <translation>Adds the learners and lessons of an exported JSON file</translation>
+    </message>
+    <message>
+        <source>保存笔迹</source>
+        <translation>Keep ink</translation>
+    </message>
+    <message>
+        <source>每一笔的笔迹随记录保存，家长可以回看</source>
+        <translation>Each stroke is kept as written, so that a parent can replay it</translation>
+    </message>
+    <message>
+        <source>学习记录.json</source>
+        <translation>learning-record.json</translation>
+    </message>
+    <message>
+        <source>已导出到 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>导入学习记录</source>
+        <translation>Import learning record</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json);;所有文件 (*)</source>
+        <translation>JSON files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 不是导出的学习记录。</source>
+        <translation>%1 is not an exported learning record.</translation>
+    </message>
+    <message>
+        <source>已导入 %1</source>
+        <translation>Imported %1</translation>
     </message>
 </context>
 <context>
@@ -1447,12 +1535,24 @@ These pages could not be drawn whole:
         <translation>Close</translation>
     </message>
     <message>
-        <source>保存学习报告</source>
-        <translation>Save learning report</translation>
-    </message>
-    <message>
         <source>无法写入 %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>%1-学习报告.pdf</source>
+        <translation>%1-learning-report.pdf</translation>
+    </message>
+    <message>
+        <source>班级概览</source>
+        <translation>Class overview</translation>
+    </message>
+    <message>
+        <source>班级概览.pdf</source>
+        <translation>class-overview.pdf</translation>
+    </message>
+    <message>
+        <source>%1-班级概览.pdf</source>
+        <translation>%1-class-overview.pdf</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1843,18 @@ Practice goes on as usual but is no longer recorded.</translation>
     <message>
         <source>朗读 %1（%2）；按住 Shift 朗读整段</source>
         <translation>Say %1 (%2); with Shift, the whole text</translation>
+    </message>
+    <message>
+        <source>朗读 %1；按住 Shift 朗读整段</source>
+        <translation>Say %1; with Shift, the whole text</translation>
+    </message>
+    <message>
+        <source>朗读 %1（%2）</source>
+        <translation>Say %1 (%2)</translation>
+    </message>
+    <message>
+        <source>朗读 %1</source>
+        <translation>Say %1</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,8 @@ constexpr double StartMargin = 30;
 // the units a drawing may differ by whatever the stroke's length.
 constexpr int LengthPoints = 12;
 constexpr double LengthSlack = 10;
+// How much larger than the model a first stroke may be written, its size unknown.
+constexpr double FirstStrokeLarger = 1.05;
 // Two strokes in one line are longer than the first of them by at least this.
 constexpr double MergedLength = 1.25;
 // A turn this sharp (degrees) marks a hook or a fold in the model.
@@ -469,7 +471,7 @@ bool dotUpright(const StrokeLine &model, const StrokeLine &drawn)
 // At 标准 and 严格, what a teacher marks in a stroke that is otherwise in
 // place: its length, a hook left out, a 撇 written as a 竖, a dot not slanting.
 StrokeVerdict formFault(const StrokeLine &model, const StrokeKind &kind, const StrokeLine &drawn,
-                        const StrokeMeasures &measures, Leniency leniency)
+                        const StrokeMeasures &measures, Leniency leniency, bool sizeKnown)
 {
     const Tolerances &t = tolerances(leniency);
     if (leniency == Leniency::Loose)
@@ -489,9 +491,14 @@ StrokeVerdict formFault(const StrokeLine &model, const StrokeKind &kind, const S
     // not lengthen a short stroke.
     // A hand's tremor lengthens a line by some units whatever its length:
     // so much is allowed either way, which only a short stroke notices.
+    // Until a stroke is placed the writer's size is unknown: a first stroke
+    // may be this much longer before it is too long, or a child who writes
+    // large and wide has a correct first 横 (乾) called too long every time.
+    // Only a little: a stroke 1.5 times as long written small is as long.
     const double drawnLength = StrokeLength(ResampleStroke(SmoothStroke(drawn), LengthPoints));
     const double modelLength = std::max(StrokeLength(ResampleStroke(model, LengthPoints)), 1.0);
-    if ((drawnLength - LengthSlack) / modelLength > t.tooLong)
+    const double largest = sizeKnown ? 1 : FirstStrokeLarger;
+    if ((drawnLength - LengthSlack) / (largest * modelLength) > t.tooLong)
         return StrokeVerdict::Long;
     if ((drawnLength + LengthSlack) / modelLength < t.tooShort)
         return StrokeVerdict::Short;
@@ -573,7 +580,7 @@ StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const St
     // child began says which stroke was meant)
     // is that stroke's fault; otherwise it may be that later stroke in its
     // right form, written out of order.
-    const StrokeVerdict fault = formFault(model, kind, seen, measures, leniency);
+    const StrokeVerdict fault = formFault(model, kind, seen, measures, leniency, placed);
     const Tolerances &t = tolerances(leniency);
     const double endLimit = t.endBase + t.endShare * measures.modelLength;
     const bool beganAsExpected

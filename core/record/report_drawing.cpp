@@ -1,7 +1,9 @@
 #include "record/report_drawing.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -73,5 +75,56 @@ void DrawLearnerReport(QPainter &painter, const QRectF &area, const QString &lea
     y = chart.bottom() + line;
     text(QCoreApplication::translate("Core", "写错最多的字：%1").arg(missList(report.mostMissedCharacters)));
     text(QCoreApplication::translate("Core", "写错最多的笔画：%1").arg(missList(report.mostMissedStrokes)));
+    painter.restore();
+}
+
+void DrawClassOverview(QPainter &painter, const QRectF &area, const QString &className,
+                       const QList<ClassOverviewRow> &rows)
+{
+    painter.save();
+    painter.fillRect(area, Qt::white);
+    const qreal line = area.height() / (qMax<qsizetype>(rows.size(), ClassOverviewRowsPerPage) + 4);
+    const qreal margin = line;
+    QFont font = painter.font();
+    font.setPixelSize(qMax(1, qRound(line * 0.5)));
+    QFont title = font;
+    title.setPixelSize(qMax(1, qRound(line * 0.9)));
+    title.setBold(true);
+    painter.setPen(Qt::black);
+    painter.setFont(title);
+    const qreal width = area.width() - 2 * margin;
+    painter.drawText(QRectF(area.left() + margin, area.top() + margin, width, line),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     className.isEmpty() ? QCoreApplication::translate("Core", "全部学习者")
+                                         : QCoreApplication::translate("Core", "班级：%1").arg(className));
+    // The columns' shares of the width, after the texts they hold: a name or a class of
+    // four or five characters, a number, up to three characters missed; a longer text is cut short with "…".
+    static constexpr qreal shares[] = {0.167, 0.185, 0.111, 0.148, 0.148, 0.241};
+    auto drawRow = [&](qreal y, const QStringList &cells) {
+        qreal x = area.left() + margin;
+        for (int column = 0; column < cells.size(); ++column) {
+            const qreal cellWidth = width * shares[column];
+            const QRectF cell(x + line / 8, y, cellWidth - line / 4, line);
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             painter.fontMetrics().elidedText(cells.at(column), Qt::ElideRight, qFloor(cell.width())));
+            x += cellWidth;
+        }
+        painter.drawLine(QPointF(area.left() + margin, y + line), QPointF(area.right() - margin, y + line));
+    };
+    painter.setPen(QPen(Qt::black, line / 30));
+    qreal y = area.top() + margin + line * 1.5;
+    QFont head = font;
+    head.setBold(true);
+    painter.setFont(head);
+    drawRow(y, {QCoreApplication::translate("Core", "学习者"), QCoreApplication::translate("Core", "班级"),
+                QCoreApplication::translate("Core", "已学会"), QCoreApplication::translate("Core", "今日复习"),
+                QCoreApplication::translate("Core", "30天记住"), QCoreApplication::translate("Core", "写错最多的字")});
+    painter.setFont(font);
+    for (const ClassOverviewRow &row : rows) {
+        y += line;
+        drawRow(y, {row.learner, row.className, QString::number(row.learned), QString::number(row.dueToday),
+                    row.retention30 ? QStringLiteral("%1%").arg(qRound(*row.retention30 * 100)) : QStringLiteral("–"),
+                    row.mostMissed.join(QString())});
+    }
     painter.restore();
 }

@@ -8,6 +8,7 @@
 #include "output/batch_export_dialog.h"
 #include "pinyin/pinyin_board.h"
 #include "pinyin/sound_player.h"
+#include "pinyin/voice_button.h"
 #include "widgets/message_box.h"
 #include "widgets/tab_page_on_first_use.h"
 #include "windows/about_box.h"
@@ -58,7 +59,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     });
     m_letterCopybookPage->setObjectName(QStringLiteral("letterCopybookPage"));
     m_learningPage = new TabPageOnFirstUse([this] {
-        auto *tab = new LearningTab(m_context);
+        auto *tab = new LearningTab(m_context, SharedVoicePlayer());
         connect(tab, &LearningTab::currentLearnerChanged, this, [this](const QString &learner) {
             m_tabs->setTabText(m_tabs->indexOf(m_learningPage),
                                learner.isEmpty() ? tr("学习记录") : tr("学习记录·%1").arg(learner));
@@ -67,6 +68,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
             ContentOf<CopybookTab>(m_copybookPage)->showMistakes(characters);
             m_tabs->setCurrentWidget(m_copybookPage);
         });
+        tab->chooseLearnerNamed(m_remembered.learner());
         return tab;
     });
     m_learningPage->setObjectName(QStringLiteral("learningPage"));
@@ -138,6 +140,9 @@ void MainWindow::applyRememberedSettings()
         std::fprintf(stderr, "%s\n", qPrintable(m_remembered.problem()));
     m_strokeTab->applySettings(m_remembered.strokeTab());
     restoreGeometry(m_remembered.windowGeometry());
+    // A learner remembered is recorded again from the start, as before the window closed.
+    if (!m_remembered.learner().isEmpty())
+        m_learningPage->content();
     const QString tab = m_remembered.lastTab();
     for (int index = 0; index < int(std::size(TabWords)); ++index)
         if (tab == QLatin1String(TabWords[index]))
@@ -157,6 +162,8 @@ void MainWindow::rememberSettings()
         m_remembered.setLetterTab(letterCopybookTab()->settings());
         m_remembered.setLetterZoom(letterCopybookTab()->previewZoom());
     }
+    if (m_learningPage->built())
+        m_remembered.setLearner(ContentOf<LearningTab>(m_learningPage)->currentLearner());
     const int tab = m_tabs->currentIndex();
     m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
     m_remembered.setWindowGeometry(saveGeometry());

@@ -256,6 +256,17 @@ void RememberedSettings::setLastTab(const QString &word)
     m_file.setValue(QStringLiteral("window/tab"), word);
 }
 
+QString RememberedSettings::learner() const
+{
+    return text("learning/learner");
+}
+
+void RememberedSettings::setLearner(const QString &name)
+{
+    makeOurs();
+    m_file.setValue(QStringLiteral("learning/learner"), name);
+}
+
 QByteArray RememberedSettings::windowGeometry() const
 {
     if (!m_usable)

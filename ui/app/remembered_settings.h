@@ -41,6 +41,9 @@ public:
     // The tab open when the window closed, by its word (see MainWindow).
     QString lastTab() const;
     void setLastTab(const QString &word);
+    // The learner of 学习记录 current when the window closed, by name; empty for none.
+    QString learner() const;
+    void setLearner(const QString &name);
     // The window's size and place as QWidget::saveGeometry gives them.
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);

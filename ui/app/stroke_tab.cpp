@@ -356,6 +356,7 @@ void StrokeTab::showCharacterLine(const QString &ch, int stroke)
                                              CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
                                ch, characterLineRoom());
     m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
+    m_practicePanel->setVoiceText(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
     showWordsMenu(CharacterInfoTable::embedded().find(ch));
 }
 

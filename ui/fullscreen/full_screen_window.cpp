@@ -179,6 +179,7 @@ void FullScreenWindow::showCharacterLine(const QString &ch, int stroke)
         m_characterLine, CharacterLine(ch, stroke, shown, CharacterInText{m_inputBox->text(), m_inputBox->keptStart()}),
         ch, m_characterLine->contentsRect().width());
     m_voiceButton->setCharacter(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
+    m_practicePanel->setVoiceText(ch.isEmpty() ? QString() : m_inputBox->text(), m_inputBox->keptStart());
 }
 
 void FullScreenWindow::showEvent(QShowEvent *event)

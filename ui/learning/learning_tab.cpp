@@ -3,10 +3,12 @@
 #include "learning/report_window.h"
 #include "learning/session_recorder.h"
 #include "characterinfo/character_info.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_panel.h"
 #include "record/review_prompt.h"
 #include "widgets/message_box.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -34,12 +36,14 @@ QString learnerOf(const QListWidgetItem *item)
 
 } // namespace
 
-LearningTab::LearningTab(AppContext &context, QWidget *parent)
+LearningTab::LearningTab(AppContext &context, VoicePlayer &voice, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_recorder(new SessionRecorder(this))
+    , m_promptVoice(new VoiceButton(voice))
 {
     buildControls();
+    buildPromptVoice();
     layOutControls();
     connectControls();
     m_recorder->onFault([this](const QString &message) { say(message); });
@@ -83,6 +87,14 @@ void LearningTab::buildControls()
     m_mistakesButton = new QPushButton(tr("错字本"));
     m_mistakesButton->setToolTip(tr("写错最多的字做成字帖，带拼音和笔顺"));
     m_dictationButton->setToolTip(tr("听写选中的课文里的词"));
+    m_overviewButton = new QPushButton(tr("班级概览"));
+    m_overviewButton->setToolTip(tr("所选学习者的班级里每个人的进度；不选学习者时是全部学习者"));
+    m_exportButton = new QPushButton(tr("导出…"));
+    m_exportButton->setToolTip(tr("所选学习者的记录存为 JSON 文件；不选学习者时导出全部"));
+    m_importRecordButton = new QPushButton(tr("导入…"));
+    m_importRecordButton->setToolTip(tr("从导出的 JSON 文件加入学习者和课文"));
+    m_inkBox = new QCheckBox(tr("保存笔迹"));
+    m_inkBox->setToolTip(tr("每一笔的笔迹随记录保存，家长可以回看"));
     m_mistakesAgainButton = new QPushButton(tr("再写写错的词"));
     m_mistakesAgainButton->hide();
     m_promptLine = new QLabel;
@@ -94,6 +106,7 @@ void LearningTab::buildControls()
     m_reviewPanel = new PracticePanel(m_context);
     m_reviewPanel->setRecordedMode(PracticeMode::FromMemory);
     m_reportWindow = new ReportWindow(this);
+    m_overviewWindow = new ReportWindow(this);
     const QList<QPair<QObject *, const char *>> names{
         {m_recordLine, "recordLine"},           {m_learnerList, "learnerList"},
         {m_nameEdit, "learnerNameEdit"},        {m_classEdit, "learnerClassEdit"},
@@ -105,7 +118,10 @@ void LearningTab::buildControls()
         {m_reviewButton, "reviewButton"},       {m_reportButton, "reportButton"},
         {m_dictationButton, "dictationButton"}, {m_mistakesButton, "mistakesButton"}, {m_mistakesAgainButton, "mistakesAgainButton"},
         {m_promptLine, "reviewPrompt"},         {m_queueLine, "queueLine"},
-        {m_reviewPanel, "reviewPanel"},         {m_reportWindow, "reportWindow"}};
+        {m_reviewPanel, "reviewPanel"},         {m_reportWindow, "reportWindow"},
+        {m_overviewButton, "classOverviewButton"}, {m_exportButton, "exportRecordButton"},
+        {m_importRecordButton, "importRecordButton"}, {m_inkBox, "keepInkBox"},
+        {m_overviewWindow, "classOverviewWindow"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QLatin1String(name));
 }
@@ -125,6 +141,10 @@ void LearningTab::layOutControls()
     perDay->addWidget(new QLabel(tr("每天新字")));
     perDay->addWidget(m_newPerDayBox);
     learners->addLayout(perDay, 5, 0, 1, 2);
+    learners->addWidget(m_exportButton, 6, 0);
+    learners->addWidget(m_importRecordButton, 6, 1);
+    learners->addWidget(m_overviewButton, 7, 0);
+    learners->addWidget(m_inkBox, 7, 1);
 
     auto *lessons = new QVBoxLayout;
     lessons->addWidget(new QLabel(tr("课文")));
@@ -144,7 +164,7 @@ void LearningTab::layOutControls()
     reviewButtons->addWidget(m_mistakesButton);
     reviewButtons->addWidget(m_reportButton);
     review->addLayout(reviewButtons);
-    review->addWidget(m_promptLine);
+    review->addLayout(promptWithVoice());
     review->addWidget(m_mistakesAgainButton, 0, Qt::AlignCenter);
     review->addWidget(m_reviewPanel, 1);
 
@@ -172,6 +192,10 @@ void LearningTab::connectControls()
     connect(m_reportButton, &QPushButton::clicked, this, &LearningTab::showReport);
     connect(m_dictationButton, &QPushButton::clicked, this, &LearningTab::dictateLesson);
     connect(m_mistakesButton, &QPushButton::clicked, this, &LearningTab::makeMistakesCopybook);
+    connect(m_overviewButton, &QPushButton::clicked, this, &LearningTab::showClassOverview);
+    connect(m_exportButton, &QPushButton::clicked, this, &LearningTab::exportRecord);
+    connect(m_importRecordButton, &QPushButton::clicked, this, &LearningTab::importRecord);
+    connect(m_inkBox, &QCheckBox::toggled, this, &LearningTab::keepInkChanged);
     connect(m_mistakesAgainButton, &QPushButton::clicked, this, [this] { startDictation(m_dictation.mistaken); });
     connect(m_recorder, &SessionRecorder::sessionRecorded, this, [this](const PracticePanel *panel) {
         if (panel != m_reviewPanel)
@@ -217,10 +241,28 @@ void LearningTab::openRecord()
     else
         say(tr("学习记录：%1%2").arg(path, m_record->readOnly() ? tr("（只读）") : QString()));
     for (QWidget *control : std::initializer_list<QWidget *>{m_addLearnerButton, m_renameButton, m_removeButton,
-                                                              m_restoreButton, m_addLessonButton, m_importButton})
+                                                              m_restoreButton, m_addLessonButton, m_importButton,
+                                                              m_importRecordButton, m_inkBox})
         control->setEnabled(m_record && !m_record->readOnly());
+    m_exportButton->setEnabled(m_record != nullptr);
+    m_overviewButton->setEnabled(m_record != nullptr);
+    m_showing = true;
+    m_inkBox->setChecked(m_record && m_record->keepsInk());
+    m_showing = false;
     showLearners();
     showLessons();
+}
+
+QString LearningTab::currentLearner() const
+{
+    return m_recorder->learner();
+}
+
+void LearningTab::chooseLearnerNamed(const QString &name)
+{
+    const bool known = m_record && !name.isEmpty() && m_record->learner(name).has_value();
+    m_recorder->setLearner(known ? name : QString());
+    showLearners();
 }
 
 void LearningTab::say(const QString &text)
@@ -451,11 +493,13 @@ void LearningTab::showNextInQueue()
     if (m_queue.isEmpty()) {
         m_queueLine->setText(tr("今天的字都写完了"));
         m_promptLine->clear();
+        m_promptVoice->setCharacter(QString(), -1);
         return;
     }
     const QueueEntry &entry = m_queue.first();
     m_queueLine->setText(tr("今天还剩 %1 个字").arg(m_queue.size()));
     m_promptLine->setText(ReviewPrompt(entry.character, m_record->lessons()));
+    voiceReview(entry.character);
     practiseInCell(entry.character);
 }
 
@@ -517,12 +561,14 @@ void LearningTab::showDictation()
                                   ? tr("全对了！")
                                   : tr("写错的词：%1").arg(m_dictation.mistaken.join(QStringLiteral("　"))));
         m_mistakesAgainButton->setVisible(!m_dictation.mistaken.isEmpty());
+        m_promptVoice->setCharacter(QString(), -1);
         return;
     }
     const QString word = m_dictation.words.at(m_dictation.word);
     m_queueLine->setText(tr("听写：第 %1 个词，共 %2 个").arg(m_dictation.word + 1).arg(m_dictation.words.size()));
     m_promptLine->setText(CharacterInfoTable::embedded().readingsInContext(word).join(QLatin1Char(' ')) +
                           tr("（第 %1 个字）").arg(m_dictation.character + 1));
+    dictateWord(word, m_dictation.character == 0);
     practiseInCell(m_dictation.currentCharacter());
 }
 
@@ -533,6 +579,39 @@ void LearningTab::dictationRecorded()
         if (m_exercise == Exercise::Dictation)
             showDictation();
     });
+}
+
+void LearningTab::buildPromptVoice()
+{
+    m_promptVoice->setObjectName(QStringLiteral("promptVoice"));
+    m_promptVoice->setFont(m_promptLine->font());
+    m_reviewPanel->hideVoice();
+}
+
+QLayout *LearningTab::promptWithVoice()
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(m_promptLine);
+    row->addWidget(m_promptVoice);
+    row->addStretch(1);
+    return row;
+}
+
+void LearningTab::voiceReview(const QString &character)
+{
+    const QString word = ReviewWord(character, m_record->lessons());
+    if (word.isEmpty())
+        m_promptVoice->setCharacter(character, 0);
+    else
+        m_promptVoice->setCharacter(word, int(word.indexOf(character)));
+}
+
+void LearningTab::dictateWord(const QString &word, bool firstCharacter)
+{
+    m_promptVoice->setWord(word);
+    if (firstCharacter)
+        m_promptVoice->say(true);
 }
 
 void LearningTab::showReport()
@@ -558,4 +637,67 @@ void LearningTab::makeMistakesCopybook()
         return;
     }
     emit mistakesCopybookRequested(characters);
+}
+
+// The class of the learner chosen; with none chosen, every learner.
+void LearningTab::showClassOverview()
+{
+    const std::optional<Learner> learner =
+        m_recorder->learner().isEmpty() ? std::nullopt : m_record->learner(m_recorder->learner());
+    const QString className = learner ? learner->className : QString();
+    const std::optional<QList<ClassOverviewRow>> rows = m_record->classOverview(className, QDateTime::currentDateTime());
+    if (!check(rows.has_value()))
+        return;
+    m_overviewWindow->showClassOverview(className, *rows);
+    m_overviewWindow->show();
+}
+
+// The learner chosen, or with none chosen every learner, with the lessons.
+void LearningTab::exportRecord()
+{
+    const QString learner = m_recorder->learner();
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("导出学习记录"), learner.isEmpty() ? tr("学习记录.json") : learner + QStringLiteral(".json"),
+        QStringLiteral("JSON (*.json)"));
+    if (path.isEmpty())
+        return;
+    const std::optional<QJsonObject> exported =
+        m_record->exportLearners(learner.isEmpty() ? QStringList() : QStringList{learner});
+    if (!check(exported.has_value()))
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(*exported).toJson()) < 0 || !file.commit())
+        ShowMessage(this, tr("无法写入 %1：%2").arg(path, file.errorString()));
+    else
+        say(tr("已导出到 %1").arg(path));
+}
+
+void LearningTab::importRecord()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("导入学习记录"), QString(),
+                                                      tr("JSON 文件 (*.json);;所有文件 (*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(this, tr("无法读取 %1：%2").arg(path, file.errorString()));
+        return;
+    }
+    QJsonParseError parsing;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsing);
+    if (!document.isObject()) {
+        ShowMessage(this, tr("%1 不是导出的学习记录。").arg(path));
+        return;
+    }
+    if (!check(m_record->importLearners(document.object())))
+        return;
+    say(tr("已导入 %1").arg(path));
+    showLearners();
+    showLessons();
+}
+
+void LearningTab::keepInkChanged(bool keep)
+{
+    if (!m_showing && m_record)
+        check(m_record->setKeepsInk(keep));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class PracticePanel;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -16,6 +17,8 @@ class QPushButton;
 class QSpinBox;
 class ReportWindow;
 class SessionRecorder;
+class VoiceButton;
+class VoicePlayer;
 
 // "学习记录": the learners (one click makes one current, and every 书写练习
 // session of theirs is recorded), the lessons their new characters come
@@ -27,8 +30,14 @@ class SessionRecorder;
 class LearningTab : public QWidget {
     Q_OBJECT
 public:
-    explicit LearningTab(AppContext &context, QWidget *parent = nullptr);
+    // voice: SharedVoicePlayer() in the window, a stand-in in tests.
+    LearningTab(AppContext &context, VoicePlayer &voice, QWidget *parent = nullptr);
     ~LearningTab() override;
+
+    // The learner recorded now, empty for none.
+    QString currentLearner() const;
+    // Makes the learner of that name current; none when there is no such learner.
+    void chooseLearnerNamed(const QString &name);
 
 signals:
     // The learner now recorded, empty for none.
@@ -62,8 +71,19 @@ private:
     void dictateLesson();
     void showDictation();
     void dictationRecorded();
+    // The prompt's ▶ (the panel's own is hidden): the character as read in
+    // the word of the prompt, or the dictated word whole.
+    void buildPromptVoice();
+    QLayout *promptWithVoice();
+    void voiceReview(const QString &character);
+    // Said once by itself when the word comes up; the ▶ or its key says it again.
+    void dictateWord(const QString &word, bool firstCharacter);
     void showReport();
     void makeMistakesCopybook();
+    void showClassOverview();
+    void exportRecord();
+    void importRecord();
+    void keepInkChanged(bool keep);
 
     AppContext &m_context;
     std::unique_ptr<LearningRecord> m_record;
@@ -93,9 +113,15 @@ private:
     QPushButton *m_reportButton;
     QPushButton *m_mistakesButton;       // "错字本"
     QPushButton *m_dictationButton;      // "听写" of the lesson selected
+    QPushButton *m_overviewButton;       // "班级概览" of the current learner's class, or of all
+    QPushButton *m_exportButton;         // the current learner, or all, to a JSON file
+    QPushButton *m_importRecordButton;
+    QCheckBox *m_inkBox;                 // keep the child's ink with each stroke
     QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
     QLabel *m_promptLine;
+    VoiceButton *m_promptVoice;
     QLabel *m_queueLine;
     PracticePanel *m_reviewPanel;
     ReportWindow *m_reportWindow;
+    ReportWindow *m_overviewWindow;
 };

@@ -13,12 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-// The report drawn at the widget's size.
+// What the window shows, drawn at the widget's size.
 class ReportPicture : public QWidget {
 public:
-    ReportPicture(const QString &learner, const LearnerReport &report)
-        : m_learner(learner)
-        , m_report(report)
+    explicit ReportPicture(const std::function<void(QPainter &, const QRectF &)> &draw)
+        : m_draw(draw)
     {
         setMinimumSize(480, 360);
     }
@@ -27,29 +26,19 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        DrawLearnerReport(painter, rect(), m_learner, m_report);
+        if (m_draw)
+            m_draw(painter, rect());
+        else
+            painter.fillRect(rect(), Qt::white);
     }
 
 private:
-    const QString &m_learner;
-    const LearnerReport &m_report;
+    const std::function<void(QPainter &, const QRectF &)> &m_draw;
 };
-
-namespace {
-
-// The report on the printable part of one page, as wide as it is and two thirds as high as wide.
-void drawOnPage(QPagedPaintDevice &device, const QString &learner, const LearnerReport &report)
-{
-    QPainter painter(&device);
-    const QRect page = painter.viewport();
-    DrawLearnerReport(painter, QRectF(0, 0, page.width(), page.width() * 2 / 3.0), learner, report);
-}
-
-} // namespace
 
 ReportWindow::ReportWindow(QWidget *parent)
     : QDialog(parent)
-    , m_picture(new ReportPicture(m_learner, m_report))
+    , m_picture(new ReportPicture(m_drawPicture))
 {
     setWindowTitle(tr("学习报告"));
     m_picture->setObjectName(QStringLiteral("reportPicture"));
@@ -74,9 +63,45 @@ ReportWindow::ReportWindow(QWidget *parent)
 
 void ReportWindow::showReport(const QString &learner, const LearnerReport &report)
 {
-    m_learner = learner;
-    m_report = report;
+    setWindowTitle(tr("学习报告"));
+    m_fileName = tr("%1-学习报告.pdf").arg(learner);
+    m_drawPicture = [learner, report](QPainter &painter, const QRectF &area) {
+        DrawLearnerReport(painter, area, learner, report);
+    };
+    // As wide as the printable part of the page and two thirds as high as wide.
+    m_drawPage = [learner, report](QPainter &painter, const QRectF &page, int) {
+        DrawLearnerReport(painter, QRectF(page.topLeft(), QSizeF(page.width(), page.width() * 2 / 3)), learner, report);
+    };
+    m_pageCount = 1;
     m_picture->update();
+}
+
+void ReportWindow::showClassOverview(const QString &className, const QList<ClassOverviewRow> &rows)
+{
+    setWindowTitle(tr("班级概览"));
+    m_fileName = className.isEmpty() ? tr("班级概览.pdf") : tr("%1-班级概览.pdf").arg(className);
+    m_drawPicture = [className, rows](QPainter &painter, const QRectF &area) {
+        DrawClassOverview(painter, area, className, rows);
+    };
+    m_drawPage = [className, rows](QPainter &painter, const QRectF &page, int number) {
+        DrawClassOverview(painter, page, className,
+                          rows.mid(number * ClassOverviewRowsPerPage, ClassOverviewRowsPerPage));
+    };
+    m_pageCount = qMax<int>(1, (rows.size() + ClassOverviewRowsPerPage - 1) / ClassOverviewRowsPerPage);
+    m_picture->update();
+}
+
+void ReportWindow::drawPages(QPagedPaintDevice &device) const
+{
+    if (!m_drawPage)
+        return;
+    QPainter painter(&device);
+    const QRect page = painter.viewport();
+    for (int number = 0; number < m_pageCount; ++number) {
+        if (number > 0)
+            device.newPage();
+        m_drawPage(painter, QRectF(0, 0, page.width(), page.height()), number);
+    }
 }
 
 bool ReportWindow::savePdf(const QString &path) const
@@ -85,14 +110,13 @@ bool ReportWindow::savePdf(const QString &path) const
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
-    drawOnPage(writer, m_learner, m_report);
+    drawPages(writer);
     return QFileInfo(path).size() > 0;
 }
 
 void ReportWindow::choosePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存学习报告"),
-                                                      m_learner + QStringLiteral("-学习报告.pdf"),
+    const QString path = QFileDialog::getSaveFileName(this, tr("保存为PDF"), m_fileName,
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !savePdf(path))
         ShowMessage(this, tr("无法写入 %1").arg(path));
@@ -103,5 +127,5 @@ void ReportWindow::print()
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        drawOnPage(printer, m_learner, m_report);
+        drawPages(printer);
 }

@@ -1,6 +1,7 @@
 #include "practice/practice_panel.h"
 
 #include "characterinfo/character_info.h"
+#include "pinyin/voice_button.h"
 #include "practice/practice_canvas.h"
 #include "practice/practice_log.h"
 #include "practice/practice_reasons.h"
@@ -44,6 +45,8 @@ void PracticePanel::buildControls()
 {
     m_canvas = new PracticeCanvas;
     m_canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_voiceButton = new VoiceButton(SharedVoicePlayer());
+    m_voiceButton->dropKey();
     m_status = new QLabel;
     m_status->setAlignment(Qt::AlignCenter);
     QFont larger = m_status->font();
@@ -62,6 +65,7 @@ void PracticePanel::buildControls()
     m_leniencyBox->setCurrentIndex(ChoiceIndex(Leniencies, DefaultLeniency));
     m_leniencyBox->setToolTip(tr("检查笔画时的宽严"));
     NameObjects({{m_canvas, "canvas"},
+                 {m_voiceButton, "practiceVoice"},
                  {m_status, "status"},
                  {m_hintButton, "hintButton"},
                  {m_guideBox, "guideBox"},
@@ -84,6 +88,7 @@ void PracticePanel::layOutControls()
         buttons->addWidget(control);
     m_bar = new QBoxLayout(QBoxLayout::LeftToRight);
     m_bar->setContentsMargins(8, 0, 8, 4);
+    m_bar->addWidget(m_voiceButton);
     m_bar->addWidget(m_status, 1);
     m_bar->addWidget(m_buttons);
     auto *page = new QVBoxLayout(this);
@@ -107,7 +112,7 @@ void PracticePanel::takeChoices(const Choices &choices)
 
 void PracticePanel::useClassroomType(int pixelSize)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{m_status, m_hintButton, m_guideBox, m_skipButton,
+    for (QWidget *control : std::initializer_list<QWidget *>{m_voiceButton, m_status, m_hintButton, m_guideBox, m_skipButton,
                                                              m_leniencyLabel, m_leniencyBox, m_againButton, m_nextButton}) {
         QFont font = control->font();
         font.setPixelSize(pixelSize);
@@ -116,7 +121,18 @@ void PracticePanel::useClassroomType(int pixelSize)
     // The status line takes a row of its own above the buttons, two if it must.
     m_status->setWordWrap(true);
     m_bar->setDirection(QBoxLayout::TopToBottom);
+    m_bar->setAlignment(m_voiceButton, Qt::AlignHCenter);
     m_bar->setAlignment(m_buttons, Qt::AlignHCenter);
+}
+
+void PracticePanel::setVoiceText(const QString &text, int position)
+{
+    m_voiceButton->setCharacter(text, position);
+}
+
+void PracticePanel::hideVoice()
+{
+    m_voiceButton->hide();
 }
 
 void PracticePanel::connectControls()

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class VoiceButton;
 
 // "书写练习": the child writes the character stroke by stroke in one large
 // cell; each stroke is checked and either takes the model's place or fades,
@@ -49,6 +50,11 @@ public:
     void useClassroomType(int pixelSize);
     const PracticeSession &session() const { return m_session; }
     const QString &character() const { return m_character; }
+    // The ▶ of the prompt says the character at position (a UTF-16 index)
+    // as it is read in text, the text typed in the tab (长 in 长大: zhǎng).
+    void setVoiceText(const QString &text, int position);
+    // Where the window's prompt has a ▶ of its own (今日复习, 听写).
+    void hideVoice();
     // The next practise() starts afresh, whatever character it brings.
     void forgetCharacter() { m_character.clear(); }
     // A hint is being swept; stopHint() ends it where it is.
@@ -109,6 +115,7 @@ private:
     QSet<QString> m_charactersMet; // practised since the program started
 
     PracticeCanvas *m_canvas;
+    VoiceButton *m_voiceButton; // the ▶ before the status line, clicks only: the window's ▶ has the key
     QLabel *m_status;
     QPushButton *m_hintButton;  // "提示"
     QCheckBox *m_guideBox;      // "描红"
