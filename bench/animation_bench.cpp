@@ -38,9 +38,10 @@ int main(int argc, char *argv[])
             QObject::connect(&player, &SweepPlayer::ended, &untilEnded, &QEventLoop::quit);
             QElapsedTimer clock;
             clock.start();
-            player.play(&display,
-                        StrokeSweep::wholeCharacter(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}),
-                        speed);
+            player.play(
+                &display,
+                StrokeSweep::wholeCharacter(display.picture(), program.fonts, ch, digits, StrokeChartSettings{}),
+                speed);
             if (player.running())
                 untilEnded.exec();
             std::printf("  %s  %2lld pieces  %6.2f s\n", text, static_cast<long long>(digits.size()),

@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
                     continue;
                 ++differing;
                 for (int shift = 0; shift < 32; shift += 8)
-                    largest = std::max(largest, std::abs(int((rowA[x] >> shift) & 0xFF) - int((rowB[x] >> shift) & 0xFF)));
+                    largest =
+                        std::max(largest, std::abs(int((rowA[x] >> shift) & 0xFF) - int((rowB[x] >> shift) & 0xFF)));
             }
         }
         pixels += qint64(a.width()) * a.height();

@@ -22,14 +22,14 @@ namespace {
 
 PictureType typeNamed(const QString &name)
 {
-    return name == QLatin1String("png") ? PictureType::Png
+    return name == QLatin1String("png")   ? PictureType::Png
            : name == QLatin1String("bmp") ? PictureType::Bmp
                                           : PictureType::Jpg;
 }
 
 Resolution resolutionNamed(const QString &name)
 {
-    return name == QLatin1String("600") ? Resolution::Dpi600
+    return name == QLatin1String("600")  ? Resolution::Dpi600
            : name == QLatin1String("96") ? Resolution::Dpi96
                                          : Resolution::Dpi300;
 }
@@ -69,8 +69,8 @@ int main(int argc, char *argv[])
         QList<PageFailure> failures;
         QString error;
         clock.start();
-        if (!WritePagePdf(path, program.fonts, pages, CopybookPageDrawer(settings), QStringLiteral("bench"),
-                          &failures, &error)) {
+        if (!WritePagePdf(path, program.fonts, pages, CopybookPageDrawer(settings), QStringLiteral("bench"), &failures,
+                          &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
@@ -98,8 +98,8 @@ int main(int argc, char *argv[])
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, type == PictureType::Bmp ? "bmp" : type == PictureType::Jpg ? "jpeg" : "png");
             clock.start();
-            if (picture.isNull() || !writer.write(type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32)
-                                                                            : picture)) {
+            if (picture.isNull()
+                || !writer.write(type == PictureType::Bmp ? picture.convertToFormat(QImage::Format_RGB32) : picture)) {
                 std::fprintf(stderr, "page %d: %s\n", page, qPrintable(error + writer.errorString()));
                 return 1;
             }
@@ -113,8 +113,8 @@ int main(int argc, char *argv[])
     if (args.first() == QLatin1String("save") && args.size() == 4) {
         const int threads = args.at(3).toInt();
         clock.start();
-        const PageFilesResult result = WriteCopybookPageFiles(program.data.fonts, settings, dir.path() + QLatin1Char('/'),
-                                                              type, resolution, threads);
+        const PageFilesResult result = WriteCopybookPageFiles(program.data.fonts, settings,
+                                                              dir.path() + QLatin1Char('/'), type, resolution, threads);
         const double seconds = clock.nsecsElapsed() / 1e9;
         qint64 bytes = 0;
         for (const QFileInfo &file : QDir(dir.path()).entryInfoList(QDir::Files))

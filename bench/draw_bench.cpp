@@ -34,8 +34,8 @@ QImage drawnAlone(const StrokeFontSet &fonts, const QString &ch, const PictureRe
     int offsetX = 0;
     int offsetY = 0;
     const int n = CountStrokesAndCentre(fonts, ch, metrics.fsize, offsetX, offsetY);
-    QImage picture = NewPicture(StrokePictureSizeFor(metrics, n, request.resolution, request.scale).pixels, request.type,
-                                request.resolution, &error);
+    QImage picture = NewPicture(StrokePictureSizeFor(metrics, n, request.resolution, request.scale).pixels,
+                                request.type, request.resolution, &error);
     const qint64 start = threadNs();
     QPainter painter(&picture);
     painter.setViewTransformEnabled(plainly);
@@ -88,7 +88,8 @@ int main(int argc, char *argv[])
         int offsetX = 0;
         int offsetY = 0;
         const int n = CountStrokesAndCentre(program.fonts, ch, metrics.fsize, offsetX, offsetY);
-        StrokeIterator strokes(CharacterPath(program.fonts, StrokeFontName, ch, metrics.fsize, QPointF(offsetX, offsetY)));
+        StrokeIterator strokes(
+            CharacterPath(program.fonts, StrokeFontName, ch, metrics.fsize, QPointF(offsetX, offsetY)));
         pathNs += threadNs() - start;
 
         QImage blank = NewPicture(size, request.type, request.resolution, &error);
@@ -99,9 +100,9 @@ int main(int argc, char *argv[])
         const QTransform base = painter.transform();
         QPen pen = DrawingPen(request.chart.frameColour, 1.0);
         for (int i = 0; i < n; ++i) {
-            painter.setTransform(QTransform::fromTranslate(i % metrics.cols * metrics.hstep(),
-                                                           i / metrics.cols * metrics.vstep())
-                                 * base);
+            painter.setTransform(
+                QTransform::fromTranslate(i % metrics.cols * metrics.hstep(), i / metrics.cols * metrics.vstep())
+                * base);
             DrawPracticeGrid(painter, pen, metrics.margin, metrics.margin, metrics.cell, request.chart.frameKind,
                              request.chart.frameLineStyle);
         }

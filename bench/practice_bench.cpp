@@ -31,10 +31,9 @@
 // too (counted apart as well).
 // Mistakes, each tried on a copy of the session where the stroke is due:
 // reversed; the next stroke written first; moved 350 units away, in whichever
-// of eight ways takes it farthest from the other strokes; a hooked stroke without its hook; a 撇 written straight down as a
-// 竖 (where no other stroke lies there); a stroke other than a dot 1.5 times
-// as long or 0.55 as long; a folded stroke written as its two pieces (each
-// piece tried); and the stroke with the next one in one line. Each class is
+// of eight ways takes it farthest from the other strokes; a hooked stroke without its hook; a 撇 written straight down
+// as a 竖 (where no other stroke lies there); a stroke other than a dot 1.5 times as long or 0.55 as long; a folded
+// stroke written as its two pieces (each piece tried); and the stroke with the next one in one line. Each class is
 // counted from the second stroke on, and apart as the first stroke: before it
 // the checker cannot know where and how large the child writes, so it judges
 // the first stroke by what does not depend on that, and a first stroke
@@ -90,14 +89,24 @@ public:
         m_device = device;
         const double scale = 1 + m_noise * uniform(-0.15, 0.15), aspect = 1 + m_noise * uniform(-0.08, 0.08);
         m_character = QTransform();
-        m_character.translate(DesignSquare / 2 + m_noise * uniform(-60, 60), DesignSquare / 2 + m_noise * uniform(-60, 60));
+        m_character.translate(DesignSquare / 2 + m_noise * uniform(-60, 60),
+                              DesignSquare / 2 + m_noise * uniform(-60, 60));
         m_character.rotate(m_noise * uniform(-4, 4));
         m_character.scale(scale * aspect, scale / aspect);
         m_character.translate(-DesignSquare / 2, -DesignSquare / 2);
         switch (device) {
-        case Device::Mouse: m_cellPixels = uniform(220, 320); m_rate = uniform(60, 125); break;
-        case Device::Touch: m_cellPixels = uniform(300, 500); m_rate = 60; break;
-        case Device::Pen: m_cellPixels = uniform(400, 700); m_rate = 200; break;
+        case Device::Mouse:
+            m_cellPixels = uniform(220, 320);
+            m_rate = uniform(60, 125);
+            break;
+        case Device::Touch:
+            m_cellPixels = uniform(300, 500);
+            m_rate = 60;
+            break;
+        case Device::Pen:
+            m_cellPixels = uniform(400, 700);
+            m_rate = 200;
+            break;
         case Device::Ideal: break;
         }
     }
@@ -143,8 +152,8 @@ public:
             const auto step = std::lower_bound(time.begin(), time.end(), target) - time.begin();
             const double share = from + (to - from) * std::clamp(double(step) / 200, 0.0, 1.0);
             const double inside = std::clamp(share, 0.0, 1.0);
-            const double sideways = wobble1 * std::sin(std::numbers::pi * inside)
-                                    + wobble2 * std::sin(2 * std::numbers::pi * inside);
+            const double sideways =
+                wobble1 * std::sin(std::numbers::pi * inside) + wobble2 * std::sin(2 * std::numbers::pi * inside);
             QPointF p = placement.map(pointAlong(even, share) + sideways * normalAlong(even, inside))
                         + m_noise * QPointF(uniform(-4, 4), uniform(-4, 4));
             switch (m_device) {
@@ -153,14 +162,9 @@ public:
                 if (!drawn.isEmpty() && drawn.last() == p)
                     continue;
                 break;
-            case Device::Touch:
-                p += m_noise * unitsPerPixel * QPointF(uniform(-1.5, 1.5), uniform(-1.5, 1.5));
-                break;
-            case Device::Pen:
-                p += m_noise * unitsPerPixel * QPointF(uniform(-0.7, 0.7), uniform(-0.7, 0.7));
-                break;
-            case Device::Ideal:
-                break;
+            case Device::Touch: p += m_noise * unitsPerPixel * QPointF(uniform(-1.5, 1.5), uniform(-1.5, 1.5)); break;
+            case Device::Pen: p += m_noise * unitsPerPixel * QPointF(uniform(-0.7, 0.7), uniform(-0.7, 0.7)); break;
+            case Device::Ideal: break;
             }
             drawn.append(p);
             if (k == 0 && m_device != Device::Mouse)
@@ -308,7 +312,8 @@ std::pair<StrokeLine, StrokeLine> foldedPieces(const StrokeLine &model, bool hoo
 // that puts its end at the next one's start.
 StrokeLine inOneLine(const StrokeLine &first, const StrokeLine &second)
 {
-    const bool backwards = QLineF(first.first(), second.first()).length() < QLineF(first.last(), second.first()).length();
+    const bool backwards =
+        QLineF(first.first(), second.first()).length() < QLineF(first.last(), second.first()).length();
     StrokeLine line = backwards ? reversedLine(first) : first;
     line += second;
     return line;
@@ -332,21 +337,22 @@ StrokeLine halfDot(const StrokeLine &dot)
 }
 
 enum Mistake { Reversed, Early, Misplaced, NoHook, PieAsShu, TooLong, TooShort, Split, Merged, MistakeCount };
-const char *MistakeNames[] = {"reversed", "next stroke first", "misplaced", "hook left out", "撇 as 竖",
-                              "1.5 times as long", "0.55 as long", "one stroke as two", "two strokes as one"};
-const StrokeVerdict MistakeVerdicts[] = {StrokeVerdict::Direction, StrokeVerdict::Order, StrokeVerdict::Position,
-                                         StrokeVerdict::Hook, StrokeVerdict::Straight, StrokeVerdict::Long,
-                                         StrokeVerdict::Short, StrokeVerdict::Split, StrokeVerdict::Merged};
+const char *MistakeNames[] = {"reversed",      "next stroke first", "misplaced",
+                              "hook left out", "撇 as 竖",          "1.5 times as long",
+                              "0.55 as long",  "one stroke as two", "two strokes as one"};
+const StrokeVerdict MistakeVerdicts[] = {StrokeVerdict::Direction, StrokeVerdict::Order,    StrokeVerdict::Position,
+                                         StrokeVerdict::Hook,      StrokeVerdict::Straight, StrokeVerdict::Long,
+                                         StrokeVerdict::Short,     StrokeVerdict::Split,    StrokeVerdict::Merged};
 
 struct Count {
     long tried = 0, rejected = 0, named = 0;
-    std::map<std::string, long> otherwise;  // the verdicts given instead
+    std::map<std::string, long> otherwise; // the verdicts given instead
 };
 
 struct Tally {
-    std::array<Count, MistakeCount> firstStroke{};  // the same, where the first stroke is due
+    std::array<Count, MistakeCount> firstStroke{}; // the same, where the first stroke is due
     long strokes = 0, firstTry = 0, thriceRejected = 0;
-    QStringList thriceRejectedAt;  // "春 3: long long order"
+    QStringList thriceRejectedAt; // "春 3: long long order"
     long characters = 0, charactersClean = 0;
     std::array<long, DeviceCount> deviceStrokes{}, deviceFirstTry{};
     std::map<std::string, long> falseReasons;
@@ -411,7 +417,8 @@ int main(int argc, char **argv)
         for (qsizetype c = 0; c < characters.size(); c += every) {
             const QList<StrokeLine> strokes = table->strokesOf(characters[c]);
             const CharacterInfo *found = info.find(QString(characters[c]));
-            const QStringList names = found && found->strokeNames.size() == strokes.size() ? found->strokeNames : QStringList();
+            const QStringList names =
+                found && found->strokeNames.size() == strokes.size() ? found->strokeNames : QStringList();
             const Device device = Device(written++ % DeviceCount);
             hand.beginCharacter(device);
             PracticeSession session = startSession(strokes, names, leniencies[l]);
@@ -480,23 +487,28 @@ int main(int argc, char **argv)
     for (int l = 0; l < 3; ++l) {
         const Tally &t = tallies[l];
         std::printf("\n%s\n", leniencyNames[l]);
-        std::printf("  correct strokes accepted at the first try  %6.2f%% of %ld (", percent(t.firstTry, t.strokes), t.strokes);
+        std::printf("  correct strokes accepted at the first try  %6.2f%% of %ld (", percent(t.firstTry, t.strokes),
+                    t.strokes);
         for (int d = 0; d < DeviceCount; ++d)
             std::printf("%s%s %.2f%%", d ? ", " : "", deviceNames[d], percent(t.deviceFirstTry[d], t.deviceStrokes[d]));
         std::printf(")\n");
         std::printf("  characters with no false rejection         %6.2f%% of %ld\n",
                     percent(t.charactersClean, t.characters), t.characters);
         std::printf("  correct strokes rejected three times        %ld%s%s\n", t.thriceRejected,
-                    t.thriceRejectedAt.isEmpty() ? "" : ": ", qPrintable(t.thriceRejectedAt.join(QStringLiteral(", "))));
+                    t.thriceRejectedAt.isEmpty() ? "" : ": ",
+                    qPrintable(t.thriceRejectedAt.join(QStringLiteral(", "))));
         std::printf("  false rejections as:");
         for (const auto &[reason, n] : t.falseReasons)
             std::printf(" %s %ld", reason.c_str(), n);
-        std::printf("\n  dot as a vertical tick accepted             %6.2f%% of %ld\n", percent(t.ticks.named, t.ticks.tried), t.ticks.tried);
-        std::printf("  dot half as long accepted                   %6.2f%% of %ld\n", percent(t.halves.named, t.halves.tried), t.halves.tried);
+        std::printf("\n  dot as a vertical tick accepted             %6.2f%% of %ld\n",
+                    percent(t.ticks.named, t.ticks.tried), t.ticks.tried);
+        std::printf("  dot half as long accepted                   %6.2f%% of %ld\n",
+                    percent(t.halves.named, t.halves.tried), t.halves.tried);
         for (int m = 0; m < MistakeCount; ++m) {
             const Count &c = t.mistakes[m];
             std::printf("  %-22s caught %6.2f%% with its reason (%s), rejected %6.2f%%, of %ld\n", MistakeNames[m],
-                        percent(c.named, c.tried), VerdictName(MistakeVerdicts[m]), percent(c.rejected, c.tried), c.tried);
+                        percent(c.named, c.tried), VerdictName(MistakeVerdicts[m]), percent(c.rejected, c.tried),
+                        c.tried);
             const Count &f = t.firstStroke[m];
             std::printf("  %22s as the first stroke: caught %6.2f%%, rejected %6.2f%%, of %ld\n", "",
                         percent(f.named, f.tried), percent(f.rejected, f.tried), f.tried);

@@ -83,7 +83,8 @@ bool playDay(LearningRecord &record, int learners, const QDateTime &morning, QRa
             ++written;
         }
         for (; written < CharactersPerDay; ++written) {
-            const QChar again = queue->isEmpty() ? QChar(u'永') : queue->at(random.bounded(int(queue->size()))).character.at(0);
+            const QChar again =
+                queue->isEmpty() ? QChar(u'永') : queue->at(random.bounded(int(queue->size()))).character.at(0);
             if (!practise(record, learner, again, PracticeMode::WithModel, at, random))
                 return false;
             at = at.addSecs(40);
@@ -178,17 +179,22 @@ int main(int argc, char *argv[])
     const StrokeLine stroke = ResampleStroke(ProgramCentreLines()->strokesOf(QChar(u'永')).at(1), 24);
     int s = 0;
     std::printf("recording a stroke:  %8.2f ms\n",
-                millisecondsOf([&] { record.recordTry(*session, {s++ % 5, StrokeVerdict::Accepted, -1, today, stroke}); },
-                               200));
+                millisecondsOf(
+                    [&] {
+                        record.recordTry(*session, {s++ % 5, StrokeVerdict::Accepted, -1, today, stroke});
+                    },
+                    200));
 
     // The floor under that: one small write flushed to the same disk, as every commit is.
     QFile probe(file + QStringLiteral(".flush-probe"));
     if (probe.open(QIODevice::WriteOnly)) {
-        std::printf("  a write flushed to this disk alone: %.2f ms\n", millisecondsOf([&] {
-                        probe.write("stroke");
-                        probe.flush();
-                        ::fdatasync(probe.handle());
-                    }, 200));
+        std::printf("  a write flushed to this disk alone: %.2f ms\n", millisecondsOf(
+                                                                           [&] {
+                                                                               probe.write("stroke");
+                                                                               probe.flush();
+                                                                               ::fdatasync(probe.handle());
+                                                                           },
+                                                                           200));
         probe.remove();
     }
 

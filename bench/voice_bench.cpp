@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
         timer.start();
         const CharacterInfoTable &table = CharacterInfoTable::embedded();
         const VoicePack &voice = VoicePack::embedded();
-        const VoicePlan plan = click % 2 ? PlanTextVoice(table, voice, QStringLiteral("银行"))
-                                         : PlanCharacterVoice(table, voice, text, 0);
+        const VoicePlan plan =
+            click % 2 ? PlanTextVoice(table, voice, QStringLiteral("银行")) : PlanCharacterVoice(table, voice, text, 0);
         const QList<qint16> samples = RenderVoice(voice, plan);
         const double rendered = milliseconds(timer);
         if (!HaveAudioOutput()) {
@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         const double total = milliseconds(timer);
         worst = std::max(worst, total);
-        std::printf("%-6d %10.1f %10.1f %10.1f %10.1f\n", click + 1, rendered, opened - rendered, total - opened, total);
+        std::printf("%-6d %10.1f %10.1f %10.1f %10.1f\n", click + 1, rendered, opened - rendered, total - opened,
+                    total);
         sink.stop();
     }
     std::printf("worst: %.1f ms (target 150)\n", worst);

@@ -113,8 +113,8 @@ int runAnimate(const AnimateRequest &request, const QString &ch, const QString &
                                              : SweepCellArea(display);
     const FrameSequence frames =
         steps ? StepFrames(loaded->fonts, ch, request.picture.chart, request.picture.scale, display, shown)
-              : SweepFrames(loaded->fonts, ch, loaded->data.tables.digitsFor(ch.at(0)), request.picture.chart,
-                            display, shown, request.speed);
+              : SweepFrames(loaded->fonts, ch, loaded->data.tables.digitsFor(ch.at(0)), request.picture.chart, display,
+                            shown, request.speed);
     if (frames.frames().isEmpty()) {
         Err() << "qinghe-cli animate: " << ch << ": no stroke data for this character" << Qt::endl;
         return ExitFailure;

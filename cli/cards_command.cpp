@@ -16,7 +16,8 @@ void describeCardsVerb(QCommandLineParser &parser)
     parser.setApplicationDescription(
         "Writes 生字卡, a card for every character of TEXT, two, four or six to an A4 page: the model in a\n"
         "田字格, its pinyin, 部首 and 笔画数, three words of 组词 with their pinyin, the stroke-order row with\n"
-        "the stroke names, and blank 田字格 where room is left. With a folder, every page as a picture named 1, 2, ...; with a .pdf file, all\n"
+        "the stroke names, and blank 田字格 where room is left. With a folder, every page as a picture named 1, 2, "
+        "...; with a .pdf file, all\n"
         "pages as one PDF. Prints the number of pages.");
     parser.addHelpOption();
     parser.addPositionalArgument("TEXT", "the characters, one card each (or --chars-file FILE)");

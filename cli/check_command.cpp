@@ -111,12 +111,14 @@ void describeCheckVerb(QCommandLineParser &parser)
         "usage or bad input.");
     parser.addHelpOption();
     parser.addPositionalArgument("CHAR", "the character practised");
-    parser.addOption({"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
+    parser.addOption(
+        {"strokes", "read the attempts from FILE, or from standard input with '-' (the default)", "FILE", "-"});
     parser.addOption({"leniency",
                       QStringLiteral("how closely strokes must follow the model: %1")
                           .arg(DescribeChoices(Leniencies, std::optional(DefaultLeniency))),
                       "LENIENCY"});
-    parser.addOption({"json", "print the attempts (stroke, name, verdict, reason, hint) and the result as one JSON object"});
+    parser.addOption(
+        {"json", "print the attempts (stroke, name, verdict, reason, hint) and the result as one JSON object"});
     CheckRecording::addOptions(parser);
 }
 

@@ -7,10 +7,11 @@
 void CheckRecording::addOptions(QCommandLineParser &parser)
 {
     parser.addOption({"learner", "record the session for the learner NAME", "NAME"});
-    parser.addOption({"mode",
-                      QStringLiteral("with --learner: how the character was practised: %1; only the last two are graded")
-                          .arg(DescribeChoices(PracticeModes, std::optional(PracticeMode::FromMemory))),
-                      "MODE"});
+    parser.addOption(
+        {"mode",
+         QStringLiteral("with --learner: how the character was practised: %1; only the last two are graded")
+             .arg(DescribeChoices(PracticeModes, std::optional(PracticeMode::FromMemory))),
+         "MODE"});
     AddRecordOptions(parser, true);
 }
 

@@ -46,7 +46,8 @@ std::optional<int> ParseVerb(QCommandLineParser &parser, const char *verb, const
         return ExitUsage;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        Out() << parser.helpText().replace(QLatin1String("[options]"), QLatin1String(verb) + QLatin1String(" [options]"));
+        Out() << parser.helpText().replace(QLatin1String("[options]"),
+                                           QLatin1String(verb) + QLatin1String(" [options]"));
         return ExitOk;
     }
     return std::nullopt;

@@ -52,8 +52,10 @@ void describeCopybookVerb(QCommandLineParser &parser)
         {"words", "Practise the words of TEXT, separated by spaces or punctuation, each as a whole: the word in "
                   "the model cells, then tracing and empty cells in word-sized groups (words of up to six "
                   "characters)."},
-        {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
-                       "long for one argument.", "FILE"},
+        {"chars-file",
+         "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
+         "long for one argument.",
+         "FILE"},
     });
 }
 
@@ -70,7 +72,9 @@ void AddCopybookOptions(QCommandLineParser &parser)
             .arg(offset);
     };
     parser.addOptions({
-        {{"o", "output"}, "A folder for the page pictures 1, 2, ... or a .pdf file for the whole copybook.", "DIR|FILE"},
+        {{"o", "output"},
+         "A folder for the page pictures 1, 2, ... or a .pdf file for the whole copybook.",
+         "DIR|FILE"},
         NumberOption("rows", "Rows per character", 1, RowsPerPage, defaults.rowsPerCharacter),
         NumberOption("trace", "Tracing rows per character", 0, RowsPerPage, defaults.tracingRows),
         {"no-model", "No model character in the first cell of each block."},
@@ -88,9 +92,11 @@ void AddCopybookOptions(QCommandLineParser &parser)
     });
     parser.addOptions(PictureFileOptions());
     parser.addOptions({
-        {"ppi", QStringLiteral("Pixels per inch of the screen the character size follows, 1 to %1 (default %2).")
-                    .arg(LargestCopybookPpi())
-                    .arg(DefaultPixelsPerInch), "N"},
+        {"ppi",
+         QStringLiteral("Pixels per inch of the screen the character size follows, 1 to %1 (default %2).")
+             .arg(LargestCopybookPpi())
+             .arg(DefaultPixelsPerInch),
+         "N"},
         {"pinyin", "A pinyin band of four lines above every cell row, with the pinyin of the character below in "
                    "the model and tracing cells."},
         {"order-row", "At the head of each character's block, small cells building the character up stroke by "

@@ -56,8 +56,10 @@ void describeExportVerb(QCommandLineParser &parser)
         {"level1", "Export the 3500 characters of level 1 of 通用规范汉字表 (the school characters)."},
         {"tongyong", "Export every character of 通用规范汉字表 that has stroke data."},
         {"chars", "Export the characters of TEXT.", "TEXT"},
-        {"chars-file", "Export the characters of FILE (UTF-8; line breaks are ignored; - for standard input), "
-                       "for texts too long for one argument.", "FILE"},
+        {"chars-file",
+         "Export the characters of FILE (UTF-8; line breaks are ignored; - for standard input), "
+         "for texts too long for one argument.",
+         "FILE"},
         {{"o", "output"}, "The folder to write into; it is created if needed.", "DIR"},
         {"name",
          QStringLiteral("File names %1 (default %2).")
@@ -139,8 +141,8 @@ int runExport(const ExportRequest &request, const QString &folder)
     if (result.failed > 0)
         Err() << "qinghe-cli export: " << result.firstFailure << Qt::endl;
     if (result.stopped)
-        Err() << "qinghe-cli export: stopped; " << engine.total() - result.written - result.failed
-              << " not written" << Qt::endl;
+        Err() << "qinghe-cli export: stopped; " << engine.total() - result.written - result.failed << " not written"
+              << Qt::endl;
     return result.failed > 0 || result.stopped ? ExitFailure : ExitOk;
 }
 
@@ -156,7 +158,8 @@ int RunExportCommand(const QStringList &arguments)
                         + int(parser.isSet("chars")) + int(parser.isSet("chars-file"));
     if (sources != 1 || !parser.isSet("output") || parser.value("output").isEmpty()
         || !parser.positionalArguments().isEmpty()) {
-        Err() << "qinghe-cli export: expected one of --all, --level1, --tongyong, --chars TEXT or --chars-file FILE, and -o DIR (see qinghe-cli export --help)"
+        Err() << "qinghe-cli export: expected one of --all, --level1, --tongyong, --chars TEXT or --chars-file FILE, "
+                 "and -o DIR (see qinghe-cli export --help)"
               << Qt::endl;
         return ExitUsage;
     }

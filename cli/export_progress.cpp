@@ -15,8 +15,7 @@ QString minutesAndSeconds(qint64 seconds)
 
 } // namespace
 
-ExportProgress::ExportProgress(int total)
-    : m_total(total)
+ExportProgress::ExportProgress(int total) : m_total(total)
 {
     m_clock.start();
 }
@@ -26,7 +25,8 @@ void ExportProgress::show(int finished)
     const int filled = m_total > 0 ? int(qint64(BarWidth) * finished / m_total) : BarWidth;
     const double seconds = m_clock.elapsed() / 1000.0;
     const double rate = seconds > 0 ? finished / seconds : 0;
-    const QString left = rate > 0 ? minutesAndSeconds(qint64((m_total - finished) / rate + 0.5)) : QStringLiteral("-:--");
+    const QString left =
+        rate > 0 ? minutesAndSeconds(qint64((m_total - finished) / rate + 0.5)) : QStringLiteral("-:--");
     // Clearing to the end of the line keeps a shorter line from showing the tail of a longer one.
     Err() << "\r[" << QString(filled, QLatin1Char('#')) << QString(BarWidth - filled, QLatin1Char('.')) << "] "
           << finished << '/' << m_total << "  " << QString::number(rate, 'f', 1) << "/s  " << left << " left\x1b[K";

@@ -63,8 +63,9 @@ int runInfo(const QString &text, bool json)
             } else {
                 object.insert("supported", true);
                 object.insert("strokes", info->strokeCount);
-                object.insert("pieces", int(StrokeIterator(
-                    CharacterPath(loaded->fonts, AnimationFontName, ch, 100, {})).count()));
+                object.insert(
+                    "pieces",
+                    int(StrokeIterator(CharacterPath(loaded->fonts, AnimationFontName, ch, 100, {})).count()));
                 object.insert("sweeps", loaded->data.tables.digitsFor(ch.at(0)));
                 object.insert("pinyin", jsonList(info->readings));
                 object.insert("radical", info->radical);

@@ -14,14 +14,10 @@ namespace {
 QString readReason(int errorNumber)
 {
     switch (errorNumber) {
-    case EISDIR:
-        return QStringLiteral("it is a folder, not a file");
-    case EBADF:
-        return QStringLiteral("it is closed");
-    case ENOENT:
-        return QStringLiteral("no such file");
-    default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber)).toLower();
+    case EISDIR: return QStringLiteral("it is a folder, not a file");
+    case EBADF: return QStringLiteral("it is closed");
+    case ENOENT: return QStringLiteral("no such file");
+    default: return QString::fromLocal8Bit(std::strerror(errorNumber)).toLower();
     }
 }
 
@@ -80,7 +76,8 @@ std::optional<QByteArray> ReadInputFile(const QString &option, const QString &na
     if (!read)
         return failed(readError);
     if (bytes.size() > MaxInputBytes) {
-        *error = QStringLiteral("--%1: %2 holds more than %3 MiB; not read").arg(option, shown).arg(MaxInputBytes >> 20);
+        *error =
+            QStringLiteral("--%1: %2 holds more than %3 MiB; not read").arg(option, shown).arg(MaxInputBytes >> 20);
         return std::nullopt;
     }
     return bytes;

@@ -13,7 +13,8 @@ bool applySettings(const QCommandLineParser &parser, LearningRecord &record, con
     if (parser.isSet(QStringLiteral("new-per-day"))
         && !record.setNewPerDay(name, parser.value(QStringLiteral("new-per-day")).toInt()))
         return false;
-    if (parser.isSet(QStringLiteral("lesson")) && !record.setLearnerLessons(name, parser.values(QStringLiteral("lesson"))))
+    if (parser.isSet(QStringLiteral("lesson"))
+        && !record.setLearnerLessons(name, parser.values(QStringLiteral("lesson"))))
         return false;
     return true;
 }
@@ -36,8 +37,10 @@ void describeLearnersVerb(QCommandLineParser &parser)
     parser.addOption({"edit", "change the settings below of the learner NAME", "NAME"});
     parser.addOption({"class", "with --add or --edit: the learner's class", "CLASS"});
     parser.addOption({"new-per-day", "with --add or --edit: new characters a day, 0 to 1000 (default 10)", "N"});
-    parser.addOption({"lesson", "with --add or --edit: a lesson the new characters come from, in order (repeat "
-                                "for several)", "TITLE"});
+    parser.addOption({"lesson",
+                      "with --add or --edit: a lesson the new characters come from, in order (repeat "
+                      "for several)",
+                      "TITLE"});
     parser.addOption({"removed", "list the removed learners too"});
 }
 
@@ -49,7 +52,7 @@ int RunLearnersCommand(const QStringList &arguments)
     describeLearnersVerb(parser);
     if (const std::optional<int> status = ParseVerb(parser, "learners", arguments))
         return *status;
-    const QStringList actions = {QStringLiteral("add"), QStringLiteral("rename"), QStringLiteral("remove"),
+    const QStringList actions = {QStringLiteral("add"),     QStringLiteral("rename"), QStringLiteral("remove"),
                                  QStringLiteral("restore"), QStringLiteral("delete"), QStringLiteral("edit")};
     QStringList given;
     for (const QString &action : actions) {
@@ -81,7 +84,8 @@ int RunLearnersCommand(const QStringList &arguments)
         }
     }
 
-    const std::unique_ptr<LearningRecord> record = OpenRecordOrReport(parser, "learners", given.isEmpty() ? RecordUse::Reading : RecordUse::Writing);
+    const std::unique_ptr<LearningRecord> record =
+        OpenRecordOrReport(parser, "learners", given.isEmpty() ? RecordUse::Reading : RecordUse::Writing);
     if (!record)
         return ExitFailure;
     if (given.isEmpty()) {

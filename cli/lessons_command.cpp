@@ -54,8 +54,10 @@ int RunLessonsCommand(const QStringList &arguments)
         return ExitOk;
     }
     if (parser.isSet(QStringLiteral("remove")))
-        return record->removeLesson(parser.value(QStringLiteral("remove"))) ? ExitOk : ReportRecordError("lessons", *record);
+        return record->removeLesson(parser.value(QStringLiteral("remove"))) ? ExitOk
+                                                                            : ReportRecordError("lessons", *record);
     for (const Lesson &lesson : record->lessons())
-        Out() << lesson.title << '\t' << LessonCharacters(lesson.text) << '\t' << LessonWords(lesson.text).join(' ') << '\n';
+        Out() << lesson.title << '\t' << LessonCharacters(lesson.text) << '\t' << LessonWords(lesson.text).join(' ')
+              << '\n';
     return record->lastError().isEmpty() ? ExitOk : ReportRecordError("lessons", *record);
 }

@@ -38,8 +38,10 @@ void describeLettersVerb(QCommandLineParser &parser)
     parser.addPositionalArgument("TEXT", "letters A-Z a-z, or with --digits the digits 0-9 (or --chars-file FILE)");
     parser.addOptions({
         {{"o", "output"}, "The folder (created if needed) or the .pdf file to write.", "DIR-or-FILE.pdf"},
-        {"chars-file", "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
-                       "long for one argument.", "FILE"},
+        {"chars-file",
+         "Take TEXT from FILE (UTF-8; line breaks are ignored; - for standard input), for texts too "
+         "long for one argument.",
+         "FILE"},
         {"digits", "Digits in square cells instead of letters on four-line rules."},
         {"pairs", "With --digits: two digits per cell, an odd last digit alone."},
         NumberOption("rows", "Rows per character", 1, MaxRowsPerLetter, defaults.rowsPerUnit),
@@ -142,8 +144,8 @@ int RunLettersCommand(const QStringList &arguments)
     else if (text)
         request = parseLettersRequest(parser, *text, &error);
     if (request)
-        if (std::optional<QString> problem = checkLettersRequest(*request); problem
-            || (problem = PageOutputUsageProblem(output))) {
+        if (std::optional<QString> problem = checkLettersRequest(*request);
+            problem || (problem = PageOutputUsageProblem(output))) {
             error = *problem;
             request.reset();
         }

@@ -29,7 +29,8 @@ namespace {
 const char *const Usage =
     "Usage: qinghe-cli VERB [options] ...\n"
     "\n"
-    "Stroke-order data and pictures of the 6763 GB2312 characters and the characters of 通用规范汉字表 beyond them, without a screen.\n"
+    "Stroke-order data and pictures of the 6763 GB2312 characters and the characters of 通用规范汉字表 beyond them, "
+    "without a screen.\n"
     "\n"
     "Verbs:\n"
     "  info TEXT                       stroke count, animation pieces and sweep directions of each character\n"
@@ -72,7 +73,7 @@ int runVerb(QStringList arguments)
         Out() << "qinghe-cli " << QINGHE_VERSION << "\n";
         return ExitOk;
     }
-    arguments.removeAt(1);  // the verb's parser sees the program name and the verb's own options
+    arguments.removeAt(1); // the verb's parser sees the program name and the verb's own options
     if (verb == QLatin1String("info"))
         return RunInfoCommand(arguments);
     if (verb == QLatin1String("pinyin"))

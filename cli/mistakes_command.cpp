@@ -22,7 +22,8 @@ void describeMistakesVerb(QCommandLineParser &parser)
     parser.addHelpOption();
     parser.addPositionalArgument("LEARNER", "the learner's name");
     AddRecordOptions(parser, true);
-    parser.addOption(NumberOption("count", "Characters to practise, most missed first", 1, MaxMistakesCount, DefaultMistakesCount));
+    parser.addOption(
+        NumberOption("count", "Characters to practise, most missed first", 1, MaxMistakesCount, DefaultMistakesCount));
     AddCopybookOptions(parser);
 }
 

@@ -52,4 +52,3 @@ private:
     QString *m_error;
     bool m_failed = false;
 };
-

@@ -48,8 +48,7 @@ int WritePagesAndReport(const PageOutput &request, const StrokeFontSet &fonts, c
     }
 
     if (const std::optional<QString> problem = MakeOutputFolder(request.output)) {
-        Err() << "qinghe-cli " << verb << ": cannot make the folder " << request.output << ": " << *problem
-              << Qt::endl;
+        Err() << "qinghe-cli " << verb << ": cannot make the folder " << request.output << ": " << *problem << Qt::endl;
         return ExitFailure;
     }
     PageFileJob job;

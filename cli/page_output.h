@@ -13,7 +13,7 @@ struct PageOutput {
     DrawPageFunction drawPage;
     PictureType type = DefaultPictureType;
     Resolution resolution = DefaultResolution;
-    QString title;  // the PDF's
+    QString title; // the PDF's
 };
 
 // Whether -o asks for a PDF.

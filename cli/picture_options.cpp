@@ -91,13 +91,13 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
                         "strokes are not known are drawn plain.")
              .arg(DefaultRadicalColour.hexName()),
          "RRGGBB"},
-        {"ppi", QStringLiteral("Pixels per inch of the screen the sizes refer to (default %1).").arg(DefaultPixelsPerInch),
+        {"ppi",
+         QStringLiteral("Pixels per inch of the screen the sizes refer to (default %1).").arg(DefaultPixelsPerInch),
          "N"},
     });
 }
 
-std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parser, PictureOptionSet set,
-                                                 QString *error)
+std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parser, PictureOptionSet set, QString *error)
 {
     PictureRequest request;
     StrokeChartSettings &chart = request.chart;

@@ -52,7 +52,8 @@ int RunRecordCommand(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("import"))) {
         QFile file(parser.value(QStringLiteral("import")));
         if (!file.open(QIODevice::ReadOnly)) {
-            Err() << "qinghe-cli record: --import: " << file.fileName() << " cannot be read: " << file.errorString() << Qt::endl;
+            Err() << "qinghe-cli record: --import: " << file.fileName() << " cannot be read: " << file.errorString()
+                  << Qt::endl;
             return ExitUsage;
         }
         QJsonParseError parseError;

@@ -6,8 +6,10 @@
 
 void AddRecordOptions(QCommandLineParser &parser, bool withNow)
 {
-    parser.addOption({"data", "the learning record FILE (default: $QINGHE_DATA, or learning-record.sqlite in the "
-                              "user's data folder)", "FILE"});
+    parser.addOption({"data",
+                      "the learning record FILE (default: $QINGHE_DATA, or learning-record.sqlite in the "
+                      "user's data folder)",
+                      "FILE"});
     if (withNow)
         parser.addOption({"now", "take TIME (ISO 8601, e.g. 2026-03-01T18:30) as the current time", "TIME"});
 }
@@ -24,7 +26,8 @@ std::optional<QDateTime> RecordNow(const QCommandLineParser &parser, QString *er
             time = QDateTime(date, QTime(12, 0));
     }
     if (!time.isValid()) {
-        *error = QStringLiteral("--now: expected an ISO 8601 date and time such as 2026-03-01T18:30, got '%1'").arg(text);
+        *error =
+            QStringLiteral("--now: expected an ISO 8601 date and time such as 2026-03-01T18:30, got '%1'").arg(text);
         return std::nullopt;
     }
     return time;
@@ -32,13 +35,14 @@ std::optional<QDateTime> RecordNow(const QCommandLineParser &parser, QString *er
 
 std::unique_ptr<LearningRecord> OpenRecordOrReport(const QCommandLineParser &parser, const char *verb, RecordUse use)
 {
-    const QString path = parser.isSet(QStringLiteral("data")) ? parser.value(QStringLiteral("data"))
-                                                              : LearningRecord::DefaultPath();
+    const QString path =
+        parser.isSet(QStringLiteral("data")) ? parser.value(QStringLiteral("data")) : LearningRecord::DefaultPath();
     // Reading never creates a record (the completion lists the learners), and
     // reads a record it may not write.
     const bool exists = QFileInfo::exists(path);
-    RecordOpening opening = LearningRecord::open(
-        path, use == RecordUse::Reading && !exists ? LearningRecord::Access::ReadOnly : LearningRecord::Access::ReadWrite);
+    RecordOpening opening =
+        LearningRecord::open(path, use == RecordUse::Reading && !exists ? LearningRecord::Access::ReadOnly
+                                                                        : LearningRecord::Access::ReadWrite);
     if (opening.problem == RecordProblem::Unwritable && use == RecordUse::Reading && exists)
         opening = LearningRecord::open(path, LearningRecord::Access::ReadOnly);
     if (!opening.record) {

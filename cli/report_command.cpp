@@ -47,7 +47,8 @@ void describeReportVerb(QCommandLineParser &parser)
     parser.addOption({"json", "one JSON object"});
     parser.addOption({"days", "days of practice time, 1 to 366 (default 28)", "N", "28"});
     parser.addOption({"class", "the overview of the class CLASS instead of one learner's report", "CLASS"});
-    parser.addOption({{"o", "output"}, "A .pdf file for the report's pages, or a folder for their pictures.", "DIR|FILE"});
+    parser.addOption(
+        {{"o", "output"}, "A .pdf file for the report's pages, or a folder for their pictures.", "DIR|FILE"});
     parser.addOptions(PictureFileOptions());
 }
 
@@ -106,13 +107,15 @@ int runClassOverview(const LearningRecord &record, const QString &className, con
     for (const ClassOverviewRow &row : *overview) {
         const QJsonValue retention = row.retention30 ? QJsonValue(*row.retention30) : QJsonValue();
         if (json) {
-            const QJsonObject object{{"learner", row.learner},   {"class", row.className},
-                                     {"learned", row.learned},   {"dueToday", row.dueToday},
-                                     {"retention30", retention}, {"mostMissed", QJsonArray::fromStringList(row.mostMissed)}};
+            const QJsonObject object{
+                {"learner", row.learner},   {"class", row.className},
+                {"learned", row.learned},   {"dueToday", row.dueToday},
+                {"retention30", retention}, {"mostMissed", QJsonArray::fromStringList(row.mostMissed)}};
             Out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
         } else {
             Out() << row.learner << '\t' << row.className << '\t' << row.learned << '\t' << row.dueToday << '\t'
-                  << (row.retention30 ? QStringLiteral("%1 %").arg(qRound(*row.retention30 * 100)) : QStringLiteral("-"))
+                  << (row.retention30 ? QStringLiteral("%1 %").arg(qRound(*row.retention30 * 100))
+                                      : QStringLiteral("-"))
                   << '\t' << row.mostMissed.join(QString()) << '\n';
         }
     }
@@ -134,11 +137,13 @@ int RunReportCommand(const QStringList &arguments)
     OptionReader options(parser, &error);
     options.number(QStringLiteral("days"), 1, 366, days);
     ReadPictureFileOptions(options, pages.type, pages.resolution);
-    if (const std::optional<QString> problem = pages.output.isEmpty() ? std::nullopt : PageOutputUsageProblem(pages.output))
+    if (const std::optional<QString> problem =
+            pages.output.isEmpty() ? std::nullopt : PageOutputUsageProblem(pages.output))
         error = *problem;
     else if (!pages.output.isEmpty() && parser.isSet(QStringLiteral("json")))
         error = QStringLiteral("-o and --json cannot be given together");
-    const std::optional<QDateTime> now = options.failed() || !error.isEmpty() ? std::nullopt : RecordNow(parser, &error);
+    const std::optional<QDateTime> now =
+        options.failed() || !error.isEmpty() ? std::nullopt : RecordNow(parser, &error);
     const bool overview = parser.isSet(QStringLiteral("class"));
     if (parser.positionalArguments().size() != (overview ? 0 : 1) || !now) {
         Err() << "qinghe-cli report: "
@@ -149,8 +154,8 @@ int RunReportCommand(const QStringList &arguments)
     if (!record)
         return ExitFailure;
     if (overview)
-        return runClassOverview(*record, parser.value(QStringLiteral("class")), *now, parser.isSet(QStringLiteral("json")),
-                                pages);
+        return runClassOverview(*record, parser.value(QStringLiteral("class")), *now,
+                                parser.isSet(QStringLiteral("json")), pages);
     const QString learner = parser.positionalArguments().first();
     const std::optional<LearnerReport> report = record->report(learner, *now, days);
     if (!report)
@@ -162,18 +167,17 @@ int RunReportCommand(const QStringList &arguments)
         QJsonArray perDay;
         for (const auto &[day, seconds] : report->secondsPerDay)
             perDay.append(QJsonObject{{"date", day.toString(Qt::ISODate)}, {"seconds", seconds}});
-        const QJsonObject object{
-            {"learner", learner},
-            {"date", now->toLocalTime().date().toString(Qt::ISODate)},
-            {"met", report->charactersMet},
-            {"learned", QJsonArray::fromStringList(report->learned)},
-            {"dueToday", report->dueToday},
-            {"dueThisWeek", report->dueThisWeek},
-            {"reviews30", report->reviews30},
-            {"retention30", report->retention30 ? QJsonValue(*report->retention30) : QJsonValue()},
-            {"practice", perDay},
-            {"mostMissedCharacters", countList(report->mostMissedCharacters, "char")},
-            {"mostMissedStrokes", countList(report->mostMissedStrokes, "stroke")}};
+        const QJsonObject object{{"learner", learner},
+                                 {"date", now->toLocalTime().date().toString(Qt::ISODate)},
+                                 {"met", report->charactersMet},
+                                 {"learned", QJsonArray::fromStringList(report->learned)},
+                                 {"dueToday", report->dueToday},
+                                 {"dueThisWeek", report->dueThisWeek},
+                                 {"reviews30", report->reviews30},
+                                 {"retention30", report->retention30 ? QJsonValue(*report->retention30) : QJsonValue()},
+                                 {"practice", perDay},
+                                 {"mostMissedCharacters", countList(report->mostMissedCharacters, "char")},
+                                 {"mostMissedStrokes", countList(report->mostMissedStrokes, "stroke")}};
         Out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
         return ExitOk;
     }
@@ -184,8 +188,9 @@ int RunReportCommand(const QStringList &arguments)
           << report->learned.join(QString()) << ")\n"
           << "due today: " << report->dueToday << ", this week: " << report->dueThisWeek << '\n'
           << "retention over 30 days: "
-          << (report->retention30 ? QStringLiteral("%1 % of %2 reviews").arg(qRound(*report->retention30 * 100)).arg(report->reviews30)
-                                  : QStringLiteral("no reviews"))
+          << (report->retention30
+                  ? QStringLiteral("%1 % of %2 reviews").arg(qRound(*report->retention30 * 100)).arg(report->reviews30)
+                  : QStringLiteral("no reviews"))
           << '\n'
           << "practice over " << days << " days: " << total / 60 << " min " << total % 60 << " s\n"
           << "characters missed most: " << countText(report->mostMissedCharacters) << '\n'

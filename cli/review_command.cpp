@@ -61,12 +61,14 @@ int RunReviewCommand(const QStringList &arguments)
     if (parser.isSet(QStringLiteral("json"))) {
         QJsonArray list;
         for (const QueueEntry &entry : *queue) {
-            list.append(QJsonObject{{"char", entry.character}, {"pinyin", pinyinOf(entry.character)}, {"new", entry.isNew},
+            list.append(QJsonObject{{"char", entry.character},
+                                    {"pinyin", pinyinOf(entry.character)},
+                                    {"new", entry.isNew},
                                     {"due", entry.isNew ? QJsonValue() : QJsonValue(entry.due.toString(Qt::ISODate))},
                                     {"prompt", ReviewPrompt(entry.character, lessons)}});
         }
-        const QJsonObject object{{"learner", learner}, {"date", now->toLocalTime().date().toString(Qt::ISODate)},
-                                 {"queue", list}};
+        const QJsonObject object{
+            {"learner", learner}, {"date", now->toLocalTime().date().toString(Qt::ISODate)}, {"queue", list}};
         Out() << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
         return ExitOk;
     }

@@ -71,8 +71,8 @@ int RunSayCommand(const QStringList &arguments)
         const int at = parser.value("at").toInt(&ok);
         const qsizetype length = text.toUcs4().size();
         if (!ok || at < 1 || at > length) {
-            Err() << "qinghe-cli say: --at: expected a number from 1 to " << length << ", got '"
-                  << parser.value("at") << "'" << Qt::endl;
+            Err() << "qinghe-cli say: --at: expected a number from 1 to " << length << ", got '" << parser.value("at")
+                  << "'" << Qt::endl;
             return ExitUsage;
         }
         plan = PlanCharacterVoice(table, voice, text, at - 1);
@@ -91,9 +91,7 @@ int RunSayCommand(const QStringList &arguments)
     const QString path = parser.value("output");
     QString error;
     const bool written = WriteFileChecked(
-        path,
-        [&wave](QIODevice &device, QString *) { return device.write(wave) == wave.size(); },
-        &error);
+        path, [&wave](QIODevice &device, QString *) { return device.write(wave) == wave.size(); }, &error);
     if (!written) {
         Err() << "qinghe-cli say: " << path << ": " << error << Qt::endl;
         return ExitFailure;

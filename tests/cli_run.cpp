@@ -40,7 +40,7 @@ CliRun runCliFromShell(const QString &words, const QString &workingFolder)
 {
     QProcess process;
     process.setWorkingDirectory(workingFolder);
-    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + words,
-                                              QStringLiteral(QINGHE_CLI)});
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + words, QStringLiteral(QINGHE_CLI)});
     return finish(process, {});
 }

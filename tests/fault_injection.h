@@ -61,8 +61,7 @@ class OrdinaryUser {
 public:
     static constexpr uid_t Nobody = 65534;
 
-    OrdinaryUser()
-        : m_wasRoot(::geteuid() == 0)
+    OrdinaryUser() : m_wasRoot(::geteuid() == 0)
     {
         if (m_wasRoot && (::setegid(Nobody) != 0 || ::seteuid(Nobody) != 0))
             qFatal("cannot act as an ordinary user");
@@ -99,8 +98,7 @@ inline bool MakeSpecialFile(SpecialFile kind, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (kind) {
-    case SpecialFile::Fifo:
-        return ::mkfifo(name.constData(), 0666) == 0;
+    case SpecialFile::Fifo: return ::mkfifo(name.constData(), 0666) == 0;
     case SpecialFile::Device: // the same device as /dev/null
         return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     case SpecialFile::Socket: {
@@ -115,8 +113,7 @@ inline bool MakeSpecialFile(SpecialFile kind, const QString &path)
             ::close(fd);
         return bound;
     }
-    case SpecialFile::Folder:
-        return QDir().mkdir(path);
+    case SpecialFile::Folder: return QDir().mkdir(path);
     }
     return false;
 }
@@ -166,8 +163,7 @@ public:
         QFile file(folder + QLatin1Char('/') + fileName);
         m_valid = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
         file.close();
-        m_valid = m_valid
-                  && ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        m_valid = m_valid && ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
     ~ReadOnlyFileSystem()
     {

@@ -13,8 +13,7 @@
 class ModalWatcher {
 public:
     // What to do with a dialog: the default answers message boxes with OK and rejects anything else.
-    explicit ModalWatcher(std::function<void(QWidget *)> answer = {})
-        : m_answer(std::move(answer))
+    explicit ModalWatcher(std::function<void(QWidget *)> answer = {}) : m_answer(std::move(answer))
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {

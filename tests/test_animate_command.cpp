@@ -51,8 +51,8 @@ int largestDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return largest;
 }
@@ -100,14 +100,14 @@ private slots:
     void animateEndsAsWindow_data()
     {
         QTest::addColumn<QString>("character");
-        QTest::addColumn<int>("view");    // "查询类型": 1 animation, 2 stroke by stroke
+        QTest::addColumn<int>("view"); // "查询类型": 1 animation, 2 stroke by stroke
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("tolerance");
         QTest::newRow("sweep 一") << "一" << 1 << QStringList{"--mode", "sweep"} << 0;
         QTest::newRow("sweep 他, rice grid") << "他" << 1 << QStringList{"--frame", "mi", "--color", "FF0000"} << 0;
         QTest::newRow("sweep 好, radical") << "好" << 1 << QStringList{"--radical-color", "00AA00"} << 0;
-        QTest::newRow("steps 好, radical") << "好" << 2 << QStringList{"--mode", "steps", "--radical-color", "00AA00"}
-                                          << 0;
+        QTest::newRow("steps 好, radical")
+            << "好" << 2 << QStringList{"--mode", "steps", "--radical-color", "00AA00"} << 0;
         QTest::newRow("steps 丁, outline") << "丁" << 2 << QStringList{"--mode", "steps", "--outline"} << 0;
         // The rice grid's anti-aliased diagonals under the strokes give a frame more than 256 colours:
         // the rarest are shown as the nearest the GIF's table holds.
@@ -142,10 +142,10 @@ private slots:
         const QImage shown = ui.display->picture().convertToFormat(QImage::Format_RGB32);
 
         const QString path = at("window.gif");
-        const CliRun run = runCli(QStringList{"animate", character, "-o", path, "--width",
-                                           QString::number(shown.width()), "--height",
-                                           QString::number(shown.height())}
-                               + options);
+        const CliRun run =
+            runCli(QStringList{"animate", character, "-o", path, "--width", QString::number(shown.width()), "--height",
+                               QString::number(shown.height())}
+                   + options);
         QCOMPARE(run.status, 0);
         const Animation animation = readAnimation(path);
         QVERIFY(animation.frames.size() > 1);
@@ -173,7 +173,8 @@ private slots:
             int pauses = 0;
         } counter;
         QImage display(500, 500, QImage::Format_ARGB32_Premultiplied);
-        SweepStrokes(display, TestFonts(), "中", TestData().tables.digitsFor(QChar(0x4E2D)), StrokeChartSettings{}, counter);
+        SweepStrokes(display, TestFonts(), "中", TestData().tables.digitsFor(QChar(0x4E2D)), StrokeChartSettings{},
+                     counter);
         const double windowMilliseconds = counter.pauses * tick;
 
         const QString path = at("pace-" + speed + ".gif");
@@ -201,8 +202,9 @@ private slots:
         QImage glyph(500, 500, QImage::Format_Alpha8);
         glyph.fill(0);
         QPainter painter(&glyph);
-        painter.fillPath(CharacterPath(TestFonts(), StrokeFontName, "一", g.fsize, QPointF(g.left + offsetX, g.top + offsetY)),
-                         Qt::black);
+        painter.fillPath(
+            CharacterPath(TestFonts(), StrokeFontName, "一", g.fsize, QPointF(g.left + offsetX, g.top + offsetY)),
+            Qt::black);
         painter.end();
         const QImage first = animation.frames.first();
         const QImage last = animation.frames.last();

@@ -90,7 +90,8 @@ void TestCharacterCards::cardsFillThePageWithoutOverlapping()
     // Together they take the page's width and height inside the margins.
     QVERIFY(qAbs(covered.width() - inside.width()) < 0.01);
     QVERIFY(qAbs(covered.height() - inside.height()) < 0.01);
-    QCOMPARE(std::count_if(cards.cbegin(), cards.cend(), [&](const QRectF &card) { return card.top() == cards.first().top(); }),
+    QCOMPARE(std::count_if(cards.cbegin(), cards.cend(),
+                           [&](const QRectF &card) { return card.top() == cards.first().top(); }),
              qsizetype(columns));
 }
 
@@ -170,7 +171,8 @@ void TestCharacterCards::longWordsStayInTheirSlots()
     }
     // Nothing else is drawn in the band of the words (from the model above
     // to the stroke-order row below), between the wordSlots or beside them.
-    const QRectF band(QPointF(card.left() + 2, wordSlots.first().top() - 8), QPointF(card.right() - 2, wordSlots.first().bottom() + 8));
+    const QRectF band(QPointF(card.left() + 2, wordSlots.first().top() - 8),
+                      QPointF(card.right() - 2, wordSlots.first().bottom() + 8));
     QImage outside = picture.copy();
     {
         QPainter eraser(&outside);

@@ -57,11 +57,11 @@ constexpr Choice<int> Grids[] = {{0, "无", "none"}, {1, "田字格", "tian", "�
 QList<ListedOption> listedOptions()
 {
     return {
-        {"type", ChoiceWords(PictureTypes)},      {"dpi", ChoiceWords(Resolutions)},
-        {"frame", ChoiceWords(FrameKinds)},       {"line-style", ChoiceWords(FrameLineStyles)},
-        {"split", ChoiceWords(SplitModes)},       {"name", ChoiceWords(ExportNamings)},
-        {"mode", ChoiceWords(AnimationModes)},    {"speed", ChoiceWords(SweepSpeeds)},
-        {"leniency", ChoiceWords(Leniencies)},    {"per-page", ChoiceWords(CardCounts)},
+        {"type", ChoiceWords(PictureTypes)},   {"dpi", ChoiceWords(Resolutions)},
+        {"frame", ChoiceWords(FrameKinds)},    {"line-style", ChoiceWords(FrameLineStyles)},
+        {"split", ChoiceWords(SplitModes)},    {"name", ChoiceWords(ExportNamings)},
+        {"mode", ChoiceWords(AnimationModes)}, {"speed", ChoiceWords(SweepSpeeds)},
+        {"leniency", ChoiceWords(Leniencies)}, {"per-page", ChoiceWords(CardCounts)},
     };
 }
 
@@ -126,27 +126,26 @@ private slots:
         const CopybookSettings copybook;
         const LetterCopybookSettings letters;
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("--type") << QStringLiteral("picture type (default %1)")
-                                       .arg(ChoiceWord(PictureTypes, DefaultPictureType));
+        QTest::newRow("--type")
+            << QStringLiteral("picture type (default %1)").arg(ChoiceWord(PictureTypes, DefaultPictureType));
         QTest::newRow("--dpi") << QStringLiteral("resolution, recorded in the file (default %1)")
                                       .arg(ChoiceWord(Resolutions, DefaultResolution));
         QTest::newRow("--size") << QStringLiteral("to %1 (default %2)").arg(MaxCharacterSize).arg(chart.characterSize);
         QTest::newRow("--hgap") << QStringLiteral("gaps between cells and rows, 0 to %1 (default %2)")
                                        .arg(MaxCellGap)
                                        .arg(chart.horizontalGap);
-        QTest::newRow("--cols") << QStringLiteral("cells per row, 1 to %1 (default %2)")
-                                       .arg(MaxCellsPerRow)
-                                       .arg(chart.cellsPerRow);
+        QTest::newRow("--cols")
+            << QStringLiteral("cells per row, 1 to %1 (default %2)").arg(MaxCellsPerRow).arg(chart.cellsPerRow);
         QTest::newRow("--frame") << QStringLiteral("practice grid (default %1, %2)")
                                         .arg(ChoiceWord(FrameKinds, chart.frameKind),
                                              ChoiceCaption(FrameKinds[ChoiceIndex(FrameKinds, chart.frameKind)]));
         QTest::newRow("colours") << QStringLiteral("character, tracing and grid colours (default %1, %2, %3)")
                                         .arg(chart.mainColour.hexName(), chart.tracingColour.hexName(),
                                              chart.frameColour.hexName());
-        QTest::newRow("--radical-color") << QStringLiteral("in this colour (red is %1; off unless given)")
-                                                .arg(chart.radicalColour.hexName());
-        QTest::newRow("--speed") << QStringLiteral("the pace of the sweep (default %1)")
-                                        .arg(ChoiceWord(SweepSpeeds, DefaultSweepSpeed));
+        QTest::newRow("--radical-color")
+            << QStringLiteral("in this colour (red is %1; off unless given)").arg(chart.radicalColour.hexName());
+        QTest::newRow("--speed")
+            << QStringLiteral("the pace of the sweep (default %1)").arg(ChoiceWord(SweepSpeeds, DefaultSweepSpeed));
         QTest::newRow("--leniency") << QStringLiteral("how closely strokes must follow the model (default %1)")
                                            .arg(ChoiceWord(Leniencies, DefaultLeniency));
         QTest::newRow("--rows") << QStringLiteral("rows per character, 1 to %1 (default %2)")
@@ -156,8 +155,8 @@ private slots:
                                         .arg(RowsPerPage)
                                         .arg(copybook.tracingRows);
         QTest::newRow("--dx") << QStringLiteral("(%1 to %2)").arg(-MaxCharacterOffset).arg(MaxCharacterOffset);
-        QTest::newRow("--line-color") << QStringLiteral("rule and cell colour (default %1)")
-                                             .arg(letters.lineColour.hexName());
+        QTest::newRow("--line-color")
+            << QStringLiteral("rule and cell colour (default %1)").arg(letters.lineColour.hexName());
     }
     void manualDefaultsAndLimits()
     {
@@ -177,9 +176,8 @@ private slots:
         QTest::newRow("--line-style") << readmeRow("line-style", FrameLineStyles, chart.frameLineStyle);
         QTest::newRow("--split") << readmeRow("split", SplitModes, chart.splitMode);
         QTest::newRow("--size") << QStringLiteral("to %1 | `%2` |").arg(MaxCharacterSize).arg(chart.characterSize);
-        QTest::newRow("--hgap") << QStringLiteral("| `--hgap`, `--vgap` | gaps, 0 to %1 | `%2` |")
-                                       .arg(MaxCellGap)
-                                       .arg(chart.horizontalGap);
+        QTest::newRow("--hgap")
+            << QStringLiteral("| `--hgap`, `--vgap` | gaps, 0 to %1 | `%2` |").arg(MaxCellGap).arg(chart.horizontalGap);
         QTest::newRow("--cols") << QStringLiteral("| `--cols` | cells per row, 1 to %1 | `%2` |")
                                        .arg(MaxCellsPerRow)
                                        .arg(chart.cellsPerRow);

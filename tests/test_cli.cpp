@@ -75,8 +75,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(verb))) << QStringList{verb, "--help"} << 0 << "";
         QTest::newRow("unknown verb") << QStringList{"draw"} << 2 << "draw";
         QTest::newRow("chart without -o") << QStringList{"chart", "中"} << 2 << "-o FILE";
-        QTest::newRow("chart unknown option") << QStringList{"chart", "中", "-o", at("x"), "--colour", "FF0000"} << 2
-                                              << "colour";
+        QTest::newRow("chart unknown option")
+            << QStringList{"chart", "中", "-o", at("x"), "--colour", "FF0000"} << 2 << "colour";
         QTest::newRow("chart size 0") << QStringList{"chart", "中", "-o", at("x"), "--size", "0"} << 2 << "--size";
         QTest::newRow("chart cols 1001") << QStringList{"chart", "中", "-o", at("x"), "--cols", "1001"} << 2
                                          << "--cols";
@@ -100,22 +100,23 @@ private slots:
             << QStringList{"export", "--chars", "一", "-o", at("e"), "--size", "13", "--ppi", "1000"} << 2
             << "the smallest usable --size there is 14";
         QTest::newRow("chart two characters") << QStringList{"chart", "中国", "-o", at("x")} << 1 << "'中国'";
-        QTest::newRow("chart unwritable") << QStringList{"chart", "中", "-o", blocked} << 1
-                                          << blocked + ": a part of the path is not a folder";
-        QTest::newRow("chart reason missing folder") << QStringList{"chart", "中", "-o", at("missing/x.jpg")} << 1
-                                                     << "x.jpg: no such folder";
+        QTest::newRow("chart unwritable")
+            << QStringList{"chart", "中", "-o", blocked} << 1 << blocked + ": a part of the path is not a folder";
+        QTest::newRow("chart reason missing folder")
+            << QStringList{"chart", "中", "-o", at("missing/x.jpg")} << 1 << "x.jpg: no such folder";
         QTest::newRow("chart too large, in the options' words")
             << QStringList{"chart", "罐", "-o", at("x"), "--size", "1000", "--cols", "1", "--dpi", "600"} << 1
             << "too large: lower --size, change --cols or choose a lower --dpi";
-        QTest::newRow("export all and chars") << QStringList{"export", "--all", "--chars", "中", "-o", at("e")} << 2
-                                              << "--all";
+        QTest::newRow("export all and chars")
+            << QStringList{"export", "--all", "--chars", "中", "-o", at("e")} << 2 << "--all";
         QTest::newRow("export chars and chars-file")
             << QStringList{"export", "--chars", "中", "--chars-file", "-", "-o", at("e")} << 2 << "--chars-file";
         QTest::newRow("export chars-file missing")
             << QStringList{"export", "--chars-file", at("no-such-list"), "-o", at("e")} << 2
             << "--chars-file: cannot read " + at("no-such-list");
-        QTest::newRow("export into a file") << QStringList{"export", "--chars", "中", "-o", at("blocker")} << 1
-                                            << "cannot create the folder " + at("blocker") + ": it is a file, not a folder";
+        QTest::newRow("export into a file")
+            << QStringList{"export", "--chars", "中", "-o", at("blocker")} << 1
+            << "cannot create the folder " + at("blocker") + ": it is a file, not a folder";
         QTest::newRow("export jobs 0") << QStringList{"export", "--chars", "中", "-o", at("e"), "-j", "0"} << 2
                                        << "--jobs";
         QTest::newRow("export name") << QStringList{"export", "--chars", "中", "-o", at("e"), "--name", "gb"} << 2
@@ -125,8 +126,8 @@ private slots:
                                            << at("blocker/e") + ": a part of the path is not a folder";
         QTest::newRow("animate mode") << QStringList{"animate", "一", "-o", at("a.gif"), "--mode", "fast"} << 2
                                       << "--mode";
-        QTest::newRow("animate chart option") << QStringList{"animate", "一", "-o", at("a.gif"), "--cols", "3"} << 2
-                                              << "cols";
+        QTest::newRow("animate chart option")
+            << QStringList{"animate", "一", "-o", at("a.gif"), "--cols", "3"} << 2 << "cols";
         QTest::newRow("animate width") << QStringList{"animate", "一", "-o", at("a.gif"), "--width", "10"} << 2
                                        << "--width";
         QTest::newRow("animate steps ppi that draws nothing")
@@ -135,61 +136,62 @@ private slots:
                "nothing; use --ppi ";
         QTest::newRow("animate unsupported") << QStringList{"animate", "A", "-o", at("a.gif")} << 1 << "'A'";
         QTest::newRow("copybook without -o") << QStringList{"copybook", "天地"} << 2 << "-o DIR";
-        QTest::newRow("copybook rows 16") << QStringList{"copybook", "天地", "-o", at("c"), "--rows", "16"} << 2
-                                          << "--rows";
-        QTest::newRow("copybook trace -1") << QStringList{"copybook", "天地", "-o", at("c"), "--trace", "-1"} << 2
-                                           << "--trace";
-        QTest::newRow("copybook dx 31") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "Noto Sans CJK SC",
-                                                       "--dx", "31"}
+        QTest::newRow("copybook rows 16")
+            << QStringList{"copybook", "天地", "-o", at("c"), "--rows", "16"} << 2 << "--rows";
+        QTest::newRow("copybook trace -1")
+            << QStringList{"copybook", "天地", "-o", at("c"), "--trace", "-1"} << 2 << "--trace";
+        QTest::newRow("copybook dx 31") << QStringList{"copybook",         "天地", "-o", at("c"), "--font",
+                                                       "Noto Sans CJK SC", "--dx", "31"}
                                         << 2 << "--dx";
-        QTest::newRow("copybook dx without font") << QStringList{"copybook", "天地", "-o", at("c"), "--dx", "5"} << 2
-                                                  << "--font";
-        QTest::newRow("copybook unknown font") << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"}
-                                               << 2 << "No Such Font";
-        QTest::newRow("copybook names without order row")
-            << QStringList{"copybook", "天地", "-o", at("c"), "--names"} << 2 << "--names names the strokes of --order-row";
-        QTest::newRow("copybook of punctuation only") << QStringList{"copybook", "，。 ", "-o", at("c")} << 1
-                                                      << "no character to practise";
+        QTest::newRow("copybook dx without font")
+            << QStringList{"copybook", "天地", "-o", at("c"), "--dx", "5"} << 2 << "--font";
+        QTest::newRow("copybook unknown font")
+            << QStringList{"copybook", "天地", "-o", at("c"), "--font", "No Such Font"} << 2 << "No Such Font";
+        QTest::newRow("copybook names without order row") << QStringList{"copybook", "天地", "-o", at("c"), "--names"}
+                                                          << 2 << "--names names the strokes of --order-row";
+        QTest::newRow("copybook of punctuation only")
+            << QStringList{"copybook", "，。 ", "-o", at("c")} << 1 << "no character to practise";
         QTest::newRow("copybook ppi that draws nothing")
             << QStringList{"copybook", "天", "-o", at("c"), "--ppi", "3312"} << 2
             << "--ppi 3312: the characters, 46 pixels on such a screen, would be less than one point high and draw "
                "nothing; use --ppi 3311 or less";
-        QTest::newRow("copybook hidden pdf") << QStringList{"copybook", "天", "-o", at(".pdf")} << 2
-                                             << "-o " + at(".pdf") + ": not a file name";
+        QTest::newRow("copybook hidden pdf")
+            << QStringList{"copybook", "天", "-o", at(".pdf")} << 2 << "-o " + at(".pdf") + ": not a file name";
         QTest::newRow("copybook text and chars-file")
             << QStringList{"copybook", "天", "--chars-file", "-", "-o", at("c")} << 2 << "--chars-file FILE";
-        QTest::newRow("copybook into a file") << QStringList{"copybook", "天", "-o", at("blocker")} << 1
-                                              << "cannot make the folder " + at("blocker") + ": it is a file, not a folder";
-        QTest::newRow("copybook under a file") << QStringList{"copybook", "天", "-o", at("blocker/c")} << 1
-                                               << "cannot make the folder " + at("blocker/c")
-                                                      + ": a part of the path is not a folder";
-        QTest::newRow("cards three a page") << QStringList{"cards", "天", "--per-page", "3", "-o", at("k")} << 2
-                                            << "--per-page";
+        QTest::newRow("copybook into a file")
+            << QStringList{"copybook", "天", "-o", at("blocker")} << 1
+            << "cannot make the folder " + at("blocker") + ": it is a file, not a folder";
+        QTest::newRow("copybook under a file")
+            << QStringList{"copybook", "天", "-o", at("blocker/c")} << 1
+            << "cannot make the folder " + at("blocker/c") + ": a part of the path is not a folder";
+        QTest::newRow("cards three a page")
+            << QStringList{"cards", "天", "--per-page", "3", "-o", at("k")} << 2 << "--per-page";
         QTest::newRow("cards without -o") << QStringList{"cards", "天"} << 2 << "-o DIR";
-        QTest::newRow("cards of punctuation only") << QStringList{"cards", "，。", "-o", at("k")} << 1
-                                                   << "no character to make a card of";
-        QTest::newRow("letters name too long") << QStringList{"letters", "Ab", "-o", at(QString(300, 'n'))} << 1
-                                               << ": file name too long";
-        QTest::newRow("copybook unwritable pdf") << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1
-                                                 << at("blocker/c.pdf");
+        QTest::newRow("cards of punctuation only")
+            << QStringList{"cards", "，。", "-o", at("k")} << 1 << "no character to make a card of";
+        QTest::newRow("letters name too long")
+            << QStringList{"letters", "Ab", "-o", at(QString(300, 'n'))} << 1 << ": file name too long";
+        QTest::newRow("copybook unwritable pdf")
+            << QStringList{"copybook", "天地", "-o", at("blocker/c.pdf")} << 1 << at("blocker/c.pdf");
         QTest::newRow("letters without -o") << QStringList{"letters", "Ab"} << 2 << "-o DIR";
         QTest::newRow("letters rows 0") << QStringList{"letters", "Ab", "-o", at("l"), "--rows", "0"} << 2 << "--rows";
-        QTest::newRow("letters trace 16") << QStringList{"letters", "Ab", "-o", at("l"), "--trace", "16"} << 2
-                                          << "--trace";
+        QTest::newRow("letters trace 16")
+            << QStringList{"letters", "Ab", "-o", at("l"), "--trace", "16"} << 2 << "--trace";
         QTest::newRow("letters digit in text") << QStringList{"letters", "A1", "-o", at("l")} << 2 << "--digits";
-        QTest::newRow("letters letter in digits") << QStringList{"letters", "1A", "-o", at("l"), "--digits"} << 2
-                                                  << "0-9";
-        QTest::newRow("letters pairs of letters") << QStringList{"letters", "Ab", "-o", at("l"), "--pairs"} << 2
-                                                  << "--pairs";
-        QTest::newRow("letters line colour") << QStringList{"letters", "Ab", "-o", at("l"), "--line-color", "olive"}
-                                             << 2 << "--line-color";
+        QTest::newRow("letters letter in digits")
+            << QStringList{"letters", "1A", "-o", at("l"), "--digits"} << 2 << "0-9";
+        QTest::newRow("letters pairs of letters")
+            << QStringList{"letters", "Ab", "-o", at("l"), "--pairs"} << 2 << "--pairs";
+        QTest::newRow("letters line colour")
+            << QStringList{"letters", "Ab", "-o", at("l"), "--line-color", "olive"} << 2 << "--line-color";
         QTest::newRow("letters ppi that draws nothing")
             << QStringList{"letters", "Ab", "-o", at("l"), "--ppi", "10000"} << 2
             << "--ppi 10000: the characters, 37 pixels on such a screen";
-        QTest::newRow("letters hidden pdf") << QStringList{"letters", "Ab", "-o", at(".PDF")} << 2
-                                            << "-o " + at(".PDF") + ": not a file name";
-        QTest::newRow("letters unwritable pdf") << QStringList{"letters", "Ab", "-o", at("blocker/l.pdf")} << 1
-                                                << at("blocker/l.pdf");
+        QTest::newRow("letters hidden pdf")
+            << QStringList{"letters", "Ab", "-o", at(".PDF")} << 2 << "-o " + at(".PDF") + ": not a file name";
+        QTest::newRow("letters unwritable pdf")
+            << QStringList{"letters", "Ab", "-o", at("blocker/l.pdf")} << 1 << at("blocker/l.pdf");
         QTest::newRow("animate unwritable") << QStringList{"animate", "一", "-o", at("blocker/a.gif")} << 1
                                             << at("blocker/a.gif") + ": a part of the path is not a folder";
     }
@@ -229,9 +231,12 @@ private slots:
             for (const char *name : {"dir/", "dir", ".", "..", "dir/.."})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(verb, name))) << verb << name;
         }
-        QTest::newRow("chart .profile") << "chart" << ".profile";
-        QTest::newRow("chart dir/.jpg") << "chart" << "dir/.jpg";
-        QTest::newRow("animate .gif") << "animate" << ".gif";
+        QTest::newRow("chart .profile") << "chart"
+                                        << ".profile";
+        QTest::newRow("chart dir/.jpg") << "chart"
+                                        << "dir/.jpg";
+        QTest::newRow("animate .gif") << "animate"
+                                      << ".gif";
     }
 
     void oddOutputNamesWriteNothing()
@@ -256,15 +261,20 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("out"); // on standard output
         QTest::newRow("chart png") << QStringList{"chart", "中", "-o", "OUT/keep.png", "--size", "300", "--type", "png"}
-                                   << "keep.png" << "";
+                                   << "keep.png"
+                                   << "";
         QTest::newRow("chart jpg") << QStringList{"chart", "中", "-o", "OUT/keep.jpg", "--size", "300"} << "keep.jpg"
                                    << "";
-        QTest::newRow("chart bmp") << QStringList{"chart", "中", "-o", "OUT/keep.bmp"} << "keep.bmp" << "";
-        QTest::newRow("animate") << QStringList{"animate", "一", "--speed", "fast", "-o", "OUT/keep.gif"} << "keep.gif" << "";
+        QTest::newRow("chart bmp") << QStringList{"chart", "中", "-o", "OUT/keep.bmp"} << "keep.bmp"
+                                   << "";
+        QTest::newRow("animate") << QStringList{"animate", "一", "--speed", "fast", "-o", "OUT/keep.gif"} << "keep.gif"
+                                 << "";
         QTest::newRow("export") << QStringList{"export", "--chars", "中", "-o", "OUT"} << "中.jpg"
                                 << "written 0, failed 1, skipped 0\n";
-        QTest::newRow("copybook pdf") << QStringList{"copybook", "天地人", "-o", "OUT/keep.pdf"} << "keep.pdf" << "";
-        QTest::newRow("letters pdf") << QStringList{"letters", "AaBb", "-o", "OUT/keep.pdf"} << "keep.pdf" << "";
+        QTest::newRow("copybook pdf") << QStringList{"copybook", "天地人", "-o", "OUT/keep.pdf"} << "keep.pdf"
+                                      << "";
+        QTest::newRow("letters pdf") << QStringList{"letters", "AaBb", "-o", "OUT/keep.pdf"} << "keep.pdf"
+                                     << "";
     }
 
     void aFailedWriteKeepsTheOldFile()
@@ -282,7 +292,8 @@ private slots:
         const CliRun run = runCli(arguments, QString(), {}, 2048);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, out);
-        QVERIFY2(run.err.contains(QStringLiteral("%1: file too large\n").arg(place.filePath(target))), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("%1: file too large\n").arg(place.filePath(target))),
+                 qPrintable(run.err));
         for (const char *noise : {"libpng", "Bogus", "Unknown error", "Write Error"})
             QVERIFY2(!run.err.contains(noise), qPrintable(run.err));
         QCOMPARE(EveryEntry(place.path()), QStringList{target});
@@ -300,16 +311,15 @@ private slots:
     void aTargetThatIsNoRegularFileIsLeftAlone_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "OUT" in the last stands for the target
-        QTest::addColumn<int>("kind"); // a SpecialFile, or a planted link to a file (-1) or a folder (-2)
+        QTest::addColumn<int>("kind");              // a SpecialFile, or a planted link to a file (-1) or a folder (-2)
         const QList<QStringList> writers{{"chart", "中", "--type", "png", "-o", "OUT.png"},
                                          {"animate", "一", "--speed", "fast", "-o", "OUT.gif"},
                                          {"copybook", "天地", "-o", "OUT.pdf"},
                                          {"letters", "Ab", "-o", "OUT.pdf"}};
         for (const QStringList &writer : writers) {
-            for (const auto &[name, kind] : {std::pair{"fifo", int(SpecialFile::Fifo)},
-                                             std::pair{"device", int(SpecialFile::Device)},
-                                             std::pair{"socket", int(SpecialFile::Socket)},
-                                             std::pair{"planted link", -1}})
+            for (const auto &[name, kind] :
+                 {std::pair{"fifo", int(SpecialFile::Fifo)}, std::pair{"device", int(SpecialFile::Device)},
+                  std::pair{"socket", int(SpecialFile::Socket)}, std::pair{"planted link", -1}})
                 QTest::newRow(qPrintable(writer.first() + QLatin1Char(' ') + QLatin1String(name))) << writer << kind;
         }
         // A folder to write the pages into, planted the same way, pointing into the user's home.
@@ -323,7 +333,8 @@ private slots:
         QFETCH(int, kind);
         QTemporaryDir shared;
         QTemporaryDir home;
-        const QString target = shared.filePath(arguments.last().replace(QStringLiteral("OUT"), QStringLiteral("target")));
+        const QString target =
+            shared.filePath(arguments.last().replace(QStringLiteral("OUT"), QStringLiteral("target")));
         arguments.last() = target;
         const QString diary = home.filePath(QStringLiteral("diary.txt"));
         QFile file(diary);
@@ -331,7 +342,8 @@ private slots:
         file.close();
         QString reason = QStringLiteral(": not a regular file (a device, pipe or socket); not replaced\n");
         if (kind < 0) {
-            const PlantedLink planted(shared.path(), QFileInfo(QDir::cleanPath(target)).fileName(), kind == -1 ? diary : home.path());
+            const PlantedLink planted(shared.path(), QFileInfo(QDir::cleanPath(target)).fileName(),
+                                      kind == -1 ? diary : home.path());
             if (!planted.valid())
                 QSKIP("needs root to give a link to another user");
             reason = QStringLiteral(": a link another user put in a shared folder; not followed\n");
@@ -397,7 +409,8 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, pages);
-        const QString path = at(QStringLiteral("largest-%1.%2").arg(QTest::currentDataTag(), pages.isEmpty() ? "png" : "pdf"));
+        const QString path =
+            at(QStringLiteral("largest-%1.%2").arg(QTest::currentDataTag(), pages.isEmpty() ? "png" : "pdf"));
         const CliRun run = runCli(arguments + QStringList{"-o", path});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
@@ -447,20 +460,20 @@ private slots:
         const CliRun copybook = runCli({"copybook", "--chars-file", list, "-o", at("from-file.pdf")});
         QCOMPARE(copybook.status, 0);
         QCOMPARE(copybook.out, QStringLiteral("2\n")); // six characters of three rows
-        const CliRun letters = runCli({"letters", "--chars-file", "-", "-o", at("letters-from-input.pdf"), "--rows", "15"},
-                                   QString(), "Ab\nC\n");
+        const CliRun letters = runCli(
+            {"letters", "--chars-file", "-", "-o", at("letters-from-input.pdf"), "--rows", "15"}, QString(), "Ab\nC\n");
         QCOMPARE(letters.status, 0);
         QCOMPARE(letters.out, QStringLiteral("3\n"));
 
         const QByteArray cutOff = QStringLiteral("一中").toUtf8().chopped(1);
         for (const QStringList &arguments : {QStringList{"export", "--chars-file", "-", "-o", at("cut-export")},
-                                            QStringList{"copybook", "--chars-file", "-", "-o", at("cut.pdf")}}) {
+                                             QStringList{"copybook", "--chars-file", "-", "-o", at("cut.pdf")}}) {
             const CliRun run = runCli(arguments, QString(), cutOff);
             QCOMPARE(run.status, 2);
             QVERIFY2(run.err.contains("--chars-file: - is not UTF-8 text"), qPrintable(run.err));
         }
-        const CliRun letterCutOff = runCli({"letters", "--chars-file", "-", "-o", at("cut-letters.pdf")}, QString(),
-                                        QByteArray("Ab\xC3"));
+        const CliRun letterCutOff =
+            runCli({"letters", "--chars-file", "-", "-o", at("cut-letters.pdf")}, QString(), QByteArray("Ab\xC3"));
         QCOMPARE(letterCutOff.status, 2);
         QVERIFY2(letterCutOff.err.contains("is not UTF-8 text"), qPrintable(letterCutOff.err));
         QVERIFY(!QFileInfo::exists(at("cut-export")) && !QFileInfo::exists(at("cut.pdf")));
@@ -485,8 +498,8 @@ private slots:
 
         // Page 2 cannot be written (a folder has its name): its old picture would be another job's.
         QVERIFY(QDir(place.path()).mkdir("2.png"));
-        const CliRun failed = runCli({"letters", "AaBbCcDdEe", "-o", place.path(), "--rows", "15", "--dpi", "96",
-                                   "--type", "png"});
+        const CliRun failed =
+            runCli({"letters", "AaBbCcDdEe", "-o", place.path(), "--rows", "15", "--dpi", "96", "--type", "png"});
         QCOMPARE(failed.status, 1);
         QCOMPARE(failed.out, QString()); // no page count for a copybook not all written
         QVERIFY2(failed.err.contains("qinghe-cli letters: page 2: this is a folder, not a file\n"
@@ -548,7 +561,8 @@ private slots:
         QCOMPARE(zhong.value("pinyin").toArray(), QJsonArray({"zhōng", "zhòng"}));
         QCOMPARE(zhong.value("radical").toString(), QStringLiteral("丨"));
         QCOMPARE(zhong.value("kangxiRadical").toString(), QStringLiteral("丨"));
-        const QJsonObject tong = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("同")}).out.toUtf8()).object();
+        const QJsonObject tong =
+            QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("同")}).out.toUtf8()).object();
         QCOMPARE(tong.value("radical").toString(), QStringLiteral("冂"));
         QCOMPARE(tong.value("kangxiRadical").toString(), QStringLiteral("口"));
         QCOMPARE(zhong.value("names").toArray(), QJsonArray({"竖", "横折", "横", "竖"}));
@@ -558,7 +572,8 @@ private slots:
         QVERIFY(!words.isEmpty() && words.size() <= 5);
         QCOMPARE(words.first().toObject(), (QJsonObject{{"word", "中国"}, {"pinyin", "zhōng guó"}}));
         // A GB2312 component outside 通用规范汉字表 has no level.
-        const QJsonObject component = QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("亻")}).out.toUtf8()).object();
+        const QJsonObject component =
+            QJsonDocument::fromJson(runCli({"info", "--json", QStringLiteral("亻")}).out.toUtf8()).object();
         QVERIFY(component.value("level").isNull());
         const QJsonObject latin = QJsonDocument::fromJson(lines[1].toUtf8()).object();
         QCOMPARE(latin.value("supported").toBool(true), false);
@@ -621,8 +636,8 @@ private slots:
         QCOMPARE(fromFile.out, QStringLiteral("written 2, failed 0, skipped 99998\n"));
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"中.jpg", "国.jpg"}));
 
-        const CliRun fromInput = runCli({"export", "--chars-file", "-", "-o", at("from-input"), "--size", "20"}, QString(),
-                                     QStringLiteral("一\n丁\n").toUtf8());
+        const CliRun fromInput = runCli({"export", "--chars-file", "-", "-o", at("from-input"), "--size", "20"},
+                                        QString(), QStringLiteral("一\n丁\n").toUtf8());
         QCOMPARE(fromInput.out, QStringLiteral("written 2, failed 0, skipped 0\n"));
 
         const CliRun notUtf8 = runCli({"export", "--chars-file", "-", "-o", at("not-utf8")}, QString(), "\xD6\xD0");
@@ -666,8 +681,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("type replaces extension") << "name.jpg" << QStringList{"--type", "png"} << "name.png"
-                                                 << QByteArray("png");
+        QTest::newRow("type replaces extension")
+            << "name.jpg" << QStringList{"--type", "png"} << "name.png" << QByteArray("png");
         QTest::newRow("extension gives type") << "name.png" << QStringList{} << "name.png" << QByteArray("png");
         QTest::newRow("jpeg extension") << "name.JPEG" << QStringList{} << "name.jpg" << QByteArray("jpeg");
         QTest::newRow("bmp") << "name.bmp" << QStringList{} << "name.bmp" << QByteArray("bmp");
@@ -695,8 +710,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("char") << "char" << "jpg" << QStringList{"中.jpg", "国.jpg"};
-        QTest::newRow("unicode") << "unicode" << "png" << QStringList{"4E2D.png", "56FD.png"};
+        QTest::newRow("char") << "char"
+                              << "jpg" << QStringList{"中.jpg", "国.jpg"};
+        QTest::newRow("unicode") << "unicode"
+                                 << "png" << QStringList{"4E2D.png", "56FD.png"};
     }
 
     void exportNaming()
@@ -706,7 +723,8 @@ private slots:
         QFETCH(QStringList, files);
         const QString out = at("export-" + name);
         // A repeat is written again; a letter and a space are skipped.
-        const CliRun run = runCli({"export", "--chars", "中A 国中", "-o", out, "--name", name, "--type", type, "-j", "2"});
+        const CliRun run =
+            runCli({"export", "--chars", "中A 国中", "-o", out, "--name", name, "--type", type, "-j", "2"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("written 3, failed 0, skipped 2\n"));
         QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), files);
@@ -727,14 +745,14 @@ private slots:
     void lettersPagesAndPdf()
     {
         const CliRun pictures = runCli({"letters", "12345", "-o", at("letters"), "--digits", "--pairs", "--rows", "15",
-                                     "--dpi", "96", "--type", "png"});
+                                        "--dpi", "96", "--type", "png"});
         QCOMPARE(pictures.status, 0);
         QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
         QCOMPARE(QDir(at("letters")).entryList(QDir::Files, QDir::Name), (QStringList{"1.png", "2.png", "3.png"}));
         QCOMPARE(QImageReader(at("letters/3.png")).size(), QSize(794, 1123));
 
-        const CliRun pdf = runCli({"letters", "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz", "-o",
-                                at("letters.pdf")});
+        const CliRun pdf =
+            runCli({"letters", "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz", "-o", at("letters.pdf")});
         QCOMPARE(pdf.status, 0);
         QCOMPARE(pdf.out.trimmed(), QStringLiteral("11"));
         QFile file(at("letters.pdf"));
@@ -746,8 +764,8 @@ private slots:
 
     void copybookPagesAndPdf()
     {
-        const CliRun pictures = runCli({"copybook", "天地人你我他一二三四五上下口耳目", "-o", at("pages"), "--dpi", "96",
-                                     "--type", "png", "--rows", "2"});
+        const CliRun pictures = runCli({"copybook", "天地人你我他一二三四五上下口耳目", "-o", at("pages"), "--dpi",
+                                        "96", "--type", "png", "--rows", "2"});
         QCOMPARE(pictures.status, 0);
         QCOMPARE(pictures.out.trimmed(), QStringLiteral("3"));
         QStringList files = QDir(at("pages")).entryList(QDir::Files, QDir::Name);
@@ -804,12 +822,15 @@ private slots:
                               "result: 2/2 strokes, 2 mistakes\n")
             << 0;
         QTest::newRow("ends early") << QStringList() << strokesJson({ten[0]})
-                                    << QStringLiteral("attempt 1: stroke 1 横 accepted\nresult: 1/2 strokes, 0 mistakes\n") << 1;
+                                    << QStringLiteral(
+                                           "attempt 1: stroke 1 横 accepted\nresult: 1/2 strokes, 0 mistakes\n")
+                                    << 1;
         QTest::newRow("no attempts") << QStringList() << QByteArray(R"({"strokes": []})")
                                      << QStringLiteral("result: 0/2 strokes, 0 mistakes\n") << 1;
-        QTest::newRow("a tap")
-            << QStringList() << strokesJson({{QPointF(500, 500), QPointF(503, 502)}})
-            << QStringLiteral("attempt 1: stroke 1 rejected (short)\nresult: 0/2 strokes, 1 mistakes\n") << 1;
+        QTest::newRow("a tap") << QStringList() << strokesJson({{QPointF(500, 500), QPointF(503, 502)}})
+                               << QStringLiteral(
+                                      "attempt 1: stroke 1 rejected (short)\nresult: 0/2 strokes, 1 mistakes\n")
+                               << 1;
         // The second stroke a little off its place beside the first (before
         // any stroke the checker cannot know where the child writes).
         StrokeLine offDown = ten[1];
@@ -817,11 +838,13 @@ private slots:
             p += QPointF(250, 0);
         QTest::newRow("loose takes a stroke drawn a little off")
             << QStringList{"--leniency", "loose"} << strokesJson({ten[0], offDown})
-            << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 竖 accepted\nresult: 2/2 strokes, 0 mistakes\n")
+            << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 竖 accepted\nresult: 2/2 strokes, "
+                              "0 mistakes\n")
             << 0;
-        QTest::newRow("strict does not")
-            << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0], offDown})
-            << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 rejected (position)\nresult: 1/2 strokes, 1 mistakes\n") << 1;
+        QTest::newRow("strict does not") << QStringList{"--leniency", "STRICT"} << strokesJson({ten[0], offDown})
+                                         << QStringLiteral("attempt 1: stroke 1 横 accepted\nattempt 2: stroke 2 "
+                                                           "rejected (position)\nresult: 1/2 strokes, 1 mistakes\n")
+                                         << 1;
     }
 
     void checkFollowsTheAttempts()
@@ -865,7 +888,8 @@ private slots:
         };
         QCOMPARE(attempts.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
-            QCOMPARE(QString::fromUtf8(QJsonDocument(attempts.at(i).toObject()).toJson(QJsonDocument::Compact)), expected[i]);
+            QCOMPARE(QString::fromUtf8(QJsonDocument(attempts.at(i).toObject()).toJson(QJsonDocument::Compact)),
+                     expected[i]);
         QCOMPARE(QString::fromUtf8(QJsonDocument(document.value("result").toObject()).toJson(QJsonDocument::Compact)),
                  QStringLiteral(R"({"accepted":2,"finished":true,"hints":1,"mistakes":4,"score":50,"strokes":2})"));
         // The plain lines stay as they were.
@@ -883,8 +907,8 @@ private slots:
         QTest::newRow("no character") << QStringList{"check"} << good << "";
         QTest::newRow("two characters") << QStringList{"check", "十一"} << good << "expected exactly one character";
         QTest::newRow("unsupported") << QStringList{"check", "A"} << good << "";
-        QTest::newRow("one character beyond the BMP") << QStringList{"check", "𠀀"} << good
-                                                      << "'𠀀' is not one of the supported characters";
+        QTest::newRow("one character beyond the BMP")
+            << QStringList{"check", "𠀀"} << good << "'𠀀' is not one of the supported characters";
         QTest::newRow("unknown leniency") << QStringList{"check", "十", "--leniency", "kind"} << good << "";
         QTest::newRow("missing file") << QStringList{"check", "十", "--strokes", "/nonexistent/strokes.json"} << good
                                       << "--strokes: cannot read /nonexistent/strokes.json: no such file";
@@ -896,8 +920,10 @@ private slots:
                                        << "--strokes: /dev/zero holds more than 4 MiB; not read";
         QTest::newRow("not JSON") << QStringList{"check", "十"} << QByteArray("strokes: none") << "";
         QTest::newRow("no strokes array") << QStringList{"check", "十"} << QByteArray(R"({"lines": []})") << "";
-        QTest::newRow("a point of three numbers") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1, 2, 3]]]})") << "";
-        QTest::newRow("a point of text") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[["1", 2]]]})") << "";
+        QTest::newRow("a point of three numbers")
+            << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1, 2, 3]]]})") << "";
+        QTest::newRow("a point of text") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[["1", 2]]]})")
+                                         << "";
         QTest::newRow("an empty stroke") << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[]]})") << "";
         QTest::newRow("a huge coordinate")
             << QStringList{"check", "十"} << QByteArray(R"({"strokes": [[[1e308, 0], [0, 0]]]})")
@@ -987,7 +1013,8 @@ private slots:
         };
         for (const auto &[name, arguments, input] : verbs)
             for (const bool closed : {false, true})
-                QTest::newRow(qPrintable(QLatin1String(name) + (closed ? " closed" : " full"))) << arguments << input << closed;
+                QTest::newRow(qPrintable(QLatin1String(name) + (closed ? " closed" : " full")))
+                    << arguments << input << closed;
     }
 
     void outputThatCannotBeWrittenFails()
@@ -1053,8 +1080,8 @@ private slots:
         constexpr int Total = 20000;
         QTemporaryDir place;
         QProcess process;
-        process.start(QStringLiteral(QINGHE_CLI), {"export", "--chars", QString(Total, QChar(0x4E2D)), "-o", place.path(),
-                                                   "-j", "4"});
+        process.start(QStringLiteral(QINGHE_CLI),
+                      {"export", "--chars", QString(Total, QChar(0x4E2D)), "-o", place.path(), "-j", "4"});
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(place.filePath("中.jpg")), 60'000);
         QTest::qWait(200); // well into replacing it
@@ -1093,8 +1120,8 @@ private slots:
         old.close();
         QProcess process;
         // Half a second of encoding, streamed into the temporary.
-        process.start(QStringLiteral(QINGHE_CLI), {"chart", "疆", "-o", path, "--size", "300", "--dpi", "600",
-                                                   "--cols", "4", "--type", "png"});
+        process.start(QStringLiteral(QINGHE_CLI),
+                      {"chart", "疆", "-o", path, "--size", "300", "--dpi", "600", "--cols", "4", "--type", "png"});
         QVERIFY(process.waitForStarted());
         QElapsedTimer waited;
         waited.start();

@@ -143,16 +143,14 @@ void TestCopybookLayout::lessonTextKeepsOnlyCharactersWithStrokes_data()
                                      << QStringList{QStringLiteral("，"), QStringLiteral("。")};
     QTest::newRow("each skipped character once") << QStringLiteral("天，地，人。") << QStringLiteral("天地人")
                                                  << QStringList{QStringLiteral("，"), QStringLiteral("。")};
-    QTest::newRow("spaces, letters and digits")
-        << QStringLiteral("天 地 a1") << QStringLiteral("天地")
-        << QStringList{QStringLiteral("a"), QStringLiteral("1")};
+    QTest::newRow("spaces, letters and digits") << QStringLiteral("天 地 a1") << QStringLiteral("天地")
+                                                << QStringList{QStringLiteral("a"), QStringLiteral("1")};
     // Spaces of any kind and line breaks only separate words.
     QTest::newRow("words with spaces") << QStringLiteral(" 小猫\u3000钓鱼\n天\t地 ") << QStringLiteral("小猫钓鱼天地")
                                        << QStringList{};
     // 龘 is no GB2312 character; 𠀀 (U+20000) lies beyond 16 bits and goes as one.
-    QTest::newRow("unsupported Chinese characters")
-        << QStringLiteral("龘天\U00020000") << QStringLiteral("天")
-        << QStringList{QStringLiteral("龘"), QStringLiteral("\U00020000")};
+    QTest::newRow("unsupported Chinese characters") << QStringLiteral("龘天\U00020000") << QStringLiteral("天")
+                                                    << QStringList{QStringLiteral("龘"), QStringLiteral("\U00020000")};
     QTest::newRow("nothing to practise") << QStringLiteral("，。") << QString()
                                          << QStringList{QStringLiteral("，"), QStringLiteral("。")};
     QTest::newRow("sample") << CopybookSampleText << CopybookSampleText << QStringList{};
@@ -172,8 +170,8 @@ void TestCopybookLayout::skippedCharactersAreNamedReadably()
 {
     const QStringList skipped{QStringLiteral("，"), QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("a")};
     SetMessageLanguage(MessageLanguage::Chinese);
-    QCOMPARE(SkippedCharacterNames(skipped),
-             (QStringList{QStringLiteral("，"), QStringLiteral("空格"), QStringLiteral("U+0009"), QStringLiteral("a")}));
+    QCOMPARE(SkippedCharacterNames(skipped), (QStringList{QStringLiteral("，"), QStringLiteral("空格"),
+                                                          QStringLiteral("U+0009"), QStringLiteral("a")}));
     SetMessageLanguage(MessageLanguage::English);
     QCOMPARE(SkippedCharacterNames(skipped).at(1), QStringLiteral("space"));
     SetMessageLanguage(MessageLanguage::Chinese);
@@ -247,7 +245,9 @@ void TestCopybookLayout::metricsFollowScreenAndSheet()
     QCOMPARE(file.left, 33);
     QCOMPARE(file.top, 27);
     // A 120 pixels-per-inch screen: Trunc(46 × 0.6) = 27.
-    QCOMPARE(CopybookMetricsFor(ScreenScale::fromPixelsPerInch(120), PreviewPage::Width, PreviewPage::Height).characterSize, 27);
+    QCOMPARE(
+        CopybookMetricsFor(ScreenScale::fromPixelsPerInch(120), PreviewPage::Width, PreviewPage::Height).characterSize,
+        27);
 }
 
 void TestCopybookLayout::pageNumberOrigin()
@@ -270,27 +270,25 @@ void TestCopybookLayout::cellTable_data()
     const int M = int(Ink::Model), T = int(Ink::Tracing), N = int(Ink::None);
     QTest::newRow("R 3, T 1, model") << 3 << 1 << true << 1
                                      << QList<QList<int>>{{1, 1, M}, {1, 2, T}, {1, 12, T}, {2, 1, N},
-                                                          {3, 7, N}, {4, 1, M}, {4, 2, T}, {15, 12, N}};
+                                                          {3, 7, N}, {4, 1, M}, {4, 2, T},  {15, 12, N}};
     QTest::newRow("R 3, T 1, no model") << 3 << 1 << false << 1
                                         << QList<QList<int>>{{1, 1, T}, {1, 2, T}, {2, 1, N}, {4, 1, T}};
-    QTest::newRow("R 3, T 0, model") << 3 << 0 << true << 1
-                                     << QList<QList<int>>{{1, 1, M}, {1, 2, N}, {4, 1, M}};
-    QTest::newRow("R 3, T 0, no model: grid only") << 3 << 0 << false << 1
-                                                   << QList<QList<int>>{{1, 1, N}, {1, 2, N}, {4, 1, N}};
-    QTest::newRow("T above R: every row traces") << 2 << 5 << true << 1
-                                                 << QList<QList<int>>{{1, 1, M}, {2, 1, T}, {2, 12, T}, {3, 1, M}};
-    QTest::newRow("R 4, page 2: carried practice row") << 4 << 1 << true << 2
-                                                       << QList<QList<int>>{{1, 1, N}, {1, 2, N}, {2, 1, M},
-                                                                            {2, 2, T}, {3, 1, N}, {14, 1, M},
-                                                                            {15, 1, N}};
-    QTest::newRow("R 4, T 4, page 2: carried tracing row") << 4 << 4 << true << 2
-                                                           << QList<QList<int>>{{1, 1, T}, {1, 2, T}, {2, 1, M}};
-    QTest::newRow("R 2, page 1: eighth cut after one row") << 2 << 1 << true << 1
-                                                           << QList<QList<int>>{{15, 1, M}, {15, 2, T}};
-    QTest::newRow("R 2, page 2: starts without a model") << 2 << 1 << true << 2
-                                                         << QList<QList<int>>{{1, 1, N}, {2, 1, M}};
-    QTest::newRow("R 15: one block fills the page") << 15 << 1 << true << 2
-                                                    << QList<QList<int>>{{1, 1, M}, {2, 1, N}, {15, 12, N}};
+    QTest::newRow("R 3, T 0, model") << 3 << 0 << true << 1 << QList<QList<int>>{{1, 1, M}, {1, 2, N}, {4, 1, M}};
+    QTest::newRow("R 3, T 0, no model: grid only")
+        << 3 << 0 << false << 1 << QList<QList<int>>{{1, 1, N}, {1, 2, N}, {4, 1, N}};
+    QTest::newRow("T above R: every row traces")
+        << 2 << 5 << true << 1 << QList<QList<int>>{{1, 1, M}, {2, 1, T}, {2, 12, T}, {3, 1, M}};
+    QTest::newRow("R 4, page 2: carried practice row")
+        << 4 << 1 << true << 2
+        << QList<QList<int>>{{1, 1, N}, {1, 2, N}, {2, 1, M}, {2, 2, T}, {3, 1, N}, {14, 1, M}, {15, 1, N}};
+    QTest::newRow("R 4, T 4, page 2: carried tracing row")
+        << 4 << 4 << true << 2 << QList<QList<int>>{{1, 1, T}, {1, 2, T}, {2, 1, M}};
+    QTest::newRow("R 2, page 1: eighth cut after one row")
+        << 2 << 1 << true << 1 << QList<QList<int>>{{15, 1, M}, {15, 2, T}};
+    QTest::newRow("R 2, page 2: starts without a model")
+        << 2 << 1 << true << 2 << QList<QList<int>>{{1, 1, N}, {2, 1, M}};
+    QTest::newRow("R 15: one block fills the page")
+        << 15 << 1 << true << 2 << QList<QList<int>>{{1, 1, M}, {2, 1, N}, {15, 12, N}};
 }
 
 void TestCopybookLayout::cellTable()
@@ -353,7 +351,8 @@ void TestCopybookLayout::pageNumberStandsAtItsSide()
     settings.doubleSided = doubleSided;
     const QRect bounds = inkBounds(drawPage(settings, page).picture);
     // The digit's ink lies inside its 14-point box at (left, 815).
-    QVERIFY2(bounds.left() >= left * Zoom && bounds.right() < (left + 14) * Zoom, qPrintable(QString::number(bounds.left())));
+    QVERIFY2(bounds.left() >= left * Zoom && bounds.right() < (left + 14) * Zoom,
+             qPrintable(QString::number(bounds.left())));
     QVERIFY(bounds.top() >= 815 * Zoom && bounds.bottom() < (815 + 20) * Zoom);
     settings.pageNumbers = false;
     QVERIFY(inkBounds(drawPage(settings, page).picture).isNull());
@@ -377,8 +376,8 @@ void TestCopybookLayout::spaceStopsThePage()
     const PreviewPage::Drawn drawn = drawPage(settings, 1);
     QVERIFY(!drawn.outcome.complete);
     QCOMPARE(drawn.outcome.stoppedAt, 1);
-    QCOMPARE(inkOf(drawn.picture, 1, 1), Ink::Model);  // what came before stays
-    QCOMPARE(inkOf(drawn.picture, 4, 1), Ink::None);   // nothing after the space
+    QCOMPARE(inkOf(drawn.picture, 1, 1), Ink::Model);         // what came before stays
+    QCOMPARE(inkOf(drawn.picture, 4, 1), Ink::None);          // nothing after the space
     QVERIFY(isWhite(drawn.picture, QRect(500, 800, 95, 40))); // no page number
 }
 

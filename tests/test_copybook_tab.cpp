@@ -361,7 +361,8 @@ void TestCopybookTab::textOfNothingButPunctuationHasNoPages()
     QCOMPARE(Find<QLabel>(tab, "pageCountLabel")->text(), QStringLiteral("共：0 页A4纸"));
     QCOMPARE(Find<QLabel>(tab, "skippedLine")->text(), QStringLiteral("已略过：，。"));
     QVERIFY(!previewHasInk(tab));
-    for (QPushButton *button : {Find<QPushButton>(tab, "saveButton"), Find<QPushButton>(tab, "pdfButton"), Find<QPushButton>(tab, "printButton")}) {
+    for (QPushButton *button : {Find<QPushButton>(tab, "saveButton"), Find<QPushButton>(tab, "pdfButton"),
+                                Find<QPushButton>(tab, "printButton")}) {
         ModalWatcher watcher;
         button->click();
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("没有可练习的汉字。")});
@@ -418,7 +419,8 @@ void TestCopybookTab::previewStaysCentredAndTheWheelTurnsAPage()
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
     auto centred = [&] {
-        return Find<DisplayImage>(tab, "preview")->x() == (previewArea->viewport()->width() - Find<DisplayImage>(tab, "preview")->width()) / 2;
+        return Find<DisplayImage>(tab, "preview")->x()
+               == (previewArea->viewport()->width() - Find<DisplayImage>(tab, "preview")->width()) / 2;
     };
     QTRY_VERIFY(centred());
     tab.resize(1000, 650);
@@ -505,8 +507,7 @@ void TestCopybookTab::saveWritesEveryPageAndKeepsThePage()
     {
         ModalWatcher watcher(ChoosingPath(folder.path()));
         Find<QPushButton>(tab, "saveButton")->click();
-        QCOMPARE(watcher.texts,
-                 (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
+        QCOMPARE(watcher.texts, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("保存完毕！")}));
     }
     QCOMPARE(LastFolder(), folder.path() + QLatin1Char('/'));
     QStringList expected;
@@ -801,7 +802,8 @@ void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
     faces << face(QStringLiteral("WenQuanYi Zen Hei"), wqy, QStringLiteral("文泉驿正黑"))
           << face(QStringLiteral("WenQuanYi Zen Hei Mono"), wqy, QStringLiteral("文泉驿等宽正黑"))
           << face(QStringLiteral("WenQuanYi Zen Hei Sharp"), wqy, QStringLiteral("文泉驿点阵正黑"));
-    faces << face(QStringLiteral("AR PL UKai TW"), ukai) << face(QStringLiteral("AR PL UKai CN"), ukai, QStringLiteral("文鼎PL中楷"))
+    faces << face(QStringLiteral("AR PL UKai TW"), ukai)
+          << face(QStringLiteral("AR PL UKai CN"), ukai, QStringLiteral("文鼎PL中楷"))
           << face(QStringLiteral("AR PL UKai HK"), ukai) << face(QStringLiteral("AR PL UKai TW MBE"), ukai);
     faces << face(QStringLiteral("Source Han Serif JP"), QStringLiteral("/fonts/SourceHanSerifJP.otf"))
           << face(QStringLiteral("LXGW WenKai"), QStringLiteral("/fonts/LXGWWenKai.ttf"), QStringLiteral("霞鹜文楷"))
@@ -809,10 +811,10 @@ void TestCopybookTab::fontChoiceKeepsTheSimplifiedVariantByItsChineseName()
     QStringList chosen; // family = name shown, in the list's order
     for (const FontChoice &choice : ChooseSimplifiedChineseFonts(faces))
         chosen << choice.family + QStringLiteral(" = ") + choice.displayName;
-    QCOMPARE(chosen, (QStringList{QStringLiteral("Noto Sans CJK SC = Noto Sans CJK SC"),
-                                  QStringLiteral("WenQuanYi Zen Hei = 文泉驿正黑"),
-                                  QStringLiteral("AR PL UKai CN = 文鼎PL中楷"),
-                                  QStringLiteral("LXGW WenKai = 霞鹜文楷")}));
+    QCOMPARE(chosen,
+             (QStringList{QStringLiteral("Noto Sans CJK SC = Noto Sans CJK SC"),
+                          QStringLiteral("WenQuanYi Zen Hei = 文泉驿正黑"),
+                          QStringLiteral("AR PL UKai CN = 文鼎PL中楷"), QStringLiteral("LXGW WenKai = 霞鹜文楷")}));
 }
 
 void TestCopybookTab::schoolPartsRecountAndRedrawAtOnce()

@@ -42,11 +42,12 @@ private slots:
             QVERIFY2(!tables.supportedCharacters.contains(ch), qPrintable(QString(ch)));
         QVERIFY(std::adjacent_find(tables.supportedCharacters.begin(), tables.supportedCharacters.end())
                 == tables.supportedCharacters.end());
-        for (const QString &ch : {QStringLiteral("啰"), QStringLiteral("瞭"), QStringLiteral("㬎"), QStringLiteral("玃")}) {
+        for (const QString &ch :
+             {QStringLiteral("啰"), QStringLiteral("瞭"), QStringLiteral("㬎"), QStringLiteral("玃")}) {
             QVERIFY2(tables.isSupported(ch) && !tables.gb2312Characters.contains(ch), qPrintable(ch));
             QVERIFY2(!tables.digitsFor(ch.front()).isEmpty(), qPrintable(ch));
         }
-        QVERIFY(!tables.isSupported(QStringLiteral("龘")));  // in neither set
+        QVERIFY(!tables.isSupported(QStringLiteral("龘"))); // in neither set
     }
 
     // Levels 1-3 of 通用规范汉字表 (2013), from Unihan's kTGH; 0 outside it.
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(tables.levelOf(U'瞭'), 1);
         QCOMPARE(tables.levelOf(U'㬎'), 3);
         QCOMPARE(tables.levelOf(U'乂'), 2);
-        QCOMPARE(tables.levelOf(U'丨'), 0);  // a GB2312 component, not in the table
+        QCOMPARE(tables.levelOf(U'丨'), 0); // a GB2312 component, not in the table
         QCOMPARE(tables.levelOf(U'A'), 0);
         const QString level1 = tables.tongyongCharacters(1);
         QCOMPARE(level1.size(), 3500);
@@ -83,7 +84,8 @@ private slots:
     void strokeTableLinesAndLayout()
     {
         const QByteArray raw = EmbeddedResource(QStringLiteral("dh6763"));
-        QVERIFY(raw.startsWith("\xD2\xBB|1\r\n\xB6\xA1|123\r\n\xC6\xDF|1214\r\n\xCD\xF2|11232\r\n")); // 一 丁 七 万 in GBK
+        QVERIFY(
+            raw.startsWith("\xD2\xBB|1\r\n\xB6\xA1|123\r\n\xC6\xDF|1214\r\n\xCD\xF2|11232\r\n")); // 一 丁 七 万 in GBK
         QVERIFY(raw.endsWith("\r\n"));
         QCOMPARE(raw.count("\r\n"), 6763);
         QCOMPARE(raw.count('\n'), 6763);
@@ -112,7 +114,8 @@ private slots:
     // Both fonts draw a character with the same extent and placement.
     void animationFontMatchesStrokeFontExtent()
     {
-        for (const QString &ch : {QStringLiteral("一"), QStringLiteral("丁"), QStringLiteral("国"), QStringLiteral("赢")}) {
+        for (const QString &ch :
+             {QStringLiteral("一"), QStringLiteral("丁"), QStringLiteral("国"), QStringLiteral("赢")}) {
             const QRectF strokes = CharacterPath(TestFonts(), StrokeFontName, ch, 1024, {}).boundingRect();
             const QRectF pieces = CharacterPath(TestFonts(), AnimationFontName, ch, 1024, {}).boundingRect();
             QVERIFY2(qAbs(strokes.left() - pieces.left()) < 2 && qAbs(strokes.right() - pieces.right()) < 2
@@ -225,7 +228,8 @@ private slots:
         QVERIFY(TestFonts().addedFamily(ManuscriptFontName) == nullptr);
         const QRectF alone = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("啰"), 100, {}).boundingRect();
         QVERIFY(alone.width() > 50 && alone.height() > 50 && alone.right() <= 100);
-        const QRectF second = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("中啰"), 100, {}).boundingRect();
+        const QRectF second =
+            CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("中啰"), 100, {}).boundingRect();
         QVERIFY(second.right() > 150);
         QCOMPARE(StrokeIterator(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("啰"), 100, {})).count(), 11);
         QCOMPARE(StrokeIterator(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("瞭"), 100, {})).count(), 17);

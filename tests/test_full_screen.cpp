@@ -23,7 +23,6 @@
 namespace {
 
 
-
 int inkPixels(const QImage &picture)
 {
     int ink = 0;
@@ -60,10 +59,7 @@ class TestFullScreen : public QObject {
         StrokeTab tab;
         FullScreenWindow window;
         FullScreenControls controls;
-        Shown(AppContext &context, const QString &text, int view)
-            : tab(context)
-            , window(context, tab)
-            , controls(window)
+        Shown(AppContext &context, const QString &text, int view) : tab(context), window(context, tab), controls(window)
         {
             window.resize(800, 600);
             window.show();
@@ -74,10 +70,7 @@ class TestFullScreen : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()});
-    }
+    void init() { context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()}); }
 
     void chartFitsTheScreen_data()
     {
@@ -91,19 +84,23 @@ private slots:
         QTest::addColumn<int>("fsize");
         QTest::addColumn<int>("left");
         // 340 points would need 1921 pixels; two rows of 349-point cells fit 1040 pixels.
-        QTest::newRow("1920×1040, five strokes") << QSize(1920, 1080) << QSize(1920, 1040) << 5 << 630 << 4 << 2 << 339 << 339 << 11;
+        QTest::newRow("1920×1040, five strokes")
+            << QSize(1920, 1080) << QSize(1920, 1040) << 5 << 630 << 4 << 2 << 339 << 339 << 11;
         // One stroke: a single cell, as high as the image allows (the width would allow 1410).
-        QTest::newRow("one stroke fills the height") << QSize(1920, 1080) << QSize(1920, 1040) << 1 << 1426 << 1 << 1 << 1410 << 750 << 340;
-        QTest::newRow("two strokes in one row") << QSize(1920, 1080) << QSize(1920, 1040) << 2 << 1004 << 2 << 1 << 696 << 696 << 10;
-        QTest::newRow("projector 1024×768") << QSize(1024, 768) << QSize(1024, 728) << 8 << 300 << 4 << 2 << 171 << 171 << 11;
+        QTest::newRow("one stroke fills the height")
+            << QSize(1920, 1080) << QSize(1920, 1040) << 1 << 1426 << 1 << 1 << 1410 << 750 << 340;
+        QTest::newRow("two strokes in one row")
+            << QSize(1920, 1080) << QSize(1920, 1040) << 2 << 1004 << 2 << 1 << 696 << 696 << 10;
+        QTest::newRow("projector 1024×768")
+            << QSize(1024, 768) << QSize(1024, 728) << 8 << 300 << 4 << 2 << 171 << 171 << 11;
     }
     void chartFitsTheScreen()
     {
         QFETCH(QSize, screen);
         QFETCH(QSize, image);
         QFETCH(int, strokes);
-        const FullScreenChartLayout layout = LayoutFullScreenChart(
-            strokes, qint64(screen.width()) * screen.height(), screen.width(), image, 10, 10, At96);
+        const FullScreenChartLayout layout = LayoutFullScreenChart(strokes, qint64(screen.width()) * screen.height(),
+                                                                   screen.width(), image, 10, 10, At96);
         QTEST(layout.s0, "s0");
         QTEST(layout.metrics.cols, "cols");
         QTEST(layout.rows, "rows");
@@ -213,7 +210,10 @@ private slots:
             const QString name = control->metaObject()->className();
             QVERIFY2(fs.controlBar->rect().contains(control->geometry()), qPrintable(name));
             QVERIFY2(control->height() >= control->minimumSizeHint().height(),
-                     qPrintable(name + QStringLiteral(" is %1 high, needs %2").arg(control->height()).arg(control->minimumSizeHint().height())));
+                     qPrintable(name
+                                + QStringLiteral(" is %1 high, needs %2")
+                                      .arg(control->height())
+                                      .arg(control->minimumSizeHint().height())));
         }
     }
 
@@ -277,16 +277,18 @@ private slots:
         QImage pictureOnOpening;
         const auto modal = [w] { return QApplication::activeModalWidget() == w; };
         QString shownOnOpening;
-        whenReady(w, [&] { return modal() && !w->shownCharacter().isEmpty(); }, [&] {
-            shownOnOpening = w->shownCharacter();
-            openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
-                               && QApplication::activeModalWidget() == w;
-            textOnOpening = fs.inputBox->text();
-            pictureOnOpening = fs.display->picture();
-            fs.inputBox->select(1, 1);
-            fs.queryButton->click();
-            fs.exitButton->click();
-        });
+        whenReady(
+            w, [&] { return modal() && !w->shownCharacter().isEmpty(); },
+            [&] {
+                shownOnOpening = w->shownCharacter();
+                openedFullScreen = w->isVisible() && w->windowState().testFlag(Qt::WindowFullScreen)
+                                   && QApplication::activeModalWidget() == w;
+                textOnOpening = fs.inputBox->text();
+                pictureOnOpening = fs.display->picture();
+                fs.inputBox->select(1, 1);
+                fs.queryButton->click();
+                fs.exitButton->click();
+            });
         ui.fullScreenButton->click();
         QVERIFY(openedFullScreen);
         QCOMPARE(textOnOpening, QStringLiteral("中国"));
@@ -300,10 +302,12 @@ private slots:
         ui.inputBox->setText(QStringLiteral("人口手"));
         ui.inputBox->select(1, 1);
         ui.queryButton->click();
-        whenReady(w, [&] { return modal() && w->shownCharacter() == QStringLiteral("口"); }, [&] {
-            textOnOpening = fs.inputBox->text();
-            fs.exitButton->click();
-        });
+        whenReady(
+            w, [&] { return modal() && w->shownCharacter() == QStringLiteral("口"); },
+            [&] {
+                textOnOpening = fs.inputBox->text();
+                fs.exitButton->click();
+            });
         ui.fullScreenButton->click();
         QCOMPARE(textOnOpening, QStringLiteral("人口手"));
         QCOMPARE(w->shownCharacter(), QStringLiteral("口"));
@@ -386,12 +390,14 @@ private slots:
         int queryType = -1;
         PracticePanel::Choices choices{};
         QString practised;
-        whenReady(w, [&] { return QApplication::activeModalWidget() == w && !fs.practicePanel->character().isEmpty(); }, [&] {
-            queryType = fs.queryTypeGroup->index();
-            choices = fs.practicePanel->choices();
-            practised = fs.practicePanel->character();
-            fs.exitButton->click();
-        });
+        whenReady(
+            w, [&] { return QApplication::activeModalWidget() == w && !fs.practicePanel->character().isEmpty(); },
+            [&] {
+                queryType = fs.queryTypeGroup->index();
+                choices = fs.practicePanel->choices();
+                practised = fs.practicePanel->character();
+                fs.exitButton->click();
+            });
         ui.fullScreenButton->click();
         QCOMPARE(queryType, int(QueryType::Practice));
         QCOMPARE(practised, QStringLiteral("口"));
@@ -443,7 +449,8 @@ private slots:
         const int lineSize = shown.controls.characterLine->font().pixelSize();
         QCOMPARE(status->font().pixelSize(), lineSize);
         QList<QWidget *> controls{status};
-        for (const char *name : {"hintButton", "guideBox", "skipButton", "leniencyBox", "againButton", "practiceNextButton"})
+        for (const char *name :
+             {"hintButton", "guideBox", "skipButton", "leniencyBox", "againButton", "practiceNextButton"})
             controls << Find<QWidget>(*shown.controls.practicePanel, name);
         const QRect window = shown.window.rect();
         for (QWidget *control : controls) {
@@ -451,7 +458,8 @@ private slots:
             const QRect placed(control->mapTo(&shown.window, QPoint(0, 0)), control->size());
             QVERIFY2(window.contains(placed), control->objectName().toUtf8());
             QVERIFY2(control->width() >= control->sizeHint().width(), control->objectName().toUtf8());
-            const QRect bar(shown.controls.controlBar->mapTo(&shown.window, QPoint(0, 0)), shown.controls.controlBar->size());
+            const QRect bar(shown.controls.controlBar->mapTo(&shown.window, QPoint(0, 0)),
+                            shown.controls.controlBar->size());
             QVERIFY(!placed.intersects(bar));
             for (QWidget *other : controls) {
                 const QRect otherPlaced(other->mapTo(&shown.window, QPoint(0, 0)), other->size());

@@ -51,7 +51,8 @@ private slots:
         const double half = (fsize + CellPadding) / 2.0;
         QCOMPARE(offsetX, int(std::trunc(half - (b.width() / 2.0 + b.x()))));
         QCOMPARE(offsetY, int(std::trunc(half - (b.height() / 2.0 + b.y()))));
-        const QRectF placed = CharacterPath(TestFonts(), StrokeFontName, text, fsize, QPointF(offsetX, offsetY)).boundingRect();
+        const QRectF placed =
+            CharacterPath(TestFonts(), StrokeFontName, text, fsize, QPointF(offsetX, offsetY)).boundingRect();
         QVERIFY(qAbs(placed.center().x() - half) <= 1.5);
         QVERIFY(qAbs(placed.center().y() - half) <= 1.5);
     }
@@ -61,7 +62,9 @@ private slots:
         int offsetX = 0;
         int offsetY = 0;
         CountStrokesAndCentre(TestFonts(), QStringLiteral("一丁"), 54, offsetX, offsetY);
-        const QRectF pair = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁"), 54, QPointF(offsetX, offsetY)).boundingRect();
+        const QRectF pair =
+            CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一丁"), 54, QPointF(offsetX, offsetY))
+                .boundingRect();
         QVERIFY(pair.width() > 64); // two characters side by side overflow one cell evenly on both sides
         QVERIFY(qAbs(pair.center().x() - 32) <= 1.5);
     }
@@ -70,7 +73,8 @@ private slots:
     {
         // The baseline lies one ascent (900 of 1024 units) below the origin.
         // The curves of 一 (control points y 330..482) reach about y 334..478 above the baseline.
-        const QRectF b = CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一"), 1024, QPointF(0, 0)).boundingRect();
+        const QRectF b =
+            CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("一"), 1024, QPointF(0, 0)).boundingRect();
         QVERIFY2(qAbs(b.top() - (900 - 478)) < 3 && qAbs(b.bottom() - (900 - 334)) < 3,
                  qPrintable(QStringLiteral("%1 %2").arg(b.top()).arg(b.bottom())));
         QVERIFY(b.left() > 100 && b.left() < 110 && b.right() > 935 && b.right() < 945);
@@ -123,7 +127,7 @@ private slots:
         QCOMPARE(it.count(), 2);
         const QRectF first = it.next().boundingRect();
         const QRectF second = it.next().boundingRect();
-        QVERIFY(first.width() > first.height());  // the horizontal comes first
+        QVERIFY(first.width() > first.height());   // the horizontal comes first
         QVERIFY(second.height() > second.width()); // then the vertical hook
         QVERIFY(it.next().isEmpty());
         it.rewind();

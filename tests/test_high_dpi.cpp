@@ -78,8 +78,7 @@ QRect inkBounds(const QImage &picture)
 int blendedPixels(const QImage &picture, const StrokeChartSettings &look)
 {
     const QImage p = rgb(picture);
-    const QList<QRgb> solid{White, look.mainColour.argb(), look.tracingColour.argb(),
-                            look.frameColour.argb()};
+    const QList<QRgb> solid{White, look.mainColour.argb(), look.tracingColour.argb(), look.frameColour.argb()};
     int blended = 0;
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x)
@@ -111,10 +110,7 @@ private slots:
         QCOMPARE(screen->size(), QSize(1920, 1080));
     }
 
-    void init()
-    {
-        context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()});
-    }
+    void init() { context = std::make_unique<AppContext>(AppContext{TestData(), TestFonts(), At96, QString()}); }
 
     // The display's picture has a pixel for every pixel of the screen, and
     // the window shows it as it is: a checkerboard of single device pixels
@@ -183,9 +179,9 @@ private slots:
         QCOMPARE(fs.display->size(), QSize(1920, 1040));
         QCOMPARE(window.screenArea(), 1920 * 1080);
         const StrokeChartSettings look = tab.lookSettings();
-        const FullScreenChartLayout layout = LayoutFullScreenChart(
-            5, window.screenArea(), window.screen()->size().width(), fs.display->size(), look.horizontalGap,
-            look.verticalGap, At96);
+        const FullScreenChartLayout layout =
+            LayoutFullScreenChart(5, window.screenArea(), window.screen()->size().width(), fs.display->size(),
+                                  look.horizontalGap, look.verticalGap, At96);
         QCOMPARE(layout.s0, 630);
         QCOMPARE(layout.metrics.cols, 4);
         QCOMPARE(layout.rows, 2);
@@ -214,7 +210,8 @@ private slots:
         QVERIFY(std::abs(ink.bottom() + 1 - (plainInk.bottom() + 1) * ratio) <= slack);
 
         const int sharp = blendedPixels(picture, look);
-        const int scaledUp = blendedPixels(plain.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), look);
+        const int scaledUp =
+            blendedPixels(plain.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), look);
         qInfo("blended pixels at ×%g: drawn %d, drawn 1:1 and scaled up %d", ratio, sharp, scaledUp);
         QVERIFY(sharp * 3 < scaledUp * 2);
 
@@ -235,7 +232,8 @@ private slots:
         display.resize(size);
         display.clearPicture();
         SweepPlayer player;
-        player.play(&display, StrokeSweep::wholeCharacter(display.picture(), TestFonts(), ch, digits, StrokeChartSettings{}),
+        player.play(&display,
+                    StrokeSweep::wholeCharacter(display.picture(), TestFonts(), ch, digits, StrokeChartSettings{}),
                     SweepSpeed::Normal);
         int ticks = 1;
         for (; player.running(); ++ticks)

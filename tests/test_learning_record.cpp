@@ -67,9 +67,11 @@ QByteArray fileBytes(const QString &path)
 // The first version's schema, as the first release wrote it.
 const char *const FirstSchema[] = {
     "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
-    "CREATE TABLE learners(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, class TEXT NOT NULL DEFAULT '', removed_at INTEGER)",
+    "CREATE TABLE learners(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, class TEXT NOT NULL DEFAULT '', "
+    "removed_at INTEGER)",
     "CREATE TABLE lessons(id INTEGER PRIMARY KEY, title TEXT NOT NULL UNIQUE, text TEXT NOT NULL)",
-    "CREATE TABLE sessions(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE, "
+    "CREATE TABLE sessions(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE "
+    "CASCADE, "
     "character TEXT NOT NULL, mode INTEGER NOT NULL, leniency INTEGER NOT NULL, started_at INTEGER NOT NULL, "
     "finished_at INTEGER, grade INTEGER, misses INTEGER NOT NULL DEFAULT 0, hints INTEGER NOT NULL DEFAULT 0, "
     "skips INTEGER NOT NULL DEFAULT 0)",
@@ -77,13 +79,15 @@ const char *const FirstSchema[] = {
     "CREATE TABLE events(session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE, seq INTEGER NOT NULL, "
     "kind INTEGER NOT NULL, stroke INTEGER NOT NULL, verdict INTEGER, later INTEGER, at INTEGER NOT NULL, ink BLOB, "
     "PRIMARY KEY(session_id, seq)) WITHOUT ROWID",
-    "CREATE TABLE memory(learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE, character TEXT NOT NULL, "
+    "CREATE TABLE memory(learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE, character TEXT NOT "
+    "NULL, "
     "first_met INTEGER NOT NULL, stability REAL, difficulty REAL, last_review INTEGER, due INTEGER NOT NULL, "
     "reviews INTEGER NOT NULL DEFAULT 0, lapses INTEGER NOT NULL DEFAULT 0, misses INTEGER NOT NULL DEFAULT 0, "
     "learned INTEGER, PRIMARY KEY(learner_id, character)) WITHOUT ROWID",
     "CREATE INDEX memory_by_due ON memory(learner_id, due)",
     "CREATE TABLE stroke_misses(learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE, "
-    "character TEXT NOT NULL, stroke INTEGER NOT NULL, misses INTEGER NOT NULL, PRIMARY KEY(learner_id, character, stroke)) "
+    "character TEXT NOT NULL, stroke INTEGER NOT NULL, misses INTEGER NOT NULL, PRIMARY KEY(learner_id, character, "
+    "stroke)) "
     "WITHOUT ROWID",
     "PRAGMA application_id = 1363692626",
     "INSERT INTO learners(name, class) VALUES('小明', '一班')",
@@ -128,9 +132,10 @@ private slots:
         QVERIFY(qAbs(Fsrs::IntervalDays(5) - 5) < 1e-12);
         QVERIFY(qAbs(Fsrs::IntervalDays(5, 0.8) - 11.990131578947365) < 1e-9);
 
-        const std::pair<Grade, Fsrs::MemoryState> first[] = {
-            {Grade::Again, {0.4872, 7.6214}}, {Grade::Hard, {1.4003, 6.3916}},
-            {Grade::Good, {3.7145, 5.1618}}, {Grade::Easy, {13.8206, 3.932}}};
+        const std::pair<Grade, Fsrs::MemoryState> first[] = {{Grade::Again, {0.4872, 7.6214}},
+                                                             {Grade::Hard, {1.4003, 6.3916}},
+                                                             {Grade::Good, {3.7145, 5.1618}},
+                                                             {Grade::Easy, {13.8206, 3.932}}};
         for (const auto &[grade, expected] : first) {
             const Fsrs::MemoryState state = Fsrs::FirstState(grade);
             QCOMPARE(state.stability, expected.stability);
@@ -153,8 +158,10 @@ private slots:
         };
         for (const Step &step : steps) {
             const Fsrs::MemoryState after = Fsrs::NextState(step.before, step.days, step.grade);
-            QVERIFY2(qAbs(after.stability - step.stability) < 1e-9, qPrintable(QString::number(after.stability, 'g', 17)));
-            QVERIFY2(qAbs(after.difficulty - step.difficulty) < 1e-9, qPrintable(QString::number(after.difficulty, 'g', 17)));
+            QVERIFY2(qAbs(after.stability - step.stability) < 1e-9,
+                     qPrintable(QString::number(after.stability, 'g', 17)));
+            QVERIFY2(qAbs(after.difficulty - step.difficulty) < 1e-9,
+                     qPrintable(QString::number(after.difficulty, 'g', 17)));
         }
         // A lapse of a well-known character never raises its stability.
         QVERIFY(Fsrs::NextState({0.5, 1}, 0, Grade::Again).stability <= 0.5);
@@ -168,7 +175,7 @@ private slots:
         QTest::addColumn<int>("misses");
         QTest::addColumn<int>("hints");
         QTest::addColumn<int>("skips");
-        QTest::addColumn<int>("grade");  // 0: none
+        QTest::addColumn<int>("grade"); // 0: none
         QTest::newRow("no miss") << PracticeMode::FromMemory << 0 << 0 << 0 << int(Grade::Good);
         QTest::newRow("one miss") << PracticeMode::FromMemory << 1 << 0 << 0 << int(Grade::Hard);
         QTest::newRow("two misses") << PracticeMode::Dictation << 2 << 0 << 0 << int(Grade::Hard);
@@ -213,8 +220,8 @@ private slots:
             QCOMPARE(query.value(0).toInt(), LearningRecord::SchemaVersion);
             QCOMPARE(QFileInfo(file + QStringLiteral("-wal")).permissions() & 0x0077, QFileDevice::Permissions());
         }
-        QCOMPARE(QFileInfo(file).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                    | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QFileInfo(file).permissions(),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
 
     void theFirstVersionIsMigrated()
@@ -245,7 +252,8 @@ private slots:
         QTest::addColumn<RecordProblem>("problem");
         QTest::addColumn<QString>("message");
         QTest::newRow("text") << "text" << RecordProblem::Foreign << "is not a learning record of qinghe";
-        QTest::newRow("another program's SQLite") << "other" << RecordProblem::Foreign << "is not a learning record of qinghe";
+        QTest::newRow("another program's SQLite")
+            << "other" << RecordProblem::Foreign << "is not a learning record of qinghe";
         QTest::newRow("damaged") << "damaged" << RecordProblem::Damaged << "is damaged";
         QTest::newRow("newer") << "newer" << RecordProblem::Newer << "newer version of qinghe (schema 99";
     }
@@ -317,7 +325,8 @@ private slots:
             for (int i = 0; i < 200; ++i)
                 many.append({QStringLiteral("课 %1").arg(i), QString(4000, QChar(u'永'))});
             QVERIFY(!record->saveLessons(many));
-            QVERIFY2(record->lastError().contains(file) && record->lastError().contains(QStringLiteral("save the lessons")),
+            QVERIFY2(record->lastError().contains(file)
+                         && record->lastError().contains(QStringLiteral("save the lessons")),
                      qPrintable(record->lastError()));
         }
         QCOMPARE(record->lessons().size(), 1);
@@ -402,7 +411,8 @@ private slots:
         }
         const std::unique_ptr<LearningRecord> record = openRecord(file);
         QCOMPARE(record->learners().size(), 81);
-        QCOMPARE(record->exportLearners({QStringLiteral("小明")})->value("learners")[0]["sessions"].toArray().size(), 80);
+        QCOMPARE(record->exportLearners({QStringLiteral("小明")})->value("learners")[0]["sessions"].toArray().size(),
+                 80);
         Q_UNUSED(strokes);
     }
 
@@ -426,19 +436,22 @@ private slots:
         const std::optional<LearnerReport> report = record->report(QStringLiteral("王小明"), day(1));
         QVERIFY(report);
         QCOMPARE(report->charactersMet, 1);
-        QVERIFY(!record->deleteLearner(QStringLiteral("王小明")));  // removed first
+        QVERIFY(!record->deleteLearner(QStringLiteral("王小明"))); // removed first
         QVERIFY(record->removeLearner(QStringLiteral("王小明")) && record->deleteLearner(QStringLiteral("王小明")));
         QVERIFY(record->learners(true).isEmpty());
         QSqlQuery query(QSqlDatabase::database(record->connectionName()));
-        QVERIFY(query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions) + (SELECT count(*) FROM events)")) && query.next());
+        QVERIFY(query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sessions) + (SELECT count(*) FROM events)"))
+                && query.next());
         QCOMPARE(query.value(0).toInt(), 0);
     }
 
     void lessonsKeepTheirTextAndGiveCharactersAndWords()
     {
         QString error;
-        const std::optional<QList<Lesson>> parsed = ParseLessonFile(
-            "\xef\xbb\xbf" "春天\t春天来了，小草绿了。Spring!\r\n\n识字 2\t影子 在前\n", &error);
+        const std::optional<QList<Lesson>> parsed =
+            ParseLessonFile("\xef\xbb\xbf"
+                            "春天\t春天来了，小草绿了。Spring!\r\n\n识字 2\t影子 在前\n",
+                            &error);
         QVERIFY2(parsed, qPrintable(error));
         QCOMPARE(parsed->size(), 2);
         QCOMPARE(parsed->at(0).title, QStringLiteral("春天"));
@@ -486,7 +499,8 @@ private slots:
         };
         QCOMPARE(characters(day(0)), QStringLiteral("你+我+他+天+"));
         // Met with the model: counts against today's new characters, due tomorrow.
-        const std::optional<SessionOutcome> introduced = practise(*record, learner, u'你', PracticeMode::WithModel, day(0));
+        const std::optional<SessionOutcome> introduced =
+            practise(*record, learner, u'你', PracticeMode::WithModel, day(0));
         QVERIFY(introduced && !introduced->grade);
         QCOMPARE(introduced->due, day(1).date());
         // Written from memory without a miss: good, due in 4 days (S = 3.7145).
@@ -494,14 +508,16 @@ private slots:
         QVERIFY(good && good->grade == Grade::Good && good->rescheduled);
         QCOMPARE(good->due, day(4).date());
         // Again the same day: recorded, the schedule kept.
-        const std::optional<SessionOutcome> second = practise(*record, learner, u'我', PracticeMode::FromMemory, day(0), {3});
+        const std::optional<SessionOutcome> second =
+            practise(*record, learner, u'我', PracticeMode::FromMemory, day(0), {3});
         QVERIFY(second && second->grade == Grade::Again && !second->rescheduled);
         QCOMPARE(second->due, day(4).date());
         QCOMPARE(characters(day(0, 20)), QStringLiteral("他+天+"));
         QCOMPARE(characters(day(1)), QStringLiteral("你他+天+地+人+"));
         QCOMPARE(characters(day(4)), QStringLiteral("你我他+天+地+人+"));
         // 你 from memory with one miss the day after: hard, first state S = 1.4003, due in a day.
-        const std::optional<SessionOutcome> hard = practise(*record, learner, u'你', PracticeMode::FromMemory, day(1), {1});
+        const std::optional<SessionOutcome> hard =
+            practise(*record, learner, u'你', PracticeMode::FromMemory, day(1), {1});
         QVERIFY(hard && hard->grade == Grade::Hard);
         QCOMPARE(hard->due, day(2).date());
         QVERIFY(!record->todaysQueue(QStringLiteral("nobody"), day(0)));
@@ -539,7 +555,8 @@ private slots:
         QVERIFY(record->addLearner(QStringLiteral("小红"), QStringLiteral("一班")));
         QVERIFY(record->setLearnerClass(learner, QStringLiteral("一班")));
         QVERIFY(record->addLearner(QStringLiteral("小刚"), QStringLiteral("二班")));
-        const std::optional<QList<ClassOverviewRow>> overview = record->classOverview(QStringLiteral("一班"), day(2, 20));
+        const std::optional<QList<ClassOverviewRow>> overview =
+            record->classOverview(QStringLiteral("一班"), day(2, 20));
         QVERIFY(overview);
         QCOMPARE(overview->size(), 2);
         QCOMPARE(overview->at(0).learner, learner);
@@ -556,12 +573,13 @@ private slots:
         const std::unique_ptr<LearningRecord> record = openRecord(path(QStringLiteral("export.sqlite")));
         const QString learner = QStringLiteral("小明");
         QVERIFY(record->addLearner(learner, QStringLiteral("一班")) && record->addLearner(QStringLiteral("小红")));
-        QVERIFY(record->saveLessons({{QStringLiteral("一"), QStringLiteral("天地人。")}, {QStringLiteral("二"), QStringLiteral("口")}}));
+        QVERIFY(record->saveLessons(
+            {{QStringLiteral("一"), QStringLiteral("天地人。")}, {QStringLiteral("二"), QStringLiteral("口")}}));
         QVERIFY(record->setLearnerLessons(learner, {QStringLiteral("一")}) && record->setNewPerDay(learner, 3));
         for (int n = 0; n < 5; ++n)
             QVERIFY(practise(*record, learner, u'永', PracticeMode::FromMemory, day(n * 3), {n % 2, n % 3}));
-        const std::optional<qint64> open = record->beginSession(learner, QStringLiteral("天"), PracticeMode::Dictation,
-                                                                Leniency::Strict, day(20));
+        const std::optional<qint64> open =
+            record->beginSession(learner, QStringLiteral("天"), PracticeMode::Dictation, Leniency::Strict, day(20));
         QVERIFY(open && record->recordHint(*open, 0, day(20)) && record->recordSkip(*open, 0, day(20)));
         QVERIFY(record->setKeepsInk(false));
         QVERIFY(practise(*record, learner, u'十', PracticeMode::Trace, day(21)));

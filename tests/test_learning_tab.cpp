@@ -127,7 +127,7 @@ private slots:
         addLearner(*tab, QStringLiteral("小红"));
         QCOMPARE(listTexts(list), (QStringList{QStringLiteral("（不记录）"), QStringLiteral("小明（一年级二班）"),
                                                QStringLiteral("小红")}));
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("小红"));  // the one just added is current
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("小红")); // the one just added is current
 
         Find<QLineEdit>(*tab, "learnerNameEdit")->setText(QStringLiteral("小芳"));
         Find<QPushButton>(*tab, "renameLearnerButton")->click();
@@ -168,7 +168,7 @@ private slots:
         RecordFolder f;
         auto tab = f.makeTab();
         addLearner(*tab, QStringLiteral("小明"));
-        PracticePanel panel(f.context);  // as the stroke tab's 书写练习
+        PracticePanel panel(f.context); // as the stroke tab's 书写练习
         panel.resize(500, 500);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -220,12 +220,12 @@ private slots:
         QCOMPARE(panel->character(), QStringLiteral("大"));
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天还剩 2 个字"));
         QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("dà  ＿人"));
-        QVERIFY(!Find<QCheckBox>(*panel, "guideBox")->isChecked());  // from memory, new or not
+        QVERIFY(!Find<QCheckBox>(*panel, "guideBox")->isChecked()); // from memory, new or not
 
         writeCharacter(*panel);
         QCOMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天还剩 1 个字"));
         QTRY_COMPARE(panel->character(), QStringLiteral("人"));
-        QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("ren  大＿"));  // 大人 is read dàren
+        QCOMPARE(Find<QLabel>(*tab, "reviewPrompt")->text(), QStringLiteral("ren  大＿")); // 大人 is read dàren
         writeCharacter(*panel);
         QTRY_COMPARE(Find<QLabel>(*tab, "queueLine")->text(), QStringLiteral("今天的字都写完了"));
         const QJsonArray sessions = f.sessionsOf(QStringLiteral("小明"));
@@ -285,7 +285,7 @@ private slots:
         Find<QListWidget>(*tab, "lessonList")->item(0)->setCheckState(Qt::Checked);
         Find<QSpinBox>(*tab, "newPerDayBox")->setValue(2);
         auto *panel = Find<PracticePanel>(*tab, "reviewPanel");
-        QVERIFY(!Find<QToolButton>(*panel, "voiceButton")->isVisible());  // the prompt's ▶ takes its place
+        QVERIFY(!Find<QToolButton>(*panel, "voiceButton")->isVisible()); // the prompt's ▶ takes its place
         auto *voice = Find<QToolButton>(*Find<VoiceButton>(*tab, "promptVoice"), "voiceButton");
         const QString key = voice->shortcut().toString(QKeySequence::NativeText);
         QVERIFY(!key.isEmpty());
@@ -293,12 +293,12 @@ private slots:
         Find<QPushButton>(*tab, "reviewButton")->click();
         QVERIFY(voice->isEnabled());
         QCOMPARE(voice->toolTip(), QStringLiteral("朗读 dà（%1）；按住 Shift 朗读整段").arg(key));
-        QVERIFY(f.voice.played.isEmpty());  // 今日复习 waits for a click
+        QVERIFY(f.voice.played.isEmpty()); // 今日复习 waits for a click
         writeCharacter(*panel);
         QTRY_COMPARE(panel->character(), QStringLiteral("人"));
         QCOMPARE(voice->toolTip(), QStringLiteral("朗读 ren（%1）；按住 Shift 朗读整段").arg(key));
         writeCharacter(*panel);
-        QTRY_VERIFY(!voice->isEnabled());  // nothing left to say
+        QTRY_VERIFY(!voice->isEnabled()); // nothing left to say
 
         const CharacterInfoTable &table = CharacterInfoTable::embedded();
         const auto spoken = [&](const char *word) {
@@ -310,11 +310,11 @@ private slots:
         QCOMPARE(voice->toolTip(), QStringLiteral("朗读 dà ren（%1）").arg(key));
         writeCharacter(*panel);
         QTRY_COMPARE(panel->character(), QStringLiteral("人"));
-        QCOMPARE(f.voice.played.size(), 1);  // the same word: not said again
+        QCOMPARE(f.voice.played.size(), 1); // the same word: not said again
         tab->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tab.get()));
-        QTest::keySequence(tab.get(), voice->shortcut());  // …unless asked
-        QTRY_COMPARE(f.voice.played.size(), 2);  // the key's click comes a moment later
+        QTest::keySequence(tab.get(), voice->shortcut()); // …unless asked
+        QTRY_COMPARE(f.voice.played.size(), 2);           // the key's click comes a moment later
         QCOMPARE(f.voice.played.last(), spoken("大人"));
         writeCharacter(*panel);
         QTRY_COMPARE(f.voice.played.size(), 3);
@@ -353,7 +353,7 @@ private slots:
         addLesson(*tab, QStringLiteral("第一课"), QStringLiteral("口"));
         Find<QListWidget>(*tab, "lessonList")->item(0)->setCheckState(Qt::Checked);
         Find<QPushButton>(*tab, "reviewButton")->click();
-        writeCharacter(*Find<PracticePanel>(*tab, "reviewPanel"), {0, 2, 1, 2});  // 横 before 横折
+        writeCharacter(*Find<PracticePanel>(*tab, "reviewPanel"), {0, 2, 1, 2}); // 横 before 横折
 
         Find<QPushButton>(*tab, "mistakesButton")->click();
         QCOMPARE(tabs->currentWidget(), Find<QWidget>(window, "copybookPage"));
@@ -384,7 +384,7 @@ private slots:
         ModalWatcher choose(ChoosingPath(lessons.fileName()));
         Find<QPushButton>(*tab, "importLessonsButton")->click();
         QCOMPARE(f.reopen()->lessons().size(), 2);
-        QCOMPARE(choose.texts.size(), 2);  // the file dialog, then the message
+        QCOMPARE(choose.texts.size(), 2); // the file dialog, then the message
         QVERIFY2(choose.texts.last().contains(QLatin1String("2")), qPrintable(choose.texts.last()));
     }
 
@@ -422,7 +422,7 @@ private slots:
         auto tab = f.makeTab();
         QVERIFY(!Find<QPushButton>(*tab, "addLearnerButton")->isEnabled());
         QCOMPARE(Find<QListWidget>(*tab, "learnerList")->count(), 1);
-        QCOMPARE(damaged.size(), 4096 + 15);  // untouched
+        QCOMPARE(damaged.size(), 4096 + 15); // untouched
     }
 
     void theReportIsDrawnShownAndSaved()
@@ -501,15 +501,16 @@ private slots:
         QVERIFY(text.waitForFinished());
         // The PDF's fonts map 小 to its radical sign; NFKC reads it as the character.
         const QString words = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-        QVERIFY2(words.contains(QStringLiteral("小明")) && words.contains(QStringLiteral("小红")) &&
-                     !words.contains(QStringLiteral("小刚")),
+        QVERIFY2(words.contains(QStringLiteral("小明")) && words.contains(QStringLiteral("小红"))
+                     && !words.contains(QStringLiteral("小刚")),
                  qPrintable(words));
     }
 
     // A learner exported from one record and imported into another exports the same there.
     void aLearnerIsExportedAndImportedAsJson()
     {
-        const QString file = QDir::temp().filePath(QStringLiteral("qinghe-export-%1.json").arg(QCoreApplication::applicationPid()));
+        const QString file =
+            QDir::temp().filePath(QStringLiteral("qinghe-export-%1.json").arg(QCoreApplication::applicationPid()));
         QJsonObject original;
         {
             RecordFolder f;
@@ -534,7 +535,8 @@ private slots:
             ModalWatcher choose(ChoosingPath(file));
             Find<QPushButton>(*tab, "importRecordButton")->click();
         }
-        QCOMPARE(listTexts(Find<QListWidget>(*tab, "learnerList")), (QStringList{QStringLiteral("（不记录）"), QStringLiteral("小明")}));
+        QCOMPARE(listTexts(Find<QListWidget>(*tab, "learnerList")),
+                 (QStringList{QStringLiteral("（不记录）"), QStringLiteral("小明")}));
         QCOMPARE(*other.reopen()->exportLearners({QStringLiteral("小明")}), original);
         // A second import is refused whole, the name being taken: a message, nothing changed.
         ModalWatcher again(ChoosingPath(file));

@@ -41,8 +41,14 @@ QImage filePage(const LetterCopybookSettings &s, int page, Resolution resolution
 
 enum class Ink { None, Model, Tracing, Mixed };
 
-bool reddish(QRgb p) { return qRed(p) > 128 && qGreen(p) < 100 && qBlue(p) < 100; }
-bool bluish(QRgb p) { return qBlue(p) > 128 && qRed(p) < 100 && qGreen(p) < 100; }
+bool reddish(QRgb p)
+{
+    return qRed(p) > 128 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+bool bluish(QRgb p)
+{
+    return qBlue(p) > 128 && qRed(p) < 100 && qGreen(p) < 100;
+}
 
 // What fills the rectangle (in points) of a page drawn at k pixels per point.
 Ink inkIn(const QImage &image, QRectF points, qreal k)
@@ -208,8 +214,8 @@ private slots:
 
     void metrics()
     {
-        const LetterPageMetrics letters = LetterPageMetricsFor(LetterKind::Letters, PreviewPoints,
-                                                               LetterSurface::Preview, At96);
+        const LetterPageMetrics letters =
+            LetterPageMetricsFor(LetterKind::Letters, PreviewPoints, LetterSurface::Preview, At96);
         QCOMPARE(letters.em, 27);
         QCOMPARE(letters.cellPitch, 37);
         QCOMPARE(letters.left, 38);
@@ -219,8 +225,8 @@ private slots:
         QCOMPARE(letters.pageNumberOrigin, QPointF(545, 797));
         QCOMPARE(LetterPageMetricsFor(LetterKind::Letters, PreviewPoints, LetterSurface::File, At96).ruleRight, 552.5);
 
-        const LetterPageMetrics digits = LetterPageMetricsFor(LetterKind::Digits, PreviewPoints,
-                                                              LetterSurface::Preview, At96);
+        const LetterPageMetrics digits =
+            LetterPageMetricsFor(LetterKind::Digits, PreviewPoints, LetterSurface::Preview, At96);
         QCOMPARE(digits.em, 44);
         QCOMPARE(digits.cellPitch, 44);
         QCOMPARE(digits.left, 33);
@@ -354,7 +360,7 @@ private slots:
         for (int row = 0; row < 3; ++row) {
             const int top = 25 + row * 53;
             QVERIFY2(greenAt(page, int((33 + 20) * k), int(top * k)), qPrintable(QString::number(row)));
-            QVERIFY(greenAt(page, int(33 * k + 0.5), int((top + 10) * k)));           // left side, solid
+            QVERIFY(greenAt(page, int(33 * k + 0.5), int((top + 10) * k)));            // left side, solid
             QVERIFY(greenAt(page, int((33 + 11 * 44 + 44) * k), int((top + 10) * k))); // right side of cell 11
             QCOMPARE(inkIn(page, QRectF(33 - 7, top, 44 + 7, 44), k), Ink::Model);
             QCOMPARE(inkIn(page, QRectF(33 + 44 + 5, top + 2, 30, 40), k), Ink::Tracing); // one tracing row each
@@ -398,9 +404,8 @@ private slots:
             const QRectF cell(33, 25 + row * 53, 44, 44);
             const QRectF ink = inkBox(page, cell.adjusted(-20, -5, 20, 5), k);
             QVERIFY2(cell.contains(ink), qPrintable(QString::number(row)));
-            QVERIFY2(qAbs(ink.center().x() - 55) <= 0.5, qPrintable(QStringLiteral("row %1: centre %2")
-                                                                      .arg(row)
-                                                                      .arg(ink.center().x())));
+            QVERIFY2(qAbs(ink.center().x() - 55) <= 0.5,
+                     qPrintable(QStringLiteral("row %1: centre %2").arg(row).arg(ink.center().x())));
             top = std::min(top, ink.top() - row * 53);
             bottom = std::max(bottom, ink.bottom() - row * 53);
         }
@@ -461,8 +466,8 @@ private slots:
         const auto H = inkRows(page, QRectF(38, 20, 37, 50), k);
         const auto x = inkRows(page, QRectF(38, 20 + 52, 37, 50), k);
         const auto g = inkRows(page, QRectF(38, 20 + 104, 37, 50), k);
-        qInfo("H %.2f..%.2f, x %.2f..%.2f, g %.2f..%.2f against rules 33 43 53 63", H.first, H.second,
-              x.first - 52, x.second - 52, g.first - 104, g.second - 104);
+        qInfo("H %.2f..%.2f, x %.2f..%.2f, g %.2f..%.2f against rules 33 43 53 63", H.first, H.second, x.first - 52,
+              x.second - 52, g.first - 104, g.second - 104);
         QVERIFY(qAbs(H.first - 33) <= 1);
         QVERIFY(qAbs(H.second - 53) <= 1);
         QVERIFY(qAbs(x.first - 52 - 43) <= 1);

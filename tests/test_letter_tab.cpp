@@ -49,10 +49,7 @@ class TestLetterTab : public QObject {
     std::unique_ptr<AppContext> context;
     std::unique_ptr<LetterCopybookTab> tab;
 
-    void clickKind(int index)
-    {
-        Find<RadioGroup>(*tab, "kindGroup")->button(index)->click();
-    }
+    void clickKind(int index) { Find<RadioGroup>(*tab, "kindGroup")->button(index)->click(); }
 
 private slots:
     void init()
@@ -74,14 +71,17 @@ private slots:
     void defaults()
     {
         auto *tracingRowsList = Find<QComboBox>(*tab, "tracingRowsList");
-        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(), QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
+        QCOMPARE(Find<QLineEdit>(*tab, "textBox")->text(),
+                 QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
         QCOMPARE(Find<QComboBox>(*tab, "rowsPerUnitList")->currentText(), QStringLiteral("3行"));
         QCOMPARE(Find<QComboBox>(*tab, "rowsPerUnitList")->count(), 15);
         QCOMPARE(tracingRowsList->currentText(), QStringLiteral("1行"));
         QCOMPARE(tracingRowsList->itemText(0), QStringLiteral("0行"));
         QCOMPARE(tracingRowsList->count(), 16);
-        QVERIFY(Find<QCheckBox>(*tab, "modelCheck")->isChecked() && Find<QCheckBox>(*tab, "pageNumbersCheck")->isChecked());
-        QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
+        QVERIFY(Find<QCheckBox>(*tab, "modelCheck")->isChecked()
+                && Find<QCheckBox>(*tab, "pageNumbersCheck")->isChecked());
+        QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible()
+                && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
         QCOMPARE(Find<RadioGroup>(*tab, "pictureTypeGroup")->index(), 1);
         QCOMPARE(Find<RadioGroup>(*tab, "resolutionGroup")->index(), 1);
         QCOMPARE(Find<QLineEdit>(*tab, "pageField")->text(), QStringLiteral("1"));
@@ -137,12 +137,14 @@ private slots:
         textBox->setText(QStringLiteral("Hello"));
         clickKind(1);
         QCOMPARE(textBox->text(), QStringLiteral("0123456789"));
-        QVERIFY(Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && !Find<QPushButton>(*tab, "letterChartButton")->isVisible());
+        QVERIFY(Find<RadioGroup>(*tab, "digitCountGroup")->isVisible()
+                && !Find<QPushButton>(*tab, "letterChartButton")->isVisible());
         QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：2 页"));
         textBox->setText(QStringLiteral("2468"));
         clickKind(0);
         QCOMPARE(textBox->text(), QStringLiteral("Hello"));
-        QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible() && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
+        QVERIFY(!Find<RadioGroup>(*tab, "digitCountGroup")->isVisible()
+                && Find<QPushButton>(*tab, "letterChartButton")->isVisible());
         QCOMPARE(Find<QLabel>(*tab, "pageCountLabel")->text(), QStringLiteral("共：1 页"));
         clickKind(1);
         QCOMPARE(textBox->text(), QStringLiteral("2468"));
@@ -255,10 +257,8 @@ private slots:
             const auto right = [&](QWidget *w) { return left(w) + w->width(); };
             const int gapBefore = left(Find<QLineEdit>(*tab, "pageField")) - right(before);
             const int gapAfter = left(after) - right(Find<UpDown>(*tab, "pageArrows"));
-            QVERIFY2(gapBefore <= 6 && gapAfter <= 6, qPrintable(QStringLiteral("%1: %2 and %3 px")
-                                                                      .arg(width)
-                                                                      .arg(gapBefore)
-                                                                      .arg(gapAfter)));
+            QVERIFY2(gapBefore <= 6 && gapAfter <= 6,
+                     qPrintable(QStringLiteral("%1: %2 and %3 px").arg(width).arg(gapBefore).arg(gapAfter)));
             // The label's text itself sits at its right edge, not in a stretched box.
             QVERIFY(before->width() <= before->sizeHint().width() + 2);
         }
@@ -266,7 +266,9 @@ private slots:
 
     void swatchesAndPageArrowsHaveNames()
     {
-        auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+        auto name = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
         QCOMPARE(name(Find<ColourPanel>(*tab, "modelColourPanel")), QStringLiteral("字颜色"));
         QCOMPARE(name(Find<ColourPanel>(*tab, "tracingColourPanel")), QStringLiteral("描红色"));
         QCOMPARE(name(Find<ColourPanel>(*tab, "frameColourPanel")), QStringLiteral("线颜色"));
@@ -372,12 +374,12 @@ private slots:
         QScrollBar *bar = previewArea->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         const QPoint centre = previewArea->viewport()->rect().center();
-        QWheelEvent down(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent down(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(previewArea->viewport(), &down);
         QCOMPARE(bar->value(), std::min(bar->pageStep(), bar->maximum()));
-        QWheelEvent up(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120),
-                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent up(centre, previewArea->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(previewArea->viewport(), &up);
         QCOMPARE(bar->value(), 0);
         // Turned over the tab's own background, away from every control.

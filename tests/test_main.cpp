@@ -29,8 +29,9 @@ bool RegisterTestProgram(const TestProgram &program)
 
 const TestProgram *FindTestProgram(const char *name)
 {
-    const auto found = std::find_if(programs().begin(), programs().end(),
-                                    [name](const TestProgram &program) { return std::strcmp(program.name, name) == 0; });
+    const auto found = std::find_if(programs().begin(), programs().end(), [name](const TestProgram &program) {
+        return std::strcmp(program.name, name) == 0;
+    });
     return found == programs().end() ? nullptr : &*found;
 }
 

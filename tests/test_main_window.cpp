@@ -90,7 +90,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Find<QTabWidget>(window, "tabs")->setCurrentIndex(tab);
-        Find<StrokeTab>(window, "strokeTab")->findChild<SelectionKeepingEdit *>("inputBox")->setText(QStringLiteral("中"));
+        Find<StrokeTab>(window, "strokeTab")
+            ->findChild<SelectionKeepingEdit *>("inputBox")
+            ->setText(QStringLiteral("中"));
         ModalWatcher watcher;
         QTest::keySequence(&window, keys);
         QTRY_COMPARE(watcher.texts, QStringList{opened});
@@ -162,10 +164,13 @@ private slots:
         QTest::addColumn<QChar>("key");
         QTest::addColumn<QString>("shown");
         QTest::newRow("Chinese") << QStringLiteral("保存") << QChar(u'S') << QStringLiteral("保存(&S)");
-        QTest::newRow("Chinese with Latin letters") << QStringLiteral("导出PDF") << QChar(u'P') << QStringLiteral("导出PDF(&P)");
+        QTest::newRow("Chinese with Latin letters")
+            << QStringLiteral("导出PDF") << QChar(u'P') << QStringLiteral("导出PDF(&P)");
         QTest::newRow("English with the letter") << QStringLiteral("Save") << QChar(u'S') << QStringLiteral("&Save");
-        QTest::newRow("letter inside the word") << QStringLiteral("Full screen") << QChar(u'S') << QStringLiteral("Full &screen");
-        QTest::newRow("English without it") << QStringLiteral("Look up") << QChar(u'Q') << QStringLiteral("Look up(&Q)");
+        QTest::newRow("letter inside the word")
+            << QStringLiteral("Full screen") << QChar(u'S') << QStringLiteral("Full &screen");
+        QTest::newRow("English without it")
+            << QStringLiteral("Look up") << QChar(u'Q') << QStringLiteral("Look up(&Q)");
         QTest::newRow("lower-case key") << QStringLiteral("打印") << QChar(u'p') << QStringLiteral("打印(&P)");
     }
 
@@ -235,8 +240,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         for (const QString &caption : {QStringLiteral("查笔顺"), QStringLiteral("上一个"), QStringLiteral("下一个"),
-                                       QStringLiteral("保存"), QStringLiteral("保存动画"),
-                                       QStringLiteral("导出PDF"), QStringLiteral("打印"), QStringLiteral("英文字母书写顺序图")})
+                                       QStringLiteral("保存"), QStringLiteral("保存动画"), QStringLiteral("导出PDF"),
+                                       QStringLiteral("打印"), QStringLiteral("英文字母书写顺序图")})
             QVERIFY2(seen.contains(caption), qPrintable(caption + QStringLiteral(" not in ") + seen.join(u',')));
     }
 
@@ -255,8 +260,8 @@ private slots:
         const QList<QAction *> words = ui.wordsButton->menu()->actions();
         QCOMPARE(words.size(), 5);
         QCOMPARE(words[0]->text(), QStringLiteral("学校 xué xiào"));
-        QLineEdit *copybookText = Find<QLineEdit>(
-            *ContentOf<CopybookTab>(Find<TabPageOnFirstUse>(window, "copybookPage")), "textBox");
+        QLineEdit *copybookText =
+            Find<QLineEdit>(*ContentOf<CopybookTab>(Find<TabPageOnFirstUse>(window, "copybookPage")), "textBox");
         copybookText->setText(QStringLiteral("上学"));
         words[0]->trigger();
         words[2]->trigger();
@@ -320,12 +325,10 @@ private slots:
             if (!control->isVisible() || control->parentWidget() == ui.displayScroll->viewport())
                 continue;
             const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
-            QVERIFY2(inside.contains(at), qPrintable(control->metaObject()->className() + QStringLiteral(" ")
-                                                     + control->objectName() + QStringLiteral(" at %1,%2 %3x%4")
-                                                                                   .arg(at.x())
-                                                                                   .arg(at.y())
-                                                                                   .arg(at.width())
-                                                                                   .arg(at.height())));
+            QVERIFY2(inside.contains(at),
+                     qPrintable(
+                         control->metaObject()->className() + QStringLiteral(" ") + control->objectName()
+                         + QStringLiteral(" at %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
         }
         QVERIFY2(ui.displayPanel->height() >= 300, qPrintable(QString::number(ui.displayPanel->height())));
     }

@@ -25,7 +25,6 @@ CopybookSettings sampleSettings(const QString &text = CopybookSampleText, int ro
 }
 
 
-
 // The fonts a PDF embeds, by the names it gives them, sorted.
 QStringList pdfFontNames(const QByteArray &pdf)
 {
@@ -281,8 +280,8 @@ void TestPageFiles::printingGivesOneSheetPerPictureAndAnEmptyOneForAGap()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    const PageFilesResult result = WriteCopybookPageFiles(TestData().fonts, sampleSettings(), folder,
-                                                          PictureType::Jpg, Resolution::Dpi96, 2);
+    const PageFilesResult result =
+        WriteCopybookPageFiles(TestData().fonts, sampleSettings(), folder, PictureType::Jpg, Resolution::Dpi96, 2);
     QCOMPARE(result.written, 7);
     QVERIFY(QFile::remove(folder + QStringLiteral("3.jpg")));
     const QString path = dir.filePath(QStringLiteral("printed.pdf"));
@@ -421,9 +420,9 @@ void TestPageFiles::lessonPdfIsSmallTextThatLooksLikeItsPictures()
     const QString path = dir.filePath(QStringLiteral("影子.pdf"));
     QList<PageFailure> failures;
     QString error;
-    QVERIFY2(WritePagePdf(path, TestFonts(), pages, CopybookPageDrawer(settings), QStringLiteral("影子"), &failures,
-                          &error),
-             qPrintable(error));
+    QVERIFY2(
+        WritePagePdf(path, TestFonts(), pages, CopybookPageDrawer(settings), QStringLiteral("影子"), &failures, &error),
+        qPrintable(error));
     // Outlines made it 605 kB; the printer's queue takes 150 kB at once.
     QVERIFY2(QFileInfo(path).size() <= 150'000, qPrintable(QString::number(QFileInfo(path).size())));
 
@@ -453,7 +452,8 @@ void TestPageFiles::lessonPdfIsSmallTextThatLooksLikeItsPictures()
         QVERIFY(draw(painter, TestFonts(), A4SheetPoints(), page).isEmpty());
         painter.end();
         const QPoint away = differenceAwayFromEdges(outlines, rasterised.convertToFormat(QImage::Format_Grayscale8));
-        QVERIFY2(away.x() < 0, qPrintable(QStringLiteral("page %1 differs at %2, %3").arg(page).arg(away.x()).arg(away.y())));
+        QVERIFY2(away.x() < 0,
+                 qPrintable(QStringLiteral("page %1 differs at %2, %3").arg(page).arg(away.x()).arg(away.y())));
     }
 }
 

@@ -89,10 +89,7 @@ private slots:
         folder.reset();
     }
 
-    void emptyBoxAsksForACharacter()
-    {
-        QCOMPARE(save(path("x")), QStringList{QStringLiteral("请先输入汉字！")});
-    }
+    void emptyBoxAsksForACharacter() { QCOMPARE(save(path("x")), QStringList{QStringLiteral("请先输入汉字！")}); }
 
     void unsupportedCharacterIsRefused()
     {
@@ -112,7 +109,8 @@ private slots:
         QCOMPARE(ui->inputBox->selectedText(), QStringLiteral("中"));
         QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
         const QImage saved(path("chart.png"));
-        QCOMPARE(saved.size(), QSize(PicturePixels(64 * 4 + 3 * 7 + 15, Resolution::Dpi300), 329)); // the 4 strokes of 中 at 300 dpi
+        QCOMPARE(saved.size(),
+                 QSize(PicturePixels(64 * 4 + 3 * 7 + 15, Resolution::Dpi300), 329)); // the 4 strokes of 中 at 300 dpi
         QVERIFY(!QFileInfo::exists(path("chart.jpg")));
     }
 
@@ -236,9 +234,12 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("target");
-        QTest::newRow("保存") << "picture" << "keep.png";
-        QTest::newRow("保存动画") << "animation" << "keep.gif";
-        QTest::newRow("批量导出") << "export" << "中.png";
+        QTest::newRow("保存") << "picture"
+                              << "keep.png";
+        QTest::newRow("保存动画") << "animation"
+                                  << "keep.gif";
+        QTest::newRow("批量导出") << "export"
+                                  << "中.png";
     }
 
     void aFailedWriteKeepsTheOldFile()
@@ -276,7 +277,8 @@ private slots:
         }
         QVERIFY2(texts.last().contains(QStringLiteral("文件太大")), qPrintable(texts.join('|')));
         QVERIFY(texts.last().contains(target));
-        QVERIFY(!texts.last().contains(QStringLiteral("已保存")) && !texts.last().contains(QStringLiteral("导出完毕！")));
+        QVERIFY(!texts.last().contains(QStringLiteral("已保存"))
+                && !texts.last().contains(QStringLiteral("导出完毕！")));
         QCOMPARE(EveryEntry(folder->path()), QStringList{target});
         QCOMPARE(contents(path(target)), old);
     }
@@ -378,12 +380,15 @@ private slots:
         {
             ModalWatcher watcher;
             exportButton->click();
-            QVERIFY(Find<QProgressBar>(dialog, "progressBar")->isVisible() && !exportButton->isEnabled() && stopButton->isEnabled());
+            QVERIFY(Find<QProgressBar>(dialog, "progressBar")->isVisible() && !exportButton->isEnabled()
+                    && stopButton->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts, QStringList{QStringLiteral("导出完毕！")});
         }
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"4E00.jpg", "4E2D.jpg"}));
-        QVERIFY(Find<QLabel>(dialog, "hintLabel")->isVisible() && !Find<QProgressBar>(dialog, "progressBar")->isVisible() && exportButton->isEnabled() && !stopButton->isEnabled());
+        QVERIFY(Find<QLabel>(dialog, "hintLabel")->isVisible()
+                && !Find<QProgressBar>(dialog, "progressBar")->isVisible() && exportButton->isEnabled()
+                && !stopButton->isEnabled());
 
         // All 6763, stopped at once: only what had started is written, and the
         // message says how many of how many rather than that it is finished.
@@ -408,7 +413,8 @@ private slots:
         // that has stroke data; stopped at once, the message counts the set.
         QCOMPARE(allCharactersButton->text(), QStringLiteral("全部汉字（6763个）"));
         QCOMPARE(schoolCharactersButton->text(), QStringLiteral("通用规范一级字（3500个）"));
-        QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(), QStringLiteral("通用规范汉字（6848个）"));
+        QCOMPARE(Find<QRadioButton>(dialog, "standardCharactersButton")->text(),
+                 QStringLiteral("通用规范汉字（6848个）"));
         for (QRadioButton *set : {schoolCharactersButton, Find<QRadioButton>(dialog, "standardCharactersButton")}) {
             set->setChecked(true);
             QVERIFY(!charactersBox->isEnabled() && !allCharactersButton->isChecked());
@@ -417,7 +423,8 @@ private slots:
             stopButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isExporting(), 20000);
             QTRY_COMPARE(watcher.texts.size(), 1);
-            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。") : QStringLiteral("共6848个。")),
+            QVERIFY2(watcher.texts.first().endsWith(set == schoolCharactersButton ? QStringLiteral("共3500个。")
+                                                                                  : QStringLiteral("共6848个。")),
                      qPrintable(watcher.texts.first()));
         }
         Find<QRadioButton>(dialog, "customCharactersButton")->setChecked(true);

@@ -42,8 +42,7 @@ double recordedDpi(const QByteArray &bytes, PictureType type)
         const qsizetype at = bytes.indexOf("JFIF");
         return bytes.at(at + 7) == 1 ? qFromBigEndian<quint16>(bytes.constData() + at + 8) : 0;
     }
-    case PictureType::Bmp:
-        return qFromLittleEndian<qint32>(bytes.constData() + 38) * 0.0254;
+    case PictureType::Bmp: return qFromLittleEndian<qint32>(bytes.constData() + 38) * 0.0254;
     }
     return 0;
 }
@@ -117,7 +116,8 @@ private slots:
         QFETCH(int, resolution);
         QFETCH(QSize, pixels);
         QString error;
-        const QImage picture = RenderStrokePicture(TestFonts(), ch, request(PictureType::Jpg, Resolution(resolution)), &error);
+        const QImage picture =
+            RenderStrokePicture(TestFonts(), ch, request(PictureType::Jpg, Resolution(resolution)), &error);
         QCOMPARE(picture.size(), pixels);
     }
 
@@ -159,7 +159,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("中") + PictureExtension(PictureType(type)));
         QString error;
-        QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), path, request(PictureType(type), Resolution(resolution)), &error),
+        QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), path,
+                                        request(PictureType(type), Resolution(resolution)), &error),
                  qPrintable(error));
         const QByteArray bytes = FileBytes(path);
         QVERIFY(bytes.startsWith(magic));
@@ -170,7 +171,7 @@ private slots:
         if (PictureType(type) == PictureType::Png)
             QCOMPARE(read.pixel(1, 1), 0x00000000u); // nothing drawn there: fully transparent
         else
-            QCOMPARE(read.pixel(1, 1) | 0x0F0F0F, 0xFFFFFFFFu); // white (jpeg may be off by a little)
+            QCOMPARE(read.pixel(1, 1) | 0x0F0F0F, 0xFFFFFFFFu);       // white (jpeg may be off by a little)
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no temporary left behind
     }
 
@@ -183,7 +184,8 @@ private slots:
         QTest::addColumn<int>("resolution");
         QTest::addColumn<int>("format");
         QTest::newRow("chart 96") << QStringLiteral("中") << 0 << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("chart 300, many strokes") << QStringLiteral("罐") << 1 << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("chart 300, many strokes")
+            << QStringLiteral("罐") << 1 << int(QImage::Format_ARGB32_Premultiplied);
         QTest::newRow("straight alpha") << QStringLiteral("永") << 0 << int(QImage::Format_ARGB32);
     }
     void pngKeepsEveryPixel()
@@ -192,7 +194,8 @@ private slots:
         QFETCH(int, resolution);
         QFETCH(int, format);
         QString error;
-        const QImage drawn = RenderStrokePicture(TestFonts(), character, request(PictureType::Png, Resolution(resolution)), &error);
+        const QImage drawn =
+            RenderStrokePicture(TestFonts(), character, request(PictureType::Png, Resolution(resolution)), &error);
         QVERIFY2(!drawn.isNull(), qPrintable(error));
         const QImage picture = drawn.convertToFormat(QImage::Format(format));
 
@@ -231,7 +234,8 @@ private slots:
                 }
         const PngReadBack both = PngByBothWriters(picture);
         QVERIFY(!both.ours.isNull() && !both.qts.isNull());
-        QVERIFY(both.ours.convertToFormat(QImage::Format_RGBA8888) == both.qts.convertToFormat(QImage::Format_RGBA8888));
+        QVERIFY(both.ours.convertToFormat(QImage::Format_RGBA8888)
+                == both.qts.convertToFormat(QImage::Format_RGBA8888));
     }
 
     // The jpg writer hands libjpeg the 32-bit rows themselves: the file must
@@ -255,7 +259,8 @@ private slots:
         QFETCH(int, format);
         QFETCH(int, dotsPerMeter);
         QString error;
-        const QImage drawn = RenderStrokePicture(TestFonts(), character, request(PictureType::Jpg, Resolution(resolution)), &error);
+        const QImage drawn =
+            RenderStrokePicture(TestFonts(), character, request(PictureType::Jpg, Resolution(resolution)), &error);
         QVERIFY2(!drawn.isNull(), qPrintable(error));
         QImage picture = drawn.convertToFormat(QImage::Format(format));
         if (dotsPerMeter) {
@@ -284,8 +289,8 @@ private slots:
     {
         QFETCH(int, type);
         QString error;
-        const QImage picture =
-            RenderStrokePicture(TestFonts(), QStringLiteral("中"), request(PictureType(type), Resolution::Dpi96), &error);
+        const QImage picture = RenderStrokePicture(TestFonts(), QStringLiteral("中"),
+                                                   request(PictureType(type), Resolution::Dpi96), &error);
         struct Limited : QBuffer {
             using QBuffer::QBuffer;
             qint64 writeData(const char *data, qint64 size) override
@@ -328,14 +333,16 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("中.jpg")));
         QString error;
         QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("中.jpg")),
-                            request(PictureType::Jpg, Resolution::Dpi96), &error));
+                                        request(PictureType::Jpg, Resolution::Dpi96), &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("中.jpg")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("中.jpg")});
 
         QCOMPARE(error, QStringLiteral("这是一个文件夹，不是文件"));
 
-        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"), dir.filePath(QStringLiteral("missing/中.jpg")),
-                            request(PictureType::Jpg, Resolution::Dpi96), &error));
+        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("中"),
+                                        dir.filePath(QStringLiteral("missing/中.jpg")),
+                                        request(PictureType::Jpg, Resolution::Dpi96), &error));
         QCOMPARE(error, QStringLiteral("文件夹不存在"));
     }
 
@@ -345,11 +352,16 @@ private slots:
         QTest::addColumn<int>("errorNumber");
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("disk full") << ENOSPC << "磁盘空间不足" << "no space left on device";
-        QTest::newRow("no folder") << ENOENT << "文件夹不存在" << "no such folder";
-        QTest::newRow("permission") << EACCES << "没有写入权限" << "permission denied";
-        QTest::newRow("read-only") << EROFS << "只读文件系统" << "read-only file system";
-        QTest::newRow("too large") << EFBIG << "文件太大，超出了允许的大小" << "file too large";
+        QTest::newRow("disk full") << ENOSPC << "磁盘空间不足"
+                                   << "no space left on device";
+        QTest::newRow("no folder") << ENOENT << "文件夹不存在"
+                                   << "no such folder";
+        QTest::newRow("permission") << EACCES << "没有写入权限"
+                                    << "permission denied";
+        QTest::newRow("read-only") << EROFS << "只读文件系统"
+                                   << "read-only file system";
+        QTest::newRow("too large") << EFBIG << "文件太大，超出了允许的大小"
+                                   << "file too large";
     }
 
     void fileErrorsInPlainWords()
@@ -373,7 +385,7 @@ private slots:
         {
             const OrdinaryUser user;
             QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), dir.filePath(QStringLiteral("一.png")),
-                                request(PictureType::Png, Resolution::Dpi96), &error));
+                                            request(PictureType::Png, Resolution::Dpi96), &error));
         }
         QCOMPARE(error, QStringLiteral("没有写入权限"));
         QCOMPARE(EveryEntry(dir.path()), QStringList());
@@ -511,8 +523,8 @@ private slots:
             QSKIP("this process may not make such a file");
         const mode_t before = FileTypeAt(path);
         QString error;
-        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), path, request(PictureType::Png, Resolution::Dpi96),
-                            &error));
+        QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), path,
+                                        request(PictureType::Png, Resolution::Dpi96), &error));
         QCOMPARE(error, reason);
         QCOMPARE(FileTypeAt(path), before);
         QCOMPARE(EveryEntry(dir.path()), QStringList{QStringLiteral("chart.png")});
@@ -533,7 +545,7 @@ private slots:
             QSKIP("needs root to give a link to another user");
         QString error;
         QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), planted.path(),
-                            request(PictureType::Jpg, Resolution::Dpi96), &error));
+                                        request(PictureType::Jpg, Resolution::Dpi96), &error));
         QCOMPARE(error, QStringLiteral("这是别的用户放在共享文件夹里的链接，为了安全不写入"));
         QCOMPARE(FileBytes(diary), QByteArray("private"));
         QCOMPARE(FileTypeAt(planted.path()), mode_t(S_IFLNK));
@@ -542,8 +554,8 @@ private slots:
         const QString picture = home.filePath(QStringLiteral("own.jpg"));
         QVERIFY(QFile::copy(diary, picture));
         QVERIFY(QFile::link(picture, own));
-        QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), own, request(PictureType::Jpg, Resolution::Dpi96),
-                            &error),
+        QVERIFY2(SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), own,
+                                        request(PictureType::Jpg, Resolution::Dpi96), &error),
                  qPrintable(error));
         QCOMPARE(FileTypeAt(own), mode_t(S_IFLNK));
         QVERIFY(FileBytes(picture).startsWith("\xFF\xD8")); // replaced through the link by a JPEG
@@ -638,7 +650,7 @@ private slots:
         QString error;
         for (const QString &name : {QStringLiteral("old.png"), QStringLiteral("new.png")}) {
             QVERIFY(!SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), dir.filePath(name),
-                                request(PictureType::Png, Resolution::Dpi96), &error));
+                                            request(PictureType::Png, Resolution::Dpi96), &error));
             QCOMPARE(error, QStringLiteral("只读文件系统"));
         }
         QCOMPARE(FileBytes(dir.filePath(QStringLiteral("old.png"))), QByteArray("old"));
@@ -676,9 +688,10 @@ private slots:
         const QString ch = QStringLiteral("丁");
         const QSize empty(500, 0);
         const QString digits = TestData().tables.digitsFor(ch.at(0));
-        QVERIFY(SweepFrames(TestFonts(), ch, digits, StrokeChartSettings{}, empty, SweepCellArea(empty), SweepSpeed::Fast)
-                    .frames()
-                    .isEmpty());
+        QVERIFY(
+            SweepFrames(TestFonts(), ch, digits, StrokeChartSettings{}, empty, SweepCellArea(empty), SweepSpeed::Fast)
+                .frames()
+                .isEmpty());
         QVERIFY(StepFrames(TestFonts(), ch, StrokeChartSettings{}, At96, empty, StepCellArea(empty, At96))
                     .frames()
                     .isEmpty());
@@ -711,7 +724,8 @@ private slots:
         old.write(QByteArray(10'000'000, 'x'));
         old.close();
         QString error;
-        QVERIFY(SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), path, request(PictureType::Png, Resolution::Dpi96), &error));
+        QVERIFY(SaveStrokeChartPicture(TestFonts(), QStringLiteral("一"), path,
+                                       request(PictureType::Png, Resolution::Dpi96), &error));
         QVERIFY(!QImage(path).isNull());
         QVERIFY(QFileInfo(path).size() < 100'000);
     }
@@ -719,7 +733,9 @@ private slots:
     void refusals()
     {
         QString error;
-        QVERIFY(RenderStrokePicture(TestFonts(), QStringLiteral("A"), request(PictureType::Jpg, Resolution::Dpi96), &error).isNull());
+        QVERIFY(
+            RenderStrokePicture(TestFonts(), QStringLiteral("A"), request(PictureType::Jpg, Resolution::Dpi96), &error)
+                .isNull());
         QCOMPARE(error, QStringLiteral("暂时不能读取笔画数据！"));
 
         PictureRequest huge = request(PictureType::Jpg, Resolution::Dpi600);
@@ -742,8 +758,10 @@ private slots:
         QCOMPARE(UnicodeName(QStringLiteral("中")), QStringLiteral("4E2D"));
         QCOMPARE(UnicodeName(QStringLiteral("一")), QStringLiteral("4E00"));
         QCOMPARE(UnicodeName(QStringLiteral("龠")), QStringLiteral("9FA0"));
-        QCOMPARE(ExportFileName(QStringLiteral("中"), ExportNaming::Character, PictureType::Jpg), QStringLiteral("中.jpg"));
-        QCOMPARE(ExportFileName(QStringLiteral("中"), ExportNaming::Unicode, PictureType::Png), QStringLiteral("4E2D.png"));
+        QCOMPARE(ExportFileName(QStringLiteral("中"), ExportNaming::Character, PictureType::Jpg),
+                 QStringLiteral("中.jpg"));
+        QCOMPARE(ExportFileName(QStringLiteral("中"), ExportNaming::Unicode, PictureType::Png),
+                 QStringLiteral("4E2D.png"));
         QCOMPARE(ExportableCharacters(QStringLiteral("中 a\r\n中國1国"), TestData().tables),
                  (QStringList{QStringLiteral("中"), QStringLiteral("中"), QStringLiteral("国")}));
     }
@@ -752,7 +770,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("4E00.png"))); // blocks one file
-        ExportEngine engine(TestData().fonts, {QStringLiteral("中"), QStringLiteral("一"), QStringLiteral("中"), QStringLiteral("国")},
+        ExportEngine engine(TestData().fonts,
+                            {QStringLiteral("中"), QStringLiteral("一"), QStringLiteral("中"), QStringLiteral("国")},
                             dir.path(), ExportNaming::Unicode, request(PictureType::Png, Resolution::Dpi96), 2);
         engine.start();
         const ExportEngine::Result result = engine.wait();
@@ -779,8 +798,8 @@ private slots:
         QTest::newRow("png") << int(PictureType::Png) << int(Resolution::Dpi96) << 0 << some;
         QTest::newRow("bmp") << int(PictureType::Bmp) << int(Resolution::Dpi96) << 0 << some;
         // Over 50 MB of pixels each.
-        QTest::newRow("pictures too large to hand over") << int(PictureType::Jpg) << int(Resolution::Dpi600) << 300
-                                                         << QStringList{"二", "十", "人"};
+        QTest::newRow("pictures too large to hand over")
+            << int(PictureType::Jpg) << int(Resolution::Dpi600) << 300 << QStringList{"二", "十", "人"};
     }
     void severalWorkersWriteWhatOneWorkerWrites()
     {
@@ -818,11 +837,13 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(blocked)); // refused by a writer
         // Refused by its worker, at once: usually before the writer comes to the file above.
         characters[8] = QStringLiteral("A");
-        const ExportEngine::Result result = exportInto(dir.path(), characters, request(PictureType::Png, Resolution::Dpi96), 3);
+        const ExportEngine::Result result =
+            exportInto(dir.path(), characters, request(PictureType::Png, Resolution::Dpi96), 3);
         QCOMPARE(result.written, 58);
         QCOMPARE(result.failed, 2);
         QVERIFY(!result.stopped);
-        QCOMPARE(result.firstFailure, QDir::toNativeSeparators(dir.filePath(blocked)) + QStringLiteral("：这是一个文件夹，不是文件"));
+        QCOMPARE(result.firstFailure,
+                 QDir::toNativeSeparators(dir.filePath(blocked)) + QStringLiteral("：这是一个文件夹，不是文件"));
     }
 
     // However late the first character's failure comes (a writer finds it
@@ -838,10 +859,12 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(ExportFileName(characters[49], ExportNaming::Unicode, PictureType::Png)));
         for (int i = 1; i <= 12; ++i)
             characters[i] = QStringLiteral("A");
-        const ExportEngine::Result result = exportInto(dir.path(), characters, request(PictureType::Png, Resolution::Dpi96), 3);
+        const ExportEngine::Result result =
+            exportInto(dir.path(), characters, request(PictureType::Png, Resolution::Dpi96), 3);
         QCOMPARE(result.failed, 14);
         QCOMPARE(result.written, 36);
-        QCOMPARE(result.firstFailure, QDir::toNativeSeparators(dir.filePath(first)) + QStringLiteral("：这是一个文件夹，不是文件"));
+        QCOMPARE(result.firstFailure,
+                 QDir::toNativeSeparators(dir.filePath(first)) + QStringLiteral("：这是一个文件夹，不是文件"));
     }
 
     // The writers take the files in the order they were handed over (one
@@ -863,7 +886,9 @@ private slots:
         const auto name = [&](int index) { return dir.filePath(QStringLiteral("%1.bin").arg(index)); };
         // Small files fill the queue by their count; four of 12 MB in a row
         // by their bytes.
-        const auto sizeOf = [](int index) { return index >= 20 && index < 24 ? qsizetype(12) << 20 : 1000 + 37 * index; };
+        const auto sizeOf = [](int index) {
+            return index >= 20 && index < 24 ? qsizetype(12) << 20 : 1000 + 37 * index;
+        };
         for (int index = 7; index < Files; index += 13)
             QVERIFY(QDir().mkdir(name(index))); // refused
         struct Outcome {
@@ -988,7 +1013,8 @@ private slots:
         QStringList all;
         for (QChar ch : TestData().tables.supportedCharacters.left(400))
             all << QString(ch);
-        ExportEngine engine(TestData().fonts, all, dir.path(), ExportNaming::Character, request(PictureType::Bmp, Resolution::Dpi96), 1);
+        ExportEngine engine(TestData().fonts, all, dir.path(), ExportNaming::Character,
+                            request(PictureType::Bmp, Resolution::Dpi96), 1);
         engine.start();
         while (engine.finished() < 3)
             QThread::msleep(1);

@@ -47,8 +47,8 @@ public:
         started << resourcePath.section(QLatin1Char('/'), -1);
         return audible;
     }
-    QStringList started;  // resource names, in the order they were started
-    bool audible = true;  // false: a machine without sound output
+    QStringList started; // resource names, in the order they were started
+    bool audible = true; // false: a machine without sound output
 };
 
 // Columns of a button's picture that hold its caption's dark ink: (first, last).
@@ -69,7 +69,7 @@ QPair<int, int> captionColumns(QPushButton *button)
 }
 
 struct WaveFormat {
-    QString problem;  // empty for a well-formed PCM file
+    QString problem; // empty for a well-formed PCM file
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
@@ -130,10 +130,7 @@ class TestPinyinBoard : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(QFontDatabase::addApplicationFontFromData(TestData().fonts.pinyinFont) >= 0);
-    }
+    void initTestCase() { QVERIFY(QFontDatabase::addApplicationFontFromData(TestData().fonts.pinyinFont) >= 0); }
 
     void init()
     {
@@ -152,8 +149,10 @@ private slots:
         QCOMPARE(Find<QLabel>(*board, "finalsCaption")->text(), QStringLiteral("韵母"));
         QCOMPARE(Find<QLabel>(*board, "wholeReadCaption")->text(), QStringLiteral("整体认读"));
         QCOMPARE(pinyinButtons(*board).size(), 63);
-        const QWidget *bands[] = {Find<QWidget>(*board, "initialsBlock"), Find<QWidget>(*board, "initialsBlock"), Find<QWidget>(*board, "initialsBlock"), Find<QWidget>(*board, "finalsBlock"), Find<QWidget>(*board, "finalsBlock"),
-                                  Find<QWidget>(*board, "finalsBlock"), Find<QWidget>(*board, "wholeReadBlock"), Find<QWidget>(*board, "wholeReadBlock")};
+        const QWidget *bands[] = {Find<QWidget>(*board, "initialsBlock"),  Find<QWidget>(*board, "initialsBlock"),
+                                  Find<QWidget>(*board, "initialsBlock"),  Find<QWidget>(*board, "finalsBlock"),
+                                  Find<QWidget>(*board, "finalsBlock"),    Find<QWidget>(*board, "finalsBlock"),
+                                  Find<QWidget>(*board, "wholeReadBlock"), Find<QWidget>(*board, "wholeReadBlock")};
         int index = 0;
         for (int row = 0; row < ExpectedRows.size(); ++row) {
             const QPushButton *first = pinyinButtons(*board)[index];
@@ -185,7 +184,8 @@ private slots:
             if (b->text() != QStringLiteral("yuan")) // the one caption written smaller to fit
                 QCOMPARE(b->font().pixelSize(), 32);
         }
-        for (const QLabel *label : {Find<QLabel>(*board, "initialsCaption"), Find<QLabel>(*board, "finalsCaption"), Find<QLabel>(*board, "wholeReadCaption")}) {
+        for (const QLabel *label : {Find<QLabel>(*board, "initialsCaption"), Find<QLabel>(*board, "finalsCaption"),
+                                    Find<QLabel>(*board, "wholeReadCaption")}) {
             QVERIFY(label->font().bold());
             QCOMPARE(label->font().pixelSize(), 32);
         }
@@ -229,8 +229,10 @@ private slots:
         for (QPushButton *b : pinyinButtons(*board)) {
             const auto [first, last] = captionColumns(b);
             QVERIFY2(first >= 0, qPrintable(b->text()));
-            QVERIFY2(first >= 5 && last <= b->width() - 6,
-                     qPrintable(QStringLiteral("%1: ink from %2 to %3 of %4").arg(b->text()).arg(first).arg(last).arg(b->width())));
+            QVERIFY2(
+                first >= 5 && last <= b->width() - 6,
+                qPrintable(
+                    QStringLiteral("%1: ink from %2 to %3 of %4").arg(b->text()).arg(first).arg(last).arg(b->width())));
         }
         const QPair<int, int> yuan = captionColumns(button(QStringLiteral("yuan")));
         qInfo("yuan: %d pixels, ink from %d to %d", button(QStringLiteral("yuan"))->font().pixelSize(), yuan.first,
@@ -258,11 +260,16 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("sound");
-        QTest::newRow("zh is one sound, not z then h") << "zh" << "ZH";
-        QTest::newRow("v is ü") << "v" << "V";
-        QTest::newRow("ve") << "ve" << "VE";
-        QTest::newRow("initial") << "b" << "B";
-        QTest::newRow("whole-read syllable") << "ying" << "YING";
+        QTest::newRow("zh is one sound, not z then h") << "zh"
+                                                       << "ZH";
+        QTest::newRow("v is ü") << "v"
+                                << "V";
+        QTest::newRow("ve") << "ve"
+                            << "VE";
+        QTest::newRow("initial") << "b"
+                                 << "B";
+        QTest::newRow("whole-read syllable") << "ying"
+                                             << "YING";
     }
 
     void aPressPlaysTheSoundNamedByItsCaption()
@@ -291,10 +298,9 @@ private slots:
         QTest::addColumn<QPoint>("wholeRead");
         // height × 0.367 truncated; blocks centred with truncating halves.
         QTest::newRow("1000x600") << QSize(1000, 600) << 220 << QPoint(115, 17) << QPoint(115, 17) << QPoint(92, 14);
-        QTest::newRow("1366x700") << QSize(1366, 700) << 256 << QPoint(298, 35) << QPoint(298, 35)
-                                  << QPoint(275, 28);
-        QTest::newRow("smaller than the blocks") << QSize(700, 480) << 176 << QPoint(-34, -5) << QPoint(-34, -5)
-                                                 << QPoint(-57, -1);
+        QTest::newRow("1366x700") << QSize(1366, 700) << 256 << QPoint(298, 35) << QPoint(298, 35) << QPoint(275, 28);
+        QTest::newRow("smaller than the blocks")
+            << QSize(700, 480) << 176 << QPoint(-34, -5) << QPoint(-34, -5) << QPoint(-57, -1);
     }
 
     void bandsAreCentredWhenTheTabComesUp()
@@ -322,7 +328,8 @@ private slots:
         const PinyinBoard *tab = ContentOf<PinyinBoard>(Find<TabPageOnFirstUse>(window, "pinyinPage"));
         QCOMPARE(Find<QWidget>(*tab, "initialsPanel")->height(), int(tab->height() * 0.367));
         QCOMPARE(Find<QWidget>(*tab, "initialsBlock")->x(), (tab->width() - 769) / 2);
-        QCOMPARE(Find<QWidget>(*tab, "wholeReadBlock")->y(), (Find<QWidget>(*tab, "wholeReadPanel")->height() - 131) / 2);
+        QCOMPARE(Find<QWidget>(*tab, "wholeReadBlock")->y(),
+                 (Find<QWidget>(*tab, "wholeReadPanel")->height() - 131) / 2);
     }
 
     // Nothing before this test has asked for the audio devices, so any note

@@ -37,8 +37,8 @@ StrokeLine reversed(const StrokeLine &line)
     return StrokeLine(line.rbegin(), line.rend());
 }
 
-const QString PracticeCharacters = QStringLiteral(
-    "永我国书写的中人大小水火山口日月木女子学上下左右天地心手毛马鸟飞九力乃及方万母出必凹");
+const QString PracticeCharacters =
+    QStringLiteral("永我国书写的中人大小水火山口日月木女子学上下左右天地心手毛马鸟飞九力乃及方万母出必凹");
 
 
 // The session of ch with the stroke names, its strokes before `stroke`
@@ -98,8 +98,8 @@ private slots:
             for (int s = 0; s < lines.size(); ++s) {
                 const QPainterPath outline = outlines.next();
                 const StrokeLine even = ResampleStroke(lines[s], 11);
-                const int inside = int(std::count_if(even.begin() + 2, even.end() - 2,
-                                                     [&](QPointF p) { return outline.contains(p); }));
+                const int inside = int(
+                    std::count_if(even.begin() + 2, even.end() - 2, [&](QPointF p) { return outline.contains(p); }));
                 if (inside < 3)
                     misplaced << QStringLiteral("%1 stroke %2").arg(ch).arg(s + 1);
             }
@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("another magic") << QByteArray("QHXX").append(good.mid(4));
         QTest::newRow("cut in the records") << good.left(good.size() - 7);
         QTest::newRow("cut in the index") << good.left(100);
-        QByteArray swapped = good;  // the first two index entries exchanged
+        QByteArray swapped = good; // the first two index entries exchanged
         const QByteArray first = swapped.mid(10, 8);
         swapped.replace(10, 8, swapped.mid(18, 8));
         swapped.replace(18, 8, first);
@@ -143,10 +143,12 @@ private slots:
             for (const Choice<Leniency> &choice : Leniencies) {
                 const Leniency leniency = choice.value;
                 for (int s = 0; s < strokes.size(); ++s) {
-                    const QString where = QStringLiteral("%1 stroke %2 leniency %3").arg(ch).arg(s + 1).arg(int(leniency));
+                    const QString where =
+                        QStringLiteral("%1 stroke %2 leniency %3").arg(ch).arg(s + 1).arg(int(leniency));
                     QVERIFY2(MatchStroke(strokes, s, strokes[s], leniency).verdict == StrokeVerdict::Accepted,
                              qPrintable(where));
-                    QVERIFY2(MatchStroke(strokes, s, reversed(strokes[s]), leniency).verdict == StrokeVerdict::Direction,
+                    QVERIFY2(MatchStroke(strokes, s, reversed(strokes[s]), leniency).verdict
+                                 == StrokeVerdict::Direction,
                              qPrintable(where + QStringLiteral(" reversed")));
                 }
             }
@@ -173,7 +175,8 @@ private slots:
                     const QPointF middle = ResampleStroke(strokes[s], 3).at(1);
                     const QPointF away(middle.x() < DesignSquare / 2 ? DesignSquare / 2 : -DesignSquare / 2,
                                        middle.y() < DesignSquare / 2 ? DesignSquare / 2 : -DesignSquare / 2);
-                    const StrokeVerdict verdict = MatchStroke(strokes, s, shifted(strokes[s], away), leniency, placed).verdict;
+                    const StrokeVerdict verdict =
+                        MatchStroke(strokes, s, shifted(strokes[s], away), leniency, placed).verdict;
                     QVERIFY2(verdict == StrokeVerdict::Position,
                              qPrintable(where + QStringLiteral(" stroke %1: %2").arg(s + 1).arg(VerdictName(verdict))));
                 }
@@ -247,8 +250,10 @@ private slots:
                     for (const QPointF &p : ResampleStroke(strokes[k], 21)) {
                         const bool near = std::any_of(along.begin(), along.end(),
                                                       [&](QPointF q) { return QLineF(p, q).length() < 80; });
-                        QVERIFY2(near || !inked(p),
-                                 qPrintable(where + QStringLiteral(": stroke %1 shows at %2,%3").arg(k + 1).arg(p.x()).arg(p.y())));
+                        QVERIFY2(
+                            near || !inked(p),
+                            qPrintable(
+                                where + QStringLiteral(": stroke %1 shows at %2,%3").arg(k + 1).arg(p.x()).arg(p.y())));
                     }
                 }
             }
@@ -266,7 +271,7 @@ private slots:
         const auto model = [](QChar ch, int stroke) { return table().strokesOf(ch).at(stroke); };
         const auto hookless = [&](QChar ch, int stroke) {
             const StrokeLine even = ResampleStroke(model(ch, stroke), 64);
-            int bottom = 40;  // where the line turns into its hook: its lowest point
+            int bottom = 40; // where the line turns into its hook: its lowest point
             for (int i = 40; i < 64; ++i)
                 if (even[i].y() > even[bottom].y())
                     bottom = i;
@@ -279,9 +284,8 @@ private slots:
         const auto turnOf = [&](QChar ch, int stroke) {
             // 口's 横折: across to its top-right corner, then down.
             const StrokeLine line = model(ch, stroke);
-            const auto corner = std::min_element(line.begin(), line.end(), [](QPointF a, QPointF b) {
-                return a.y() - a.x() < b.y() - b.x();
-            });
+            const auto corner = std::min_element(line.begin(), line.end(),
+                                                 [](QPointF a, QPointF b) { return a.y() - a.x() < b.y() - b.x(); });
             return std::pair{StrokeLine(line.begin(), corner + 1), StrokeLine(corner, line.end())};
         };
         QTest::newRow("小 竖钩 without its hook") << QChar(u'小') << 0 << hookless(u'小', 0) << "这一笔要带钩";
@@ -295,8 +299,10 @@ private slots:
             << QChar(u'日') << 0 << scaledAbout(riShu, riShu.first(), 1.5) << "这一笔太长了";
         QTest::newRow("日 横 half as long")
             << QChar(u'日') << 2 << scaledAbout(model(u'日', 2), model(u'日', 2).first(), 0.5) << "这一笔太短了";
-        QTest::newRow("口 横折: the 横 alone") << QChar(u'口') << 1 << turnOf(u'口', 1).first << "横折是一笔，不要分开写";
-        QTest::newRow("口 横折: the 竖 alone") << QChar(u'口') << 1 << turnOf(u'口', 1).second << "横折是一笔，不要分开写";
+        QTest::newRow("口 横折: the 横 alone")
+            << QChar(u'口') << 1 << turnOf(u'口', 1).first << "横折是一笔，不要分开写";
+        QTest::newRow("口 横折: the 竖 alone")
+            << QChar(u'口') << 1 << turnOf(u'口', 1).second << "横折是一笔，不要分开写";
         QTest::newRow("口 竖 and 横折 in one line")
             << QChar(u'口') << 0 << reversed(model(u'口', 0)) + model(u'口', 1) << "这是两笔，要分开写";
         QTest::newRow("日 竖 and 横折 in one line")
@@ -304,7 +310,8 @@ private slots:
         QTest::newRow("十 竖 backwards") << QChar(u'十') << 1 << reversed(model(u'十', 1)) << "写反了";
         QTest::newRow("十 竖 before 横") << QChar(u'十') << 0 << model(u'十', 1) << "笔顺不对，先写第1笔（横）";
         QTest::newRow("国 横折 before 竖") << QChar(u'国') << 0 << model(u'国', 1) << "笔顺不对，先写第1笔（竖）";
-        QTest::newRow("十 竖 far right") << QChar(u'十') << 1 << shifted(model(u'十', 1), QPointF(400, 0)) << "位置不对";
+        QTest::newRow("十 竖 far right") << QChar(u'十') << 1 << shifted(model(u'十', 1), QPointF(400, 0))
+                                         << "位置不对";
     }
 
     void mistakesAreNamed()
@@ -345,7 +352,8 @@ private slots:
             for (Leniency leniency : {Leniency::Loose, Leniency::Standard}) {
                 QVERIFY2(sessionAt(QChar(ch), stroke, leniency).submit(tick).match.verdict == StrokeVerdict::Accepted,
                          qPrintable(where + QStringLiteral(" tick")));
-                QVERIFY2(sessionAt(QChar(ch), stroke, leniency).submit(shorter).match.verdict == StrokeVerdict::Accepted,
+                QVERIFY2(sessionAt(QChar(ch), stroke, leniency).submit(shorter).match.verdict
+                             == StrokeVerdict::Accepted,
                          qPrintable(where + QStringLiteral(" half")));
             }
             PracticeSession strict = sessionAt(QChar(ch), stroke, Leniency::Strict);
@@ -367,12 +375,15 @@ private slots:
                 const Leniency leniency = choice.value;
                 PracticeSession session = sessionAt(ch, 0, leniency);
                 for (int s = 0; s < session.strokeCount(); ++s) {
-                    const StrokeLine small = shifted(scaledAbout(session.strokes().at(s), QPointF(512, 512), 0.8),
-                                                     QPointF(80, 90));
+                    const StrokeLine small =
+                        shifted(scaledAbout(session.strokes().at(s), QPointF(512, 512), 0.8), QPointF(80, 90));
                     const StrokeVerdict verdict = session.submit(small).match.verdict;
                     QVERIFY2(verdict == StrokeVerdict::Accepted,
-                             qPrintable(QStringLiteral("%1 stroke %2 leniency %3: %4").arg(ch).arg(s + 1)
-                                            .arg(int(leniency)).arg(QString::fromLatin1(VerdictName(verdict)))));
+                             qPrintable(QStringLiteral("%1 stroke %2 leniency %3: %4")
+                                            .arg(ch)
+                                            .arg(s + 1)
+                                            .arg(int(leniency))
+                                            .arg(QString::fromLatin1(VerdictName(verdict)))));
                 }
                 QVERIFY(session.finished());
             }
@@ -388,7 +399,8 @@ private slots:
         const StrokeLine across = table().strokesOf(QChar(u'乾')).at(0);
         for (Leniency leniency : {Leniency::Standard, Leniency::Strict}) {
             PracticeSession large = sessionAt(u'乾', 0, leniency);
-            QCOMPARE(large.submit(scaledAbout(across, along(across, 0.5), 1.28)).match.verdict, StrokeVerdict::Accepted);
+            QCOMPARE(large.submit(scaledAbout(across, along(across, 0.5), 1.28)).match.verdict,
+                     StrokeVerdict::Accepted);
             PracticeSession tooLong = sessionAt(u'乾', 0, leniency);
             QCOMPARE(ReasonInWords(tooLong.submit(scaledAbout(across, across.first(), 1.5)), tooLong.names()),
                      QStringLiteral("这一笔太长了"));
@@ -405,11 +417,13 @@ private slots:
         QTest::addColumn<StrokeLine>("corners");
         QTest::addColumn<int>("verdict");
         const StrokeLine ten = table().strokesOf(QChar(u'十')).at(0);
-        QTest::newRow("十 横, right") << QChar(u'十') << 0 << StrokeLine{ten.first(), ten.last()} << int(StrokeVerdict::Accepted);
-        QTest::newRow("十 横, backwards") << QChar(u'十') << 0 << StrokeLine{ten.last(), ten.first()} << int(StrokeVerdict::Direction);
-        QTest::newRow("十 横, an arch")
-            << QChar(u'十') << 0 << StrokeLine{ten.first(), (ten.first() + ten.last()) / 2 + QPointF(0, -380), ten.last()}
-            << int(StrokeVerdict::Shape);
+        QTest::newRow("十 横, right") << QChar(u'十') << 0 << StrokeLine{ten.first(), ten.last()}
+                                      << int(StrokeVerdict::Accepted);
+        QTest::newRow("十 横, backwards")
+            << QChar(u'十') << 0 << StrokeLine{ten.last(), ten.first()} << int(StrokeVerdict::Direction);
+        QTest::newRow("十 横, an arch") << QChar(
+            u'十') << 0 << StrokeLine{ten.first(), (ten.first() + ten.last()) / 2 + QPointF(0, -380), ten.last()}
+                                        << int(StrokeVerdict::Shape);
         const StrokeLine kou = table().strokesOf(QChar(u'口')).at(1);
         QTest::newRow("口 横折, right") << QChar(u'口') << 1 << kou << int(StrokeVerdict::Accepted);
     }
@@ -429,10 +443,16 @@ private slots:
             PracticeSession session = sessionAt(character, stroke, Leniency::Standard);
             QVERIFY2(session.submit(line).match.verdict == StrokeVerdict(verdict), qPrintable(where));
             const StrokeMeasures measures = MeasureStroke(model, line);
-            QVERIFY2(std::fabs(measures.lengthRatio - even.lengthRatio) < 0.04,
-                     qPrintable(where + QStringLiteral(": length ratio %1, evenly %2").arg(measures.lengthRatio).arg(even.lengthRatio)));
+            QVERIFY2(
+                std::fabs(measures.lengthRatio - even.lengthRatio) < 0.04,
+                qPrintable(
+                    where
+                    + QStringLiteral(": length ratio %1, evenly %2").arg(measures.lengthRatio).arg(even.lengthRatio)));
             QVERIFY2(std::fabs(measures.meanDistance - even.meanDistance) < 8,
-                     qPrintable(where + QStringLiteral(": mean distance %1, evenly %2").arg(measures.meanDistance).arg(even.meanDistance)));
+                     qPrintable(where
+                                + QStringLiteral(": mean distance %1, evenly %2")
+                                      .arg(measures.meanDistance)
+                                      .arg(even.meanDistance)));
         }
     }
 
@@ -444,7 +464,8 @@ private slots:
         const StrokeLine backwards = reversed(session.strokes().at(1));
         QCOMPARE(MissInWords(session.submit(backwards), session.names()), QStringLiteral("写反了"));
         QCOMPARE(MissInWords(session.submit(backwards), session.names()), QStringLiteral("写反了"));
-        QCOMPARE(MissInWords(session.submit(backwards), session.names()), QStringLiteral("写反了，第2笔这样写，照着写一遍"));
+        QCOMPARE(MissInWords(session.submit(backwards), session.names()),
+                 QStringLiteral("写反了，第2笔这样写，照着写一遍"));
         QVERIFY(session.record(1).hinted);
         QCOMPARE(session.record(1).misses.size(), 3);
         QCOMPARE(session.record(1).misses.last().drawn, backwards);
@@ -480,7 +501,7 @@ private slots:
         QVERIFY(session.finished());
         QCOMPARE(session.acceptedCount(), 2);
         QCOMPARE(session.totalMistakes(), 6);
-        QCOMPARE(session.score(), 67);  // two of three strokes right at once, the skipped one nothing
+        QCOMPARE(session.score(), 67); // two of three strokes right at once, the skipped one nothing
 
         session.restart();
         QCOMPARE(session.nextStroke(), 0);

@@ -152,7 +152,7 @@ private slots:
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 0));
         QCOMPARE(f.panel.session().nextStroke(), 1);
         QCOMPARE(Find<QLabel>(f.panel, "status")->text(), QStringLiteral("写对了，请写第2笔"));
-        QVERIFY(strokeShown(f.panel, 0, Black) > 0.8);  // the model stroke in its place
+        QVERIFY(strokeShown(f.panel, 0, Black) > 0.8); // the model stroke in its place
         QCOMPARE(strokeShown(f.panel, 1, Black), 0.0);
 
         drawWithMouse(Find<PracticeCanvas>(f.panel, "canvas"), modelInPixels(f.panel, 1));
@@ -268,12 +268,13 @@ private slots:
             return blueInk(Find<PracticeCanvas>(f.panel, "canvas")->grab().toImage());
         };
         const int light = inkAt(0.1);
-        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletMove, QPointF(-300, -300), 0.1);  // off the cell and back
+        sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletMove, QPointF(-300, -300),
+                0.1); // off the cell and back
         sendPen(Find<PracticeCanvas>(f.panel, "canvas"), QEvent::TabletRelease, model.first() + QPointF(0, 300), 0.1);
         QCOMPARE(f.panel.session().totalMistakes(), 1);
         QVERIFY(!Find<PracticeCanvas>(f.panel, "canvas")->grab().toImage().isNull());
         Find<QPushButton>(f.panel, "againButton")->click();
-        QTest::qWait(800);  // the rejected ink has faded
+        QTest::qWait(800); // the rejected ink has faded
 
         const int firm = inkAt(1.0);
         QVERIFY2(firm > 2 * light, qPrintable(QStringLiteral("%1 vs %2").arg(firm).arg(light)));
@@ -309,7 +310,9 @@ private slots:
         const QImage review = canvas->picture();
         // The child's ink (blue) where the strokes were drawn, not the model in black.
         QVERIFY(strokeShown(f.panel, 0, Black) < 0.2);
-        QVERIFY(pixelsNear(review, modelInPixels(f.panel, 0).at(6), 6, [](QColor c) { return c.blue() > 150 && c.red() < 100; }) > 20);
+        QVERIFY(pixelsNear(review, modelInPixels(f.panel, 0).at(6), 6,
+                           [](QColor c) { return c.blue() > 150 && c.red() < 100; })
+                > 20);
         // Stroke 2 is marked at its start, stroke 3 is not.
         QVERIFY(pixelsNear(review, turn.first(), 20, isRed) > 30);
         QCOMPARE(pixelsNear(review, modelInPixels(f.panel, 2).first(), 20, isRed), 0);
@@ -332,10 +335,12 @@ private slots:
         QTest::mouseClick(canvas, Qt::LeftButton, {}, turn.at(corner / 2).toPoint());
         QCOMPARE(status->text(), QStringLiteral("第2笔第1次：横折是一笔，不要分开写"));
         const QImage replay = canvas->picture();
-        QVERIFY(pixelsNear(replay, turn.at(corner / 2), 8, isRed) > pixelsNear(review, turn.at(corner / 2), 8, isRed) + 20);
+        QVERIFY(pixelsNear(replay, turn.at(corner / 2), 8, isRed)
+                > pixelsNear(review, turn.at(corner / 2), 8, isRed) + 20);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("第2笔第2次：横折是一笔，不要分开写"), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("第2笔写错2次"), 3000);
-        QCOMPARE(pixelsNear(canvas->picture(), turn.at(corner / 2), 8, isRed), pixelsNear(review, turn.at(corner / 2), 8, isRed));
+        QCOMPARE(pixelsNear(canvas->picture(), turn.at(corner / 2), 8, isRed),
+                 pixelsNear(review, turn.at(corner / 2), 8, isRed));
     }
 
     void fingerWrites()
@@ -363,7 +368,7 @@ private slots:
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         ui.inputBox->setText(QStringLiteral("十一"));
-        ui.inputBox->setSelection(0, 1);  // with nothing selected, 下一个 would start at the first
+        ui.inputBox->setSelection(0, 1); // with nothing selected, 下一个 would start at the first
         ui.queryTypeGroup->setIndex(3);
         ui.queryButton->click();
         QVERIFY(ui.practicePanel->isVisible());
@@ -373,12 +378,12 @@ private slots:
         drawWithMouse(Find<PracticeCanvas>(*ui.practicePanel, "canvas"), modelInPixels(*ui.practicePanel, 0));
         QCOMPARE(ui.practicePanel->session().nextStroke(), 1);
         tab.resize(900, 650);
-        QTest::qWait(600);  // any retry of the query
+        QTest::qWait(600); // any retry of the query
         QCOMPARE(ui.practicePanel->session().nextStroke(), 1);
         QVERIFY(strokeShown(*ui.practicePanel, 0, 0xFF000000) > 0.8);
 
         ui.nextButton->click();
-        QTest::qWait(700);  // a query that met the resize's retry waits for it
+        QTest::qWait(700); // a query that met the resize's retry waits for it
         QCOMPARE(ui.practicePanel->character(), QStringLiteral("一"));
         QCOMPARE(ui.practicePanel->session().nextStroke(), 0);
 

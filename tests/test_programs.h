@@ -23,8 +23,8 @@ const TestProgram *FindTestProgram(const char *name);
 QList<const char *> TestProgramNames();
 
 // In place of QTEST_MAIN: QINGHE_TEST(test_cli, TestCli, TestApplication::Widgets).
-#define QINGHE_TEST(name, TestClass, application)                                                                    \
-    namespace {                                                                                                      \
-    const bool name##Registered = RegisterTestProgram(                                                               \
-        {#name, application, __FILE__, [] { return std::unique_ptr<QObject>(std::make_unique<TestClass>()); }}); \
+#define QINGHE_TEST(name, TestClass, application)                                                                      \
+    namespace {                                                                                                        \
+    const bool name##Registered = RegisterTestProgram(                                                                 \
+        {#name, application, __FILE__, [] { return std::unique_ptr<QObject>(std::make_unique<TestClass>()); }});       \
     }

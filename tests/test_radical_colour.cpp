@@ -58,7 +58,7 @@ QImage strokeMask(QSize size, const QString &ch, int fsize, QPointF origin, cons
 bool near(QRgb pixel, QRgb colour)
 {
     return qAbs(qRed(pixel) - qRed(colour)) < 8 && qAbs(qGreen(pixel) - qGreen(colour)) < 8
-        && qAbs(qBlue(pixel) - qBlue(colour)) < 8;
+           && qAbs(qBlue(pixel) - qBlue(colour)) < 8;
 }
 
 struct Inks {
@@ -226,8 +226,8 @@ private slots:
         int offsetX = 0;
         int offsetY = 0;
         CountStrokesAndCentre(TestFonts(), ch, g.fsize, offsetX, offsetY);
-        const Inks inks = countInks(image, image.rect(), ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY),
-                                    {0, 1, 2});
+        const Inks inks =
+            countInks(image, image.rect(), ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY), {0, 1, 2});
         QVERIFY2(inks.misplaced.isEmpty(), qPrintable(inks.misplaced));
         QVERIFY(inks.radical > 300);
         QVERIFY(inks.main > 300);

@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(runCli(QStringList{"learners", "--add", "小红"} + record).status, 0);
         const CliRun twice = runCli(QStringList{"learners", "--add", "小明"} + record);
         QCOMPARE(twice.status, 1);
-        QVERIFY2(twice.err.startsWith(QStringLiteral("qinghe-cli learners: cannot add the learner '小明'")), qPrintable(twice.err));
+        QVERIFY2(twice.err.startsWith(QStringLiteral("qinghe-cli learners: cannot add the learner '小明'")),
+                 qPrintable(twice.err));
 
         QFile lessons(m_folder.filePath(QStringLiteral("lessons.txt")));
         QVERIFY(lessons.open(QIODevice::WriteOnly));
@@ -75,7 +76,10 @@ private slots:
         QCOMPARE(runCli(QStringList{"lessons"} + record).out,
                  QStringLiteral("第一课\t天地人你我他\t天地人 你我他\n第二课\t一二三\t一二三\n"));
         QCOMPARE(runCli(QStringList{"learners", "--edit", "小明", "--lesson", "第二课", "--lesson", "第一课",
-                                    "--new-per-day", "4"} + record).status, 0);
+                                    "--new-per-day", "4"}
+                        + record)
+                     .status,
+                 0);
         QCOMPARE(runCli(QStringList{"learners", "--rename", "小红", "--to", "李小红"} + record).status, 0);
         QCOMPARE(runCli(QStringList{"learners"} + record).out,
                  QStringLiteral("小明\t一班\t4\t第二课, 第一课\n李小红\t\t10\t\n"));
@@ -92,18 +96,22 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("two actions") << QStringList{"learners", "--add", "a", "--remove", "b"} << "cannot be given together";
+        QTest::newRow("two actions") << QStringList{"learners", "--add", "a", "--remove", "b"}
+                                     << "cannot be given together";
         QTest::newRow("rename without to") << QStringList{"learners", "--rename", "a"} << "--rename NAME needs --to";
         QTest::newRow("class alone") << QStringList{"learners", "--class", "一班"} << "go with --add or --edit";
         QTest::newRow("bad count") << QStringList{"learners", "--add", "a", "--new-per-day", "many"} << "--new-per-day";
         QTest::newRow("lesson file missing") << QStringList{"lessons", "--import", "/nonexistent/l.txt"} << "--import";
         QTest::newRow("no learner") << QStringList{"review"} << "expected one learner's name";
-        QTest::newRow("bad time") << QStringList{"review", "小明", "--now", "tomorrow"} << "--now: expected an ISO 8601";
+        QTest::newRow("bad time") << QStringList{"review", "小明", "--now", "tomorrow"}
+                                  << "--now: expected an ISO 8601";
         QTest::newRow("report days") << QStringList{"report", "小明", "--days", "0"} << "--days";
         QTest::newRow("record nothing") << QStringList{"record"} << "expected one of --export";
         QTest::newRow("ink maybe") << QStringList{"record", "--ink", "maybe"} << "--ink: expected on or off";
-        QTest::newRow("mode without learner") << QStringList{"check", "十", "--mode", "memory"} << "--mode goes with --learner";
-        QTest::newRow("unknown mode") << QStringList{"check", "十", "--learner", "a", "--mode", "guess"} << "--mode: expected";
+        QTest::newRow("mode without learner")
+            << QStringList{"check", "十", "--mode", "memory"} << "--mode goes with --learner";
+        QTest::newRow("unknown mode") << QStringList{"check", "十", "--learner", "a", "--mode", "guess"}
+                                      << "--mode: expected";
     }
     void badUsageIsRefused()
     {
@@ -111,7 +119,8 @@ private slots:
         QFETCH(QString, message);
         const CliRun run = runCli(arguments + data(QStringLiteral("usage.sqlite")));
         QCOMPARE(run.status, 2);
-        QVERIFY2(run.err.startsWith(QStringLiteral("qinghe-cli %1: ").arg(arguments.first())) && run.err.contains(message),
+        QVERIFY2(run.err.startsWith(QStringLiteral("qinghe-cli %1: ").arg(arguments.first()))
+                     && run.err.contains(message),
                  qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("usage.sqlite"))));
     }
@@ -122,19 +131,24 @@ private slots:
         const QStringList record = data(QStringLiteral("practice.sqlite"));
         QCOMPARE(runCli(QStringList{"learners", "--add", "小明"} + record).status, 0);
         const QStringList morning{"--now", "2026-03-02T09:00"};
-        const CliRun good = runCli(QStringList{"check", "十", "--learner", "小明"} + record + morning, QString(), strokesOf(u'十'));
+        const CliRun good =
+            runCli(QStringList{"check", "十", "--learner", "小明"} + record + morning, QString(), strokesOf(u'十'));
         QCOMPARE(good.status, 0);
-        QVERIFY2(good.out.endsWith(QStringLiteral("recorded for 小明: graded good, next review 2026-03-06\n")), qPrintable(good.out));
-        const CliRun hard = runCli(QStringList{"check", "口", "--learner", "小明"} + record + morning, QString(), strokesOf(u'口', 1));
+        QVERIFY2(good.out.endsWith(QStringLiteral("recorded for 小明: graded good, next review 2026-03-06\n")),
+                 qPrintable(good.out));
+        const CliRun hard =
+            runCli(QStringList{"check", "口", "--learner", "小明"} + record + morning, QString(), strokesOf(u'口', 1));
         QVERIFY2(hard.out.endsWith(QStringLiteral("graded hard, next review 2026-03-03\n")), qPrintable(hard.out));
-        const CliRun shown = runCli(QStringList{"check", "人", "--learner", "小明", "--mode", "with-model"} + record + morning,
-                                    QString(), strokesOf(u'人'));
+        const CliRun shown =
+            runCli(QStringList{"check", "人", "--learner", "小明", "--mode", "with-model"} + record + morning,
+                   QString(), strokesOf(u'人'));
         QVERIFY(shown.out.endsWith(QStringLiteral("introduced with the model shown, next review 2026-03-03\n")));
         const CliRun unfinished = runCli(QStringList{"check", "永", "--learner", "小明"} + record + morning, QString(),
                                          R"({"strokes": [[[500, 500], [510, 505]]]})");
         QCOMPARE(unfinished.status, 1);
         QVERIFY(unfinished.out.endsWith(QStringLiteral("not completed, not graded\n")));
-        const CliRun nobody = runCli(QStringList{"check", "十", "--learner", "小刚"} + record, QString(), strokesOf(u'十'));
+        const CliRun nobody =
+            runCli(QStringList{"check", "十", "--learner", "小刚"} + record, QString(), strokesOf(u'十'));
         QCOMPARE(nobody.status, 1);
         QVERIFY(nobody.err.contains(QStringLiteral("there is no learner named '小刚'")));
 
@@ -142,22 +156,24 @@ private slots:
         QCOMPARE(review.status, 0);
         const QJsonArray queue = jsonOf(review.out)["queue"].toArray();
         QCOMPARE(queue.size(), 2);
-        QCOMPARE(queue[0].toObject(),
-                 (QJsonObject{{"char", "人"}, {"pinyin", "rén"}, {"new", false}, {"due", "2026-03-03"}, {"prompt", "rén"}}));
+        QCOMPARE(
+            queue[0].toObject(),
+            (QJsonObject{{"char", "人"}, {"pinyin", "rén"}, {"new", false}, {"due", "2026-03-03"}, {"prompt", "rén"}}));
         QCOMPARE(queue[1]["char"].toString(), QStringLiteral("口"));
 
-        const CliRun report = runCli(QStringList{"report", "小明", "--json", "--days", "2", "--now", "2026-03-03T18:00"} + record);
+        const CliRun report =
+            runCli(QStringList{"report", "小明", "--json", "--days", "2", "--now", "2026-03-03T18:00"} + record);
         QCOMPARE(report.status, 0);
         const QJsonObject figures = jsonOf(report.out);
-        QCOMPARE(figures["met"].toInt(), 3);  // 永 was not completed
+        QCOMPARE(figures["met"].toInt(), 3); // 永 was not completed
         QCOMPARE(figures["dueToday"].toInt(), 2);
         QCOMPARE(figures["reviews30"].toInt(), 2);
         QCOMPARE(figures["retention30"].toDouble(), 1.0);
         QCOMPARE(figures["mostMissedCharacters"].toArray(), (QJsonArray{QJsonObject{{"char", "口"}, {"misses", 1}}}));
         QCOMPARE(figures["mostMissedStrokes"].toArray(), (QJsonArray{QJsonObject{{"stroke", "横折"}, {"misses", 1}}}));
         QCOMPARE(figures["practice"].toArray().size(), 2);
-        QVERIFY(runCli(QStringList{"report", "小明", "--now", "2026-03-03T18:00"} + record).out.contains(
-            QStringLiteral("strokes missed most: 横折 1 次")));
+        QVERIFY(runCli(QStringList{"report", "小明", "--now", "2026-03-03T18:00"} + record)
+                    .out.contains(QStringLiteral("strokes missed most: 横折 1 次")));
         QCOMPARE(runCli(QStringList{"learners", "--add", "小红", "--class", "一班"} + record).status, 0);
         QCOMPARE(runCli(QStringList{"learners", "--edit", "小明", "--class", "一班"} + record).status, 0);
         QCOMPARE(runCli(QStringList{"report", "--class", "一班", "--now", "2026-03-03T18:00"} + record).out,
@@ -171,13 +187,15 @@ private slots:
         QCOMPARE(page.out, QStringLiteral("1\n"));
         QCOMPARE(PdfPageCount(FileBytes(pdf)), 1);
         const QString overviewPdf = m_folder.filePath(QStringLiteral("一班.pdf"));
-        QCOMPARE(runCli(QStringList{"report", "--class", "一班", "-o", overviewPdf} + record).out, QStringLiteral("1\n"));
+        QCOMPARE(runCli(QStringList{"report", "--class", "一班", "-o", overviewPdf} + record).out,
+                 QStringLiteral("1\n"));
         QCOMPARE(PdfPageCount(FileBytes(overviewPdf)), 1);
         const QString pictures = m_folder.filePath(QStringLiteral("报告"));
         QCOMPARE(runCli(QStringList{"report", "小明", "-o", pictures, "--type", "png"} + record).status, 0);
         QCOMPARE(QImage(pictures + QStringLiteral("/1.png")).size(), QSize(2480, 3508));
         QCOMPARE(runCli(QStringList{"report", "小明", "-o", pdf, "--json"} + record).status, 2);
-        QCOMPARE(runCli(QStringList{"report", "小明", "-o", m_folder.filePath(QStringLiteral(".pdf"))} + record).status, 2);
+        QCOMPARE(runCli(QStringList{"report", "小明", "-o", m_folder.filePath(QStringLiteral(".pdf"))} + record).status,
+                 2);
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QVERIFY2(pdfPageText(pdf, 1).contains(QStringLiteral("横折 1 次")), qPrintable(pdfPageText(pdf, 1)));
@@ -196,7 +214,8 @@ private slots:
         const QList<QPair<QChar, int>> sessions{{u'口', 1}, {u'口', 2}, {u'十', 0}, {u'人', -1}};
         for (int day = 0; day < sessions.size(); ++day) {
             const auto [ch, missed] = sessions[day];
-            runCli(QStringList{"check", ch, "--learner", "小明", "--now", QStringLiteral("2026-03-0%1").arg(day + 2)} + record,
+            runCli(QStringList{"check", ch, "--learner", "小明", "--now", QStringLiteral("2026-03-0%1").arg(day + 2)}
+                       + record,
                    QString(), strokesOf(ch, missed));
         }
         const QString pdf = m_folder.filePath(QStringLiteral("错字本.pdf"));
@@ -216,7 +235,8 @@ private slots:
         // --names needs no --order-row here: the order row is always on.
         QCOMPARE(runCli(QStringList{"mistakes", "小明", "--names", "-o", pdf} + record).status, 0);
         text = pdfPageText(pdf, 1);
-        QVERIFY2(text.indexOf(QStringLiteral("kǒu")) < text.indexOf(QStringLiteral("shí")) && !text.contains(QStringLiteral("rén")),
+        QVERIFY2(text.indexOf(QStringLiteral("kǒu")) < text.indexOf(QStringLiteral("shí"))
+                     && !text.contains(QStringLiteral("rén")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("横折")), qPrintable(text));
 
@@ -248,7 +268,8 @@ private slots:
         QCOMPARE(PdfPageCount(FileBytes(pdf)), 2);
         const QString folder = m_folder.filePath(QStringLiteral("听写"));
         QCOMPARE(runCli(QStringList{"dictation", "第三课", "-o", folder} + record).status, 0);
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/2.jpg")) && !QFileInfo::exists(folder + QStringLiteral("/3.jpg")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/2.jpg"))
+                && !QFileInfo::exists(folder + QStringLiteral("/3.jpg")));
 
         const QString nowhere = m_folder.filePath(QStringLiteral("nowhere.pdf"));
         const CliRun missing = runCli(QStringList{"dictation", "第九课", "-o", nowhere} + record);
@@ -259,12 +280,14 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QString sheet = pdfPageText(pdf, 1);
-        for (const QString &expected : {QStringLiteral("第三课"), QStringLiteral("yín háng"), QStringLiteral("yǐng"), QStringLiteral("zi")})
+        for (const QString &expected :
+             {QStringLiteral("第三课"), QStringLiteral("yín háng"), QStringLiteral("yǐng"), QStringLiteral("zi")})
             QVERIFY2(sheet.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + sheet));
         for (const QString &answer : {QStringLiteral("银"), QStringLiteral("影")})
             QVERIFY2(!sheet.contains(answer), qPrintable(sheet));
         const QString answers = pdfPageText(pdf, 2);
-        for (const QString &expected : {QStringLiteral("答案"), QStringLiteral("银行"), QStringLiteral("影子"), QStringLiteral("yín")})
+        for (const QString &expected :
+             {QStringLiteral("答案"), QStringLiteral("银行"), QStringLiteral("影子"), QStringLiteral("yín")})
             QVERIFY2(answers.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + answers));
     }
 
@@ -273,7 +296,9 @@ private slots:
         const QStringList from = data(QStringLiteral("from.sqlite"));
         QCOMPARE(runCli(QStringList{"learners", "--add", "小明"} + from).status, 0);
         QCOMPARE(runCli(QStringList{"check", "十", "--learner", "小明", "--now", "2026-03-02"} + from, QString(),
-                        strokesOf(u'十', 0)).status, 0);
+                        strokesOf(u'十', 0))
+                     .status,
+                 0);
         const QString exported = m_folder.filePath(QStringLiteral("export.json"));
         QCOMPARE(runCli(QStringList{"record", "--export", exported} + from).status, 0);
         const QStringList to = data(QStringLiteral("to.sqlite"));
@@ -298,7 +323,8 @@ private slots:
         notes.close();
         const CliRun run = runCli({"learners", "--add", "小明", "--data", notes.fileName()});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains(notes.fileName() + QStringLiteral(" is not a learning record of qinghe")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(notes.fileName() + QStringLiteral(" is not a learning record of qinghe")),
+                 qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("--data FILE")));
         QCOMPARE(QFileInfo(notes.fileName()).size(), 200);
     }
@@ -312,7 +338,9 @@ private slots:
         for (int n = 0; n < 8; ++n) {
             auto *copy = new QProcess(this);
             copy->start(QStringLiteral(QINGHE_CLI),
-                        QStringList{"check", "十", "--learner", "小明", "--now", QStringLiteral("2026-03-%1T09:00").arg(n + 2, 2, 10, QLatin1Char('0'))} + record);
+                        QStringList{"check", "十", "--learner", "小明", "--now",
+                                    QStringLiteral("2026-03-%1T09:00").arg(n + 2, 2, 10, QLatin1Char('0'))}
+                            + record);
             copy->write(strokesOf(u'十'));
             copy->closeWriteChannel();
             copies.append(copy);

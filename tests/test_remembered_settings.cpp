@@ -50,7 +50,8 @@ QStringList Described(const StrokeTabSettings &s)
     return {QStringLiteral("query ") + ChoiceWord(QueryTypes, s.queryType),
             QStringLiteral("speed ") + ChoiceWord(SweepSpeeds, s.speed),
             QStringLiteral("split ") + ChoiceWord(SplitModes, c.splitMode),
-            QStringLiteral("colours %1 %2 %3").arg(c.mainColour.hexName(), c.tracingColour.hexName(), c.frameColour.hexName()),
+            QStringLiteral("colours %1 %2 %3")
+                .arg(c.mainColour.hexName(), c.tracingColour.hexName(), c.frameColour.hexName()),
             QStringLiteral("frame ") + ChoiceWord(FrameKinds, c.frameKind) + QLatin1Char(' ')
                 + ChoiceWord(FrameLineStyles, c.frameLineStyle),
             QStringLiteral("gaps %1 %2").arg(c.horizontalGap).arg(c.verticalGap),
@@ -59,7 +60,8 @@ QStringList Described(const StrokeTabSettings &s)
             QStringLiteral("radical %1 %2").arg(c.radicalColoured).arg(c.radicalColour.hexName()),
             QStringLiteral("picture ") + ChoiceWord(PictureTypes, s.pictureType) + QLatin1Char(' ')
                 + ChoiceWord(Resolutions, s.resolution),
-            QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency) + QStringLiteral(" guide %1").arg(s.guide)};
+            QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency)
+                + QStringLiteral(" guide %1").arg(s.guide)};
 }
 
 // The copybook's settings the file keeps, each named.
@@ -69,9 +71,14 @@ QStringList Described(const CopybookSettings &s)
             QStringLiteral("frame ") + ChoiceWord(FrameKinds, s.frameKind) + QLatin1Char(' ')
                 + ChoiceWord(FrameLineStyles, s.frameLineStyle),
             QStringLiteral("font '%1' at %2,%3").arg(s.systemFamily).arg(s.offsetX).arg(s.offsetY),
-            QStringLiteral("colours %1 %2 %3").arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.frameColour.hexName()),
+            QStringLiteral("colours %1 %2 %3")
+                .arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.frameColour.hexName()),
             QStringLiteral("model %1 page numbers %2").arg(s.model).arg(s.pageNumbers),
-            QStringLiteral("pinyin %1 order %2 names %3 words %4").arg(s.pinyin).arg(s.orderRow).arg(s.strokeNames).arg(s.words),
+            QStringLiteral("pinyin %1 order %2 names %3 words %4")
+                .arg(s.pinyin)
+                .arg(s.orderRow)
+                .arg(s.strokeNames)
+                .arg(s.words),
             QStringLiteral("name line %1 title '%2'").arg(s.nameLine).arg(s.title)};
 }
 
@@ -82,7 +89,8 @@ QStringList Described(const LetterCopybookSettings &s, PreviewZoom zoom)
                 + ChoiceWord(DigitsPerCell, s.digitPairs),
             QStringLiteral("rows %1 tracing %2").arg(s.rowsPerUnit).arg(s.tracingRows),
             QStringLiteral("model %1 page numbers %2").arg(s.firstModel).arg(s.pageNumbers),
-            QStringLiteral("colours %1 %2 %3").arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.lineColour.hexName()),
+            QStringLiteral("colours %1 %2 %3")
+                .arg(s.modelColour.hexName(), s.tracingColour.hexName(), s.lineColour.hexName()),
             QStringLiteral("zoom ") + ChoiceWord(PreviewZooms, zoom)};
 }
 
@@ -122,7 +130,8 @@ void ChangeEveryControl(const MainWindow &window)
     Find<ColourPanel>(window, "tracingColourPanel")->setColour(RgbColour(0xFFEEDD));
     Find<ColourPanel>(window, "frameColourPanel")->setColour(RgbColour(0x00FF00));
     Find<QComboBox>(window, "frameKindList")->setCurrentIndex(ChoiceIndex(FrameKinds, FrameKind::RiceGrid));
-    Find<QComboBox>(window, "frameLineStyleList")->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllDashed));
+    Find<QComboBox>(window, "frameLineStyleList")
+        ->setCurrentIndex(ChoiceIndex(FrameLineStyles, FrameLineStyle::AllDashed));
     Find<QComboBox>(window, "horizontalGapList")->setCurrentIndex(3);
     Find<QComboBox>(window, "verticalGapList")->setCurrentIndex(0);
     Find<NumberBox>(window, "characterSizeBox")->setValue(120);
@@ -258,12 +267,13 @@ private slots:
             QCOMPARE(tab->currentLearner(), QStringLiteral("小明"));
             window.close();
         }
-        QCOMPARE(QSettings(SettingsFileName(), QSettings::IniFormat).value(QStringLiteral("learning/learner")).toString(),
-                 QStringLiteral("小明"));
+        QCOMPARE(
+            QSettings(SettingsFileName(), QSettings::IniFormat).value(QStringLiteral("learning/learner")).toString(),
+            QStringLiteral("小明"));
         {
             MainWindow again(*context);
             auto *page = Find<TabPageOnFirstUse>(again, "learningPage");
-            QVERIFY(page->built());  // recorded from the start, before the tab is opened
+            QVERIFY(page->built()); // recorded from the start, before the tab is opened
             QCOMPARE(ContentOf<LearningTab>(page)->currentLearner(), QStringLiteral("小明"));
             QCOMPARE(Find<QTabWidget>(again, "tabs")->tabText(4), QStringLiteral("学习记录·小明"));
         }
@@ -289,7 +299,8 @@ private slots:
         const QStringList defaults = Described(CopybookSettings());
         for (int line = 0; line < before.size(); ++line)
             if (line != 2 || fontsToChoose)
-                QVERIFY2(before[line] != defaults[line], qPrintable(QStringLiteral("not changed by the test: ") + before[line]));
+                QVERIFY2(before[line] != defaults[line],
+                         qPrintable(QStringLiteral("not changed by the test: ") + before[line]));
         {
             // A run that never opens the tab keeps what was remembered.
             MainWindow untouched(*context);
@@ -315,10 +326,12 @@ private slots:
         }
         const QStringList letterDefaults = Described(LetterCopybookSettings(), DefaultPreviewZoom);
         for (int line = 0; line < letters.size(); ++line)
-            QVERIFY2(letters[line] != letterDefaults[line], qPrintable(QStringLiteral("not changed by the test: ") + letters[line]));
+            QVERIFY2(letters[line] != letterDefaults[line],
+                     qPrintable(QStringLiteral("not changed by the test: ") + letters[line]));
         const QStringList pageDefaults = Described(CopybookPageChoices());
         for (int line = 0; line < pages.size(); ++line)
-            QVERIFY2(pages[line] != pageDefaults[line], qPrintable(QStringLiteral("not changed by the test: ") + pages[line]));
+            QVERIFY2(pages[line] != pageDefaults[line],
+                     qPrintable(QStringLiteral("not changed by the test: ") + pages[line]));
         {
             // A run that never opens the tabs keeps what was remembered.
             MainWindow untouched(*context);
@@ -343,17 +356,28 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("zoom as a list's place") << "copybook/zoom" << "0";
-        QTest::newRow("zoom as its caption") << "letters/zoom" << "页宽";
-        QTest::newRow("unknown page kind") << "copybook/pageKind" << "poster";
-        QTest::newRow("cards not offered") << "copybook/cardsPerPage" << "5";
-        QTest::newRow("unknown letter kind") << "letters/kind" << "roman";
-        QTest::newRow("three digits a cell") << "letters/digits" << "3";
-        QTest::newRow("letter rows too many") << "letters/rows" << "16";
-        QTest::newRow("letter rows zero") << "letters/rows" << "0";
-        QTest::newRow("tracing rows below zero") << "letters/tracingRows" << "-1";
-        QTest::newRow("flag as a number") << "letters/model" << "0";
-        QTest::newRow("colour too short") << "letters/lineColour" << "fff";
+        QTest::newRow("zoom as a list's place") << "copybook/zoom"
+                                                << "0";
+        QTest::newRow("zoom as its caption") << "letters/zoom"
+                                             << "页宽";
+        QTest::newRow("unknown page kind") << "copybook/pageKind"
+                                           << "poster";
+        QTest::newRow("cards not offered") << "copybook/cardsPerPage"
+                                           << "5";
+        QTest::newRow("unknown letter kind") << "letters/kind"
+                                             << "roman";
+        QTest::newRow("three digits a cell") << "letters/digits"
+                                             << "3";
+        QTest::newRow("letter rows too many") << "letters/rows"
+                                              << "16";
+        QTest::newRow("letter rows zero") << "letters/rows"
+                                          << "0";
+        QTest::newRow("tracing rows below zero") << "letters/tracingRows"
+                                                 << "-1";
+        QTest::newRow("flag as a number") << "letters/model"
+                                          << "0";
+        QTest::newRow("colour too short") << "letters/lineColour"
+                                          << "fff";
     }
 
     void pageAndLetterValuesOutOfRangeFallBack()
@@ -395,19 +419,32 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("size too large") << "strokes/size" << "5000";
-        QTest::newRow("size zero") << "strokes/size" << "0";
-        QTest::newRow("per row not a number") << "strokes/perRow" << "eight";
-        QTest::newRow("gap below zero") << "strokes/hgap" << "-1";
-        QTest::newRow("gap too wide") << "strokes/vgap" << "11";
-        QTest::newRow("unknown speed") << "strokes/speed" << "warp";
-        QTest::newRow("a list's place, not its word") << "strokes/frame" << "2";
-        QTest::newRow("colour not hexadecimal") << "strokes/colour" << "zz0000";
-        QTest::newRow("colour too long") << "strokes/frameColour" << "1234567";
-        QTest::newRow("flag neither true nor false") << "strokes/outline" << "maybe";
-        QTest::newRow("unknown leniency") << "practice/leniency" << "lax";
-        QTest::newRow("unknown tab") << "window/tab" << "settings";
-        QTest::newRow("geometry garbage") << "window/geometry" << "bm90IGEgZ2VvbWV0cnk=";
+        QTest::newRow("size too large") << "strokes/size"
+                                        << "5000";
+        QTest::newRow("size zero") << "strokes/size"
+                                   << "0";
+        QTest::newRow("per row not a number") << "strokes/perRow"
+                                              << "eight";
+        QTest::newRow("gap below zero") << "strokes/hgap"
+                                        << "-1";
+        QTest::newRow("gap too wide") << "strokes/vgap"
+                                      << "11";
+        QTest::newRow("unknown speed") << "strokes/speed"
+                                       << "warp";
+        QTest::newRow("a list's place, not its word") << "strokes/frame"
+                                                      << "2";
+        QTest::newRow("colour not hexadecimal") << "strokes/colour"
+                                                << "zz0000";
+        QTest::newRow("colour too long") << "strokes/frameColour"
+                                         << "1234567";
+        QTest::newRow("flag neither true nor false") << "strokes/outline"
+                                                     << "maybe";
+        QTest::newRow("unknown leniency") << "practice/leniency"
+                                          << "lax";
+        QTest::newRow("unknown tab") << "window/tab"
+                                     << "settings";
+        QTest::newRow("geometry garbage") << "window/geometry"
+                                          << "bm90IGEgZ2VvbWV0cnk=";
     }
 
     void valuesOutOfRangeOrNotUnderstoodFallBackToTheirDefaults()

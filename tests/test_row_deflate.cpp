@@ -57,10 +57,13 @@ QByteArray randomPictureRows(int width, int height, QRandomGenerator &random)
             for (int x = left; x < right; ++x) {
                 quint32 &pixel = pixels[size_t(y) * size_t(width) + size_t(x)];
                 switch (kind) {
-                case 0: pixel = colour; break;                                     // flat
-                case 1: pixel = random.generate(); break;                          // noise
-                case 2: pixel = colour + quint32(x - left) * 0x01010101u; break;   // a smooth edge
-                default: if ((x + y) % 5 == 0) pixel = colour; break;              // a hatched line
+                case 0: pixel = colour; break;                                   // flat
+                case 1: pixel = random.generate(); break;                        // noise
+                case 2: pixel = colour + quint32(x - left) * 0x01010101u; break; // a smooth edge
+                default:
+                    if ((x + y) % 5 == 0)
+                        pixel = colour;
+                    break; // a hatched line
                 }
             }
     }
@@ -127,8 +130,9 @@ private slots:
             const size_t length = deflater.finish();
             QVERIFY(length <= stream.size());
             QCOMPARE(inflated(stream, length, data.size()), data);
-            QVERIFY2(double(length) <= 64 + largestShare * double(data.size()),
-                     qPrintable(QStringLiteral("%1 bytes from %2 in slices of %3").arg(length).arg(data.size()).arg(slice)));
+            QVERIFY2(
+                double(length) <= 64 + largestShare * double(data.size()),
+                qPrintable(QStringLiteral("%1 bytes from %2 in slices of %3").arg(length).arg(data.size()).arg(slice)));
         }
     }
 

@@ -142,7 +142,8 @@ void TestSchoolCopybook::pagesAndSlices_data()
     // The name line takes 29 points and a gap: 14 rows; a title 33 more: 13.
     QTest::newRow("name line: 14 rows") << sample << 3 << Options{.nameLine = true} << 8 << CopybookRowPosition{4, 2};
     QTest::newRow("name line and title: 13 rows")
-        << sample << 3 << Options{.nameLine = true, .title = QStringLiteral("第一课")} << 8 << CopybookRowPosition{4, 1};
+        << sample << 3 << Options{.nameLine = true, .title = QStringLiteral("第一课")} << 8
+        << CopybookRowPosition{4, 1};
     QTest::newRow("blank title takes no row")
         << sample << 3 << Options{.nameLine = true, .title = QStringLiteral("  ")} << 8 << CopybookRowPosition{4, 2};
     QTest::newRow("pinyin, name line and title: 9 rows")
@@ -202,8 +203,12 @@ void TestSchoolCopybook::pinyinBandHasFourLinesAndThePinyinOverInkedCells()
         lastInk = y;
     }
     const QList<qreal> expected{0, 6.6, 15.4, 22};
-    QVERIFY2(lines.size() == expected.size(), qPrintable(QStringLiteral("lines at %1").arg(
-        [&] { QStringList l; for (qreal v : lines) l << QString::number(v - Top); return l.join(u' '); }())));
+    QVERIFY2(lines.size() == expected.size(), qPrintable(QStringLiteral("lines at %1").arg([&] {
+                 QStringList l;
+                 for (qreal v : lines)
+                     l << QString::number(v - Top);
+                 return l.join(u' ');
+             }())));
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(qAbs(lines[i] - Top - expected[i]) <= 1, qPrintable(QString::number(lines[i] - Top)));
 

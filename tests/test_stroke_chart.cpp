@@ -105,9 +105,9 @@ private slots:
         const QString solid = QStringLiteral("################");
         // The square is one figure filled as a path: aliased, its dashes land
         // half a pixel to the right of the lines' dashes.
-        QCOMPARE(runs(grid, 7, 11, 26), outerDashed ? dashed : solid);       // top edge, drawn from the left
-        QCOMPARE(runs(grid, 39, 10, 25), innerDashed ? dashed : solid);      // middle line, from x to right
-        QCOMPARE(ink(grid, 30, 27), true);                                   // the diagonal passes (30, 27)
+        QCOMPARE(runs(grid, 7, 11, 26), outerDashed ? dashed : solid);  // top edge, drawn from the left
+        QCOMPARE(runs(grid, 39, 10, 25), innerDashed ? dashed : solid); // middle line, from x to right
+        QCOMPARE(ink(grid, 30, 27), true);                              // the diagonal passes (30, 27)
     }
 
     // Smoothed and magnified, as on a 300-dpi picture: the gap between two
@@ -121,7 +121,7 @@ private slots:
         QPen pen(Qt::black, 1.0); // square ends by default
         DrawPracticeGrid(painter, pen, 10, 7, 64, FrameKind::FieldGrid, FrameLineStyle::SolidOuterDashedInner);
         painter.end();
-        const int y = 39 * 4; // the middle line, 4 pixels wide
+        const int y = 39 * 4;                      // the middle line, 4 pixels wide
         QCOMPARE(image.pixel(46, y), 0xFF000000u); // inside the first dash, x 10..13
         QCOMPARE(image.pixel(54, y), White);       // the gap, x 13..14
         QCOMPARE(image.pixel(62, y), 0xFF000000u); // the second dash
@@ -153,29 +153,34 @@ private slots:
         QTest::addColumn<bool>("smooth");
         const QPointF whole(0, 0);
         // The chart's defaults at 300 dpi: 72 pixels give 56 points + 10.
-        QTest::newRow("field, 外实里虚, 300 dpi") << int(FrameKind::FieldGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x808000u << White << 66
-                                               << 25.0 / 6 << whole << 1.0 << true;
-        QTest::newRow("rice, 外实里实, 96 dpi") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllSolid) << 0x000000u << White << 64 << 4.0 / 3
-                                             << whole << 1.0 << true;
-        QTest::newRow("rice, 外虚里虚, 600 dpi, red") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllDashed) << 0xFF0000u << White << 40
-                                                  << 25.0 / 3 << whole << 1.0 << true;
-        QTest::newRow("field, odd side, quarter pixel") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllDashed) << 0xC0C0C0u << White << 65
-                                                        << 25.0 / 6 << QPointF(0.25, 0.75) << 1.0 << true;
-        QTest::newRow("rice, half pixel, coloured sheet") << int(FrameKind::RiceGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x996633u
-                                                          << 0xFFFFF0D0u << 71 << 4.0 / 3 << QPointF(0.5, 0.5) << 1.0
-                                                          << true;
-        QTest::newRow("rice, transparent sheet") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllSolid) << 0x008000u << 0x00000000u << 30
-                                                 << 25.0 / 6 << QPointF(0.125, 0) << 1.0 << true;
-        QTest::newRow("field, not smoothed") << int(FrameKind::FieldGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x000000u << White << 64
-                                             << 1.0 << whole << 1.0 << false;
-        QTest::newRow("field, one point") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllSolid) << 0x808000u << White << 11 << 25.0 / 6
-                                          << QPointF(0.4, 0.6) << 1.0 << true;
-        QTest::newRow("rice, device pixel ratio 2") << int(FrameKind::RiceGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x808000u << White
-                                                    << 66 << 1.0 << whole << 2.0 << true;
-        QTest::newRow("field, device pixel ratio 1.5") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllDashed) << 0x000000u << White << 66
-                                                       << 4.0 / 3 << QPointF(0.5, 0) << 1.5 << true;
-        QTest::newRow("no frame") << int(FrameKind::None) << int(FrameLineStyle::AllSolid) << 0x000000u << White << 66 << 25.0 / 6 << whole
-                                  << 1.0 << true;
+        QTest::newRow("field, 外实里虚, 300 dpi")
+            << int(FrameKind::FieldGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x808000u << White << 66
+            << 25.0 / 6 << whole << 1.0 << true;
+        QTest::newRow("rice, 外实里实, 96 dpi") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllSolid)
+                                                << 0x000000u << White << 64 << 4.0 / 3 << whole << 1.0 << true;
+        QTest::newRow("rice, 外虚里虚, 600 dpi, red") << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllDashed)
+                                                      << 0xFF0000u << White << 40 << 25.0 / 3 << whole << 1.0 << true;
+        QTest::newRow("field, odd side, quarter pixel")
+            << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllDashed) << 0xC0C0C0u << White << 65 << 25.0 / 6
+            << QPointF(0.25, 0.75) << 1.0 << true;
+        QTest::newRow("rice, half pixel, coloured sheet")
+            << int(FrameKind::RiceGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x996633u << 0xFFFFF0D0u << 71
+            << 4.0 / 3 << QPointF(0.5, 0.5) << 1.0 << true;
+        QTest::newRow("rice, transparent sheet")
+            << int(FrameKind::RiceGrid) << int(FrameLineStyle::AllSolid) << 0x008000u << 0x00000000u << 30 << 25.0 / 6
+            << QPointF(0.125, 0) << 1.0 << true;
+        QTest::newRow("field, not smoothed") << int(FrameKind::FieldGrid) << int(FrameLineStyle::SolidOuterDashedInner)
+                                             << 0x000000u << White << 64 << 1.0 << whole << 1.0 << false;
+        QTest::newRow("field, one point") << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllSolid) << 0x808000u
+                                          << White << 11 << 25.0 / 6 << QPointF(0.4, 0.6) << 1.0 << true;
+        QTest::newRow("rice, device pixel ratio 2")
+            << int(FrameKind::RiceGrid) << int(FrameLineStyle::SolidOuterDashedInner) << 0x808000u << White << 66 << 1.0
+            << whole << 2.0 << true;
+        QTest::newRow("field, device pixel ratio 1.5")
+            << int(FrameKind::FieldGrid) << int(FrameLineStyle::AllDashed) << 0x000000u << White << 66 << 4.0 / 3
+            << QPointF(0.5, 0) << 1.5 << true;
+        QTest::newRow("no frame") << int(FrameKind::None) << int(FrameLineStyle::AllSolid) << 0x000000u << White << 66
+                                  << 25.0 / 6 << whole << 1.0 << true;
     }
     void stampedGridIsTheDrawnGrid()
     {
@@ -206,9 +211,11 @@ private slots:
             for (const QPoint &corner : corners) {
                 QPen pen = DrawingPen(RgbColour(colour), 1.0);
                 if (stamped)
-                    DrawPracticeGridStamped(painter, pen, corner.x(), corner.y(), side, FrameKind(kind), FrameLineStyle(style));
+                    DrawPracticeGridStamped(painter, pen, corner.x(), corner.y(), side, FrameKind(kind),
+                                            FrameLineStyle(style));
                 else
-                    DrawPracticeGrid(painter, pen, corner.x(), corner.y(), side, FrameKind(kind), FrameLineStyle(style));
+                    DrawPracticeGrid(painter, pen, corner.x(), corner.y(), side, FrameKind(kind),
+                                     FrameLineStyle(style));
             }
             return image;
         };
@@ -226,9 +233,11 @@ private slots:
             painter.setTransform(QTransform(scale, 0, 0, scale, offset.x() / ratio, offset.y() / ratio));
             QPen pen = DrawingPen(RgbColour(colour), 1.0);
             if (image == &twice)
-                DrawPracticeGridStamped(painter, pen, corners[2].x(), corners[2].y(), side, FrameKind(kind), FrameLineStyle(style));
+                DrawPracticeGridStamped(painter, pen, corners[2].x(), corners[2].y(), side, FrameKind(kind),
+                                        FrameLineStyle(style));
             else
-                DrawPracticeGrid(painter, pen, corners[2].x(), corners[2].y(), side, FrameKind(kind), FrameLineStyle(style));
+                DrawPracticeGrid(painter, pen, corners[2].x(), corners[2].y(), side, FrameKind(kind),
+                                 FrameLineStyle(style));
         }
         QVERIFY(twice == twiceDrawn);
     }
@@ -257,10 +266,12 @@ private slots:
         QTest::addColumn<bool>("hbar");
         QTest::addColumn<bool>("vbar");
         QTest::newRow("one row, centred for 8") << 5 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
-        QTest::newRow("9 strokes, panel taller") << 9 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
+        QTest::newRow("9 strokes, panel taller")
+            << 9 << 8 << QSize(986, 400) << QSize(986, 400) << 89 << false << false;
         QTest::newRow("9 strokes, two rows") << 9 << 8 << QSize(986, 150) << QSize(986, 206) << 89 << false << true;
         // (64 + 20) × 96/72 is 112 exactly, but 96/72 held as a double lies just below 4/3.
-        QTest::newRow("one row taller than the panel") << 5 << 8 << QSize(986, 100) << QSize(986, 111) << 89 << false << true;
+        QTest::newRow("one row taller than the panel")
+            << 5 << 8 << QSize(986, 100) << QSize(986, 111) << 89 << false << true;
         // 50 cells cannot fit: left 10 and the image holds 50 cells + padding.
         QTest::newRow("row too wide") << 20 << 50 << QSize(986, 400)
                                       << QSize(int((64 * 20 + 19 * 7 + 20) * 4.0 / 3.0), 400) << 10 << true << false;
@@ -314,10 +325,12 @@ private slots:
         int offsetX = 0;
         int offsetY = 0;
         CountStrokesAndCentre(TestFonts(), QStringLiteral("丁"), m.fsize, offsetX, offsetY);
-        StrokeIterator strokes(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("丁"), m.fsize, QPointF(10 + offsetX, 10 + offsetY)));
+        StrokeIterator strokes(CharacterPath(TestFonts(), StrokeFontName, QStringLiteral("丁"), m.fsize,
+                                             QPointF(10 + offsetX, 10 + offsetY)));
         const QPointF horizontal = interiorPoint(strokes.stroke(0), strokes.stroke(1));
         const QPointF vertical = interiorPoint(strokes.stroke(1), strokes.stroke(0));
-        const QList<QPointF> probes{horizontal, vertical, horizontal + QPointF(m.hstep(), 0), vertical + QPointF(m.hstep(), 0)};
+        const QList<QPointF> probes{horizontal, vertical, horizontal + QPointF(m.hstep(), 0),
+                                    vertical + QPointF(m.hstep(), 0)};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(image.pixel(probes[i].toPoint()), expected[i]);
     }
@@ -394,7 +407,8 @@ private slots:
         };
         const QImage plain = drawn(true, 1);
         for (int pass = 0; pass < 3; ++pass)
-            QVERIFY2(RenderStrokePicture(TestFonts(), character, request, &error) == plain, qPrintable(QString::number(pass)));
+            QVERIFY2(RenderStrokePicture(TestFonts(), character, request, &error) == plain,
+                     qPrintable(QString::number(pass)));
         QVERIFY(drawn(false, 2) == drawn(true, 2));
     }
 

@@ -79,10 +79,17 @@ private slots:
             const QImage pieces = Coverage(CharacterPath(TestFonts(), AnimationFontName, ch, side, {}), side);
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)
-                    if (strokes.constScanLine(y)[x] > 64 && pieces.constScanLine(y)[x] < strokes.constScanLine(y)[x] / 2)
-                        gaps << QStringLiteral("%1 (%2,%3) %4/%5").arg(ch).arg(x).arg(y).arg(pieces.constScanLine(y)[x]).arg(strokes.constScanLine(y)[x]);
+                    if (strokes.constScanLine(y)[x] > 64
+                        && pieces.constScanLine(y)[x] < strokes.constScanLine(y)[x] / 2)
+                        gaps << QStringLiteral("%1 (%2,%3) %4/%5")
+                                    .arg(ch)
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(pieces.constScanLine(y)[x])
+                                    .arg(strokes.constScanLine(y)[x]);
         }
-        QVERIFY2(gaps.isEmpty(), qPrintable(QString::number(gaps.size()) + QLatin1Char(' ') + gaps.mid(0, 20).join(QLatin1Char(' '))));
+        QVERIFY2(gaps.isEmpty(),
+                 qPrintable(QString::number(gaps.size()) + QLatin1Char(' ') + gaps.mid(0, 20).join(QLatin1Char(' '))));
     }
 
     void sweepPieces_data();
@@ -114,38 +121,58 @@ void TestStrokeData::writingOrder_data()
     QTest::newRow("登 classic") << QStringLiteral("登") << QStringLiteral("ol .l .m .r or Hm .l om Hm .l .m Hm");
     QTest::newRow("必 classic") << QStringLiteral("必") << QStringLiteral("Vl om .m om .r");
     QTest::newRow("右 classic") << QStringLiteral("右") << QStringLiteral("Hm ol Vm om Hm");
-    QTest::newRow("翰 人 before 羽, each half 横折钩 点 提") << QStringLiteral("翰") << QStringLiteral("Hl Vl Vl ol Hl Hl Hl Vl om or Vm .m .m Vr .r .r");
-    QTest::newRow("瀚 as 翰") << QStringLiteral("瀚") << QStringLiteral(".l .l ol Hm Vm Vl om Hl Hl Hl Vl om or Vm .m .m Vr .r .r");
+    QTest::newRow("翰 人 before 羽, each half 横折钩 点 提")
+        << QStringLiteral("翰") << QStringLiteral("Hl Vl Vl ol Hl Hl Hl Vl om or Vm .m .m Vr .r .r");
+    QTest::newRow("瀚 as 翰") << QStringLiteral("瀚")
+                              << QStringLiteral(".l .l ol Hm Vm Vl om Hl Hl Hl Vl om or Vm .m .m Vr .r .r");
     QTest::newRow("肠 横折折折钩 before the two 撇") << QStringLiteral("肠") << QStringLiteral("Vl Vl Hl Hl or om om");
-    QTest::newRow("盖 竖 before the third 横") << QStringLiteral("盖") << QStringLiteral(".m .m Hm Hm Vm Hm .l Hm Vm Vm Hm");
+    QTest::newRow("盖 竖 before the third 横")
+        << QStringLiteral("盖") << QStringLiteral(".m .m Hm Hm Vm Hm .l Hm Vm Vm Hm");
     QTest::newRow("袤 矛 whole, then 𧘇") << QStringLiteral("袤") << QStringLiteral(".m Hm Hm .m Hm .m ol ol om .m or");
     QTest::newRow("寝 丬 点 提 竖") << QStringLiteral("寝") << QStringLiteral(".m .l Hm .l .l Vl om Hm Hm .m Hr om or");
     QTest::newRow("冉 middle 竖 before the short 横") << QStringLiteral("冉") << QStringLiteral("Vl om Vm Hm Hm");
-    QTest::newRow("篝 冓 as 冉") << QStringLiteral("篝") << QStringLiteral(".l Hm .m .m Hr .m Hm Hm Vm Vm Hm Vl om Vm Hm Hm");
-    QTest::newRow("皲 车 on the left: 竖 before 提") << QStringLiteral("皲") << QStringLiteral("Vl Hl Hl ol Vl Hl Hr Vm Vr om or");
+    QTest::newRow("篝 冓 as 冉") << QStringLiteral("篝")
+                                 << QStringLiteral(".l Hm .m .m Hr .m Hm Hm Vm Vm Hm Vl om Vm Hm Hm");
+    QTest::newRow("皲 车 on the left: 竖 before 提")
+        << QStringLiteral("皲") << QStringLiteral("Vl Hl Hl ol Vl Hl Hr Vm Vr om or");
     QTest::newRow("陧 土 横 竖 横") << QStringLiteral("陧") << QStringLiteral("ol Vl Vm om Hm Hm Hm Vm Hm");
-    QTest::newRow("毂 车 竖 before 提, 殳 丿 before ㇈, 又 横撇 before 捺") << QStringLiteral("毂") << QStringLiteral("Hl Vl Hl .l Hl Hl ol Vl Hl Vm or om or");
+    QTest::newRow("毂 车 竖 before 提, 殳 丿 before ㇈, 又 横撇 before 捺")
+        << QStringLiteral("毂") << QStringLiteral("Hl Vl Hl .l Hl Hl ol Vl Hl Vm or om or");
     QTest::newRow("虐 横, 竖折, inner 横 last") << QStringLiteral("虐") << QStringLiteral("Vm Hr Hm Vl Hm om Hm om Hm");
     QTest::newRow("衮 公: 撇 before 点") << QStringLiteral("衮") << QStringLiteral(".m Hm .l .r om .m ol om .r or");
-    QTest::newRow("滚 公 in 衮: 撇 before 点") << QStringLiteral("滚") << QStringLiteral(".l .l ol .m Hm .m .r om .r om om .r or");
+    QTest::newRow("滚 公 in 衮: 撇 before 点")
+        << QStringLiteral("滚") << QStringLiteral(".l .l ol .m Hm .m .r om .r om om .r or");
     // Settled with the standard's codes and a third source (rime-data-stroke).
-    QTest::newRow("兜 白 first, then its two sides, then 儿") << QStringLiteral("兜") << QStringLiteral(".m Vm om Hm Hm .l ol or Hr ol or");
-    QTest::newRow("篼 ⺮, then 兜") << QStringLiteral("篼") << QStringLiteral("ol Hm .l om Hr .m .m Vl om Hm Hm .l ol .r Hr ol or");
-    QTest::newRow("蔸 艹, then 兜") << QStringLiteral("蔸") << QStringLiteral("Hm .l .m .m Vl om Hm Hm .l ol or Hr ol or");
+    QTest::newRow("兜 白 first, then its two sides, then 儿")
+        << QStringLiteral("兜") << QStringLiteral(".m Vm om Hm Hm .l ol or Hr ol or");
+    QTest::newRow("篼 ⺮, then 兜") << QStringLiteral("篼")
+                                    << QStringLiteral("ol Hm .l om Hr .m .m Vl om Hm Hm .l ol .r Hr ol or");
+    QTest::newRow("蔸 艹, then 兜") << QStringLiteral("蔸")
+                                    << QStringLiteral("Hm .l .m .m Vl om Hm Hm .l ol or Hr ol or");
     QTest::newRow("芈 the left 竖 before its tick") << QStringLiteral("芈") << QStringLiteral("Vl Hl Vr Hr Hm Hm Vm");
-    QTest::newRow("夔 首 before the part on its left") << QStringLiteral("夔") << QStringLiteral(".m .m Hm .m Vm om Hm Hm Hm Vl Hl .l ol .r Hr or ol .r ol om om");
-    QTest::newRow("燮 言 before the left 火") << QStringLiteral("燮") << QStringLiteral(".m Hm Hm Hm .m .m Hm .l .l Vl .l .m .r Vr .r om om");
-    QTest::newRow("躞 足, then 燮") << QStringLiteral("躞") << QStringLiteral("Vl .l Hl Vl Hl Vl ol .m Hm Hm Hm Vm .m Hm .m .m Vm .m .r .r Vr .r om or");
-    QTest::newRow("蠹 一 丨 𠃍 一 on top, 石 as 一 丿 口") << QStringLiteral("蠹") << QStringLiteral("Hm Vm .m Hm .l .m Hm Hm ol Vm Hm Hm .l ol Hl Vl Hl .m .m or Hr Vr Hr .r");
-    QTest::newRow("裒 亠, 臼, then 𧘇") << QStringLiteral("裒") << QStringLiteral(".m Hm .m ol Hm om Hm Hm ol om .r or");
-    QTest::newRow("齑 齐's 丿 丨 before 韭") << QStringLiteral("齑") << QStringLiteral(".m Hm ol Hm Vl Vr Vm Hl Hl .l Vm Hm Hm Hm Hm");
+    QTest::newRow("夔 首 before the part on its left")
+        << QStringLiteral("夔") << QStringLiteral(".m .m Hm .m Vm om Hm Hm Hm Vl Hl .l ol .r Hr or ol .r ol om om");
+    QTest::newRow("燮 言 before the left 火")
+        << QStringLiteral("燮") << QStringLiteral(".m Hm Hm Hm .m .m Hm .l .l Vl .l .m .r Vr .r om om");
+    QTest::newRow("躞 足, then 燮") << QStringLiteral(
+        "躞") << QStringLiteral("Vl .l Hl Vl Hl Vl ol .m Hm Hm Hm Vm .m Hm .m .m Vm .m .r .r Vr .r om or");
+    QTest::newRow("蠹 一 丨 𠃍 一 on top, 石 as 一 丿 口")
+        << QStringLiteral("蠹")
+        << QStringLiteral("Hm Vm .m Hm .l .m Hm Hm ol Vm Hm Hm .l ol Hl Vl Hl .m .m or Hr Vr Hr .r");
+    QTest::newRow("裒 亠, 臼, then 𧘇") << QStringLiteral("裒")
+                                        << QStringLiteral(".m Hm .m ol Hm om Hm Hm ol om .r or");
+    QTest::newRow("齑 齐's 丿 丨 before 韭")
+        << QStringLiteral("齑") << QStringLiteral(".m Hm ol Hm Vl Vr Vm Hl Hl .l Vm Hm Hm Hm Hm");
     // Two characters of level 1 of 通用规范汉字表 beyond GB2312.
     QTest::newRow("啰 口 then 罗") << QStringLiteral("啰") << QStringLiteral("Vl ol Hl Vm or Vm .r Hr om om .m");
-    QTest::newRow("瞭 目 then 尞") << QStringLiteral("瞭") << QStringLiteral("Vl Vl Hl Hl Hl Hm om or .m .r Vm om Hm Hm Vm .m .r");
+    QTest::newRow("瞭 目 then 尞") << QStringLiteral("瞭")
+                                   << QStringLiteral("Vl Vl Hl Hl Hl Hm om or .m .r Vm om Hm Hm Vm .m .r");
     // Reviewed questions where the data keeps its order: the second source
     // names other stroke types here.
-    QTest::newRow("锺 重 as the data writes 重 and 里") << QStringLiteral("锺") << QStringLiteral("ol Hm Hl Hl ol or Hr Vm or Hr Hr Vr Hr Hr");
-    QTest::newRow("献 犬 一 丿 ㇏ 丶") << QStringLiteral("献") << QStringLiteral("Hl Vl Vl ol .l .l Hl Hl Vl Hm Vm or .r");
+    QTest::newRow("锺 重 as the data writes 重 and 里")
+        << QStringLiteral("锺") << QStringLiteral("ol Hm Hl Hl ol or Hr Vm or Hr Hr Vr Hr Hr");
+    QTest::newRow("献 犬 一 丿 ㇏ 丶") << QStringLiteral("献")
+                                       << QStringLiteral("Hl Vl Vl ol .l .l Hl Hl Vl Hm Vm or .r");
 }
 
 void TestStrokeData::sweepPieces_data()
@@ -187,7 +214,8 @@ void TestStrokeData::sweepPieces_data()
     QTest::newRow("延 廴: 横折折撇 in four") << QStringLiteral("延") << QStringLiteral("3212112121");
     QTest::newRow("这 辶: 横 and one smooth band") << QStringLiteral("这") << QStringLiteral("11211121");
     QTest::newRow("江 the steep 提 of 氵 sweeps up") << QStringLiteral("江") << QStringLiteral("224121");
-    QTest::newRow("乘 竖弯钩 with an even bottom: down, right, up") << QStringLiteral("乘") << QStringLiteral("312211321431");
+    QTest::newRow("乘 竖弯钩 with an even bottom: down, right, up")
+        << QStringLiteral("乘") << QStringLiteral("312211321431");
     QTest::newRow("流 竖弯钩 with an even bottom") << QStringLiteral("流") << QStringLiteral("1141121222214");
     QTest::newRow("巴 wide rounded bend of 竖弯钩") << QStringLiteral("巴") << QStringLiteral("1221214");
     QTest::newRow("皿 rounded 横折 in two pieces") << QStringLiteral("皿") << QStringLiteral("212221");

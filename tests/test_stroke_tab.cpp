@@ -64,10 +64,7 @@ class TestStrokeTab : public QObject {
     }
 
     // A click as the mouse makes it: the control takes the focus first.
-    static void clickWithMouse(QAbstractButton *button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    static void clickWithMouse(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 private slots:
     void init()
@@ -147,10 +144,10 @@ private slots:
         QTest::keyClick(ui->inputBox, Qt::Key_Return);
         QCOMPARE(tab->shownCharacter(), QStringLiteral("中"));
         QStringList walked;
-        for (QAbstractButton *button : {ui->nextButton, ui->nextButton, ui->nextButton, ui->previousButton, ui->previousButton, ui->previousButton}) {
+        for (QAbstractButton *button : {ui->nextButton, ui->nextButton, ui->nextButton, ui->previousButton,
+                                        ui->previousButton, ui->previousButton}) {
             clickWithMouse(button);
             walked << tab->shownCharacter();
-
         }
         QCOMPARE(walked.join(QString()), QStringLiteral("国人人国中中"));
     }
@@ -166,7 +163,8 @@ private slots:
         clickWithMouse(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace)));
         QCOMPARE(tab->shownCharacter(), QStringLiteral("国"));
         // The radio button the user works with keeps the focus; the box keeps the selection.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(ui->splitModeGroup->button(ChoiceIndex(SplitModes, SplitMode::Trace))));
         QCOMPARE(ui->inputBox->keptStart(), 1);
         QCOMPARE(ui->inputBox->keptLength(), 1);
         clickWithMouse(ui->queryButton);
@@ -244,9 +242,11 @@ private slots:
         QTest::addColumn<int>("forward");
         QTest::addColumn<int>("backward");
         QTest::addColumn<int>("modifiers");
-        QTest::newRow("box, Page Down / Up") << false << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << int(Qt::NoModifier);
+        QTest::newRow("box, Page Down / Up")
+            << false << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << int(Qt::NoModifier);
         QTest::newRow("box, Alt+arrows") << false << int(Qt::Key_Right) << int(Qt::Key_Left) << int(Qt::AltModifier);
-        QTest::newRow("display, Page Down / Up") << true << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << int(Qt::NoModifier);
+        QTest::newRow("display, Page Down / Up")
+            << true << int(Qt::Key_PageDown) << int(Qt::Key_PageUp) << int(Qt::NoModifier);
         QTest::newRow("display, Alt+arrows") << true << int(Qt::Key_Right) << int(Qt::Key_Left) << int(Qt::AltModifier);
     }
     void steppingKeysFromTheBoxAndTheDisplay()
@@ -283,7 +283,7 @@ private slots:
     void unsupportedStopsAndPunctuationAskedFor_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("selected");  // -1: stepped to with 下一个 from the first character
+        QTest::addColumn<int>("selected"); // -1: stepped to with 下一个 from the first character
         QTest::addColumn<QString>("current");
         QTest::newRow("traditional, stepped to") << QStringLiteral("中。國") << -1 << QStringLiteral("國");
         QTest::newRow("full stop, selected") << QStringLiteral("中。") << 1 << QStringLiteral("。");

@@ -43,8 +43,7 @@ QImage whitePicture(QSize size)
 // is past the line when it lies wholly beyond it.
 class CheckingHost : public SweepHost {
 public:
-    CheckingHost(const QImage &picture, int digit)
-        : m_picture(picture), m_digit(digit) {}
+    CheckingHost(const QImage &picture, int digit) : m_picture(picture), m_digit(digit) {}
     void gridReady() override { ++grids; }
     void lineSwept(int coordinate) override
     {
@@ -56,8 +55,9 @@ public:
                 if (m_picture.pixel(x, y) != Sweep)
                     continue;
                 const qreal r = m_picture.devicePixelRatio();
-                const bool ahead = (m_digit == 1 && x >= (coordinate + 1) * r) || (m_digit == 2 && y >= (coordinate + 1) * r)
-                                   || (m_digit == 3 && x + 1 <= coordinate * r) || (m_digit == 4 && y + 1 <= coordinate * r);
+                const bool ahead =
+                    (m_digit == 1 && x >= (coordinate + 1) * r) || (m_digit == 2 && y >= (coordinate + 1) * r)
+                    || (m_digit == 3 && x + 1 <= coordinate * r) || (m_digit == 4 && y + 1 <= coordinate * r);
                 if (ahead)
                     ++revealedAhead;
             }
@@ -230,8 +230,8 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::addColumn<qreal>("ratio");
         for (qreal ratio : {1.0, 2.0})
-            for (const char *ch : {"一", "丁", "七", "万", "中", "国", "永", "我", "乙", "九", "风", "飞", "心", "戈",
-                                   "女", "马", "与", "弓", "凸", "赢", "鼎", "龠", "毅", "凹"})
+            for (const char *ch : {"一", "丁", "七", "万", "中", "国", "永", "我", "乙", "九", "风", "飞",
+                                   "心", "戈", "女", "马", "与", "弓", "凸", "赢", "鼎", "龠", "毅", "凹"})
                 QTest::addRow("%s 300 ×%g", ch, ratio) << QString::fromUtf8(ch) << 300 << ratio;
         for (qreal ratio : {1.25, 1.5})
             for (const char *ch : {"中", "永", "赢", "凹"})
@@ -256,7 +256,8 @@ private slots:
         int offsetX = 0;
         int offsetY = 0;
         CountStrokesAndCentre(TestFonts(), ch, g.fsize, offsetX, offsetY);
-        QPainterPath glyph = CharacterPath(TestFonts(), StrokeFontName, ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY));
+        QPainterPath glyph =
+            CharacterPath(TestFonts(), StrokeFontName, ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY));
         glyph.setFillRule(Qt::WindingFill);
         QImage coverage(picture.size(), QImage::Format_Alpha8);
         coverage.setDevicePixelRatio(ratio);
@@ -352,8 +353,10 @@ private slots:
         int offsetX = 0;
         int offsetY = 0;
         CountStrokesAndCentre(TestFonts(), QStringLiteral("一"), 80, offsetX, offsetY);
-        const QRect bounds = IntegerBounds(StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, QStringLiteral("一"), 80,
-                                                                            QPointF(20 + offsetX, 10 + offsetY))).next());
+        const QRect bounds =
+            IntegerBounds(StrokeIterator(CharacterPath(TestFonts(), AnimationFontName, QStringLiteral("一"), 80,
+                                                       QPointF(20 + offsetX, 10 + offsetY)))
+                              .next());
         QCOMPARE(host.lines.size(), (digit % 2 ? bounds.width() : bounds.height()) + 1);
         QCOMPARE(rising ? host.lines.first() : host.lines.last(), digit % 2 ? bounds.left() : bounds.top());
     }
@@ -567,9 +570,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ui.strokeStepTimer->isActive(), 5000);
 
         QCOMPARE(inked.size(), n + 2); // steps -1, 0, …, n
-        QCOMPARE(inked.first(), 0);  // grid only (olive), no stroke yet
+        QCOMPARE(inked.first(), 0);    // grid only (olive), no stroke yet
         for (int i = 2; i < inked.size() - 1; ++i)
-            QVERIFY(inked[i] > inked[i - 1]); // one more stroke per tick
+            QVERIFY(inked[i] > inked[i - 1]);            // one more stroke per tick
         QCOMPARE(inked.last(), inked[inked.size() - 2]); // the last tick adds nothing and stops
     }
 };

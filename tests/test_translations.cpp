@@ -49,23 +49,22 @@ private slots:
             AppContext{TestData(), TestFonts(), ScreenScale::fromPixelsPerInch(96), QString()});
     }
 
-    void cleanup()
-    {
-        removeTranslations();
-    }
+    void cleanup() { removeTranslations(); }
 
     void languageOfTheLocale_data()
     {
         QTest::addColumn<QStringList>("preferred");
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << QStringList{QStringLiteral("en-US")} << QStringLiteral("en");
-        QTest::newRow("British English") << QStringList{QStringLiteral("en-GB"), QStringLiteral("en")} << QStringLiteral("en");
+        QTest::newRow("British English") << QStringList{QStringLiteral("en-GB"), QStringLiteral("en")}
+                                         << QStringLiteral("en");
         QTest::newRow("Chinese") << QStringList{QStringLiteral("zh-CN")} << QString();
         QTest::newRow("traditional Chinese") << QStringList{QStringLiteral("zh-Hant-TW")} << QString();
-        QTest::newRow("Chinese before English") << QStringList{QStringLiteral("zh-CN"), QStringLiteral("en-US")} << QString();
+        QTest::newRow("Chinese before English")
+            << QStringList{QStringLiteral("zh-CN"), QStringLiteral("en-US")} << QString();
         QTest::newRow("French") << QStringList{QStringLiteral("fr-FR")} << QString();
-        QTest::newRow("German, then English") << QStringList{QStringLiteral("de-DE"), QStringLiteral("en-GB")}
-                                               << QStringLiteral("en");
+        QTest::newRow("German, then English")
+            << QStringList{QStringLiteral("de-DE"), QStringLiteral("en-GB")} << QStringLiteral("en");
         QTest::newRow("C locale") << QStringList{QStringLiteral("C")} << QString();
         QTest::newRow("nothing") << QStringList{} << QString();
     }
@@ -82,10 +81,10 @@ private slots:
         QVERIFY(ConfigureApplication(*qApp, QStringLiteral("en")));
         MainWindow window(*context);
         QCOMPARE(window.windowTitle(), QStringLiteral("Qinghe Chinese Stroke Order v2.0"));
-        QCOMPARE(tabCaptions(window), (QStringList{QStringLiteral("Stroke order"), QStringLiteral("Pinyin"),
-                                                   QStringLiteral("Chinese copybook"),
-                                                   QStringLiteral("Letter/digit copybook"),
-                                                   QStringLiteral("Learning record")}));
+        QCOMPARE(
+            tabCaptions(window),
+            (QStringList{QStringLiteral("Stroke order"), QStringLiteral("Pinyin"), QStringLiteral("Chinese copybook"),
+                         QStringLiteral("Letter/digit copybook"), QStringLiteral("Learning record")}));
         const StrokeTabControls ui(*Find<StrokeTab>(window, "strokeTab"));
         QCOMPARE(ButtonCaption(ui.queryButton), QStringLiteral("Look up"));
         QCOMPARE(ui.strokeNamesCheck->text(), QStringLiteral("Show stroke names"));
@@ -112,10 +111,11 @@ private slots:
         QVERIFY(ConfigureApplication(*qApp, InterfaceLanguageFor({locale})));
         MainWindow window(*context);
         QCOMPARE(window.windowTitle(), QStringLiteral("青禾汉字笔顺学习软件 v2.0"));
-        QCOMPARE(tabCaptions(window), (QStringList{QStringLiteral("学汉字笔顺"), QStringLiteral("拼音字母"),
-                                                   QStringLiteral("汉字字帖"), QStringLiteral("字母/数字字帖"),
-                                                   QStringLiteral("学习记录")}));
-        QCOMPARE(ButtonCaption(StrokeTabControls(*Find<StrokeTab>(window, "strokeTab")).queryButton), QStringLiteral("查笔顺"));
+        QCOMPARE(tabCaptions(window),
+                 (QStringList{QStringLiteral("学汉字笔顺"), QStringLiteral("拼音字母"), QStringLiteral("汉字字帖"),
+                              QStringLiteral("字母/数字字帖"), QStringLiteral("学习记录")}));
+        QCOMPARE(ButtonCaption(StrokeTabControls(*Find<StrokeTab>(window, "strokeTab")).queryButton),
+                 QStringLiteral("查笔顺"));
         QCOMPARE(FileErrorReason(ENOSPC), QStringLiteral("磁盘空间不足"));
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));

@@ -87,11 +87,16 @@ void TestVoice::syllableKeys_data()
 {
     QTest::addColumn<QString>("reading");
     QTest::addColumn<QString>("key");
-    QTest::newRow("third") << "zhǎng" << "zhang3";
-    QTest::newRow("ü") << "lǜ" << "lv4";
-    QTest::newRow("üe") << "nüè" << "nve4";
-    QTest::newRow("neutral") << "de" << "de5";
-    QTest::newRow("first on a capital") << "Ā" << "a1";
+    QTest::newRow("third") << "zhǎng"
+                           << "zhang3";
+    QTest::newRow("ü") << "lǜ"
+                       << "lv4";
+    QTest::newRow("üe") << "nüè"
+                        << "nve4";
+    QTest::newRow("neutral") << "de"
+                             << "de5";
+    QTest::newRow("first on a capital") << "Ā"
+                                        << "a1";
 }
 
 void TestVoice::syllableKeys()
@@ -105,7 +110,7 @@ void TestVoice::packRejectsDamage()
 {
     const QByteArray good = constantPack({{"ma1", 5, 100}});
     QVERIFY(!VoicePack::parse(good).isEmpty());
-    QVERIFY(VoicePack::parse(good.left(good.size() - 1)).isEmpty());  // the clip cut short
+    QVERIFY(VoicePack::parse(good.left(good.size() - 1)).isEmpty()); // the clip cut short
     QVERIFY(VoicePack::parse(QByteArray("QHV2") + good.mid(4)).isEmpty());
     QByteArray otherRate = good;
     otherRate[4] = char(0x22);
@@ -178,7 +183,7 @@ void TestVoice::renderedGapsAndNeutralTone()
     QCOMPARE(samples.first(), qint16(700));
     QCOMPARE(samples.at(1599), qint16(700));
     QCOMPARE(samples.mid(1600, gap), QList<qint16>(gap, 0));
-    QCOMPARE(samples.at(1600 + gap), qint16(600));  // the neutral 了 at 0.6 of 1000
+    QCOMPARE(samples.at(1600 + gap), qint16(600)); // the neutral 了 at 0.6 of 1000
     QCOMPARE(samples.last(), qint16(600));
 }
 
@@ -189,10 +194,10 @@ void TestVoice::waveFile()
     QCOMPARE(wave.left(4), QByteArray("RIFF"));
     QCOMPARE(qFromLittleEndian<quint32>(wave.constData() + 4), quint32(42));
     QCOMPARE(wave.mid(8, 8), QByteArray("WAVEfmt "));
-    QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 20), quint16(1));   // PCM
-    QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 22), quint16(1));   // mono
+    QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 20), quint16(1)); // PCM
+    QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 22), quint16(1)); // mono
     QCOMPARE(qFromLittleEndian<quint32>(wave.constData() + 24), quint32(16000));
-    QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 34), quint16(16));  // bits
+    QCOMPARE(qFromLittleEndian<quint16>(wave.constData() + 34), quint16(16)); // bits
     QCOMPARE(wave.mid(36, 4), QByteArray("data"));
     QCOMPARE(qFromLittleEndian<quint32>(wave.constData() + 40), quint32(6));
     QCOMPARE(sampleAt(wave, 1), qint16(-2));
@@ -212,7 +217,7 @@ void TestVoice::embeddedVoice()
         double energy = 0;
         for (const qint16 s : samples)
             energy += double(s) * s;
-        QVERIFY2(std::sqrt(energy / samples.size()) > 1000, qPrintable(key));  // about −20 dBFS when stored
+        QVERIFY2(std::sqrt(energy / samples.size()) > 1000, qPrintable(key)); // about −20 dBFS when stored
     }
 }
 

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(player.played.size(), 1);
         QCOMPARE(player.played.first(), spoken(PlanCharacterVoice(table, VoicePack::embedded(), "长大", 0)));
 
-        voice.setCharacter(QStringLiteral("去银行"), 1);  // 银, but with Shift the whole text
+        voice.setCharacter(QStringLiteral("去银行"), 1); // 银, but with Shift the whole text
         voice.say(true);
         QCOMPARE(player.played.last(), spoken(PlanTextVoice(table, VoicePack::embedded(), "去银行")));
         QVERIFY(!Find<QLabel>(voice, "voiceSilentLine")->isVisibleTo(&voice));
@@ -72,9 +72,9 @@ private slots:
         voice.setWord(word);
         auto *button = Find<QToolButton>(voice, "voiceButton");
         QVERIFY(button->isEnabled());
-        QCOMPARE(button->toolTip(), QStringLiteral("朗读 %1（%2）")
-                                        .arg(readings, button->shortcut().toString(QKeySequence::NativeText)));
-        QTest::mouseClick(button, Qt::LeftButton);  // whole, without Shift
+        QCOMPARE(button->toolTip(),
+                 QStringLiteral("朗读 %1（%2）").arg(readings, button->shortcut().toString(QKeySequence::NativeText)));
+        QTest::mouseClick(button, Qt::LeftButton); // whole, without Shift
         VoicePlan plan;
         for (const QString &clip : clips)
             plan.pieces.append({clip, 1.0});
@@ -99,7 +99,7 @@ private slots:
         voice.say(true);
         QVERIFY(player.played.isEmpty());
 
-        voice.setCharacter(QString(), -1);  // nothing shown
+        voice.setCharacter(QString(), -1); // nothing shown
         QVERIFY(!button->isEnabled());
         voice.say(false);
         QVERIFY(player.played.isEmpty());

@@ -28,8 +28,10 @@ private slots:
         QCOMPARE(box.windowTitle(), QStringLiteral("关于"));
         const QString indent(8, QLatin1Char(' '));
         QCOMPARE(Find<QLabel>(box, "purposeLabel")->text(),
-                 indent + QStringLiteral("本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外210个汉字，"
-                                         "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
+                 indent
+                     + QStringLiteral(
+                         "本软件共收录了GB2312-1980国标字符集里的6763个汉字，以及《通用规范汉字表》里的另外210个汉字，"
+                         "适合学前儿童及上小学的小朋友学习汉字及拼音字母。")
                      + QLatin1Char('\n') + indent
                      + QStringLiteral("为适用更多的使用环境，针对软件进行优化设计，如：在家的小朋友在大人的陪同下"
                                       "直接打开软件学习，辅导老师可保存笔顺为图片使用Office软件进行整理使用，"
@@ -65,7 +67,10 @@ private slots:
             QVERIFY(box.rect().contains(order[i]->geometry()));
             if (i > 0)
                 QVERIFY2(order[i - 1]->geometry().bottom() < order[i]->geometry().top(),
-                         qPrintable(QStringLiteral("%1 overlaps the next: %2 %3").arg(i - 1).arg(order[i - 1]->geometry().bottom()).arg(order[i]->geometry().top())));
+                         qPrintable(QStringLiteral("%1 overlaps the next: %2 %3")
+                                        .arg(i - 1)
+                                        .arg(order[i - 1]->geometry().bottom())
+                                        .arg(order[i]->geometry().top())));
         }
         const QPoint screenCentre = box.screen()->availableGeometry().center();
         // Within a frame's width: the frame may be measured only once the window is up.
@@ -164,7 +169,9 @@ private slots:
         window.resize(1100, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (TabPageOnFirstUse *page : {Find<TabPageOnFirstUse>(window, "pinyinPage"), Find<TabPageOnFirstUse>(window, "copybookPage"), Find<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
+        for (TabPageOnFirstUse *page :
+             {Find<TabPageOnFirstUse>(window, "pinyinPage"), Find<TabPageOnFirstUse>(window, "copybookPage"),
+              Find<TabPageOnFirstUse>(window, "letterCopybookPage")}) {
             QVERIFY(page->findChildren<QWidget *>().isEmpty());
             Find<QTabWidget>(window, "tabs")->setCurrentWidget(page);
             const QWidget *content = page->content();
@@ -178,7 +185,9 @@ private slots:
             chartOpened = modal == Find<LetterChartWindow>(window, "letterChartWindow");
             modal->close();
         });
-        Find<QPushButton>(*ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage")), "letterChartButton")->click();
+        Find<QPushButton>(*ContentOf<LetterCopybookTab>(Find<TabPageOnFirstUse>(window, "letterCopybookPage")),
+                          "letterChartButton")
+            ->click();
         QVERIFY(chartOpened);
     }
 };

@@ -17,7 +17,8 @@ private slots:
         QString error;
         const QString folder = PrepareWorkFolder(base.path(), &error);
         QCOMPARE(folder, base.path() + QStringLiteral("/kesupic/"));
-        QCOMPARE(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        QCOMPARE(QFile::permissions(folder) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
 
         QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777))); // opened up meanwhile: tightened again
         QCOMPARE(PrepareWorkFolder(base.path(), &error), folder);

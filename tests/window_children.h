@@ -54,7 +54,7 @@ struct StrokeTabControls {
     DisplayImage *display;
     PracticePanel *practicePanel;
     QTimer *strokeStepTimer;
-    QTimer *pauseAfterAnimation;  // the query that follows an animation waits for it
+    QTimer *pauseAfterAnimation; // the query that follows an animation waits for it
     SweepPlayer *animation;
 };
 

@@ -23,14 +23,14 @@ namespace {
 
 constexpr int ChartWidth = 1518;
 constexpr int ChartHeight = 1073;
-constexpr qreal Unit = 5.0;              // pixels per data unit: a rule gap is 10 units
+constexpr qreal Unit = 5.0; // pixels per data unit: a rule gap is 10 units
 constexpr qreal RowPitch = ChartHeight / 4.0;
-constexpr qreal PanelMargin = 44;        // white paper above the first rule and below the fourth
+constexpr qreal PanelMargin = 44; // white paper above the first rule and below the fourth
 constexpr qreal CellWidth = ChartWidth / 7.0;
-constexpr qreal InkWidth = 0.9;          // units
+constexpr qreal InkWidth = 0.9; // units
 constexpr qreal NumberRadius = 1.5;
-constexpr qreal NumberDistance = 2.6;    // from the stroke's start to the number's centre
-constexpr qreal MinimumNumberGap = 0.4;  // white between two number discs of a letter
+constexpr qreal NumberDistance = 2.6;      // from the stroke's start to the number's centre
+constexpr qreal MinimumNumberGap = 0.4;    // white between two number discs of a letter
 constexpr qreal ShortestArrowedStroke = 2; // a dot shows no direction
 
 const QColor Paper(0xFF, 0xFF, 0xFF);

@@ -50,7 +50,8 @@ MessageLanguage CurrentMessageLanguage()
 
 QString NoMemoryToSavePictureMessage()
 {
-    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法保存图片。"), QStringLiteral("not enough memory to save the picture"));
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内存不足，无法保存图片。"),
+                             QStringLiteral("not enough memory to save the picture"));
 }
 
 QString InMessageLanguage(const char *chinese, const QString &english)
@@ -66,6 +67,7 @@ QString FileErrorReason(int errorNumber, MessageLanguage in)
                                                   : QString::fromUtf8(reason.english);
     // A rarer fault: the system's own words, with its number for a search.
     const QString system = QString::fromLocal8Bit(std::strerror(errorNumber));
-    return in == MessageLanguage::Chinese ? QCoreApplication::translate("Core", "文件写入出错（%1，错误号%2）").arg(system).arg(errorNumber)
-                                          : QStringLiteral("%1 (errno %2)").arg(system.toLower()).arg(errorNumber);
+    return in == MessageLanguage::Chinese
+               ? QCoreApplication::translate("Core", "文件写入出错（%1，错误号%2）").arg(system).arg(errorNumber)
+               : QStringLiteral("%1 (errno %2)").arg(system.toLower()).arg(errorNumber);
 }

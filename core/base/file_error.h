@@ -27,4 +27,7 @@ QString NoMemoryToSavePictureMessage();
 // A file system error (an errno value) in plain words, for someone who has
 // never heard of errno: "磁盘空间不足" / "no space left on device".
 QString FileErrorReason(int errorNumber, MessageLanguage language);
-inline QString FileErrorReason(int errorNumber) { return FileErrorReason(errorNumber, CurrentMessageLanguage()); }
+inline QString FileErrorReason(int errorNumber)
+{
+    return FileErrorReason(errorNumber, CurrentMessageLanguage());
+}

@@ -26,10 +26,9 @@ QString toneFree(const QString &syllable)
 
 const CharacterInfoTable &CharacterInfoTable::embedded()
 {
-    static const CharacterInfoTable table = parse(EmbeddedResource(QStringLiteral("hanzi_info")),
-                                                  EmbeddedResource(QStringLiteral("pinyin_words")),
-                                                  EmbeddedResource(QStringLiteral("character_words")),
-                                                  EmbeddedResource(QStringLiteral("radical_strokes")));
+    static const CharacterInfoTable table =
+        parse(EmbeddedResource(QStringLiteral("hanzi_info")), EmbeddedResource(QStringLiteral("pinyin_words")),
+              EmbeddedResource(QStringLiteral("character_words")), EmbeddedResource(QStringLiteral("radical_strokes")));
     return table;
 }
 
@@ -121,7 +120,8 @@ QStringList CharacterInfoTable::readingsInContext(const QString &text, PinyinTon
     while (at < codes.size()) {
         bool matched = false;
         for (qsizetype length = std::min<qsizetype>(longestWord_, codes.size() - at); length >= 2; --length) {
-            const auto word = words_.constFind(QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + at), length));
+            const auto word =
+                words_.constFind(QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + at), length));
             if (word != words_.constEnd()) {
                 result += word.value();
                 inWord += QList<bool>(length, true);
@@ -158,7 +158,8 @@ QString CharacterInfoTable::readingAt(const CharacterInText &place) const
     qsizetype end = at + 1;
     while (end < codes.size() && end - at < Reach && find(codes[end]))
         ++end;
-    const QString phrase = QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + first), end - first);
+    const QString phrase =
+        QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData() + first), end - first);
     return readingsInContext(phrase).value(at - first);
 }
 

@@ -12,11 +12,11 @@
 struct CharacterInfo {
     QString character;
     int strokeCount = 0;
-    QString radical;          // the school radical (部首归部 of the mainland standard)
-    QString kangxiRadical;    // the Kangxi dictionary's radical, where it may differ (同: 冂 and 口)
-    QStringList readings;     // with tone marks, the customary one first
-    QStringList strokeNames;  // 横, 竖, 横折钩 ... one per stroke in writing order
-    QStringList words;        // 组词: up to five common words it is used in, most frequent first
+    QString radical;         // the school radical (部首归部 of the mainland standard)
+    QString kangxiRadical;   // the Kangxi dictionary's radical, where it may differ (同: 冂 and 口)
+    QStringList readings;    // with tone marks, the customary one first
+    QStringList strokeNames; // 横, 竖, 横折钩 ... one per stroke in writing order
+    QStringList words;       // 组词: up to five common words it is used in, most frequent first
     // The strokes of the school radical (部首着色), indices in writing order
     // from 0; empty where they cannot be told (docs/radical_strokes.md).
     QList<int> radicalStrokes;

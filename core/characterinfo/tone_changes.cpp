@@ -54,8 +54,8 @@ QStringList ChangeTonesOfYiAndBu(const QList<uint> &codes, QStringList readings,
         if (followed && next == 0)
             next = ToneOf(alone.value(i + 1));
         if (code == Yi) {
-            const bool wholeNumber = (i > 0 && isIn(NumberBefore, codes[i - 1])) || !followed
-                                     || isIn(DigitAfter, codes[i + 1]);
+            const bool wholeNumber =
+                (i > 0 && isIn(NumberBefore, codes[i - 1])) || !followed || isIn(DigitAfter, codes[i + 1]);
             readings[i] = wholeNumber || next == 0 ? QStringLiteral("yī")
                           : next == 4              ? QStringLiteral("yí")
                                                    : QStringLiteral("yì");

@@ -72,8 +72,7 @@ void fillWord(QPainter &painter, const StrokeFontSet &fonts, const LessonWord &w
     if (const qreal w = line.boundingRect().width(); w > slot.width())
         line = line.mapped(QTransform::fromScale(slot.width() / w, slot.width() / w));
     // The line's origin is its em box's top left, which stays where it is when narrowed.
-    line.translated(slot.center().x() - line.boundingRect().center().x(), slot.top() + size * 1.1)
-        .fill(painter, brush);
+    line.translated(slot.center().x() - line.boundingRect().center().x(), slot.top() + size * 1.1).fill(painter, brush);
 }
 
 } // namespace
@@ -102,8 +101,8 @@ QRectF CharacterCardRect(QSizeF sheet, int cardsPerPage, int slot)
     const int rows = (std::max(cardsPerPage, 1) + columns - 1) / columns;
     const qreal width = (sheet.width() - 2 * SheetMargin - (columns - 1) * CardGap) / columns;
     const qreal height = (sheet.height() - 2 * SheetMargin - (rows - 1) * CardGap) / rows;
-    return QRectF(SheetMargin + (slot % columns) * (width + CardGap), SheetMargin + (slot / columns) * (height + CardGap),
-                  width, height);
+    return QRectF(SheetMargin + (slot % columns) * (width + CardGap),
+                  SheetMargin + (slot / columns) * (height + CardGap), width, height);
 }
 
 bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const CopybookSettings &settings, int index,
@@ -142,12 +141,12 @@ bool DrawCharacterCard(QPainter &painter, const StrokeFontSet &fonts, const Copy
         .fill(painter, ink);
     const qreal factSize = std::min(model * 0.15, factsWidth / 5);
     // A school radical the stroke font lacks (䒑) gives way to the dictionary's.
-    const QString radical = !info                                                ? QString()
+    const QString radical = !info                                             ? QString()
                             : TextLineLeftOut(fonts, info->radical).isEmpty() ? info->radical
                                                                               : info->kangxiRadical;
     if (!radical.isEmpty() && TextLineLeftOut(fonts, radical).isEmpty())
-        fillLine(painter, fonts, QStringLiteral("部首：") + radical, factSize,
-                 QPointF(factsLeft, top + model * 0.45), factsWidth, ink);
+        fillLine(painter, fonts, QStringLiteral("部首：") + radical, factSize, QPointF(factsLeft, top + model * 0.45),
+                 factsWidth, ink);
     fillLine(painter, fonts, QStringLiteral("笔画：%1").arg(info ? info->strokeCount : strokes), factSize,
              QPointF(factsLeft, top + model * 0.72), factsWidth, ink);
 
@@ -204,7 +203,8 @@ DrawPageFunction CharacterCardsDrawer(const CopybookSettings &settings, int card
     return [settings, cardsPerPage](QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet, int page) {
         const int first = (page - 1) * cardsPerPage;
         for (int slot = 0; slot < cardsPerPage && first + slot < settings.text.size(); ++slot) {
-            if (!DrawCharacterCard(painter, fonts, settings, first + slot, CharacterCardRect(sheet, cardsPerPage, slot)))
+            if (!DrawCharacterCard(painter, fonts, settings, first + slot,
+                                   CharacterCardRect(sheet, cardsPerPage, slot)))
                 return NoStrokeDataMessageFor(settings.text.at(first + slot));
         }
         return QString();

@@ -134,8 +134,8 @@ PageLook pageLookFor(const CopybookSettings &settings, qreal pageWidth, qreal pa
 // The characters of a block, ready to fill in the page's first cell; at a
 // character without strokes, the outcome that stops the page instead.
 std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &fonts, const CopybookSettings &settings,
-                                                          const PageLook &look, const CopybookBlock &block,
-                                                          bool asText, CopybookPageOutcome *outcome)
+                                                          const PageLook &look, const CopybookBlock &block, bool asText,
+                                                          CopybookPageOutcome *outcome)
 {
     std::vector<CellCharacter> characters;
     for (int index = block.first; index < block.first + block.length; ++index) {
@@ -148,8 +148,8 @@ std::optional<std::vector<CellCharacter>> blockCharacters(const StrokeFontSet &f
         }
         const QPointF origin =
             look.systemFont ? look.systemBaseline : QPointF(look.m.left + offsetX, look.m.top + offsetY);
-        characters.emplace_back(fonts, look.systemFont ? &*look.systemFont : nullptr, ch, origin,
-                                look.m.characterSize, asText);
+        characters.emplace_back(fonts, look.systemFont ? &*look.systemFont : nullptr, ch, origin, look.m.characterSize,
+                                asText);
     }
     return characters;
 }
@@ -170,7 +170,8 @@ void drawPracticeRow(QPainter &painter, const QTransform &base, const StrokeFont
     QList<PinyinOverCell> pinyin;
     for (int c = 0; c < CellsPerRow; ++c) {
         painter.setTransform(QTransform::fromTranslate(c * m.cellSide, y + rows.band) * base);
-        DrawPracticeGrid(painter, look.framePen, m.left, m.top, m.cellSide, settings.frameKind, settings.frameLineStyle);
+        DrawPracticeGrid(painter, look.framePen, m.left, m.top, m.cellSide, settings.frameKind,
+                         settings.frameLineStyle);
         if (c / block.length >= groups)
             continue;
         const int i = c % block.length;
@@ -231,7 +232,8 @@ CopybookPageOutcome CopybookPageLayout(QPainter &painter, const StrokeFontSet &f
     painter.setTransform(base);
     if (outcome.complete && settings.pageNumbers) {
         const QPoint origin = CopybookPageNumberOrigin(pageWidth, pageHeight, page, settings.doubleSided);
-        TextInk(fonts, ManuscriptFontName, QString::number(page), CopybookPageNumberSize, origin).fill(painter, look.modelBrush);
+        TextInk(fonts, ManuscriptFontName, QString::number(page), CopybookPageNumberSize, origin)
+            .fill(painter, look.modelBrush);
     }
     painter.restore();
     return outcome;

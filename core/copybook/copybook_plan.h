@@ -69,7 +69,7 @@ private:
     CopybookRowMetrics m_metrics;
     QList<CopybookBlock> m_blocks;
     int m_practiceRows = 1;
-    int m_rowsPerPage = RowsPerPage;  // pages of equal rows: no order rows
+    int m_rowsPerPage = RowsPerPage;         // pages of equal rows: no order rows
     QList<CopybookRowPosition> m_pageStarts; // pages of unequal rows
     QStringList m_readings;
 };

@@ -32,32 +32,32 @@ constexpr int MaxTitleLength = 100;
 // controls at every drawing; the defaults are the tab's and the command
 // line's. Rows per character and tracing rows go up to RowsPerPage.
 struct CopybookSettings {
-    QString text;               // one block per UTF-16 code unit
-    int rowsPerCharacter = 3;   // R, "每个字"
-    int tracingRows = 1;        // T, "描红"
+    QString text;             // one block per UTF-16 code unit
+    int rowsPerCharacter = 3; // R, "每个字"
+    int tracingRows = 1;      // T, "描红"
     FrameKind frameKind = FrameKind::FieldGrid;
     FrameLineStyle frameLineStyle = FrameLineStyle::SolidOuterDashedInner;
-    QString systemFamily;       // empty: our own stroke font ("楷体（默认）")
-    double offsetX = 0;         // points; moves a system font's characters only
+    QString systemFamily; // empty: our own stroke font ("楷体（默认）")
+    double offsetX = 0;   // points; moves a system font's characters only
     double offsetY = 0;
-    RgbColour modelColour = DefaultInkColour; // "字颜色"; also the page number
+    RgbColour modelColour = DefaultInkColour;       // "字颜色"; also the page number
     RgbColour tracingColour = DefaultTracingColour; // "描红色"
-    RgbColour frameColour = DefaultGridColour; // "框颜色"
-    bool model = true;          // "首字范"
-    bool pageNumbers = true;    // "显示页码"
-    bool doubleSided = false;   // "双面"
-    ScreenScale scale;          // the screen the character size follows
+    RgbColour frameColour = DefaultGridColour;      // "框颜色"
+    bool model = true;                              // "首字范"
+    bool pageNumbers = true;                        // "显示页码"
+    bool doubleSided = false;                       // "双面"
+    ScreenScale scale;                              // the screen the character size follows
 
     // What school copybooks add to the plain sheet; all off, the sheet is
     // the plain one to the pixel.
-    bool pinyin = false;        // "拼音": a four-line band with the pinyin above every cell row
-    bool orderRow = false;      // "笔顺": the character built up stroke by stroke at the head of its block
-    bool strokeNames = false;   // "显示笔画名称": the names under the order row's cells
+    bool pinyin = false;          // "拼音": a four-line band with the pinyin above every cell row
+    bool orderRow = false;        // "笔顺": the character built up stroke by stroke at the head of its block
+    bool strokeNames = false;     // "显示笔画名称": the names under the order row's cells
     bool radicalColoured = false; // "部首着色": the order row's radical strokes in radicalColour
     RgbColour radicalColour = DefaultRadicalColour;
-    bool nameLine = false;      // "姓名行": 姓名 班级 日期 at the top of every page
-    QString title;              // with the name line: the lesson's title above it
-    bool words = false;         // "词语练习": a word per block instead of a character
+    bool nameLine = false; // "姓名行": 姓名 班级 日期 at the top of every page
+    QString title;         // with the name line: the lesson's title above it
+    bool words = false;    // "词语练习": a word per block instead of a character
     // The words of the text as the lengths of its runs of characters; empty:
     // the text is one run.
     QList<int> wordLengths;
@@ -78,8 +78,7 @@ struct CopybookPageSlice {
     int carriedRows = 0;
     bool isEmpty() const { return first >= end; }
 };
-CopybookPageSlice CopybookPageSliceFor(int textLength, int rowsPerCharacter, int page,
-                                       int rowsPerPage = RowsPerPage);
+CopybookPageSlice CopybookPageSliceFor(int textLength, int rowsPerCharacter, int page, int rowsPerPage = RowsPerPage);
 
 // Lengths of a page in points; the character size follows the screen, the
 // edges follow the sheet.

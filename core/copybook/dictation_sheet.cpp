@@ -27,8 +27,7 @@ CopybookSettings sheetSettings(const DictationSheet &sheet, bool answers)
 
 } // namespace
 
-DictationPlan::DictationPlan(const DictationSheet &sheet)
-    : m_settings(sheetSettings(sheet, false))
+DictationPlan::DictationPlan(const DictationSheet &sheet) : m_settings(sheetSettings(sheet, false))
 {
     const CopybookRowMetrics rows = CopybookRowMetricsFor(m_settings);
     const int room = rows.content - rows.header();
@@ -96,8 +95,7 @@ void DrawDictationPage(QPainter &painter, const StrokeFontSet &fonts, const Dict
         DrawPinyinBand(painter, fonts, settings, rows, QPointF(m.left, y), pinyin);
         for (int c = 0; c < CellsPerRow; ++c) {
             painter.setTransform(QTransform::fromTranslate(c * m.cellSide, y + rows.band - m.top) * base);
-            DrawPracticeGrid(painter, framePen, m.left, m.top, m.cellSide, settings.frameKind,
-                             settings.frameLineStyle);
+            DrawPracticeGrid(painter, framePen, m.left, m.top, m.cellSide, settings.frameKind, settings.frameLineStyle);
         }
         painter.setTransform(base);
     }

@@ -11,10 +11,10 @@
 // pinyin band over empty cells for the child to write the word in, and after
 // the sheet's pages the same pages with the words written in, for checking.
 struct DictationSheet {
-    QString title;             // the lesson's, at the head of every page
-    QStringList words;         // in order; a word longer than a row is split into rows
+    QString title;               // the lesson's, at the head of every page
+    QStringList words;           // in order; a word longer than a row is split into rows
     QList<QStringList> readings; // per word, the pinyin of each of its characters
-    CopybookSettings look;     // grid, colours and screen scale; its band and name line are always on
+    CopybookSettings look;       // grid, colours and screen scale; its band and name line are always on
 };
 
 // Where a word stands: its row (from 0, over all pages) and first column.

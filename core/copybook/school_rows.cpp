@@ -97,8 +97,8 @@ void DrawOrderRow(QPainter &painter, const StrokeFontSet &fonts, const CopybookS
 
     painter.save();
     // The chart lays out all its rows; a row that does not fit stays for the next order row.
-    painter.setClipRect(QRectF(topLeft.x() - 1, topLeft.y() - 1, OrderCellsPerRow * rows.orderCell + 2,
-                               rows.orderRow() + 2));
+    painter.setClipRect(
+        QRectF(topLeft.x() - 1, topLeft.y() - 1, OrderCellsPerRow * rows.orderCell + 2, rows.orderRow() + 2));
     DrawChartCells(painter, fonts, settings.text.mid(index, 1), chart, int(topLeft.x()),
                    int(topLeft.y()) - chartRow * chart.vstep(), look);
     painter.restore();
@@ -129,7 +129,7 @@ void DrawCopybookHeader(QPainter &painter, const StrokeFontSet &fonts, const Cop
         TextInk label(fonts, StrokeFontName, labels[i], size, QPointF());
         const TextInk colon(fonts, PinyinFontName, QStringLiteral(":"), size, QPointF());
         label.add(colon.translated(label.boundingRect().right() + size * 0.15 - colon.boundingRect().left(),
-                                       label.boundingRect().bottom() - colon.boundingRect().bottom()));
+                                   label.boundingRect().bottom() - colon.boundingRect().bottom()));
         const QRectF box = label.boundingRect();
         const qreal x = topLeft.x() + i * field;
         label.translated(x - box.left(), line - 2 - box.bottom()).fill(painter, ink);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int SupportedCount = 6763;
-constexpr int LevelSizes[] = {3500, 3000, 1605};  // the three levels of 通用规范汉字表
+constexpr int LevelSizes[] = {3500, 3000, 1605}; // the three levels of 通用规范汉字表
 
 QString decodeGbk(const QByteArray &bytes, bool *ok)
 {
@@ -34,11 +34,15 @@ bool loadCharacterList(const QString &name, CharacterTables &tables, QString *er
     bool ok = false;
     const QString text = decodeGbk(bytes, &ok);
     if (!ok || text.size() != SupportedCount) {
-        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1个汉字"), QStringLiteral("it should hold %1 characters")).arg(SupportedCount));
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1个汉字"),
+                                                                QStringLiteral("it should hold %1 characters"))
+                                                  .arg(SupportedCount));
         return false;
     }
     if (!std::is_sorted(text.begin(), text.end()) || std::adjacent_find(text.begin(), text.end()) != text.end()) {
-        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "汉字未按编码排序"), QStringLiteral("the characters are not in code order")));
+        *error =
+            ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "汉字未按编码排序"),
+                                                           QStringLiteral("the characters are not in code order")));
         return false;
     }
     tables.gb2312Characters = text;
@@ -49,12 +53,16 @@ bool loadCharacterList(const QString &name, CharacterTables &tables, QString *er
 bool wellFormedLine(QStringView line, QChar ch)
 {
     return line.size() >= 3 && line.at(0) == ch && line.at(1) == QLatin1Char('|')
-           && std::all_of(line.begin() + 2, line.end(), [](QChar d) { return d >= QLatin1Char('1') && d <= QLatin1Char('4'); });
+           && std::all_of(line.begin() + 2, line.end(),
+                          [](QChar d) { return d >= QLatin1Char('1') && d <= QLatin1Char('4'); });
 }
 
 QString malformedLine(int number, QStringView line)
 {
-    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "第%1行“%2”不合格式"), QStringLiteral("line %1 ('%2') is malformed")).arg(number).arg(line);
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "第%1行“%2”不合格式"),
+                             QStringLiteral("line %1 ('%2') is malformed"))
+        .arg(number)
+        .arg(line);
 }
 
 bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *error)
@@ -71,7 +79,9 @@ bool loadStrokeTable(const QString &name, CharacterTables &tables, QString *erro
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!ok || lines.size() != SupportedCount) {
-        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1行"), QStringLiteral("it should have %1 lines")).arg(SupportedCount));
+        *error = ResourceDamagedMessage(
+            name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有%1行"), QStringLiteral("it should have %1 lines"))
+                      .arg(SupportedCount));
         return false;
     }
     tables.pieceDirections.reserve(SupportedCount);
@@ -101,7 +111,8 @@ bool loadAddedTable(const QString &name, CharacterTables &tables, QString *error
     const QString text = decoder(bytes);
     QList<QStringView> lines = QStringView(text).split(u"\r\n");
     if (decoder.hasError() || lines.size() < 2 || !lines.last().isEmpty()) {
-        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "不是以CR LF结尾的UTF-8文本"), QStringLiteral("it is no UTF-8 text of CR LF lines")));
+        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "不是以CR LF结尾的UTF-8文本"),
+                                                                QStringLiteral("it is no UTF-8 text of CR LF lines")));
         return false;
     }
     lines.removeLast();
@@ -143,8 +154,12 @@ bool loadLevels(const QString &name, CharacterTables &tables, QString *error)
             tables.levels.insert(char32_t(ch), level);
     }
     if (!ok || tables.levels.size() != LevelSizes[0] + LevelSizes[1] + LevelSizes[2]) {
-        *error = ResourceDamagedMessage(name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有三行，各%1、%2、%3个汉字"), QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
-                                   .arg(LevelSizes[0]).arg(LevelSizes[1]).arg(LevelSizes[2]));
+        *error = ResourceDamagedMessage(
+            name, InMessageLanguage(QT_TRANSLATE_NOOP("Core", "应有三行，各%1、%2、%3个汉字"),
+                                    QStringLiteral("it should have three lines of %1, %2 and %3 characters"))
+                      .arg(LevelSizes[0])
+                      .arg(LevelSizes[1])
+                      .arg(LevelSizes[2]));
         tables.levels.clear();
         return false;
     }
@@ -240,12 +255,16 @@ QByteArray EmbeddedResource(const QString &name, bool *found)
 
 QString ResourceMissingMessage(const QString &name)
 {
-    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"), QStringLiteral("built-in resource '%1' is missing")).arg(name);
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "找不到内置资源“%1”。"),
+                             QStringLiteral("built-in resource '%1' is missing"))
+        .arg(name);
 }
 
 QString ResourceDamagedMessage(const QString &name, const QString &why)
 {
-    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"), QStringLiteral("built-in resource '%1' is damaged: %2")).arg(name, why);
+    return InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置资源“%1”已损坏：%2"),
+                             QStringLiteral("built-in resource '%1' is damaged: %2"))
+        .arg(name, why);
 }
 
 std::optional<EmbeddedData> LoadTextResources(const QString &characterListName, QString *error)

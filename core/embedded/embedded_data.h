@@ -17,7 +17,7 @@ struct CharacterTables {
     QHash<char32_t, int> levels;           // 通用规范汉字表 (2013): all its 8105 characters -> level 1, 2 or 3
 
     bool isSupported(QChar ch) const;
-    bool isSupported(const QString &text) const;  // exactly one supported character
+    bool isSupported(const QString &text) const; // exactly one supported character
     QString digitsFor(QChar ch) const { return pieceDirections.value(ch); }
     // The level of a character in 通用规范汉字表: 1 (the 3500 school
     // characters), 2 or 3; 0 when the table does not have it.
@@ -28,12 +28,12 @@ struct CharacterTables {
 };
 
 struct FontBytes {
-    QByteArray strokeFont;      // "KESU_KaiTi_GB2312"
-    QByteArray animationFont;   // "KESU_KaiTi_DH"
-    QByteArray addedStrokeFont;     // "KESU_KaiTi_TYGF": the characters beyond GB2312
-    QByteArray addedAnimationFont;  // "KESU_KaiTi_TYGF_DH"
-    QByteArray manuscriptFont;  // "AbcManuscript"
-    QByteArray pinyinFont;      // "PinYinok"
+    QByteArray strokeFont;         // "KESU_KaiTi_GB2312"
+    QByteArray animationFont;      // "KESU_KaiTi_DH"
+    QByteArray addedStrokeFont;    // "KESU_KaiTi_TYGF": the characters beyond GB2312
+    QByteArray addedAnimationFont; // "KESU_KaiTi_TYGF_DH"
+    QByteArray manuscriptFont;     // "AbcManuscript"
+    QByteArray pinyinFont;         // "PinYinok"
     // What the joined fonts' bytes lie in, when that is a mapping of the
     // program file: whoever reads the bytes keeps a copy of these.
     std::shared_ptr<const void> strokeStorage;

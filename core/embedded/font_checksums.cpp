@@ -62,7 +62,8 @@ bool FontChecksumsHold(QByteArrayView font, QString *why)
     const int tableCount = qFromBigEndian<quint16>(bytes + 4);
     const qsizetype directoryEnd = OffsetTableSize + tableCount * DirectoryEntrySize;
     if (tableCount == 0 || directoryEnd > size) {
-        *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表目录不完整"), QStringLiteral("the table directory is incomplete"));
+        *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表目录不完整"),
+                                 QStringLiteral("the table directory is incomplete"));
         return false;
     }
     std::vector<Table> tables;
@@ -71,7 +72,9 @@ bool FontChecksumsHold(QByteArrayView font, QString *why)
         const uchar *entry = bytes + OffsetTableSize + i * DirectoryEntrySize;
         const Table table{wordAt(entry), wordAt(entry + 4), wordAt(entry + 8), wordAt(entry + 12)};
         if (table.offset < directoryEnd || table.offset % 4 != 0 || table.length > size - table.offset) {
-            *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表“%1”超出了文件"), QStringLiteral("table '%1' runs past the end of the file")).arg(tagName(table.tag));
+            *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表“%1”超出了文件"),
+                                     QStringLiteral("table '%1' runs past the end of the file"))
+                       .arg(tagName(table.tag));
             return false;
         }
         tables.push_back(table);
@@ -86,7 +89,9 @@ bool FontChecksumsHold(QByteArrayView font, QString *why)
     for (const Table &table : tables) {
         const qsizetype paddedEnd = std::min(size, table.offset + (table.length + 3) / 4 * 4);
         if (table.offset < summedTo) {
-            *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表“%1”与其他表重叠"), QStringLiteral("table '%1' overlaps another table")).arg(tagName(table.tag));
+            *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表“%1”与其他表重叠"),
+                                     QStringLiteral("table '%1' overlaps another table"))
+                       .arg(tagName(table.tag));
             return false;
         }
         fileSum += wordSum(bytes + summedTo, bytes + table.offset);
@@ -95,21 +100,25 @@ bool FontChecksumsHold(QByteArrayView font, QString *why)
         quint32 expected = table.checksum;
         if (table.tag == 0x68656164) { // 'head': its own sum is taken with checkSumAdjustment as 0
             if (table.length < AdjustmentOffset + 4) {
-                *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "head表太短"), QStringLiteral("the head table is too short"));
+                *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "head表太短"),
+                                         QStringLiteral("the head table is too short"));
                 return false;
             }
             expected += wordAt(bytes + table.offset + AdjustmentOffset);
             headSeen = true;
         }
         if (tableSum != expected) {
-            *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表“%1”的校验和不符"), QStringLiteral("the checksum of table '%1' does not match")).arg(tagName(table.tag));
+            *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "表“%1”的校验和不符"),
+                                     QStringLiteral("the checksum of table '%1' does not match"))
+                       .arg(tagName(table.tag));
             return false;
         }
         summedTo = paddedEnd;
     }
     fileSum += wordSum(bytes + summedTo, bytes + size);
     if (!headSeen || fileSum != WholeFontSum) {
-        *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "整个文件的校验和不符"), QStringLiteral("the checksum of the whole file does not match"));
+        *why = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "整个文件的校验和不符"),
+                                 QStringLiteral("the checksum of the whole file does not match"));
         return false;
     }
     return true;

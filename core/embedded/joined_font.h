@@ -5,8 +5,8 @@
 
 // A stored font put back together from its scrambled head line and its body.
 struct JoinedFont {
-    QByteArray bytes;                      // the original font file
-    std::shared_ptr<const void> storage;   // keeps `bytes` valid when they lie in a mapping; may be null
+    QByteArray bytes;                    // the original font file
+    std::shared_ptr<const void> storage; // keeps `bytes` valid when they lie in a mapping; may be null
 };
 
 // When the body lies inside the program's own file, as the embedded fonts do,

@@ -34,7 +34,8 @@ QString PrepareWorkFolder(const QString &base, QString *error)
     const QString folder = QDir(base).filePath(QStringLiteral("kesupic"));
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QCoreApplication::translate("Core", "无法创建文件夹 %1：%2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("Core", "无法创建文件夹 %1：%2")
+                     .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
         return {};
     }
     // Checked and tightened through one descriptor opened without following
@@ -49,7 +50,9 @@ QString PrepareWorkFolder(const QString &base, QString *error)
     if (restricted)
         return folder + QLatin1Char('/');
     if (opened && S_ISREG(info.st_mode))
-        *error = QCoreApplication::translate("Core", "%1 是一个文件，不是文件夹，无法存放打印用的页面图片。请移走或改名这个文件。").arg(folder);
+        *error = QCoreApplication::translate(
+                     "Core", "%1 是一个文件，不是文件夹，无法存放打印用的页面图片。请移走或改名这个文件。")
+                     .arg(folder);
     else
         *error = ours ? QCoreApplication::translate("Core", "无法限制文件夹 %1 的访问权限。").arg(folder)
                       : QCoreApplication::translate("Core", "%1 不是本用户自己的文件夹，拒绝使用。").arg(folder);
@@ -63,8 +66,7 @@ constexpr qint64 UnlockedJobGraceSeconds = 600;
 
 } // namespace
 
-PrintJobFolder::PrintJobFolder(const QString &workFolder)
-    : m_folder(workFolder + QStringLiteral("job-XXXXXX"))
+PrintJobFolder::PrintJobFolder(const QString &workFolder) : m_folder(workFolder + QStringLiteral("job-XXXXXX"))
 {
     if (!m_folder.isValid())
         return;

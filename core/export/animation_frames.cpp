@@ -32,10 +32,10 @@ QRect withMargin(QRect cell, QSize display)
 class Captioner {
 public:
     Captioner(const StrokeFontSet &fonts, const QString &ch, const StrokeChartSettings &settings, QRect shown)
-        : m_fonts(fonts),
-          m_info(settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr),
-          m_colour(settings.mainColour.toQColor()),
-          m_height(std::max(18, shown.height() / 8))
+        : m_fonts(fonts)
+        , m_info(settings.strokeNames ? CharacterInfoTable::embedded().find(ch) : nullptr)
+        , m_colour(settings.mainColour.toQColor())
+        , m_height(std::max(18, shown.height() / 8))
     {
     }
 
@@ -52,8 +52,8 @@ public:
             const qreal size = m_height * 0.7;
             QPainterPath text = CharacterPath(m_fonts, StrokeFontName, QStringLiteral("第"), size, QPointF(0, 0));
             const auto append = [&](const QString &family, const QString &part, qreal gap) {
-                text.addPath(CharacterPath(m_fonts, family, part, size,
-                                           QPointF(text.boundingRect().right() + gap * size, 0)));
+                text.addPath(
+                    CharacterPath(m_fonts, family, part, size, QPointF(text.boundingRect().right() + gap * size, 0)));
             };
             append(ManuscriptFontName, QString::number(stroke + 1), 0.15);
             append(StrokeFontName, QStringLiteral("笔"), 0.15);
@@ -80,7 +80,9 @@ class FrameSampler : public SweepHost {
 public:
     FrameSampler(const QImage &picture, QRect shown, double tickMilliseconds, const Captioner &captioner,
                  FrameSequence &frames)
-        : m_picture(picture), m_shown(shown), m_tick(tickMilliseconds), m_captioner(captioner), m_frames(frames) {}
+        : m_picture(picture), m_shown(shown), m_tick(tickMilliseconds), m_captioner(captioner), m_frames(frames)
+    {
+    }
     void gridReady() override { add(); }
     void strokeStarted(int index) override { m_stroke = index; }
     void lineSwept(int coordinate) override

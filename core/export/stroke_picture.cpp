@@ -44,8 +44,8 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
     return picture;
 }
 
-bool SaveStrokeChartPicture(const StrokeFontSet &fonts, const QString &str, const QString &path, const PictureRequest &request,
-                            QString *error)
+bool SaveStrokeChartPicture(const StrokeFontSet &fonts, const QString &str, const QString &path,
+                            const PictureRequest &request, QString *error)
 {
     const QImage picture = RenderStrokePicture(fonts, str, request, error);
     return !picture.isNull() && WritePicture(picture, path, request.type, error);

@@ -29,5 +29,5 @@ QImage RenderStrokePicture(const StrokeFontSet &fonts, const QString &str, const
 
 // Draws and writes the picture of str to path (extension included); false
 // with the reason when nothing was written.
-bool SaveStrokeChartPicture(const StrokeFontSet &fonts, const QString &str, const QString &path, const PictureRequest &request,
-                            QString *error);
+bool SaveStrokeChartPicture(const StrokeFontSet &fonts, const QString &str, const QString &path,
+                            const PictureRequest &request, QString *error);

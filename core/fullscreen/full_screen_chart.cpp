@@ -49,7 +49,8 @@ FullScreenChartLayout LayoutFullScreenChart(int n, qint64 screenArea, int screen
     }
     m.cell = m.fsize + CellPadding;
     m.nameRow = strokeNames ? StrokeNameRow(m.cell) : 0;
-    const long double free = image.width() * (long double)scale.PointsPerPixel - m.cell * m.cols - (m.cols - 1) * m.hgap;
+    const long double free =
+        image.width() * (long double)scale.PointsPerPixel - m.cell * m.cols - (m.cols - 1) * m.hgap;
     layout.left = int(std::trunc(free / 2));
     return layout;
 }

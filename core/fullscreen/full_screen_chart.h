@@ -7,12 +7,12 @@
 // The stroke chart fitted to a projector screen: no "字号" or "每行个数", the
 // cells are as large as the screen allows.
 struct FullScreenChartLayout {
-    int s0 = 0;        // first guess: the side of n equal squares covering the screen, less 10 points
-    int widthFit = 0;  // the largest em size whose rows fit the image's width
+    int s0 = 0;       // first guess: the side of n equal squares covering the screen, less 10 points
+    int widthFit = 0; // the largest em size whose rows fit the image's width
     int rows = 0;
     ChartMetrics metrics; // em size (after the height fit), cell, gaps and cells per row
-    int left = 0;      // points; the rows are centred
-    int top = 0;       // points
+    int left = 0;         // points; the rows are centred
+    int top = 0;          // points
 };
 
 // n strokes; screenArea is the screen's width × height in pixels, screenWidth

@@ -132,12 +132,11 @@ QPainterPath PlacedUnitGlyph(const StrokeFontSet &fonts, LetterKind kind, const 
     const QRectF digits =
         CharacterPath(fonts, ManuscriptFontName, QStringLiteral("0123456789"), m.em, QPointF()).boundingRect();
     const qreal middle = m.em / 2.0;
-    return glyph.translated(m.left + middle - glyph.boundingRect().center().x(),
-                            m.top + middle - digits.center().y());
+    return glyph.translated(m.left + middle - glyph.boundingRect().center().x(), m.top + middle - digits.center().y());
 }
 
-void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const LetterCopybookSettings &s,
-                            int page, QSizeF pagePoints, LetterSurface surface, const ScreenScale &scale)
+void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const LetterCopybookSettings &s, int page,
+                            QSizeF pagePoints, LetterSurface surface, const ScreenScale &scale)
 {
     const LetterPageMetrics m = LetterPageMetricsFor(s.kind, pagePoints, surface, scale);
     const QStringList units = LetterUnits(s.text, s.kind, s.digitPairs);
@@ -176,8 +175,8 @@ void DrawLetterCopybookPage(QPainter &painter, const StrokeFontSet &fonts, const
     }
 
     if (s.pageNumbers) {
-        const QPainterPath number = CharacterPath(fonts, ManuscriptFontName, QString::number(page), PageNumberSize,
-                                                  m.pageNumberOrigin);
+        const QPainterPath number =
+            CharacterPath(fonts, ManuscriptFontName, QString::number(page), PageNumberSize, m.pageNumberOrigin);
         painter.fillPath(number, s.modelColour.toQColor());
     }
     painter.restore();

@@ -33,14 +33,14 @@ constexpr int DigitEmPixels = 59;
 struct LetterCopybookSettings {
     QString text = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
     LetterKind kind = LetterKind::Letters;
-    bool digitPairs = false; // "2位数": two digits share a cell
-    int rowsPerUnit = 3;     // "每个字", 1…15
-    int tracingRows = 1;     // "描红", 0…15
-    bool firstModel = true;  // "首字范"
-    bool pageNumbers = true; // "显示页码"
-    RgbColour modelColour = DefaultInkColour; // "字颜色"
+    bool digitPairs = false;                        // "2位数": two digits share a cell
+    int rowsPerUnit = 3;                            // "每个字", 1…15
+    int tracingRows = 1;                            // "描红", 0…15
+    bool firstModel = true;                         // "首字范"
+    bool pageNumbers = true;                        // "显示页码"
+    RgbColour modelColour = DefaultInkColour;       // "字颜色"
     RgbColour tracingColour = DefaultTracingColour; // "描红色"
-    RgbColour lineColour = DefaultGridColour; // "线颜色"
+    RgbColour lineColour = DefaultGridColour;       // "线颜色"
 };
 
 // Whether a typed character may enter the text of the given kind: letters
@@ -57,9 +57,9 @@ int LetterPageCount(const LetterCopybookSettings &settings);
 
 // One unit's block as far as it lies on a page.
 struct LetterBlock {
-    int unit = 0;      // index into the text's units
-    int rows = 0;      // rows of the block on this page (r, or r − v when continued)
-    int tracing = 0;   // the first `tracing` of them are tracing rows
+    int unit = 0;           // index into the text's units
+    int rows = 0;           // rows of the block on this page (r, or r − v when continued)
+    int tracing = 0;        // the first `tracing` of them are tracing rows
     bool continued = false; // its first rows were on the previous page
 };
 
@@ -73,7 +73,7 @@ struct LetterPageMetrics {
     int cellsPerRow = 0; // N
     int cellPitch = 0;
     int rowPitch = 0;
-    int left = 0;        // L
+    int left = 0; // L
     int top = 0;
     QPointF glyphOffset; // letters: from a cell's left edge and row top to the glyph origin
     QPointF pageNumberOrigin;

@@ -24,7 +24,10 @@ namespace {
 // cancelled all the same.
 class ErrorKeepingDevice : public QIODevice {
 public:
-    explicit ErrorKeepingDevice(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit ErrorKeepingDevice(QFileDevice &file) : m_file(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
 
     bool isSequential() const override { return true; }
     int firstError() const { return m_firstError; }
@@ -132,8 +135,8 @@ NewFileOutcome writeNewFile(const CheckedName &target, const WriteBody &writeBod
     }
     // linkat never follows a link at the new name: it fails when anything stands there.
     const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
-    const bool named = ::linkat(AT_FDCWD, unnamed.constData(), target.folder.get(), target.name.constData(),
-                                AT_SYMLINK_FOLLOW) == 0;
+    const bool named =
+        ::linkat(AT_FDCWD, unnamed.constData(), target.folder.get(), target.name.constData(), AT_SYMLINK_FOLLOW) == 0;
     // A network file system may report a write it could not make only here.
     errno = 0;
     if (::close(descriptor) != 0 && named) {
@@ -229,12 +232,9 @@ bool WriteFileChecked(const QString &path, const WriteBody &writeBody, QString *
     if (target->exists)
         return writeReplacement(*target, writeBody, error);
     switch (writeNewFile(*target, writeBody, error)) {
-    case NewFileOutcome::Written:
-        return true;
-    case NewFileOutcome::Failed:
-        return false;
-    case NewFileOutcome::NotNamed:
-        break;
+    case NewFileOutcome::Written: return true;
+    case NewFileOutcome::Failed: return false;
+    case NewFileOutcome::NotNamed: break;
     }
     // The name was taken while the file was written, or unnamed files are
     // not to be had: the name is walked to and checked again exactly as the

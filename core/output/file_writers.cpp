@@ -46,7 +46,8 @@ void FileWriters::add(int index, QString path, QByteArray content)
     std::unique_lock lock(m_mutex);
     const qint64 bytes = file.content.size();
     const size_t files = m_threads.size() * QueuedFilesPerWriter;
-    m_changed.wait(lock, [&] { return m_queue.empty() || (m_queue.size() < files && m_queuedBytes + bytes <= QueuedBytes); });
+    m_changed.wait(lock,
+                   [&] { return m_queue.empty() || (m_queue.size() < files && m_queuedBytes + bytes <= QueuedBytes); });
     m_queuedBytes += bytes;
     ++m_unreported;
     m_queue.push_back(std::move(file));
@@ -95,8 +96,7 @@ void FileWriters::write(const File &file)
 {
     QString error;
     const bool written = WriteFileChecked(
-        file.path,
-        [&](QIODevice &device, QString *) { return device.write(file.content) == file.content.size(); },
+        file.path, [&](QIODevice &device, QString *) { return device.write(file.content) == file.content.size(); },
         &error);
     m_outcome(file.index, file.path, written, error);
     std::lock_guard lock(m_mutex);

@@ -71,11 +71,13 @@ QImage NewPicture(QSize size, PictureType type, Resolution resolution, QString *
     if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide
         || qint64(size.width()) * size.height() > MaxPicturePixels) {
         // Each front end names its own controls for the size.
-        *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。"),
-                                   QStringLiteral("the picture would be %1x%2 pixels, too large: lower --size, change --cols "
-                                                  "or choose a lower --dpi"))
-                     .arg(size.width())
-                     .arg(size.height());
+        *error =
+            InMessageLanguage(
+                QT_TRANSLATE_NOOP("Core", "图片太大（%1×%2像素），请减小“字号”、调整“每行个数”或选择较低的分辨率。"),
+                QStringLiteral("the picture would be %1x%2 pixels, too large: lower --size, change --cols "
+                               "or choose a lower --dpi"))
+                .arg(size.width())
+                .arg(size.height());
         return {};
     }
     QImage picture = NewPictureImage(size, QImage::Format_ARGB32_Premultiplied);

@@ -87,10 +87,10 @@ void filterRows(const QImage &picture, int firstRow, int rowCount, uchar *out)
         *out++ = above ? UpFilter : 0;
         for (int x = 0; x < width;) {
             if (above) {
-                const int same = int(CommonPrefixLength(reinterpret_cast<const uchar *>(row + x),
-                                                        reinterpret_cast<const uchar *>(above + x),
-                                                        size_t(width - x) * 4)
-                                     / 4);
+                const int same =
+                    int(CommonPrefixLength(reinterpret_cast<const uchar *>(row + x),
+                                           reinterpret_cast<const uchar *>(above + x), size_t(width - x) * 4)
+                        / 4);
                 std::memset(out + size_t(x) * 4, 0, size_t(same) * 4);
                 x += same;
                 if (x == width)
@@ -165,8 +165,8 @@ bool WritePng(const QImage &image, QIODevice &device, QString *error)
     uchar header[13];
     qToBigEndian(quint32(picture.width()), header);
     qToBigEndian(quint32(picture.height()), header + 4);
-    header[8] = 8; // bits per channel
-    header[9] = 6; // RGBA
+    header[8] = 8;                            // bits per channel
+    header[9] = 6;                            // RGBA
     header[10] = header[11] = header[12] = 0; // deflate, adaptive filtering, no interlace
     uchar density[9];
     qToBigEndian(quint32(picture.dotsPerMeterX()), density);

@@ -133,8 +133,8 @@ Token repeat(size_t length, size_t distance)
 template <int Count>
 std::array<quint8, Count> codeLengths(std::array<quint32, Count> counts, int limit)
 {
-    for (int used = int(std::count_if(counts.begin(), counts.end(), [](quint32 c) { return c > 0; })), s = 0;
-         used < 2; ++s)
+    for (int used = int(std::count_if(counts.begin(), counts.end(), [](quint32 c) { return c > 0; })), s = 0; used < 2;
+         ++s)
         if (counts[s] == 0) {
             counts[s] = 1;
             ++used;
@@ -310,7 +310,7 @@ struct RowDeflater::State {
     }
 
     BitWriter writer;
-    const size_t above; // the distance to the same byte of the row above; 0 when out of reach
+    const size_t above;          // the distance to the same byte of the row above; 0 when out of reach
     std::vector<quint32> recent; // by a hash of four bytes: where in the stream they were last seen
     std::vector<Token> tokens;
     size_t fed = 0;

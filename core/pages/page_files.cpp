@@ -54,7 +54,10 @@ QString DescribePageNumbers(QList<int> pages)
         while (last + 1 < pages.size() && pages[last + 1] == pages[last] + 1)
             ++last;
         ranges << (last == i ? QString::number(pages[i])
-                             : QStringLiteral("%1%2%3").arg(pages[i]).arg(chinese ? QChar(0x2013) : QChar(u'-')).arg(pages[last]));
+                             : QStringLiteral("%1%2%3")
+                                   .arg(pages[i])
+                                   .arg(chinese ? QChar(0x2013) : QChar(u'-'))
+                                   .arg(pages[last]));
         i = last + 1;
     }
     return ranges.join(InMessageLanguage(QT_TRANSLATE_NOOP("Core", "、"), QStringLiteral(", ")));

@@ -24,8 +24,7 @@ QSizeF A4PagePoints(Resolution resolution);
 // of `sheet` points, with fonts of the calling thread. Returns an empty text
 // when the page is complete, otherwise the reason it stopped (what was drawn
 // stays). Called from several threads at once: it must only read what it holds.
-using DrawPageFunction =
-    std::function<QString(QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet, int page)>;
+using DrawPageFunction = std::function<QString(QPainter &painter, const StrokeFontSet &fonts, QSizeF sheet, int page)>;
 
 struct PageFailure {
     int page = 0;

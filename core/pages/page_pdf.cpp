@@ -46,7 +46,9 @@ bool WritePagePdf(const QString &path, const StrokeFontSet &fonts, int pageCount
             const qreal unitsPerPoint = writer.resolution() / 72.0;
             for (int page = 1; page <= pageCount; ++page) {
                 if (page > 1 && !writer.newPage()) {
-                    *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF的第%1页。"), QStringLiteral("cannot make page %1 of the PDF")).arg(page);
+                    *bodyError = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "无法生成PDF的第%1页。"),
+                                                   QStringLiteral("cannot make page %1 of the PDF"))
+                                     .arg(page);
                     return false;
                 }
                 painter.resetTransform();

@@ -19,9 +19,8 @@ PracticeCellGeometry PracticeCellLayout(const StrokeFontSet &fonts, const QStrin
     return g;
 }
 
-void DrawPracticeCell(QPainter &painter, const StrokeFontSet &fonts, const QString &ch,
-                      const PracticeCellGeometry &g, const StrokeChartSettings &look,
-                      const PracticeCellContent &content)
+void DrawPracticeCell(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const PracticeCellGeometry &g,
+                      const StrokeChartSettings &look, const PracticeCellContent &content)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -19,7 +19,7 @@ constexpr qreal DefaultInkPressureWidth = 0.3 + 0.7 * 0.7;
 // as the animation, so the hint sweep lands on the strokes it shows.
 struct PracticeCellGeometry {
     AnimationGeometry cell;
-    QPointF origin;  // where the character's em square starts, in logical pixels
+    QPointF origin; // where the character's em square starts, in logical pixels
     // Design square to logical pixels, and back.
     QTransform designToPixels() const;
 };
@@ -28,9 +28,9 @@ PracticeCellGeometry PracticeCellLayout(const StrokeFontSet &fonts, const QStrin
 
 // What the cell shows besides the grid.
 struct PracticeCellContent {
-    int strokesWritten = 0;  // strokes 0 .. strokesWritten - 1, in the main colour
-    bool guide = false;      // "描红": the whole character in the tracing colour underneath
-    int shownStroke = -1;    // a stroke shown in the tracing colour as a hint, or -1
+    int strokesWritten = 0; // strokes 0 .. strokesWritten - 1, in the main colour
+    bool guide = false;     // "描红": the whole character in the tracing colour underneath
+    int shownStroke = -1;   // a stroke shown in the tracing colour as a hint, or -1
 };
 
 // The grid (2-pixel pen, as the animation draws it), the outline if chosen,

@@ -38,5 +38,6 @@ QString HintInWords(int stroke)
 QString MissInWords(const PracticeSession::Attempt &attempt, const QStringList &names)
 {
     const QString reason = ReasonInWords(attempt, names);
-    return attempt.hintDue ? QCoreApplication::translate("Core", "%1，%2").arg(reason, HintInWords(attempt.stroke)) : reason;
+    return attempt.hintDue ? QCoreApplication::translate("Core", "%1，%2").arg(reason, HintInWords(attempt.stroke))
+                           : reason;
 }

@@ -72,8 +72,8 @@ PracticeReview ReviewOf(const PracticeSession &session)
     return review;
 }
 
-void DrawPracticeReview(QPainter &painter, const StrokeFontSet &fonts, const QString &ch,
-                        const PracticeCellGeometry &g, const StrokeChartSettings &look, const PracticeReview &review)
+void DrawPracticeReview(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const PracticeCellGeometry &g,
+                        const StrokeChartSettings &look, const PracticeReview &review)
 {
     PracticeCellContent model;
     model.guide = true;
@@ -85,7 +85,8 @@ void DrawPracticeReview(QPainter &painter, const StrokeFontSet &fonts, const QSt
     const qreal inkWidth = PracticeInkWidthUnits * DefaultInkPressureWidth * unit;
     for (const StrokeLine &line : review.written)
         drawLine(painter, toPixels, line, QColor::fromRgba(PracticeInkColour), std::max<qreal>(1.5, inkWidth));
-    drawLine(painter, toPixels, review.replayed, QColor::fromRgba(MissColour), std::max<qreal>(1.5, MissWidth * inkWidth));
+    drawLine(painter, toPixels, review.replayed, QColor::fromRgba(MissColour),
+             std::max<qreal>(1.5, MissWidth * inkWidth));
     const CentreLineTable *table = ProgramCentreLines();
     const QList<StrokeLine> models = table && !ch.isEmpty() ? table->strokesOf(ch.at(0)) : QList<StrokeLine>();
     const qreal radius = std::max<qreal>(7, 34 * unit);

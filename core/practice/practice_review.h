@@ -8,10 +8,10 @@
 // number in red, and the session's stars; on a click, one of a marked
 // stroke's misses replayed over it.
 struct PracticeReview {
-    QList<StrokeLine> written;  // per stroke the accepted drawing, empty when skipped
+    QList<StrokeLine> written; // per stroke the accepted drawing, empty when skipped
     QList<bool> marked;
-    int stars = 0;              // ScoreStars of the session's score
-    StrokeLine replayed;        // a miss shown in red, or empty
+    int stars = 0;       // ScoreStars of the session's score
+    StrokeLine replayed; // a miss shown in red, or empty
 };
 
 PracticeReview ReviewOf(const PracticeSession &session);

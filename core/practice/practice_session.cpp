@@ -67,8 +67,9 @@ int PracticeSession::totalMistakes() const
 
 int PracticeSession::acceptedCount() const
 {
-    return m_next - int(std::count_if(m_records.begin(), m_records.begin() + m_next,
-                                      [](const StrokeRecord &record) { return record.skipped; }));
+    return m_next - int(std::count_if(m_records.begin(), m_records.begin() + m_next, [](const StrokeRecord &record) {
+               return record.skipped;
+           }));
 }
 
 int PracticeSession::score() const

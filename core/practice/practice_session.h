@@ -18,17 +18,17 @@ public:
     PracticeSession(QList<StrokeLine> strokes, Leniency leniency, QStringList names = {});
 
     struct Attempt {
-        int stroke = 0;          // the stroke that was expected
+        int stroke = 0; // the stroke that was expected
         StrokeMatch match;
-        bool hintDue = false;    // this miss completed another three on the stroke
-        StrokeLine drawn;        // as drawn, in the design square
+        bool hintDue = false; // this miss completed another three on the stroke
+        StrokeLine drawn;     // as drawn, in the design square
     };
 
     // What the child did on one stroke.
     struct StrokeRecord {
-        QList<Attempt> misses;   // the rejected attempts, in order
-        StrokeLine written;      // the accepted drawing, as drawn; empty when skipped
-        bool hinted = false;     // its hint was shown (after misses or on "提示")
+        QList<Attempt> misses; // the rejected attempts, in order
+        StrokeLine written;    // the accepted drawing, as drawn; empty when skipped
+        bool hinted = false;   // its hint was shown (after misses or on "提示")
         bool skipped = false;
         // Worth showing the child again: it needed a retry, a hint or a skip.
         bool marked() const { return !misses.isEmpty() || hinted || skipped; }
@@ -49,7 +49,7 @@ public:
     // Applies from the next attempt on.
     void setLeniency(Leniency leniency) { m_leniency = leniency; }
     int strokeCount() const { return int(m_strokes.size()); }
-    int nextStroke() const { return m_next; }  // == strokeCount() when finished
+    int nextStroke() const { return m_next; } // == strokeCount() when finished
     bool finished() const { return m_next >= strokeCount(); }
     const StrokeRecord &record(int stroke) const { return m_records.at(stroke); }
     int mistakesOn(int stroke) const { return int(m_records.at(stroke).misses.size()); }

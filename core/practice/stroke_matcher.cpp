@@ -22,24 +22,24 @@ constexpr double MinChordShare = 0.3;
 
 // Thresholds per leniency (docs/practice.md gives the measurements behind them).
 struct Tolerances {
-    double endBase;       // start and end distance allowed: endBase + endShare × model length
+    double endBase; // start and end distance allowed: endBase + endShare × model length
     double endShare;
-    double meanBase;      // mean distance allowed, likewise
+    double meanBase; // mean distance allowed, likewise
     double meanShare;
-    double shape;         // shape distance allowed, in shares of the length
-    double minLength;     // length ratio allowed
+    double shape;     // shape distance allowed, in shares of the length
+    double minLength; // length ratio allowed
     double maxLength;
-    double shortRatio;    // below this length ratio a miss is called short
-    double turn;          // degrees the direction of travel may differ
-    double bend;          // mean degrees the way along the line may differ
-    double tooShort;      // a fitting stroke (not a dot) under this length ratio is still too short,
-    double tooLong;       // over this one too long; 0: not judged (宽松)
+    double shortRatio; // below this length ratio a miss is called short
+    double turn;       // degrees the direction of travel may differ
+    double bend;       // mean degrees the way along the line may differ
+    double tooShort;   // a fitting stroke (not a dot) under this length ratio is still too short,
+    double tooLong;    // over this one too long; 0: not judged (宽松)
 };
 
 constexpr Tolerances TolerancesFor[] = {
-    /* Loose */    {150, 0.35, 120, 0.25, 0.30, 0.40, 2.60, 0.30, 80, 45, 0, 0},
+    /* Loose */ {150, 0.35, 120, 0.25, 0.30, 0.40, 2.60, 0.30, 80, 45, 0, 0},
     /* Standard */ {120, 0.30, 95, 0.20, 0.22, 0.50, 2.00, 0.35, 65, 35, 0.73, 1.24},
-    /* Strict */   {90, 0.22, 70, 0.15, 0.16, 0.65, 1.60, 0.45, 50, 28, 0.77, 1.20},
+    /* Strict */ {90, 0.22, 70, 0.15, 0.16, 0.65, 1.60, 0.45, 50, 28, 0.77, 1.20},
 };
 
 const Tolerances &tolerances(Leniency leniency)
@@ -134,7 +134,7 @@ StrokeLine ResampleStroke(const StrokeLine &line, int n)
         return result;
     }
     qsizetype segment = 1;
-    double walked = 0;  // length up to line[segment - 1]
+    double walked = 0; // length up to line[segment - 1]
     for (int k = 0; k < n; ++k) {
         const double target = total * k / (n - 1);
         double piece = QLineF(line[segment - 1], line[segment]).length();
@@ -225,8 +225,9 @@ WriterPlacement WriterPlacement::fit(const QList<StrokeLine> &models, const QLis
     meanD /= d.size();
     if (models.size() == 1) {
         // One stroke's length says a little about the writer's size.
-        placement.scale = std::clamp(StrokeLength(SmoothStroke(drawn.first())) / std::max(StrokeLength(models.first()), 1.0),
-                                     OneStrokeScale[0], OneStrokeScale[1]);
+        placement.scale =
+            std::clamp(StrokeLength(SmoothStroke(drawn.first())) / std::max(StrokeLength(models.first()), 1.0),
+                       OneStrokeScale[0], OneStrokeScale[1]);
     } else {
         // Drawn towards 1 as if by points spread this far more: the strokes
         // of a small part (口 in 足) tell the size of the whole only roughly,
@@ -477,7 +478,8 @@ StrokeVerdict formFault(const StrokeLine &model, const StrokeKind &kind, const S
     if (leniency == Leniency::Loose)
         return StrokeVerdict::Accepted;
     if (kind.dot)
-        return leniency == Leniency::Strict && dotUpright(model, drawn) ? StrokeVerdict::Slant : StrokeVerdict::Accepted;
+        return leniency == Leniency::Strict && dotUpright(model, drawn) ? StrokeVerdict::Slant
+                                                                        : StrokeVerdict::Accepted;
     // A hook or a fall to the left left out also shortens the line: named first.
     if (kind.hooked && hookLeftOut(model, drawn))
         return StrokeVerdict::Hook;
@@ -532,8 +534,8 @@ double inOneLineScore(const StrokeLine &first, const StrokeLine &second, const S
 
 } // namespace
 
-StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn,
-                        Leniency leniency, const MatchContext &context)
+StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn, Leniency leniency,
+                        const MatchContext &context)
 {
     if (drawn.size() < 2 || StrokeLength(drawn) < SlipLength)
         return {StrokeVerdict::Short};
@@ -583,11 +585,10 @@ StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const St
     const StrokeVerdict fault = formFault(model, kind, seen, measures, leniency, placed);
     const Tolerances &t = tolerances(leniency);
     const double endLimit = t.endBase + t.endShare * measures.modelLength;
-    const bool beganAsExpected
-        = measures.startDistance <= endLimit
-          && (bestLater < 0
-              || QLineF(drawn.first(), model.first()).length() + StartMargin
-                     < QLineF(drawn.first(), strokes.at(bestLater).first()).length());
+    const bool beganAsExpected = measures.startDistance <= endLimit
+                                 && (bestLater < 0
+                                     || QLineF(drawn.first(), model.first()).length() + StartMargin
+                                            < QLineF(drawn.first(), strokes.at(bestLater).first()).length());
     if (score <= 1) {
         // Fitting the expected stroke is enough until the writer's size is
         // known (a small or low first 横 fits a later 横 better); then a

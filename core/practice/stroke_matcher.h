@@ -17,22 +17,22 @@ constexpr Leniency DefaultLeniency = Leniency::Standard;
 
 enum class StrokeVerdict {
     Accepted,
-    Position,   // starts or ends too far from the model stroke
-    Direction,  // the model stroke drawn backwards
-    Shape,      // in place, but of another form
-    Order,      // fits a later stroke instead of the expected one
-    Short,      // far shorter than the model stroke, or a slip
-    Long,       // far longer than the model stroke
-    Hook,       // a hooked stroke written without its hook
-    Straight,   // a 撇 written straight down, as a 竖
-    Split,      // one piece of a folded stroke: one stroke written as two
-    Merged,     // this stroke and the next in one line
-    Slant,      // (严格) a dot written straight down instead of slanting
+    Position,  // starts or ends too far from the model stroke
+    Direction, // the model stroke drawn backwards
+    Shape,     // in place, but of another form
+    Order,     // fits a later stroke instead of the expected one
+    Short,     // far shorter than the model stroke, or a slip
+    Long,      // far longer than the model stroke
+    Hook,      // a hooked stroke written without its hook
+    Straight,  // a 撇 written straight down, as a 竖
+    Split,     // one piece of a folded stroke: one stroke written as two
+    Merged,    // this stroke and the next in one line
+    Slant,     // (严格) a dot written straight down instead of slanting
 };
 
 struct StrokeMatch {
     StrokeVerdict verdict = StrokeVerdict::Accepted;
-    int laterStroke = -1;  // with Order: the stroke it fits
+    int laterStroke = -1; // with Order: the stroke it fits
 };
 
 // The measures of one drawn stroke against one model stroke, every distance
@@ -40,11 +40,11 @@ struct StrokeMatch {
 struct StrokeMeasures {
     double startDistance = 0;
     double endDistance = 0;
-    double meanDistance = 0;   // between points at equal shares of either length
-    double shapeDistance = 0;  // the same after moving both to their centres and scaling to unit length
-    double lengthRatio = 0;    // drawn length over model length
-    double turn = 0;           // degrees between the directions of travel (start to end), 0 when the model's ends lie close
-    double bend = 0;           // mean degrees between the directions of travel at equal shares of either length
+    double meanDistance = 0;  // between points at equal shares of either length
+    double shapeDistance = 0; // the same after moving both to their centres and scaling to unit length
+    double lengthRatio = 0;   // drawn length over model length
+    double turn = 0; // degrees between the directions of travel (start to end), 0 when the model's ends lie close
+    double bend = 0; // mean degrees between the directions of travel at equal shares of either length
     double modelLength = 0;
 };
 
@@ -73,16 +73,16 @@ double FitScore(const StrokeMeasures &measures, Leniency leniency);
 
 // What a stroke's name says the checker must look for.
 struct StrokeKind {
-    bool dot = false;      // 点: judged by its place, at 严格 by its slant too
-    bool falling = false;  // 撇: must fall to the left
-    bool hooked = false;   // ends in a hook (竖钩, 弯钩, 斜钩, 卧钩, 横折钩 ...)
-    bool folded = false;   // turns within itself (横折, 横撇, 竖弯 ...): a child may write it as two
+    bool dot = false;     // 点: judged by its place, at 严格 by its slant too
+    bool falling = false; // 撇: must fall to the left
+    bool hooked = false;  // ends in a hook (竖钩, 弯钩, 斜钩, 卧钩, 横折钩 ...)
+    bool folded = false;  // turns within itself (横折, 横撇, 竖弯 ...): a child may write it as two
     static StrokeKind fromName(const QString &name);
 };
 
 // What the matcher knows besides the strokes.
 struct MatchContext {
-    QStringList names;      // the strokes' names in writing order; empty when unknown
+    QStringList names; // the strokes' names in writing order; empty when unknown
     // Accepted strokes the writer's placement was fitted to (WriterPlacement):
     // with none, where and how large the child writes is unknown, and a stroke
     // is judged by what does not depend on it.
@@ -92,8 +92,8 @@ struct MatchContext {
 // Decides whether drawn (mapped into the model's square by the writer's
 // placement) is stroke `expected` of the character whose strokes are given,
 // and the reason when it is not.
-StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn,
-                        Leniency leniency, const MatchContext &context = {});
+StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const StrokeLine &drawn, Leniency leniency,
+                        const MatchContext &context = {});
 
 double StrokeLength(const StrokeLine &line);
 
@@ -105,4 +105,4 @@ StrokeLine SmoothStroke(const StrokeLine &line);
 // The line's points at n equal shares of its length (n >= 2), first and last kept.
 StrokeLine ResampleStroke(const StrokeLine &line, int n);
 
-const char *VerdictName(StrokeVerdict verdict);  // "position", "direction", ...
+const char *VerdictName(StrokeVerdict verdict); // "position", "direction", ...

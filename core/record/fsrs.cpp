@@ -55,14 +55,17 @@ MemoryState NextState(const MemoryState &state, double elapsedDays, Grade grade)
 
     double stability;
     if (grade == Grade::Again) {
-        const double afterLapse = w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1) * std::exp(w[14] * (1 - r));
+        const double afterLapse =
+            w[11] * std::pow(d, -w[12]) * (std::pow(s + 1, w[13]) - 1) * std::exp(w[14] * (1 - r));
         // A lapse never leaves a character better remembered than before.
         stability = std::min(afterLapse, s);
     } else {
         const double hardPenalty = grade == Grade::Hard ? w[15] : 1;
         const double easyBonus = grade == Grade::Easy ? w[16] : 1;
-        stability = s * (1 + std::exp(w[8]) * (11 - d) * std::pow(s, -w[9]) * (std::exp(w[10] * (1 - r)) - 1)
-                                 * hardPenalty * easyBonus);
+        stability = s
+                    * (1
+                       + std::exp(w[8]) * (11 - d) * std::pow(s, -w[9]) * (std::exp(w[10] * (1 - r)) - 1) * hardPenalty
+                             * easyBonus);
     }
     return {stability, difficulty};
 }

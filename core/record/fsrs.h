@@ -13,17 +13,17 @@ namespace Fsrs {
 enum class Grade { Again = 1, Hard = 2, Good = 3, Easy = 4 };
 
 struct MemoryState {
-    double stability = 0;   // days until the chance of recall falls to 90 %
-    double difficulty = 0;  // 1 (easy) to 10 (hard)
+    double stability = 0;  // days until the chance of recall falls to 90 %
+    double difficulty = 0; // 1 (easy) to 10 (hard)
 };
 
 // FSRS-4.5's default weights w0 … w16.
-inline constexpr std::array<double, 17> DefaultWeights = {
-    0.4872, 1.4003, 3.7145, 13.8206, 5.1618, 1.2298, 0.8975, 0.031, 1.6474,
-    0.1367, 1.0461, 2.1072, 0.0793, 0.3246, 1.587, 0.2272, 2.8755};
+inline constexpr std::array<double, 17> DefaultWeights = {0.4872, 1.4003, 3.7145, 13.8206, 5.1618, 1.2298,
+                                                          0.8975, 0.031,  1.6474, 0.1367,  1.0461, 2.1072,
+                                                          0.0793, 0.3246, 1.587,  0.2272,  2.8755};
 
 inline constexpr double Decay = -0.5;
-inline constexpr double Factor = 19.0 / 81.0;  // makes R(S, S) = 0.9
+inline constexpr double Factor = 19.0 / 81.0; // makes R(S, S) = 0.9
 inline constexpr double DesiredRetention = 0.9;
 
 // R(t, S) = (1 + Factor · t / S)^Decay

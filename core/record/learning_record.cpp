@@ -29,7 +29,8 @@ const QList<QStringList> &SchemaSteps()
             QStringLiteral("CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
             QStringLiteral("CREATE TABLE learners(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
                            "class TEXT NOT NULL DEFAULT '', removed_at INTEGER)"),
-            QStringLiteral("CREATE TABLE lessons(id INTEGER PRIMARY KEY, title TEXT NOT NULL UNIQUE, text TEXT NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE lessons(id INTEGER PRIMARY KEY, title TEXT NOT NULL UNIQUE, text TEXT NOT NULL)"),
             QStringLiteral("CREATE TABLE sessions(id INTEGER PRIMARY KEY, "
                            "learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE, "
                            "character TEXT NOT NULL, mode INTEGER NOT NULL, leniency INTEGER NOT NULL, "
@@ -125,7 +126,8 @@ LearningRecord::~LearningRecord()
 
 bool LearningRecord::fail(const QString &doing, const QString &reason) const
 {
-    m_error = QStringLiteral("cannot %1 in the learning record %2: %3").arg(doing, QDir::toNativeSeparators(m_path), reason);
+    m_error =
+        QStringLiteral("cannot %1 in the learning record %2: %3").arg(doing, QDir::toNativeSeparators(m_path), reason);
     return false;
 }
 
@@ -134,7 +136,8 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return problem(RecordProblem::Foreign, QStringLiteral("%1 is not a file, so it cannot hold a learning record").arg(shown));
+        return problem(RecordProblem::Foreign,
+                       QStringLiteral("%1 is not a file, so it cannot hold a learning record").arg(shown));
 
     switch (info.exists() ? kindOfFile(path) : FileKind::Empty) {
     case FileKind::Unreadable:
@@ -142,10 +145,10 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
     case FileKind::NotSqlite:
         return problem(RecordProblem::Foreign,
                        QStringLiteral("%1 is not a learning record of qinghe; it is left as it is. Choose another "
-                                      "file, or set it aside and start a new record").arg(shown));
+                                      "file, or set it aside and start a new record")
+                           .arg(shown));
     case FileKind::Empty:
-    case FileKind::Sqlite:
-        break;
+    case FileKind::Sqlite: break;
     }
 
     if (!info.exists()) {
@@ -159,8 +162,9 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
                                .arg(QDir::toNativeSeparators(info.absolutePath())));
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
-            return problem(RecordProblem::Unwritable,
-                           QStringLiteral("the learning record %1 cannot be created: %2").arg(shown, qt_error_string(errno)));
+            return problem(
+                RecordProblem::Unwritable,
+                QStringLiteral("the learning record %1 cannot be created: %2").arg(shown, qt_error_string(errno)));
         if (fd >= 0)
             ::close(fd);
     }
@@ -194,7 +198,8 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
             if (id.toInt() != ApplicationId && count.toLongLong() > 0)
                 return problem(RecordProblem::Foreign,
                                QStringLiteral("%1 is not a learning record of qinghe; it is left as it is. Choose "
-                                              "another file, or set it aside and start a new record").arg(shown));
+                                              "another file, or set it aside and start a new record")
+                                   .arg(shown));
             version = userVersion.toInt();
             tables = count.toLongLong();
         }
@@ -203,17 +208,21 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
     if (!version)
         return problem(RecordProblem::Damaged,
                        QStringLiteral("the learning record %1 is damaged and cannot be read; it is left as it is. "
-                                      "Set it aside and start a new record, or choose another file").arg(shown));
+                                      "Set it aside and start a new record, or choose another file")
+                           .arg(shown));
     if (*version > SchemaVersion)
         return problem(RecordProblem::Newer,
                        QStringLiteral("the learning record %1 was written by a newer version of qinghe (schema %2; "
                                       "this version reads up to %3); it is left as it is")
-                           .arg(shown).arg(*version).arg(SchemaVersion));
+                           .arg(shown)
+                           .arg(*version)
+                           .arg(SchemaVersion));
     if (access == Access::ReadOnly) {
         if (*version < SchemaVersion)
             return problem(RecordProblem::Unwritable,
                            QStringLiteral("the learning record %1 is of an older version and must be opened for "
-                                          "writing once to be brought up to date").arg(shown));
+                                          "writing once to be brought up to date")
+                               .arg(shown));
         return {std::move(record), RecordProblem::None, QString()};
     }
 
@@ -225,9 +234,8 @@ RecordOpening LearningRecord::open(const QString &path, Access access)
         || pragma.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0
         || !pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"))
         || !pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return problem(RecordProblem::Unwritable,
-                       QStringLiteral("the learning record %1 cannot be written: %2")
-                           .arg(shown, RecordErrorReason(pragma.lastError())));
+        return problem(RecordProblem::Unwritable, QStringLiteral("the learning record %1 cannot be written: %2")
+                                                      .arg(shown, RecordErrorReason(pragma.lastError())));
     pragma.finish();
     if (*version < SchemaVersion && !record->migrate())
         return problem(RecordProblem::Unwritable, record->lastError());
@@ -258,7 +266,8 @@ std::optional<QString> LearningRecord::setAside(const QString &path, QString *er
         if (::link(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
             if (errno == EEXIST)
                 continue;
-            *error = QStringLiteral("%1 cannot be set aside: %2").arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+            *error = QStringLiteral("%1 cannot be set aside: %2")
+                         .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
             return std::nullopt;
         }
         // Its journal goes with it: left behind, it would be read into the new record.
@@ -270,7 +279,8 @@ std::optional<QString> LearningRecord::setAside(const QString &path, QString *er
         QFile::remove(path);
         return aside;
     }
-    *error = QStringLiteral("%1 cannot be set aside: too many files set aside beside it").arg(QDir::toNativeSeparators(path));
+    *error = QStringLiteral("%1 cannot be set aside: too many files set aside beside it")
+                 .arg(QDir::toNativeSeparators(path));
     return std::nullopt;
 }
 

@@ -23,15 +23,15 @@
 
 struct Learner {
     QString name;
-    QString className;          // may be empty
-    int newPerDay = 10;         // new characters a day from the chosen lessons
-    QStringList lessons;        // the chosen lessons' titles, in the order they are learned
-    bool removed = false;       // removed, kept until restored
+    QString className;    // may be empty
+    int newPerDay = 10;   // new characters a day from the chosen lessons
+    QStringList lessons;  // the chosen lessons' titles, in the order they are learned
+    bool removed = false; // removed, kept until restored
 };
 
 struct Lesson {
     QString title;
-    QString text;  // as typed or pasted, punctuation and all
+    QString text; // as typed or pasted, punctuation and all
 };
 
 // A lesson's characters with stroke data, each once, in order of first appearance.
@@ -47,38 +47,38 @@ std::optional<QList<Lesson>> ParseLessonFile(const QByteArray &bytes, QString *e
 
 // One try at a stroke as the checker judged it.
 struct StrokeTry {
-    int stroke = 0;                    // the stroke expected, from 0
+    int stroke = 0; // the stroke expected, from 0
     StrokeVerdict verdict = StrokeVerdict::Accepted;
-    int laterStroke = -1;              // with Order: the stroke it fits
-    QDateTime at;                      // when the stroke was finished
-    StrokeLine ink;                    // as drawn, in design units
+    int laterStroke = -1; // with Order: the stroke it fits
+    QDateTime at;         // when the stroke was finished
+    StrokeLine ink;       // as drawn, in design units
 };
 
 // What finishing a session did.
 struct SessionOutcome {
-    std::optional<Fsrs::Grade> grade;  // none when the model was shown, or on a second review the same day
-    bool rescheduled = false;          // the grade moved the character's next review
-    QDate due;                         // the character's next review
+    std::optional<Fsrs::Grade> grade; // none when the model was shown, or on a second review the same day
+    bool rescheduled = false;         // the grade moved the character's next review
+    QDate due;                        // the character's next review
 };
 
 // One character of today's queue.
 struct QueueEntry {
     QString character;
-    bool isNew = false;  // from the chosen lessons, never met before
-    QDate due;           // for a due character: the day it fell due
+    bool isNew = false; // from the chosen lessons, never met before
+    QDate due;          // for a due character: the day it fell due
 };
 
 // What a parent sees of one learner.
 struct LearnerReport {
     int charactersMet = 0;
-    QStringList learned;  // written correctly from memory at least a day after first met
+    QStringList learned; // written correctly from memory at least a day after first met
     int dueToday = 0;
-    int dueThisWeek = 0;  // today and the six days after
-    int reviews30 = 0;    // sessions from memory in the last 30 days
-    std::optional<double> retention30;  // their share not graded "again"
-    QList<QPair<QDate, int>> secondsPerDay;       // the last days, oldest first, days without practice too
-    QList<QPair<QString, int>> mostMissedCharacters;  // most misses first
-    QList<QPair<QString, int>> mostMissedStrokes;     // stroke names ("横折钩"), most misses first
+    int dueThisWeek = 0;                             // today and the six days after
+    int reviews30 = 0;                               // sessions from memory in the last 30 days
+    std::optional<double> retention30;               // their share not graded "again"
+    QList<QPair<QDate, int>> secondsPerDay;          // the last days, oldest first, days without practice too
+    QList<QPair<QString, int>> mostMissedCharacters; // most misses first
+    QList<QPair<QString, int>> mostMissedStrokes;    // stroke names ("横折钩"), most misses first
 
     bool operator==(const LearnerReport &) const = default;
 };
@@ -90,24 +90,24 @@ struct ClassOverviewRow {
     int learned = 0;
     int dueToday = 0;
     std::optional<double> retention30;
-    QStringList mostMissed;  // up to three characters
+    QStringList mostMissed; // up to three characters
 };
 
 // Why a file could not be opened as a learning record.
 enum class RecordProblem {
     None,
-    Damaged,     // a SQLite file that cannot be read
-    Foreign,     // not a learning record (another program's file)
-    Newer,       // written by a newer version of the program
-    Unwritable,  // cannot be created or written (folder read-only, disk full)
+    Damaged,    // a SQLite file that cannot be read
+    Foreign,    // not a learning record (another program's file)
+    Newer,      // written by a newer version of the program
+    Unwritable, // cannot be created or written (folder read-only, disk full)
 };
 
 class LearningRecord;
 
 struct RecordOpening {
-    std::unique_ptr<LearningRecord> record;  // null on a problem
+    std::unique_ptr<LearningRecord> record; // null on a problem
     RecordProblem problem = RecordProblem::None;
-    QString message;                         // names the file and what to do
+    QString message; // names the file and what to do
 };
 
 class LearningRecord {

@@ -7,23 +7,22 @@ QString RecordErrorReason(const QSqlError &error)
     // SQLite's primary result codes, as the driver reports them.
     const int code = error.nativeErrorCode().toInt();
     switch (code & 0xff) {
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
         return QStringLiteral("another copy of the program kept the record busy; try again");
-    case 8:  // SQLITE_READONLY
+    case 8: // SQLITE_READONLY
         return QStringLiteral("the file or its folder may not be written");
-    case 10:  // SQLITE_IOERR
+    case 10: // SQLITE_IOERR
         return QStringLiteral("the file could not be written or read (the disk may be full or failing): %1")
             .arg(error.databaseText());
-    case 11:  // SQLITE_CORRUPT
-    case 26:  // SQLITE_NOTADB
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
         return QStringLiteral("the file is damaged");
-    case 13:  // SQLITE_FULL
+    case 13: // SQLITE_FULL
         return QStringLiteral("the disk is full");
-    case 14:  // SQLITE_CANTOPEN
+    case 14: // SQLITE_CANTOPEN
         return QStringLiteral("the file cannot be opened");
-    default:
-        return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    default: return error.databaseText().isEmpty() ? error.text() : error.databaseText();
     }
 }
 
@@ -66,7 +65,9 @@ bool RecordChange::run(const QString &sql, const QVariantList &values, QSqlQuery
     if (done) {
         // A text is never NULL: an empty QString is null to Qt, and would be bound as NULL.
         for (const QVariant &value : values)
-            query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QVariant(QLatin1String("")) : value);
+            query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull()
+                                   ? QVariant(QLatin1String(""))
+                                   : value);
         done = query.exec();
     }
     if (!done) {

@@ -36,7 +36,7 @@ private:
     QSqlDatabase m_database;
     bool m_ok = true;
     bool m_open = false;
-    bool m_nested = false;  // a savepoint of a batch
+    bool m_nested = false; // a savepoint of a batch
 };
 
 // The reason SQLite gave, in words a user can act on.

@@ -96,7 +96,8 @@ std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &nam
 {
     RecordChange reading(*this, QStringLiteral("export the learners"), RecordChange::Kind::Read);
     QSqlQuery learners;
-    reading.run(QStringLiteral("SELECT id, name, class, new_per_day, removed_at FROM learners ORDER BY name"), {}, &learners);
+    reading.run(QStringLiteral("SELECT id, name, class, new_per_day, removed_at FROM learners ORDER BY name"), {},
+                &learners);
     QJsonArray learnerList;
     QStringList lessonTitles;
     QStringList found;
@@ -108,8 +109,10 @@ std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &nam
             continue;
         found.append(name);
         const QVariant id = learners.value(0);
-        QJsonObject learner{{"name", name}, {"class", learners.value(2).toString()},
-                            {"newPerDay", learners.value(3).toInt()}, {"removed", numberValue(learners.value(4))}};
+        QJsonObject learner{{"name", name},
+                            {"class", learners.value(2).toString()},
+                            {"newPerDay", learners.value(3).toInt()},
+                            {"removed", numberValue(learners.value(4))}};
 
         QJsonArray lessons;
         reading.run(QStringLiteral("SELECT l.title FROM learner_lessons c JOIN lessons l ON l.id = c.lesson_id "
@@ -123,38 +126,54 @@ std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &nam
         learner.insert("lessons", lessons);
 
         QJsonArray memory;
-        reading.run(QStringLiteral("SELECT character, first_met, stability, difficulty, last_review, due, reviews, lapses, "
-                                   "misses, learned FROM memory WHERE learner_id = ? ORDER BY character"),
-                    {id}, &rows);
+        reading.run(
+            QStringLiteral("SELECT character, first_met, stability, difficulty, last_review, due, reviews, lapses, "
+                           "misses, learned FROM memory WHERE learner_id = ? ORDER BY character"),
+            {id}, &rows);
         while (rows.next()) {
-            memory.append(QJsonObject{{"char", rows.value(0).toString()}, {"firstMet", dayValue(rows.value(1))},
-                                      {"stability", numberValue(rows.value(2))}, {"difficulty", numberValue(rows.value(3))},
-                                      {"lastReview", dayValue(rows.value(4))}, {"due", dayValue(rows.value(5))},
-                                      {"reviews", rows.value(6).toInt()}, {"lapses", rows.value(7).toInt()},
-                                      {"misses", rows.value(8).toInt()}, {"learned", dayValue(rows.value(9))}});
+            memory.append(QJsonObject{{"char", rows.value(0).toString()},
+                                      {"firstMet", dayValue(rows.value(1))},
+                                      {"stability", numberValue(rows.value(2))},
+                                      {"difficulty", numberValue(rows.value(3))},
+                                      {"lastReview", dayValue(rows.value(4))},
+                                      {"due", dayValue(rows.value(5))},
+                                      {"reviews", rows.value(6).toInt()},
+                                      {"lapses", rows.value(7).toInt()},
+                                      {"misses", rows.value(8).toInt()},
+                                      {"learned", dayValue(rows.value(9))}});
         }
         learner.insert("memory", memory);
 
         QJsonArray sessions;
-        reading.run(QStringLiteral("SELECT id, character, mode, leniency, started_at, finished_at, grade, misses, hints, skips "
-                                   "FROM sessions WHERE learner_id = ? ORDER BY started_at, id"),
-                    {id}, &rows);
+        reading.run(
+            QStringLiteral("SELECT id, character, mode, leniency, started_at, finished_at, grade, misses, hints, skips "
+                           "FROM sessions WHERE learner_id = ? ORDER BY started_at, id"),
+            {id}, &rows);
         while (rows.next()) {
-            QJsonObject session{{"char", rows.value(1).toString()}, {"mode", nameOf(wordsOf(PracticeModes), rows.value(2))},
+            QJsonObject session{{"char", rows.value(1).toString()},
+                                {"mode", nameOf(wordsOf(PracticeModes), rows.value(2))},
                                 {"leniency", nameOf(wordsOf(Leniencies), rows.value(3))},
-                                {"started", numberValue(rows.value(4))}, {"finished", numberValue(rows.value(5))},
-                                {"grade", nameOf(gradeNames(), rows.value(6))}, {"misses", rows.value(7).toInt()},
-                                {"hints", rows.value(8).toInt()}, {"skips", rows.value(9).toInt()}};
+                                {"started", numberValue(rows.value(4))},
+                                {"finished", numberValue(rows.value(5))},
+                                {"grade", nameOf(gradeNames(), rows.value(6))},
+                                {"misses", rows.value(7).toInt()},
+                                {"hints", rows.value(8).toInt()},
+                                {"skips", rows.value(9).toInt()}};
             QJsonArray eventList;
-            reading.run(QStringLiteral("SELECT kind, stroke, verdict, later, at, ink FROM events WHERE session_id = ? ORDER BY seq"),
-                        {rows.value(0)}, &events);
+            reading.run(
+                QStringLiteral(
+                    "SELECT kind, stroke, verdict, later, at, ink FROM events WHERE session_id = ? ORDER BY seq"),
+                {rows.value(0)}, &events);
             while (events.next()) {
                 eventList.append(QJsonObject{
-                    {"kind", nameOf(EventKindNames, events.value(0))}, {"stroke", events.value(1).toInt()},
-                    {"verdict", nameOf(verdictNames(), events.value(2))}, {"later", numberValue(events.value(3))},
+                    {"kind", nameOf(EventKindNames, events.value(0))},
+                    {"stroke", events.value(1).toInt()},
+                    {"verdict", nameOf(verdictNames(), events.value(2))},
+                    {"later", numberValue(events.value(3))},
                     {"at", numberValue(events.value(4))},
-                    {"ink", events.value(5).isNull() ? QJsonValue()
-                                                     : QJsonValue(QString::fromLatin1(events.value(5).toByteArray().toBase64()))}});
+                    {"ink", events.value(5).isNull()
+                                ? QJsonValue()
+                                : QJsonValue(QString::fromLatin1(events.value(5).toByteArray().toBase64()))}});
             }
             session.insert("events", eventList);
             sessions.append(session);
@@ -177,7 +196,8 @@ std::optional<QJsonObject> LearningRecord::exportLearners(const QStringList &nam
     }
     if (!reading.commit())
         return std::nullopt;
-    return QJsonObject{{"format", Format}, {"version", FormatVersion}, {"lessons", lessonList}, {"learners", learnerList}};
+    return QJsonObject{
+        {"format", Format}, {"version", FormatVersion}, {"lessons", lessonList}, {"learners", learnerList}};
 }
 
 bool LearningRecord::importLearners(const QJsonObject &exported)
@@ -194,7 +214,8 @@ bool LearningRecord::importLearners(const QJsonObject &exported)
         const QString text = value["text"].toString();
         const QVariant existing = change.value(QStringLiteral("SELECT text FROM lessons WHERE title = ?"), {title});
         if (existing.isValid() && existing.toString() != text)
-            return change.refuse(QStringLiteral("the lesson '%1' is in the record already with another text").arg(title));
+            return change.refuse(
+                QStringLiteral("the lesson '%1' is in the record already with another text").arg(title));
         if (!existing.isValid())
             change.run(QStringLiteral("INSERT INTO lessons(title, text) VALUES(?, ?)"), {title, text});
     }
@@ -206,9 +227,10 @@ bool LearningRecord::importLearners(const QJsonObject &exported)
             return change.refuse(QStringLiteral("a learner of the export has no name"));
         if (change.value(QStringLiteral("SELECT 1 FROM learners WHERE name = ?"), {name}).isValid())
             return change.refuse(QStringLiteral("there is a learner named '%1' in the record already").arg(name));
-        change.run(QStringLiteral("INSERT INTO learners(name, class, new_per_day, removed_at) VALUES(?, ?, ?, ?)"),
-                   {name, learner["class"].toString(), learner["newPerDay"].toInt(10), numberFrom(learner["removed"], &ok)},
-                   &inserted);
+        change.run(
+            QStringLiteral("INSERT INTO learners(name, class, new_per_day, removed_at) VALUES(?, ?, ?, ?)"),
+            {name, learner["class"].toString(), learner["newPerDay"].toInt(10), numberFrom(learner["removed"], &ok)},
+            &inserted);
         const QVariant id = inserted.lastInsertId();
         int position = 0;
         for (const QJsonValue &title : learner["lessons"].toArray()) {
@@ -219,21 +241,23 @@ bool LearningRecord::importLearners(const QJsonObject &exported)
         }
         for (const QJsonValue &value : learner["memory"].toArray()) {
             const QJsonObject m = value.toObject();
-            change.run(QStringLiteral("INSERT INTO memory(learner_id, character, first_met, stability, difficulty, last_review, "
-                                      "due, reviews, lapses, misses, learned) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            change.run(QStringLiteral(
+                           "INSERT INTO memory(learner_id, character, first_met, stability, difficulty, last_review, "
+                           "due, reviews, lapses, misses, learned) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {id, m["char"].toString(), dayFrom(m["firstMet"], &ok), numberFrom(m["stability"], &ok),
                         numberFrom(m["difficulty"], &ok), dayFrom(m["lastReview"], &ok), dayFrom(m["due"], &ok),
                         m["reviews"].toInt(), m["lapses"].toInt(), m["misses"].toInt(), dayFrom(m["learned"], &ok)});
         }
         for (const QJsonValue &value : learner["sessions"].toArray()) {
             const QJsonObject s = value.toObject();
-            change.run(QStringLiteral("INSERT INTO sessions(learner_id, character, mode, leniency, started_at, finished_at, "
-                                      "grade, misses, hints, skips) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {id, s["char"].toString(), indexOf(wordsOf(PracticeModes), s["mode"], &ok),
-                        indexOf(wordsOf(Leniencies), s["leniency"], &ok), numberFrom(s["started"], &ok),
-                        numberFrom(s["finished"], &ok), indexOf(gradeNames(), s["grade"], &ok), s["misses"].toInt(),
-                        s["hints"].toInt(), s["skips"].toInt()},
-                       &inserted);
+            change.run(
+                QStringLiteral("INSERT INTO sessions(learner_id, character, mode, leniency, started_at, finished_at, "
+                               "grade, misses, hints, skips) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {id, s["char"].toString(), indexOf(wordsOf(PracticeModes), s["mode"], &ok),
+                 indexOf(wordsOf(Leniencies), s["leniency"], &ok), numberFrom(s["started"], &ok),
+                 numberFrom(s["finished"], &ok), indexOf(gradeNames(), s["grade"], &ok), s["misses"].toInt(),
+                 s["hints"].toInt(), s["skips"].toInt()},
+                &inserted);
             const QVariant session = inserted.lastInsertId();
             int seq = 0;
             for (const QJsonValue &eventValue : s["events"].toArray()) {
@@ -249,13 +273,15 @@ bool LearningRecord::importLearners(const QJsonObject &exported)
             }
         }
         // The misses by stroke are those of the finished sessions, as finishing counts them.
-        change.run(QStringLiteral("INSERT INTO stroke_misses(learner_id, character, stroke, misses) "
-                                  "SELECT s.learner_id, s.character, e.stroke, count(*) FROM sessions s "
-                                  "JOIN events e ON e.session_id = s.id WHERE s.learner_id = ? AND s.finished_at IS NOT NULL "
-                                  "AND e.kind = 0 AND e.verdict <> 0 GROUP BY s.character, e.stroke"),
-                   {id});
+        change.run(
+            QStringLiteral("INSERT INTO stroke_misses(learner_id, character, stroke, misses) "
+                           "SELECT s.learner_id, s.character, e.stroke, count(*) FROM sessions s "
+                           "JOIN events e ON e.session_id = s.id WHERE s.learner_id = ? AND s.finished_at IS NOT NULL "
+                           "AND e.kind = 0 AND e.verdict <> 0 GROUP BY s.character, e.stroke"),
+            {id});
         if (!ok)
-            return change.refuse(QStringLiteral("the learner '%1' of the export has a value that cannot be read").arg(name));
+            return change.refuse(
+                QStringLiteral("the learner '%1' of the export has a value that cannot be read").arg(name));
     }
     return change.commit();
 }

@@ -10,14 +10,15 @@ QList<Learner> LearningRecord::learners(bool withRemoved) const
     RecordChange reading(*this, QStringLiteral("list the learners"), RecordChange::Kind::Read);
     QSqlQuery rows;
     QList<Learner> list;
-    reading.run(QStringLiteral("SELECT id, name, class, new_per_day, removed_at IS NOT NULL FROM learners ORDER BY name"),
-                {}, &rows);
+    reading.run(
+        QStringLiteral("SELECT id, name, class, new_per_day, removed_at IS NOT NULL FROM learners ORDER BY name"), {},
+        &rows);
     QSqlQuery lessons;
     while (rows.next()) {
         if (!withRemoved && rows.value(4).toBool())
             continue;
-        Learner learner{rows.value(1).toString(), rows.value(2).toString(), rows.value(3).toInt(), {},
-                        rows.value(4).toBool()};
+        Learner learner{
+            rows.value(1).toString(), rows.value(2).toString(), rows.value(3).toInt(), {}, rows.value(4).toBool()};
         reading.run(QStringLiteral("SELECT l.title FROM learner_lessons c JOIN lessons l ON l.id = c.lesson_id "
                                    "WHERE c.learner_id = ? ORDER BY c.position"),
                     {rows.value(0)}, &lessons);
@@ -60,7 +61,8 @@ bool LearningRecord::renameLearner(const QString &name, const QString &newName)
     if (change.value(QStringLiteral("SELECT 1 FROM learners WHERE name = ?"), {newName}).isValid())
         return change.refuse(QStringLiteral("there is a learner named '%1' already").arg(newName));
     QSqlQuery done;
-    change.run(QStringLiteral("UPDATE learners SET name = ? WHERE name = ? AND removed_at IS NULL"), {newName, name}, &done);
+    change.run(QStringLiteral("UPDATE learners SET name = ? WHERE name = ? AND removed_at IS NULL"), {newName, name},
+               &done);
     if (change.ok() && done.numRowsAffected() == 0)
         return change.refuse(QStringLiteral("there is no learner named '%1'").arg(name));
     return change.commit();
@@ -92,14 +94,16 @@ bool LearningRecord::setNewPerDay(const QString &name, int count)
     RecordChange change(*this, QStringLiteral("set the new characters a day of '%1'").arg(name));
     if (count < 0 || count > 1000)
         return change.refuse(QStringLiteral("new characters a day must be 0 to 1000"));
-    return updateLearner(change, QStringLiteral("UPDATE learners SET new_per_day = ? WHERE name = ? AND removed_at IS NULL"),
+    return updateLearner(change,
+                         QStringLiteral("UPDATE learners SET new_per_day = ? WHERE name = ? AND removed_at IS NULL"),
                          {count, name}, name);
 }
 
 bool LearningRecord::setLearnerLessons(const QString &name, const QStringList &titles)
 {
     RecordChange change(*this, QStringLiteral("choose the lessons of '%1'").arg(name));
-    const QVariant id = change.value(QStringLiteral("SELECT id FROM learners WHERE name = ? AND removed_at IS NULL"), {name});
+    const QVariant id =
+        change.value(QStringLiteral("SELECT id FROM learners WHERE name = ? AND removed_at IS NULL"), {name});
     if (!id.isValid())
         return change.refuse(QStringLiteral("there is no learner named '%1'").arg(name));
     change.run(QStringLiteral("DELETE FROM learner_lessons WHERE learner_id = ?"), {id});
@@ -116,7 +120,8 @@ bool LearningRecord::setLearnerLessons(const QString &name, const QStringList &t
 bool LearningRecord::removeLearner(const QString &name)
 {
     RecordChange change(*this, QStringLiteral("remove the learner '%1'").arg(name));
-    return updateLearner(change, QStringLiteral("UPDATE learners SET removed_at = ? WHERE name = ? AND removed_at IS NULL"),
+    return updateLearner(change,
+                         QStringLiteral("UPDATE learners SET removed_at = ? WHERE name = ? AND removed_at IS NULL"),
                          {QDateTime::currentMSecsSinceEpoch(), name}, name);
 }
 
@@ -124,7 +129,8 @@ bool LearningRecord::restoreLearner(const QString &name)
 {
     RecordChange change(*this, QStringLiteral("restore the learner '%1'").arg(name));
     QSqlQuery done;
-    change.run(QStringLiteral("UPDATE learners SET removed_at = NULL WHERE name = ? AND removed_at IS NOT NULL"), {name}, &done);
+    change.run(QStringLiteral("UPDATE learners SET removed_at = NULL WHERE name = ? AND removed_at IS NOT NULL"),
+               {name}, &done);
     if (change.ok() && done.numRowsAffected() == 0)
         return change.refuse(QStringLiteral("there is no removed learner named '%1'").arg(name));
     return change.commit();
@@ -136,7 +142,8 @@ bool LearningRecord::deleteLearner(const QString &name)
     QSqlQuery done;
     change.run(QStringLiteral("DELETE FROM learners WHERE name = ? AND removed_at IS NOT NULL"), {name}, &done);
     if (change.ok() && done.numRowsAffected() == 0)
-        return change.refuse(QStringLiteral("there is no removed learner named '%1' (a learner is removed first)").arg(name));
+        return change.refuse(
+            QStringLiteral("there is no removed learner named '%1' (a learner is removed first)").arg(name));
     return change.commit();
 }
 

@@ -34,8 +34,7 @@ qint64 startOfDayBefore(const QDateTime &now, int days)
 }
 
 // Sessions from memory in the last 30 days and their share not graded again.
-std::pair<int, std::optional<double>> retention(RecordChange &reading, const QVariant &learner,
-                                                const QDateTime &now)
+std::pair<int, std::optional<double>> retention(RecordChange &reading, const QVariant &learner, const QDateTime &now)
 {
     QSqlQuery rows;
     reading.run(QStringLiteral("SELECT count(*), sum(grade > 1) FROM sessions WHERE learner_id = ? AND started_at >= ? "
@@ -52,7 +51,8 @@ std::optional<QList<QueueEntry>> LearningRecord::todaysQueue(const QString &lear
 {
     RecordChange reading(*this, QStringLiteral("read today's queue of '%1'").arg(learner), RecordChange::Kind::Read);
     QSqlQuery rows;
-    reading.run(QStringLiteral("SELECT id, new_per_day FROM learners WHERE name = ? AND removed_at IS NULL"), {learner}, &rows);
+    reading.run(QStringLiteral("SELECT id, new_per_day FROM learners WHERE name = ? AND removed_at IS NULL"), {learner},
+                &rows);
     if (!reading.ok())
         return std::nullopt;
     if (!rows.next()) {
@@ -64,13 +64,15 @@ std::optional<QList<QueueEntry>> LearningRecord::todaysQueue(const QString &lear
     const qint64 today = RecordDay(now);
 
     QList<QueueEntry> queue;
-    reading.run(QStringLiteral("SELECT character, due FROM memory WHERE learner_id = ? AND due <= ? ORDER BY due, character"),
-                {id, today}, &rows);
+    reading.run(
+        QStringLiteral("SELECT character, due FROM memory WHERE learner_id = ? AND due <= ? ORDER BY due, character"),
+        {id, today}, &rows);
     while (rows.next())
         queue.append({rows.value(0).toString(), false, QDate::fromJulianDay(rows.value(1).toLongLong())});
 
-    const int metToday = reading.value(QStringLiteral("SELECT count(*) FROM memory WHERE learner_id = ? AND first_met = ?"),
-                                       {id, today}).toInt();
+    const int metToday =
+        reading.value(QStringLiteral("SELECT count(*) FROM memory WHERE learner_id = ? AND first_met = ?"), {id, today})
+            .toInt();
     int room = newPerDay - metToday;
     if (room > 0) {
         QSet<QString> met;
@@ -110,8 +112,10 @@ std::optional<LearnerReport> LearningRecord::report(const QString &learner, cons
     LearnerReport report;
     QSqlQuery rows;
 
-    reading.run(QStringLiteral("SELECT character, due, learned, misses FROM memory WHERE learner_id = ? ORDER BY learned, character"),
-                {id}, &rows);
+    reading.run(
+        QStringLiteral(
+            "SELECT character, due, learned, misses FROM memory WHERE learner_id = ? ORDER BY learned, character"),
+        {id}, &rows);
     QHash<QString, int> missedCharacters;
     while (rows.next()) {
         ++report.charactersMet;
@@ -143,7 +147,8 @@ std::optional<LearnerReport> LearningRecord::report(const QString &learner, cons
 
     // Strokes by name: the same stroke (横折钩) in different characters counts together.
     QHash<QString, int> missedStrokes;
-    reading.run(QStringLiteral("SELECT character, stroke, misses FROM stroke_misses WHERE learner_id = ?"), {id}, &rows);
+    reading.run(QStringLiteral("SELECT character, stroke, misses FROM stroke_misses WHERE learner_id = ?"), {id},
+                &rows);
     const CharacterInfoTable &table = CharacterInfoTable::embedded();
     while (rows.next()) {
         const CharacterInfo *info = table.find(rows.value(0).toString());
@@ -157,15 +162,18 @@ std::optional<LearnerReport> LearningRecord::report(const QString &learner, cons
     return report;
 }
 
-std::optional<QList<ClassOverviewRow>> LearningRecord::classOverview(const QString &className, const QDateTime &now) const
+std::optional<QList<ClassOverviewRow>> LearningRecord::classOverview(const QString &className,
+                                                                     const QDateTime &now) const
 {
     RecordChange reading(*this, QStringLiteral("read the class overview"), RecordChange::Kind::Read);
     const qint64 today = RecordDay(now);
     QSqlQuery learners;
-    reading.run(className.isEmpty()
-                    ? QStringLiteral("SELECT id, name, class FROM learners WHERE removed_at IS NULL ORDER BY class, name")
-                    : QStringLiteral("SELECT id, name, class FROM learners WHERE removed_at IS NULL AND class = ? ORDER BY name"),
-                className.isEmpty() ? QVariantList() : QVariantList{className}, &learners);
+    reading.run(
+        className.isEmpty()
+            ? QStringLiteral("SELECT id, name, class FROM learners WHERE removed_at IS NULL ORDER BY class, name")
+            : QStringLiteral(
+                "SELECT id, name, class FROM learners WHERE removed_at IS NULL AND class = ? ORDER BY name"),
+        className.isEmpty() ? QVariantList() : QVariantList{className}, &learners);
     QList<ClassOverviewRow> overview;
     QSqlQuery rows;
     while (learners.next()) {

@@ -12,7 +12,8 @@ QString missList(const QList<QPair<QString, int>> &counts)
     QStringList parts;
     for (const auto &[name, count] : counts)
         parts.append(QCoreApplication::translate("Core", "%1 %2 次").arg(name).arg(count));
-    return parts.isEmpty() ? QCoreApplication::translate("Core", "（没有）") : parts.join(QCoreApplication::translate("Core", "，"));
+    return parts.isEmpty() ? QCoreApplication::translate("Core", "（没有）")
+                           : parts.join(QCoreApplication::translate("Core", "，"));
 }
 
 // Minutes per day as bars over the chart's width, the longest day filling its height.
@@ -62,8 +63,12 @@ void DrawLearnerReport(QPainter &painter, const QRectF &area, const QString &lea
     text(QCoreApplication::translate("Core", "学习报告：%1").arg(learner));
     painter.setFont(font);
     y += line / 2;
-    text(QCoreApplication::translate("Core", "学过的字：%1　已学会：%2").arg(report.charactersMet).arg(report.learned.size()));
-    text(QCoreApplication::translate("Core", "今天要复习：%1　本周要复习：%2").arg(report.dueToday).arg(report.dueThisWeek));
+    text(QCoreApplication::translate("Core", "学过的字：%1　已学会：%2")
+             .arg(report.charactersMet)
+             .arg(report.learned.size()));
+    text(QCoreApplication::translate("Core", "今天要复习：%1　本周要复习：%2")
+             .arg(report.dueToday)
+             .arg(report.dueThisWeek));
     text(report.retention30 ? QCoreApplication::translate("Core", "近30天默写 %1 次，记住了 %2%")
                                   .arg(report.reviews30)
                                   .arg(qRound(*report.retention30 * 100))

@@ -19,7 +19,7 @@ inline constexpr Choice<PracticeMode> PracticeModes[] = {
 
 // What the checker found in one finished session.
 struct SessionMistakes {
-    int misses = 0;  // strokes rejected, every try counted
+    int misses = 0; // strokes rejected, every try counted
     int hints = 0;
     int skips = 0;
 };

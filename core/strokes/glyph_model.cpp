@@ -20,15 +20,12 @@ StrokeIterator::StrokeIterator(const QPainterPath &path)
             current.setFillRule(Qt::OddEvenFill);
             current.moveTo(e);
             break;
-        case QPainterPath::LineToElement:
-            current.lineTo(e);
-            break;
+        case QPainterPath::LineToElement: current.lineTo(e); break;
         case QPainterPath::CurveToElement:
             current.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
             i += 2;
             break;
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
     if (!current.isEmpty())

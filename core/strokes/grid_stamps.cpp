@@ -120,8 +120,8 @@ bool stampable(const QPainter &painter)
 void DrawPracticeGridStamped(QPainter &painter, QPen &pen, int x, int y, int c, FrameKind frameKind,
                              FrameLineStyle frameLineStyle)
 {
-    if (!DrawsGridLines(frameKind) || !stampable(painter)
-        || pen.brush().style() != Qt::SolidPattern || pen.isCosmetic() || pen.miterLimit() != QPen().miterLimit()) {
+    if (!DrawsGridLines(frameKind) || !stampable(painter) || pen.brush().style() != Qt::SolidPattern || pen.isCosmetic()
+        || pen.miterLimit() != QPen().miterLimit()) {
         DrawPracticeGrid(painter, pen, x, y, c, frameKind, frameLineStyle);
         return;
     }

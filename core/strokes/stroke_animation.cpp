@@ -44,14 +44,9 @@ void runToEnd(StrokeSweep &sweep, SweepHost &host)
 {
     for (;;) {
         switch (sweep.advance()) {
-        case StrokeSweep::Event::StrokeStarted:
-            host.strokeStarted(sweep.stroke());
-            break;
-        case StrokeSweep::Event::LineSwept:
-            host.lineSwept(sweep.line());
-            break;
-        case StrokeSweep::Event::Finished:
-            return;
+        case StrokeSweep::Event::StrokeStarted: host.strokeStarted(sweep.stroke()); break;
+        case StrokeSweep::Event::LineSwept: host.lineSwept(sweep.line()); break;
+        case StrokeSweep::Event::Finished: return;
         }
     }
 }
@@ -70,8 +65,8 @@ void SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch
     runToEnd(sweep, host);
 }
 
-void SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
-                    int stroke, QRgb colour, SweepHost &host)
+void SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits, int stroke,
+                    QRgb colour, SweepHost &host)
 {
     if (picture.isNull())
         return;

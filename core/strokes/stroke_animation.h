@@ -56,14 +56,13 @@ public:
 // Writes ch as if by hand into picture, to the end (StrokeSweep::wholeCharacter
 // run at once): the practice grid with a 2-pixel pen, then every piece of the
 // animation font swept line by line in the direction its digit gives (1 left
-// to right, 2 top to bottom, 3 right to left, 4 bottom to top). Pixels the piece's anti-aliased fill touches are set to the main
-// colour without blending. The layout is that of the picture's logical size
-// (LogicalPixelSize), the pixels set are its device pixels: a picture drawn at
-// ratio 2 gets sharp edges and the same pace.
+// to right, 2 top to bottom, 3 right to left, 4 bottom to top). Pixels the piece's anti-aliased fill touches are set to
+// the main colour without blending. The layout is that of the picture's logical size (LogicalPixelSize), the pixels set
+// are its device pixels: a picture drawn at ratio 2 gets sharp edges and the same pace.
 void SweepStrokes(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                   const StrokeChartSettings &settings, SweepHost &host);
 
 // Sweeps stroke `stroke` (from 0) of ch alone the same way, in colour, over
 // what the picture shows already (no grid): a hint of how it is written.
-void SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
-                    int stroke, QRgb colour, SweepHost &host);
+void SweepOneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits, int stroke,
+                    QRgb colour, SweepHost &host);

@@ -125,8 +125,9 @@ void drawCellMarks(QPainter &painter, const StrokeFontSet &fonts, const ChartMet
         if (const qreal width = label.boundingRect().width(); width > m.cell)
             label = label.mapped(QTransform::fromScale(m.cell / width, m.cell / width));
         const QRectF box = label.boundingRect();
-        label.translated(left + (m.cell - box.width()) / 2 - box.left(),
-                         top + m.cell + (m.nameRow - box.height()) / 2 - box.top())
+        label
+            .translated(left + (m.cell - box.width()) / 2 - box.left(),
+                        top + m.cell + (m.nameRow - box.height()) / 2 - box.top())
             .fill(painter, look.mainBrush);
     }
 }
@@ -169,7 +170,8 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
     if (CountStrokesAndCentre(fonts, ch, m.fsize, offsetX, offsetY) < 1)
         return 0;
 
-    const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
+    const QPainterPath character =
+        CharacterPath(fonts, StrokeFontName, ch, m.fsize, QPointF(left + offsetX, top + offsetY));
     StrokeIterator strokes(character);
     const int n = strokes.count();
     // The finished character is a whole one: on a PDF, one glyph of the

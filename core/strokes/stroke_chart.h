@@ -33,10 +33,10 @@ struct StrokeChartSettings {
     FrameKind frameKind = FrameKind::FieldGrid;
     FrameLineStyle frameLineStyle = FrameLineStyle::SolidOuterDashedInner;
     SplitMode splitMode = SplitMode::Stroke;
-    bool outline = false; // "显示汉字轮廓"
-    RgbColour mainColour = DefaultInkColour; // "字颜色"
+    bool outline = false;                           // "显示汉字轮廓"
+    RgbColour mainColour = DefaultInkColour;        // "字颜色"
     RgbColour tracingColour = DefaultTracingColour; // "描红色"
-    RgbColour frameColour = DefaultGridColour; // "框颜色"
+    RgbColour frameColour = DefaultGridColour;      // "框颜色"
     // "部首着色": the school radical's strokes in radicalColour, where they are
     // known (CharacterInfo::radicalStrokes); other characters are drawn plain.
     bool radicalColoured = false;
@@ -58,12 +58,12 @@ int TruncProduct(long double a, long double b);
 
 // The chart's quantities in points.
 struct ChartMetrics {
-    int fsize = 0;  // em size of the character
-    int cell = 0;   // side of a cell
+    int fsize = 0; // em size of the character
+    int cell = 0;  // side of a cell
     int hgap = 0;
     int vgap = 0;
     int cols = 1;
-    int margin = 0; // left and top margin of a picture, top margin on screen
+    int margin = 0;  // left and top margin of a picture, top margin on screen
     int nameRow = 0; // height of the stroke-name row under each cell; 0 without names
     int hstep() const { return cell + hgap; }
     int vstep() const { return cell + nameRow + vgap; }
@@ -87,7 +87,7 @@ int SmallestCharacterSize(const ScreenScale &scale);
 // area (and scroll bars appear) only when the cells need it, also for one row.
 struct ScreenChartLayout {
     QSize imageSize;
-    int left = 0;   // points
+    int left = 0; // points
     bool horizontalBar = false;
     bool verticalBar = false;
 };

@@ -17,7 +17,8 @@ bool loadRawFont(const QByteArray &bytes, const QString &expectedFamily, QRawFon
         font.setPixelSize(font.unitsPerEm());
     if (!font.isValid() || font.familyName() != expectedFamily) {
         *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置字体“%1”已损坏，无法载入。"),
-                                   QStringLiteral("built-in font '%1' is damaged and cannot be loaded")).arg(expectedFamily);
+                                   QStringLiteral("built-in font '%1' is damaged and cannot be loaded"))
+                     .arg(expectedFamily);
         return false;
     }
     return true;
@@ -86,15 +87,16 @@ bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters,
         }
         if (missing >= 0) {
             *error = InMessageLanguage(QT_TRANSLATE_NOOP("Core", "内置字体“%1”已损坏：缺少“%2”的字形。"),
-                                       QStringLiteral("built-in font '%1' is damaged: it has no glyph for '%2'")).arg(name, characters.mid(missing, 1));
+                                       QStringLiteral("built-in font '%1' is damaged: it has no glyph for '%2'"))
+                         .arg(name, characters.mid(missing, 1));
             return false;
         }
     }
     return true;
 }
 
-QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
-                           qreal emSize, QPointF origin, qreal *advance)
+QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text, qreal emSize,
+                           QPointF origin, qreal *advance)
 {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);

@@ -54,8 +54,8 @@ bool CoversEveryCharacter(const StrokeFontSet &fonts, const QString &characters,
 // A character the family lacks comes from its added font (addedFamily); a
 // missing family or glyph contributes no subpath. *advance, when asked for,
 // is how far the next text would start from origin.x.
-QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text,
-                           qreal emSize, QPointF origin, qreal *advance = nullptr);
+QPainterPath CharacterPath(const StrokeFontSet &fonts, const QString &familyName, const QString &text, qreal emSize,
+                           QPointF origin, qreal *advance = nullptr);
 
 // A line of mixed text as a teacher types it, on one baseline, with its top
 // left at the origin as CharacterPath's: Chinese characters from the stroke

@@ -15,12 +15,13 @@ StrokeStepGeometry StrokeStepLayout(QSize image, const ScreenScale &scale, int s
 }
 
 void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, int k,
-                     const StrokeStepGeometry &g, const StrokeChartSettings &settings)
+                      const StrokeStepGeometry &g, const StrokeChartSettings &settings)
 {
     int offsetX = 0;
     int offsetY = 0;
     CountStrokesAndCentre(fonts, ch, g.fsize, offsetX, offsetY);
-    const QPainterPath character = CharacterPath(fonts, StrokeFontName, ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY));
+    const QPainterPath character =
+        CharacterPath(fonts, StrokeFontName, ch, g.fsize, QPointF(g.left + offsetX, g.top + offsetY));
     StrokeIterator strokes(character);
 
     painter.save();

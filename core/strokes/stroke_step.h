@@ -23,7 +23,7 @@ StrokeStepGeometry StrokeStepLayout(QSize image, const ScreenScale &scale, int s
 // k = -1 draws the grid and, if chosen, the outline; k = 0..n-1 fills stroke k;
 // any other k draws nothing.
 void DrawStrokeStepOn(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, int k,
-                     const StrokeStepGeometry &geometry, const StrokeChartSettings &settings);
+                      const StrokeStepGeometry &geometry, const StrokeChartSettings &settings);
 
 // The stroke-by-stroke display as a state that advances one step a tick
 // (StrokeStepMilliseconds). After the query has drawn the grid, the ticks draw

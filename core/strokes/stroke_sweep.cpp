@@ -32,7 +32,8 @@ QImage coverageMask(QSize size, const QPainterPath &path, const QPen &pen = Qt::
 QImage revealMask(QSize size, const QPainterPath &piece, const QImage &character, qreal reach, QRect area)
 {
     QImage mask = coverageMask(size, piece);
-    const QImage near = coverageMask(size, piece, QPen(Qt::black, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QImage near =
+        coverageMask(size, piece, QPen(Qt::black, 2 * reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         uchar *revealed = mask.scanLine(y);
         const uchar *nearby = near.constScanLine(y);
@@ -134,10 +135,7 @@ QList<int> PieceStrokes(const StrokeFontSet &fonts, const QString &ch)
 // alone: a stroke swept by itself must not uncover the strokes crossing it.
 StrokeSweep::StrokeSweep(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
                          QRgb colour, int only)
-    : m_picture(&picture)
-    , m_digits(digits)
-    , m_colour(colour)
-    , m_only(only)
+    : m_picture(&picture), m_digits(digits), m_colour(colour), m_only(only)
 {
     if (picture.isNull())
         return;
@@ -227,14 +225,12 @@ bool StrokeSweep::sweepTick()
 {
     for (;;) {
         switch (advance()) {
-        case Event::Finished:
-            return false;
+        case Event::Finished: return false;
         case Event::LineSwept:
             if (m_line % LinesPerPause == 0)
                 return true;
             break;
-        case Event::StrokeStarted:
-            break;
+        case Event::StrokeStarted: break;
         }
     }
 }

@@ -28,8 +28,8 @@ public:
                                       const QString &digits, const StrokeChartSettings &settings);
     // Stroke `stroke` (from 0) of ch alone, in colour, over what the picture
     // shows already (no grid): a hint of how it is written.
-    static StrokeSweep oneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch,
-                                 const QString &digits, int stroke, QRgb colour);
+    static StrokeSweep oneStroke(QImage &picture, const StrokeFontSet &fonts, const QString &ch, const QString &digits,
+                                 int stroke, QRgb colour);
 
     // Does the next thing: begins a stroke, reveals a line, or reports the end.
     Event advance();
@@ -60,9 +60,9 @@ private:
     QRgb m_colour = 0;
     QList<int> m_radicalStrokes; // swept in m_radicalColour ("部首着色")
     QRgb m_radicalColour = 0;
-    int m_only = -1;           // the one stroke swept, or -1 for all
-    QImage m_characterMask;    // what the pieces may reveal, in device pixels
-    qreal m_reach = 1;         // how far from a piece the character's pixels are revealed
+    int m_only = -1;        // the one stroke swept, or -1 for all
+    QImage m_characterMask; // what the pieces may reveal, in device pixels
+    qreal m_reach = 1;      // how far from a piece the character's pixels are revealed
 
     int m_piece = 0;           // the piece being swept
     bool m_pieceBegun = false; // its stroke has been reported

@@ -31,8 +31,7 @@ void addReading(const VoicePack &voice, const QString &reading, VoicePlan &plan)
 
 } // namespace
 
-VoicePlan PlanCharacterVoice(const CharacterInfoTable &table, const VoicePack &voice, const QString &text,
-                             int position)
+VoicePlan PlanCharacterVoice(const CharacterInfoTable &table, const VoicePack &voice, const QString &text, int position)
 {
     VoicePlan plan;
     const QStringList readings = table.readingsInContext(text);

@@ -9,15 +9,15 @@ class VoicePack;
 
 // One clip of what is said, with how loud it is played.
 struct VoicePiece {
-    QString key;        // the clip's name in the voice pack
-    double gain = 1.0;  // below 1 for a neutral tone, said with a full tone's clip
+    QString key;       // the clip's name in the voice pack
+    double gain = 1.0; // below 1 for a neutral tone, said with a full tone's clip
 };
 
 // What the voice says for a text, clip by clip. Where a reading has no
 // recording, nothing is said and missing names the readings without one.
 struct VoicePlan {
     QList<VoicePiece> pieces;
-    QStringList missing;  // "zhǎng": readings with no recording, in order
+    QStringList missing; // "zhǎng": readings with no recording, in order
 
     bool playable() const { return missing.isEmpty() && !pieces.isEmpty(); }
 };

@@ -43,13 +43,13 @@ QByteArray WaveFile(const QList<qint16> &samples, int sampleRate)
     bytes.append("RIFF");
     appendLittleEndian(bytes, 36 + dataSize, 4);
     bytes.append("WAVEfmt ");
-    appendLittleEndian(bytes, 16, 4);           // the format chunk's size
-    appendLittleEndian(bytes, 1, 2);            // PCM
-    appendLittleEndian(bytes, 1, 2);            // one channel
+    appendLittleEndian(bytes, 16, 4); // the format chunk's size
+    appendLittleEndian(bytes, 1, 2);  // PCM
+    appendLittleEndian(bytes, 1, 2);  // one channel
     appendLittleEndian(bytes, quint32(sampleRate), 4);
-    appendLittleEndian(bytes, quint32(sampleRate) * 2, 4);  // bytes a second
-    appendLittleEndian(bytes, 2, 2);            // bytes a sample
-    appendLittleEndian(bytes, 16, 2);           // bits a sample
+    appendLittleEndian(bytes, quint32(sampleRate) * 2, 4); // bytes a second
+    appendLittleEndian(bytes, 2, 2);                       // bytes a sample
+    appendLittleEndian(bytes, 16, 2);                      // bits a sample
     bytes.append("data");
     appendLittleEndian(bytes, dataSize, 4);
     for (const qint16 sample : samples)

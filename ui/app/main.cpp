@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
     context.scale = ScreenScale::fromPixelsPerInch(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     QString folderError;
     // Only printing needs the work folder; it reports the problem when it does.
-    context.WorkFolder = PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &folderError);
+    context.WorkFolder =
+        PrepareWorkFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), &folderError);
     // Building the windows reads neither the tables nor the fonts: nothing
     // of them is used before the window is shown.
     MainWindow window(context);

@@ -30,9 +30,7 @@ constexpr QSize DefaultWindowSize(994, 572);
 } // namespace
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
-    : QMainWindow(parent)
-    , m_context(context)
-    , m_sounds(new SystemSoundPlayer(this))
+    : QMainWindow(parent), m_context(context), m_sounds(new SystemSoundPlayer(this))
 {
     setWindowTitle(tr("青禾汉字笔顺学习软件 v%1").arg(QStringLiteral(QINGHE_VERSION)));
     resize(DefaultWindowSize);
@@ -89,7 +87,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_fullScreenWindow = new FullScreenWindow(context, *m_strokeTab, this);
     m_fullScreenWindow->setObjectName(QStringLiteral("fullScreenWindow"));
     connect(m_strokeTab, &StrokeTab::fullScreenRequested, this, &MainWindow::openFullScreen);
-    m_batchExportDialog = new BatchExportDialog(context, [this] { return m_strokeTab->readPictureRequest(); }, this);
+    m_batchExportDialog = new BatchExportDialog(
+        context, [this] { return m_strokeTab->readPictureRequest(); }, this);
     m_batchExportDialog->setObjectName(QStringLiteral("batchExportDialog"));
     connect(m_strokeTab, &StrokeTab::batchExportRequested, m_batchExportDialog, &QDialog::exec);
     m_aboutBox = new AboutBox(context.fonts, this);
@@ -165,7 +164,8 @@ void MainWindow::rememberSettings()
     if (m_learningPage->built())
         m_remembered.setLearner(ContentOf<LearningTab>(m_learningPage)->currentLearner());
     const int tab = m_tabs->currentIndex();
-    m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab]) : QString());
+    m_remembered.setLastTab(tab >= 0 && tab < int(std::size(TabWords)) ? QString::fromLatin1(TabWords[tab])
+                                                                       : QString());
     m_remembered.setWindowGeometry(saveGeometry());
 }
 

@@ -49,7 +49,7 @@ private:
     TabPageOnFirstUse *m_pinyinPage;
     TabPageOnFirstUse *m_copybookPage;
     TabPageOnFirstUse *m_letterCopybookPage;
-    TabPageOnFirstUse *m_learningPage;  // "学习记录"
+    TabPageOnFirstUse *m_learningPage; // "学习记录"
     FullScreenWindow *m_fullScreenWindow;
     BatchExportDialog *m_batchExportDialog;
     AboutBox *m_aboutBox;

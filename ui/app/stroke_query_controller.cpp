@@ -21,11 +21,7 @@ constexpr int PauseAfterAnimationMilliseconds = 500;
 
 StrokeQueryController::StrokeQueryController(AppContext &context, const QueryControls &controls,
                                              StrokeViewDispatch &views, QObject *parent)
-    : QObject(parent)
-    , m_context(context)
-    , m_controls(controls)
-    , m_views(views)
-    , m_pauseAfterAnimation(new QTimer(this))
+    : QObject(parent), m_context(context), m_controls(controls), m_views(views), m_pauseAfterAnimation(new QTimer(this))
 {
     m_pauseAfterAnimation->setObjectName(QStringLiteral("pauseAfterAnimation"));
     m_pauseAfterAnimation->setSingleShot(true);
@@ -124,8 +120,8 @@ void StrokeQueryController::selectInInputBox(int start)
     QWidget *focused = QApplication::focusWidget();
     // A step button keeps the focus: were the box to take it with the
     // character selected, the next Space would replace the character.
-    const bool keepsFocus = focused && m_controls.owner->isAncestorOf(focused) && focused != m_controls.edit
-                            && focused != m_controls.query;
+    const bool keepsFocus =
+        focused && m_controls.owner->isAncestorOf(focused) && focused != m_controls.edit && focused != m_controls.query;
     if (!keepsFocus)
         m_controls.edit->setFocus();
     m_controls.edit->select(start, CharacterLengthAt(m_controls.edit->text(), start));
@@ -137,7 +133,8 @@ void StrokeQueryController::stepSelection(int delta)
     m_views.stopStrokeSteps();
     const QString text = edit->text();
     const std::optional<int> origin = stepOrigin();
-    const std::optional<int> target = origin ? StepToCharacterToLearn(text, *origin, delta) : FirstCharacterToLearn(text);
+    const std::optional<int> target =
+        origin ? StepToCharacterToLearn(text, *origin, delta) : FirstCharacterToLearn(text);
     if (!target)
         return;
     edit->select(*target, CharacterLengthAt(text, *target));

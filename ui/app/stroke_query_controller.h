@@ -15,11 +15,11 @@ class StrokeViewDispatch;
 
 // The controls a window's query works with.
 struct QueryControls {
-    QWidget *owner;              // the window or tab the controls belong to
-    SelectionKeepingEdit *edit;  // "请输入汉字："
-    QPushButton *query;          // "查笔顺"
-    QPushButton *previous;       // "上一个"
-    QPushButton *next;           // "下一个"
+    QWidget *owner;                // the window or tab the controls belong to
+    SelectionKeepingEdit *edit;    // "请输入汉字："
+    QPushButton *query;            // "查笔顺"
+    QPushButton *previous;         // "上一个"
+    QPushButton *next;             // "下一个"
     QList<QWidget *> stepKeyAreas; // where Alt+← / Alt+→ and Page Up / Page Down step
 };
 

@@ -34,9 +34,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-StrokeTab::StrokeTab(AppContext &context, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
+StrokeTab::StrokeTab(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -94,8 +92,10 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     m_horizontalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.horizontalGap);
     m_verticalGapList = FixedList(NumberItems(0, MaxCellGap), defaults.verticalGap);
     m_characterSizeBox = new NumberBox(tr("字号"), SmallestCharacterSize(m_context.scale), MaxCharacterSize,
-                         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"}, defaults.characterSize);
-    m_cellsPerRowBox = new NumberBox(tr("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"), defaults.cellsPerRow);
+                                       {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"},
+                                       defaults.characterSize);
+    m_cellsPerRowBox = new NumberBox(tr("每行个数"), 1, MaxCellsPerRow, NumberItems(1, 10) << QStringLiteral("50"),
+                                     defaults.cellsPerRow);
     m_outlineCheck = new QCheckBox(tr("显示汉字轮廓"));
     m_outlineCheck->setChecked(defaults.outline);
     m_savePictureButton = new QPushButton(tr("保存"));
@@ -142,14 +142,16 @@ QWidget *StrokeTab::buildSettingsPanel(QWidget *queryBar)
     settings->addWidget(m_queryTypeGroup);
     settings->addWidget(m_speedGroup);
     settings->addWidget(m_splitModeGroup);
-    settings->addWidget(ControlGroup(tr("颜色"), {Labelled(tr("字颜色"), m_characterColourPanel),
-                                                       Labelled(tr("描红色"), m_tracingColourPanel)}));
-    settings->addWidget(ControlGroup(tr("装饰边框"), {m_frameKindList, m_frameLineStyleList, Labelled(tr("框颜色"), m_frameColourPanel), m_outlineCheck}));
-    settings->addWidget(ControlGroup(tr("排列"), {Labelled(tr("字号"), m_characterSizeBox),
-                                                       Labelled(tr("每行个数"), m_cellsPerRowBox)}));
-    settings->addWidget(ControlGroup(tr("间距"), {Labelled(tr("字横间距"), m_horizontalGapList),
-                                                       Labelled(tr("字竖间距"), m_verticalGapList)}));
-    settings->addWidget(ControlGroup(tr("保存为图片"), {m_pictureTypeGroup, m_resolutionGroup, m_savePictureButton, m_saveAnimationButton}));
+    settings->addWidget(ControlGroup(
+        tr("颜色"), {Labelled(tr("字颜色"), m_characterColourPanel), Labelled(tr("描红色"), m_tracingColourPanel)}));
+    settings->addWidget(ControlGroup(tr("装饰边框"), {m_frameKindList, m_frameLineStyleList,
+                                                      Labelled(tr("框颜色"), m_frameColourPanel), m_outlineCheck}));
+    settings->addWidget(ControlGroup(
+        tr("排列"), {Labelled(tr("字号"), m_characterSizeBox), Labelled(tr("每行个数"), m_cellsPerRowBox)}));
+    settings->addWidget(ControlGroup(
+        tr("间距"), {Labelled(tr("字横间距"), m_horizontalGapList), Labelled(tr("字竖间距"), m_verticalGapList)}));
+    settings->addWidget(ControlGroup(
+        tr("保存为图片"), {m_pictureTypeGroup, m_resolutionGroup, m_savePictureButton, m_saveAnimationButton}));
     settings->addWidget(commandBox);
     NameObjects({{m_queryTypeGroup, "queryTypeGroup"},
                  {m_speedGroup, "speedGroup"},
@@ -237,10 +239,10 @@ QWidget *StrokeTab::buildCharacterLine()
     line->addStretch(1);
     line->addWidget(m_wordsButton);
     line->addWidget(m_strokeNamesCheck);
-    characterLinePanel->setFixedHeight(std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
-    NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
-                 {m_characterLine, "characterLine"},
-                 {m_wordsButton, "wordsButton"}});
+    characterLinePanel->setFixedHeight(
+        std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
+    NameObjects(
+        {{m_strokeNamesCheck, "strokeNamesCheck"}, {m_characterLine, "characterLine"}, {m_wordsButton, "wordsButton"}});
     return characterLinePanel;
 }
 
@@ -248,7 +250,9 @@ void StrokeTab::connectControls()
 {
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, TabStepMargin, this);
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &StrokeTab::animationEnded);
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_displayPanel}}, *m_views, this);
+    m_controller = new StrokeQueryController(
+        m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_displayPanel}},
+        *m_views, this);
     const auto query = [this] { m_controller->query(); };
     for (RadioGroup *group : {m_queryTypeGroup, m_speedGroup, m_splitModeGroup})
         connect(group, &RadioGroup::clicked, this, query);
@@ -278,7 +282,8 @@ StrokeChartSettings StrokeTab::readChartSettings() const
 
 PictureRequest StrokeTab::readPictureRequest() const
 {
-    return PictureRequest{readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes), m_resolutionGroup->chosen(Resolutions), m_context.scale};
+    return PictureRequest{readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes),
+                          m_resolutionGroup->chosen(Resolutions), m_context.scale};
 }
 
 PracticePanel::Choices StrokeTab::practiceChoices() const
@@ -289,8 +294,13 @@ PracticePanel::Choices StrokeTab::practiceChoices() const
 StrokeTabSettings StrokeTab::settings() const
 {
     const PracticePanel::Choices practice = m_practicePanel->choices();
-    return {queryType(), sweepSpeed(), readChartSettings(), m_pictureTypeGroup->chosen(PictureTypes),
-            m_resolutionGroup->chosen(Resolutions), practice.leniency, practice.guide};
+    return {queryType(),
+            sweepSpeed(),
+            readChartSettings(),
+            m_pictureTypeGroup->chosen(PictureTypes),
+            m_resolutionGroup->chosen(Resolutions),
+            practice.leniency,
+            practice.guide};
 }
 
 void StrokeTab::applySettings(const StrokeTabSettings &settings)
@@ -368,8 +378,9 @@ int StrokeTab::characterLineRoom() const
     const QLayout *line = panel->layout();
     const QMargins margins = line->contentsMargins();
     int others = 0;
-    for (const QWidget *control : {static_cast<const QWidget *>(m_voiceButton), static_cast<const QWidget *>(m_wordsButton),
-                                   static_cast<const QWidget *>(m_strokeNamesCheck)})
+    for (const QWidget *control :
+         {static_cast<const QWidget *>(m_voiceButton), static_cast<const QWidget *>(m_wordsButton),
+          static_cast<const QWidget *>(m_strokeNamesCheck)})
         others += control->sizeHint().width() + line->spacing();
     const QMargins label = m_characterLine->contentsMargins();
     return panel->width() - margins.left() - margins.right() - others - label.left() - label.right();

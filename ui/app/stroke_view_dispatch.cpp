@@ -60,9 +60,9 @@ void StrokeViewDispatch::animate(const QString &ch)
         return;
     m_window.prepareAnimationPicture();
     m_animationShown = true;
-    m_animation->play(m_display, StrokeSweep::wholeCharacter(m_display->picture(), m_context.fonts, ch, digits,
-                                                             m_window.viewLook()),
-                      m_window.sweepSpeed());
+    m_animation->play(
+        m_display, StrokeSweep::wholeCharacter(m_display->picture(), m_context.fonts, ch, digits, m_window.viewLook()),
+        m_window.sweepSpeed());
 }
 
 void StrokeViewDispatch::startStrokeSteps(const QString &ch)

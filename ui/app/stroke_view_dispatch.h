@@ -51,8 +51,8 @@ class StrokeViewDispatch : public QObject {
 public:
     // stepMargin: the stroke-by-stroke character is as high as the display
     // less this many pixels.
-    StrokeViewDispatch(AppContext &context, StrokeViewWindow &window, DisplayImage *display,
-                       PracticePanel *practice, int stepMargin, QObject *parent = nullptr);
+    StrokeViewDispatch(AppContext &context, StrokeViewWindow &window, DisplayImage *display, PracticePanel *practice,
+                       int stepMargin, QObject *parent = nullptr);
 
     void show(const QString &ch);
     void stopStrokeSteps();

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-SweepPlayer::SweepPlayer(QObject *parent)
-    : QObject(parent)
+SweepPlayer::SweepPlayer(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

@@ -36,11 +36,7 @@ const char *const PageCaption = QT_TRANSLATE_NOOP("CopybookPageView", "页码");
 
 CopybookPageView::CopybookPageView(AppContext &context, PagedCopybook &copybook, QWidget *tab, PageField field,
                                    const Texts &texts)
-    : QObject(tab)
-    , m_context(context)
-    , m_copybook(copybook)
-    , m_tab(tab)
-    , m_texts(texts)
+    : QObject(tab), m_context(context), m_copybook(copybook), m_tab(tab), m_texts(texts)
 {
     setObjectName(QStringLiteral("pageView"));
     buildPreview();
@@ -64,8 +60,7 @@ void CopybookPageView::buildZoom()
     connect(m_zoomList, &QComboBox::currentIndexChanged, this, &CopybookPageView::fitPreview);
     auto *actualSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), m_tab);
     actualSize->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(actualSize, &QShortcut::activated, this,
-            [this] { setZoom(PreviewZoom::Actual); });
+    connect(actualSize, &QShortcut::activated, this, [this] { setZoom(PreviewZoom::Actual); });
 }
 
 PreviewZoom CopybookPageView::zoom() const
@@ -88,17 +83,15 @@ void CopybookPageView::fitPreview()
     // The room inside the scroll box, less a scroll bar's width so that
     // the page width does not bring up the bar that would then cover it.
     const int bar = m_previewArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize room = m_previewArea->size() - QSize(2 * m_previewArea->frameWidth() + bar, 2 * m_previewArea->frameWidth());
+    const QSize room =
+        m_previewArea->size() - QSize(2 * m_previewArea->frameWidth() + bar, 2 * m_previewArea->frameWidth());
     QSize size = PreviewPixels;
     switch (zoom()) {
-    case PreviewZoom::WholePage:
-        size = PreviewPixels.scaled(room + QSize(bar, 0), Qt::KeepAspectRatio);
-        break;
+    case PreviewZoom::WholePage: size = PreviewPixels.scaled(room + QSize(bar, 0), Qt::KeepAspectRatio); break;
     case PreviewZoom::PageWidth:
         size = QSize(room.width(), room.width() * PreviewPixels.height() / PreviewPixels.width());
         break;
-    case PreviewZoom::Actual:
-        break;
+    case PreviewZoom::Actual: break;
     }
     size = size.expandedTo(QSize(40, 56));
     if (size == m_preview->size())

@@ -71,8 +71,7 @@ public:
         QString pdfTip;
     };
 
-    CopybookPageView(AppContext &context, PagedCopybook &copybook, QWidget *tab, PageField field,
-                     const Texts &texts);
+    CopybookPageView(AppContext &context, PagedCopybook &copybook, QWidget *tab, PageField field, const Texts &texts);
 
     // The page the preview shows.
     int page() const { return m_page; }

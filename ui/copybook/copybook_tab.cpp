@@ -150,15 +150,13 @@ void CopybookTab::buildLookControls()
     m_frameLineStyleList = ChoiceList(FrameLineStyles, defaults.frameLineStyle);
     m_frameColourPanel = new ColourPanel(defaults.frameColour, QString());
     // The row lists count from 1 and from 0 rows.
-    m_rowsPerCharacterList =
-        FixedList(NumberItems(1, RowsPerPage, tr("%1行")), defaults.rowsPerCharacter - 1);
+    m_rowsPerCharacterList = FixedList(NumberItems(1, RowsPerPage, tr("%1行")), defaults.rowsPerCharacter - 1);
     m_tracingRowsList = FixedList(NumberItems(0, RowsPerPage, tr("%1行")), defaults.tracingRows);
     m_modelCheck = new QCheckBox(tr("首字范"));
     m_modelCheck->setChecked(defaults.model);
     m_pageNumbersCheck = new QCheckBox(tr("显示页码"));
     m_pageNumbersCheck->setChecked(defaults.pageNumbers);
-    m_pageLayoutGroup = new RadioGroup(tr("版面类型"),
-                         {tr("A4整版"), tr("A4两版"), tr("A4三版")}, 0);
+    m_pageLayoutGroup = new RadioGroup(tr("版面类型"), {tr("A4整版"), tr("A4两版"), tr("A4三版")}, 0);
     m_pageLayoutGroup->setEnabled(false);
     m_pageKindList = ChoiceList(CopybookPageKinds, CopybookPageKind::Sheet);
     m_cardCountList = ChoiceList(CardCounts, DefaultCardsPerPage);

@@ -39,15 +39,19 @@ void SavePagesToChosenFolder(QWidget *tab, const FontBytes &fonts, PageFileJob j
     if (result.failures.isEmpty())
         message = QCoreApplication::translate("PageCommands", "保存完毕！");
     else
-        message = QCoreApplication::translate("PageCommands", "保存了%1页%2，以下各页没有保存：\n%3")
-                      .arg(result.written)
-                      .arg(written.isEmpty() ? QString() : QCoreApplication::translate("PageCommands", "（第%1页）").arg(DescribePageNumbers(written)))
-                      .arg(DescribePageFailures(result.failures));
+        message =
+            QCoreApplication::translate("PageCommands", "保存了%1页%2，以下各页没有保存：\n%3")
+                .arg(result.written)
+                .arg(written.isEmpty()
+                         ? QString()
+                         : QCoreApplication::translate("PageCommands", "（第%1页）").arg(DescribePageNumbers(written)))
+                .arg(DescribePageFailures(result.failures));
     // The user's files are never deleted, but a folder that now holds pages of
     // two jobs must not be printed as one without a word.
     const QList<int> others = PagesNotFromThisSave(job.folder, written, job.type);
     if (!others.isEmpty())
-        message += QCoreApplication::translate("PageCommands", "\n文件夹里还有不是这次保存的第%1页。").arg(DescribePageNumbers(others));
+        message += QCoreApplication::translate("PageCommands", "\n文件夹里还有不是这次保存的第%1页。")
+                       .arg(DescribePageNumbers(others));
     ShowMessage(tab, message);
 }
 
@@ -55,7 +59,8 @@ void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJo
 {
     const QString path = AskSaveFileName(
         *tab, QCoreApplication::translate("PageCommands", "PDF文件(*.pdf) (*.pdf)"),
-        [](const QString &name) { return WithExtension(name, QStringLiteral(".pdf")); }, title + QStringLiteral(".pdf"));
+        [](const QString &name) { return WithExtension(name, QStringLiteral(".pdf")); },
+        title + QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     QList<PageFailure> failures;
@@ -67,7 +72,8 @@ void ExportPagesAsPdf(QWidget *tab, const StrokeFontSet &fonts, const PageFileJo
         ShowMessage(tab, QCoreApplication::translate("PageCommands", "PDF没有保存：%1\n以下各页没能画完整：\n%2")
                              .arg(QDir::toNativeSeparators(path), DescribePageFailures(failures)));
     else if (!written)
-        ShowMessage(tab, QCoreApplication::translate("PageCommands", "PDF没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(tab, QCoreApplication::translate("PageCommands", "PDF没有保存：%1\n%2")
+                             .arg(QDir::toNativeSeparators(path), error));
     else
         ShowMessage(tab, QCoreApplication::translate("PageCommands", "PDF已保存！"));
 }
@@ -87,7 +93,9 @@ void PrintPages(QWidget *tab, const FontBytes &fonts, QString &workFolder, PageF
     // here. This one goes with everything in it when the job ends.
     const PrintJobFolder jobFolder(workFolder);
     if (!jobFolder.isValid()) {
-        ShowMessage(tab, QCoreApplication::translate("PageCommands", "无法准备打印用的文件夹：%1").arg(jobFolder.errorString()));
+        ShowMessage(
+            tab,
+            QCoreApplication::translate("PageCommands", "无法准备打印用的文件夹：%1").arg(jobFolder.errorString()));
         return;
     }
     job.folder = jobFolder.path();
@@ -95,7 +103,8 @@ void PrintPages(QWidget *tab, const FontBytes &fonts, QString &workFolder, PageF
     // Read before the dialog opens: what is printed is what was drawn now.
     const QList<QByteArray> pictures = ReadPagePictureFiles(PageFilePaths(job.folder, job.pageCount, job.type));
     if (!result.failures.isEmpty())
-        ShowMessage(tab, QCoreApplication::translate("PageCommands", "以下各页将打印为空白页：\n%1").arg(DescribePageFailures(result.failures)));
+        ShowMessage(tab, QCoreApplication::translate("PageCommands", "以下各页将打印为空白页：\n%1")
+                             .arg(DescribePageFailures(result.failures)));
     if (!PrintPagePicturesWithDialog(tab->window(), jobName, pictures, &error) && !error.isEmpty())
         ShowMessage(tab, error);
 }

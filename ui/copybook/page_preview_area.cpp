@@ -3,8 +3,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-PagePreviewArea::PagePreviewArea(QWidget *page, QWidget *parent)
-    : QScrollArea(parent)
+PagePreviewArea::PagePreviewArea(QWidget *page, QWidget *parent) : QScrollArea(parent)
 {
     setWidget(page);
     setWidgetResizable(false);

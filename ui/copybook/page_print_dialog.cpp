@@ -96,7 +96,8 @@ bool PrintPagePicturesOn(QPrinter &printer, const QList<QByteArray> &pictures, Q
         },
         &reason);
     if (!written)
-        *error = QCoreApplication::translate("PagePrintDialog", "没有打印到文件：%1\n%2").arg(QDir::toNativeSeparators(file), reason);
+        *error = QCoreApplication::translate("PagePrintDialog", "没有打印到文件：%1\n%2")
+                     .arg(QDir::toNativeSeparators(file), reason);
     return written;
 }
 

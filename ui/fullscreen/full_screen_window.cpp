@@ -33,9 +33,7 @@ constexpr int LineTypeSize = 40; // pixels: the line above the display
 } // namespace
 
 FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &look, QWidget *parent)
-    : QDialog(parent)
-    , m_context(context)
-    , m_look(look)
+    : QDialog(parent), m_context(context), m_look(look)
 {
     setWindowTitle(tr("全屏模式"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -62,7 +60,10 @@ FullScreenWindow::FullScreenWindow(AppContext &context, const StrokeLookSource &
 
     m_views = new StrokeViewDispatch(m_context, *this, m_display, m_practicePanel, FullScreenStepMargin, this);
     connect(m_views, &StrokeViewDispatch::animationEnded, this, &FullScreenWindow::animationEnded);
-    m_controller = new StrokeQueryController(m_context, QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_display, m_practicePanel}}, *m_views, this);
+    m_controller = new StrokeQueryController(
+        m_context,
+        QueryControls{this, m_inputBox, m_queryButton, m_previousButton, m_nextButton, {m_display, m_practicePanel}},
+        *m_views, this);
     connect(m_queryTypeGroup, &RadioGroup::clicked, this, &FullScreenWindow::queryTypeChosen);
     connect(m_strokeNumbersCheck, &QCheckBox::clicked, m_controller, &StrokeQueryController::query);
     connect(m_exitButton, &QPushButton::clicked, this, &FullScreenWindow::leaveFullScreen);
@@ -102,7 +103,9 @@ QWidget *FullScreenWindow::buildControlBar()
     // The line above the display is there only with the names: the ▶ stays
     // in the bar, beside the buttons that change the character.
     m_voiceButton = new VoiceButton(SharedVoicePlayer());
-    for (QWidget *control : std::initializer_list<QWidget *>{m_queryButton, m_queryTypeCaption, m_queryTypeGroup, m_strokeNumbersCheck, m_previousButton, m_nextButton, m_voiceButton, m_exitButton})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_queryButton, m_queryTypeCaption, m_queryTypeGroup, m_strokeNumbersCheck,
+                                          m_previousButton, m_nextButton, m_voiceButton, m_exitButton})
         bar->addWidget(control);
     NameObjects({{m_inputLabel, "inputLabel"},
                  {m_inputBox, "inputBox"},
@@ -228,7 +231,8 @@ void FullScreenWindow::animationEnded()
         return;
     m_closeAfterAnimation = false;
     // Not inside the query or the stop that ended the animation.
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 bool FullScreenWindow::eventFilter(QObject *watched, QEvent *event)
@@ -271,9 +275,9 @@ void FullScreenWindow::drawChart(const QString &ch)
         return;
     }
     const StrokeChartSettings settings = viewLook();
-    const FullScreenChartLayout layout = LayoutFullScreenChart(n, m_screenArea, screen()->size().width(), m_display->size(),
-                                                               settings.horizontalGap, settings.verticalGap, m_context.scale,
-                                                               settings.strokeNames);
+    const FullScreenChartLayout layout =
+        LayoutFullScreenChart(n, m_screenArea, screen()->size().width(), m_display->size(), settings.horizontalGap,
+                              settings.verticalGap, m_context.scale, settings.strokeNames);
     QPainter painter(&m_display->picture());
     painter.scale(m_context.scale.PixelsPerPoint, m_context.scale.PixelsPerPoint);
     DrawChartCells(painter, m_context.fonts, ch, layout.metrics, layout.left, layout.top, settings);

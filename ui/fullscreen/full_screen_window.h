@@ -77,7 +77,7 @@ private:
     QLabel *m_queryTypeCaption; // the caption of m_queryTypeGroup
     RadioGroup *m_queryTypeGroup;
     QCheckBox *m_strokeNumbersCheck;
-    QLabel *m_characterLine; // the line above the display, in large type
+    QLabel *m_characterLine;    // the line above the display, in large type
     VoiceButton *m_voiceButton; // the ▶ in the bar
     QPushButton *m_previousButton;
     QPushButton *m_nextButton;

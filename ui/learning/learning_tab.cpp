@@ -37,10 +37,7 @@ QString learnerOf(const QListWidgetItem *item)
 } // namespace
 
 LearningTab::LearningTab(AppContext &context, VoicePlayer &voice, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_recorder(new SessionRecorder(this))
-    , m_promptVoice(new VoiceButton(voice))
+    : QWidget(parent), m_context(context), m_recorder(new SessionRecorder(this)), m_promptVoice(new VoiceButton(voice))
 {
     buildControls();
     buildPromptVoice();
@@ -107,21 +104,34 @@ void LearningTab::buildControls()
     m_reviewPanel->setRecordedMode(PracticeMode::FromMemory);
     m_reportWindow = new ReportWindow(this);
     m_overviewWindow = new ReportWindow(this);
-    const QList<QPair<QObject *, const char *>> names{
-        {m_recordLine, "recordLine"},           {m_learnerList, "learnerList"},
-        {m_nameEdit, "learnerNameEdit"},        {m_classEdit, "learnerClassEdit"},
-        {m_addLearnerButton, "addLearnerButton"}, {m_renameButton, "renameLearnerButton"},
-        {m_removeButton, "removeLearnerButton"}, {m_restoreButton, "restoreLearnerButton"},
-        {m_lessonList, "lessonList"},           {m_lessonTitleEdit, "lessonTitleEdit"},
-        {m_lessonTextEdit, "lessonTextEdit"},   {m_addLessonButton, "addLessonButton"},
-        {m_importButton, "importLessonsButton"}, {m_newPerDayBox, "newPerDayBox"},
-        {m_reviewButton, "reviewButton"},       {m_reportButton, "reportButton"},
-        {m_dictationButton, "dictationButton"}, {m_mistakesButton, "mistakesButton"}, {m_mistakesAgainButton, "mistakesAgainButton"},
-        {m_promptLine, "reviewPrompt"},         {m_queueLine, "queueLine"},
-        {m_reviewPanel, "reviewPanel"},         {m_reportWindow, "reportWindow"},
-        {m_overviewButton, "classOverviewButton"}, {m_exportButton, "exportRecordButton"},
-        {m_importRecordButton, "importRecordButton"}, {m_inkBox, "keepInkBox"},
-        {m_overviewWindow, "classOverviewWindow"}};
+    const QList<QPair<QObject *, const char *>> names{{m_recordLine, "recordLine"},
+                                                      {m_learnerList, "learnerList"},
+                                                      {m_nameEdit, "learnerNameEdit"},
+                                                      {m_classEdit, "learnerClassEdit"},
+                                                      {m_addLearnerButton, "addLearnerButton"},
+                                                      {m_renameButton, "renameLearnerButton"},
+                                                      {m_removeButton, "removeLearnerButton"},
+                                                      {m_restoreButton, "restoreLearnerButton"},
+                                                      {m_lessonList, "lessonList"},
+                                                      {m_lessonTitleEdit, "lessonTitleEdit"},
+                                                      {m_lessonTextEdit, "lessonTextEdit"},
+                                                      {m_addLessonButton, "addLessonButton"},
+                                                      {m_importButton, "importLessonsButton"},
+                                                      {m_newPerDayBox, "newPerDayBox"},
+                                                      {m_reviewButton, "reviewButton"},
+                                                      {m_reportButton, "reportButton"},
+                                                      {m_dictationButton, "dictationButton"},
+                                                      {m_mistakesButton, "mistakesButton"},
+                                                      {m_mistakesAgainButton, "mistakesAgainButton"},
+                                                      {m_promptLine, "reviewPrompt"},
+                                                      {m_queueLine, "queueLine"},
+                                                      {m_reviewPanel, "reviewPanel"},
+                                                      {m_reportWindow, "reportWindow"},
+                                                      {m_overviewButton, "classOverviewButton"},
+                                                      {m_exportButton, "exportRecordButton"},
+                                                      {m_importRecordButton, "importRecordButton"},
+                                                      {m_inkBox, "keepInkBox"},
+                                                      {m_overviewWindow, "classOverviewWindow"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QLatin1String(name));
 }
@@ -214,8 +224,7 @@ void LearningTab::openRecord()
     const QString path = LearningRecord::DefaultPath();
     RecordOpening opening = LearningRecord::open(path);
     if (opening.problem != RecordProblem::None) {
-        QMessageBox box(QMessageBox::Warning, tr("学习记录"), opening.message, QMessageBox::NoButton,
-                        this);
+        QMessageBox box(QMessageBox::Warning, tr("学习记录"), opening.message, QMessageBox::NoButton, this);
         QPushButton *fresh = nullptr;
         if (opening.problem == RecordProblem::Damaged || opening.problem == RecordProblem::Foreign)
             fresh = box.addButton(tr("留下这个文件，另建新的记录"), QMessageBox::AcceptRole);
@@ -240,9 +249,9 @@ void LearningTab::openRecord()
         say(opening.message.isEmpty() ? tr("没有学习记录：练习照常进行，但不记录。") : opening.message);
     else
         say(tr("学习记录：%1%2").arg(path, m_record->readOnly() ? tr("（只读）") : QString()));
-    for (QWidget *control : std::initializer_list<QWidget *>{m_addLearnerButton, m_renameButton, m_removeButton,
-                                                              m_restoreButton, m_addLessonButton, m_importButton,
-                                                              m_importRecordButton, m_inkBox})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_addLearnerButton, m_renameButton, m_removeButton, m_restoreButton,
+                                          m_addLessonButton, m_importButton, m_importRecordButton, m_inkBox})
         control->setEnabled(m_record && !m_record->readOnly());
     m_exportButton->setEnabled(m_record != nullptr);
     m_overviewButton->setEnabled(m_record != nullptr);
@@ -337,8 +346,8 @@ void LearningTab::chooseLearner()
         return;
     const QString learner = learnerOf(m_learnerList->currentItem());
     m_recorder->setLearner(learner);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_reviewButton, m_reportButton, m_dictationButton,
-                                                              m_mistakesButton})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_reviewButton, m_reportButton, m_dictationButton, m_mistakesButton})
         control->setEnabled(m_record && !learner.isEmpty());
     m_queue.clear();
     m_exercise = Exercise::None;
@@ -379,15 +388,13 @@ void LearningTab::removeLearner()
     if (learner.isEmpty())
         return;
     QMessageBox box(QMessageBox::Question, tr("移除学习者"),
-                    tr("移除 %1？记录仍然保留，可以用“恢复”找回。").arg(learner), QMessageBox::NoButton,
-                    this);
+                    tr("移除 %1？记录仍然保留，可以用“恢复”找回。").arg(learner), QMessageBox::NoButton, this);
     QPushButton *exportFirst = box.addButton(tr("先导出再移除…"), QMessageBox::AcceptRole);
     QPushButton *remove = box.addButton(tr("移除"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(tr("取消"), QMessageBox::RejectRole));
     box.exec();
     if (box.clickedButton() == exportFirst) {
-        const QString path = QFileDialog::getSaveFileName(this, tr("导出学习记录"),
-                                                          learner + QStringLiteral(".json"),
+        const QString path = QFileDialog::getSaveFileName(this, tr("导出学习记录"), learner + QStringLiteral(".json"),
                                                           QStringLiteral("JSON (*.json)"));
         const std::optional<QJsonObject> exported = m_record->exportLearners({learner});
         if (path.isEmpty() || !check(exported.has_value()))
@@ -417,8 +424,7 @@ void LearningTab::restoreLearner()
         return;
     }
     bool chosen = false;
-    const QString name = QInputDialog::getItem(this, tr("恢复学习者"), tr("学习者"), removed,
-                                               0, false, &chosen);
+    const QString name = QInputDialog::getItem(this, tr("恢复学习者"), tr("学习者"), removed, 0, false, &chosen);
     if (chosen && check(m_record->restoreLearner(name))) {
         m_recorder->setLearner(name);
         showLearners();
@@ -437,8 +443,8 @@ void LearningTab::addLesson()
 
 void LearningTab::importLessons()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("导入课文"), QString(),
-                                                      tr("文本文件 (*.txt);;所有文件 (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("导入课文"), QString(), tr("文本文件 (*.txt);;所有文件 (*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -476,8 +482,8 @@ void LearningTab::newPerDayChanged(int count)
 
 void LearningTab::startReview()
 {
-    const std::optional<QList<QueueEntry>> queue = m_record->todaysQueue(m_recorder->learner(),
-                                                                         QDateTime::currentDateTime());
+    const std::optional<QList<QueueEntry>> queue =
+        m_record->todaysQueue(m_recorder->learner(), QDateTime::currentDateTime());
     if (!check(queue.has_value()))
         return;
     m_queue = *queue;
@@ -566,8 +572,8 @@ void LearningTab::showDictation()
     }
     const QString word = m_dictation.words.at(m_dictation.word);
     m_queueLine->setText(tr("听写：第 %1 个词，共 %2 个").arg(m_dictation.word + 1).arg(m_dictation.words.size()));
-    m_promptLine->setText(CharacterInfoTable::embedded().readingsInContext(word).join(QLatin1Char(' ')) +
-                          tr("（第 %1 个字）").arg(m_dictation.character + 1));
+    m_promptLine->setText(CharacterInfoTable::embedded().readingsInContext(word).join(QLatin1Char(' '))
+                          + tr("（第 %1 个字）").arg(m_dictation.character + 1));
     dictateWord(word, m_dictation.character == 0);
     practiseInCell(m_dictation.currentCharacter());
 }
@@ -645,7 +651,8 @@ void LearningTab::showClassOverview()
     const std::optional<Learner> learner =
         m_recorder->learner().isEmpty() ? std::nullopt : m_record->learner(m_recorder->learner());
     const QString className = learner ? learner->className : QString();
-    const std::optional<QList<ClassOverviewRow>> rows = m_record->classOverview(className, QDateTime::currentDateTime());
+    const std::optional<QList<ClassOverviewRow>> rows =
+        m_record->classOverview(className, QDateTime::currentDateTime());
     if (!check(rows.has_value()))
         return;
     m_overviewWindow->showClassOverview(className, *rows);
@@ -674,8 +681,8 @@ void LearningTab::exportRecord()
 
 void LearningTab::importRecord()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("导入学习记录"), QString(),
-                                                      tr("JSON 文件 (*.json);;所有文件 (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("导入学习记录"), QString(), tr("JSON 文件 (*.json);;所有文件 (*)"));
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -93,7 +93,7 @@ private:
     Exercise m_exercise = Exercise::None;
     QList<QueueEntry> m_queue;
     DictationRun m_dictation;
-    bool m_showing = false;  // the lists being filled: their signals are not the user's
+    bool m_showing = false; // the lists being filled: their signals are not the user's
 
     QLabel *m_recordLine;
     QListWidget *m_learnerList;
@@ -111,13 +111,13 @@ private:
     QSpinBox *m_newPerDayBox;
     QPushButton *m_reviewButton;
     QPushButton *m_reportButton;
-    QPushButton *m_mistakesButton;       // "错字本"
-    QPushButton *m_dictationButton;      // "听写" of the lesson selected
-    QPushButton *m_overviewButton;       // "班级概览" of the current learner's class, or of all
-    QPushButton *m_exportButton;         // the current learner, or all, to a JSON file
+    QPushButton *m_mistakesButton;  // "错字本"
+    QPushButton *m_dictationButton; // "听写" of the lesson selected
+    QPushButton *m_overviewButton;  // "班级概览" of the current learner's class, or of all
+    QPushButton *m_exportButton;    // the current learner, or all, to a JSON file
     QPushButton *m_importRecordButton;
-    QCheckBox *m_inkBox;                 // keep the child's ink with each stroke
-    QPushButton *m_mistakesAgainButton;  // the words of the 听写 written wrong, once more
+    QCheckBox *m_inkBox;                // keep the child's ink with each stroke
+    QPushButton *m_mistakesAgainButton; // the words of the 听写 written wrong, once more
     QLabel *m_promptLine;
     VoiceButton *m_promptVoice;
     QLabel *m_queueLine;

@@ -16,8 +16,7 @@
 // What the window shows, drawn at the widget's size.
 class ReportPicture : public QWidget {
 public:
-    explicit ReportPicture(const std::function<void(QPainter &, const QRectF &)> &draw)
-        : m_draw(draw)
+    explicit ReportPicture(const std::function<void(QPainter &, const QRectF &)> &draw) : m_draw(draw)
     {
         setMinimumSize(480, 360);
     }
@@ -36,9 +35,7 @@ private:
     const std::function<void(QPainter &, const QRectF &)> &m_draw;
 };
 
-ReportWindow::ReportWindow(QWidget *parent)
-    : QDialog(parent)
-    , m_picture(new ReportPicture(m_drawPicture))
+ReportWindow::ReportWindow(QWidget *parent) : QDialog(parent), m_picture(new ReportPicture(m_drawPicture))
 {
     setWindowTitle(tr("学习报告"));
     m_picture->setObjectName(QStringLiteral("reportPicture"));
@@ -116,8 +113,7 @@ bool ReportWindow::savePdf(const QString &path) const
 
 void ReportWindow::choosePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("保存为PDF"), m_fileName,
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("保存为PDF"), m_fileName, QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !savePdf(path))
         ShowMessage(this, tr("无法写入 %1").arg(path));
 }

@@ -31,6 +31,6 @@ private:
     // Page `page` (from 0) of m_pageCount on a page's printable area.
     std::function<void(QPainter &, const QRectF &, int page)> m_drawPage;
     int m_pageCount = 1;
-    QString m_fileName;  // offered when saving
+    QString m_fileName; // offered when saving
     ReportPicture *m_picture;
 };

@@ -2,10 +2,7 @@
 
 #include "practice/practice_panel.h"
 
-SessionRecorder::SessionRecorder(QObject *parent)
-    : QObject(parent)
-{
-}
+SessionRecorder::SessionRecorder(QObject *parent) : QObject(parent) {}
 
 void SessionRecorder::setRecord(LearningRecord *record)
 {
@@ -28,9 +25,8 @@ std::optional<qint64> SessionRecorder::sessionOf(const PracticePanel &panel)
         return std::nullopt;
     if (const auto open = m_open.constFind(&panel); open != m_open.cend())
         return *open;
-    const std::optional<qint64> begun = m_record->beginSession(m_learner, panel.character(), panel.recordedMode(),
-                                                               panel.session().leniency(),
-                                                               QDateTime::currentDateTime());
+    const std::optional<qint64> begun = m_record->beginSession(
+        m_learner, panel.character(), panel.recordedMode(), panel.session().leniency(), QDateTime::currentDateTime());
     if (!begun) {
         fault();
         return std::nullopt;

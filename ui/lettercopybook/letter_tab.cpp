@@ -27,8 +27,8 @@ const QString DefaultDigitText = QStringLiteral("0123456789");
 // insert nothing of their own, so they pass (a paste is filtered apart).
 bool isEditingShortcut(const QKeyEvent &key)
 {
-    for (QKeySequence::StandardKey shortcut : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll,
-                                               QKeySequence::Undo, QKeySequence::Redo})
+    for (QKeySequence::StandardKey shortcut :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
         if (key.matches(shortcut))
             return true;
     return false;

@@ -19,9 +19,7 @@
 #include <QVBoxLayout>
 
 BatchExportDialog::BatchExportDialog(const AppContext &context, RequestSource currentRequest, QWidget *parent)
-    : QDialog(parent)
-    , m_context(context)
-    , m_currentRequest(std::move(currentRequest))
+    : QDialog(parent), m_context(context), m_currentRequest(std::move(currentRequest))
 {
     setWindowTitle(tr("批量导出汉字笔顺"));
     buildControls();
@@ -131,9 +129,9 @@ void BatchExportDialog::startExport()
     if (m_customCharactersButton->isChecked()) {
         characters = ExportableCharacters(m_charactersBox->toPlainText(), tables);
     } else {
-        const QString set = m_allCharactersButton->isChecked()        ? tables.gb2312Characters
+        const QString set = m_allCharactersButton->isChecked()      ? tables.gb2312Characters
                             : m_schoolCharactersButton->isChecked() ? tables.tongyongCharacters(1)
-                                                    : tables.tongyongCharacters(3);
+                                                                    : tables.tongyongCharacters(3);
         for (QChar ch : set)
             characters << QString(ch);
     }
@@ -145,8 +143,9 @@ void BatchExportDialog::startExport()
 
     // Pictures are drawn and written on worker threads while this dialog
     // stays responsive; the bar follows them.
-    m_engine = std::make_unique<ExportEngine>(m_context.data.fonts, characters, m_folderField->text(),
-                                              m_fileNamingGroup->chosen(ExportNamings), request, QThread::idealThreadCount());
+    m_engine =
+        std::make_unique<ExportEngine>(m_context.data.fonts, characters, m_folderField->text(),
+                                       m_fileNamingGroup->chosen(ExportNamings), request, QThread::idealThreadCount());
     m_progressBar->setRange(0, int(characters.size()));
     m_progressBar->setValue(0);
     setRunning(true);
@@ -188,7 +187,8 @@ void BatchExportDialog::setRunning(bool running)
 
 void BatchExportDialog::showEvent(QShowEvent *event)
 {
-    m_standardCharactersButton->setText(tr("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
+    m_standardCharactersButton->setText(
+        tr("通用规范汉字（%1个）").arg(m_context.data.tables.tongyongCharacters(3).size()));
     QDialog::showEvent(event);
 }
 

@@ -19,13 +19,15 @@ void reportWrite(QWidget &owner, bool written, const QString &what, const QStrin
     if (written)
         ShowMessage(&owner, what + QCoreApplication::translate("SaveCommand", "已保存！"));
     else
-        ShowMessage(&owner, what + QCoreApplication::translate("SaveCommand", "没有保存：%1\n%2").arg(QDir::toNativeSeparators(path), error));
+        ShowMessage(&owner, what
+                                + QCoreApplication::translate("SaveCommand", "没有保存：%1\n%2")
+                                      .arg(QDir::toNativeSeparators(path), error));
 }
 
 } // namespace
 
-QString AskSaveFileName(QWidget &owner, const QString &filter, const std::function<QString(const QString &)> &withExtension,
-                        const QString &suggestedName)
+QString AskSaveFileName(QWidget &owner, const QString &filter,
+                        const std::function<QString(const QString &)> &withExtension, const QString &suggestedName)
 {
     QFileDialog dialog(&owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -38,20 +40,23 @@ QString AskSaveFileName(QWidget &owner, const QString &filter, const std::functi
         return {};
     const QString chosen = dialog.selectedFiles().first();
     if (!NamesAFile(chosen)) {
-        ShowMessage(&owner, QCoreApplication::translate("SaveCommand", "“%1”不是有效的文件名，请输入一个文件名。").arg(QDir::toNativeSeparators(chosen)));
+        ShowMessage(&owner, QCoreApplication::translate("SaveCommand", "“%1”不是有效的文件名，请输入一个文件名。")
+                                .arg(QDir::toNativeSeparators(chosen)));
         return {};
     }
     const QString path = withExtension(chosen);
     if (QFileInfo::exists(path)
-        && !AskOkCancel(owner.window(), QCoreApplication::translate("SaveCommand", "提示信息"), QCoreApplication::translate("SaveCommand", "该文件名已存在，你确定要覆盖吗？")))
+        && !AskOkCancel(owner.window(), QCoreApplication::translate("SaveCommand", "提示信息"),
+                        QCoreApplication::translate("SaveCommand", "该文件名已存在，你确定要覆盖吗？")))
         return {};
     return path;
 }
 
 void SaveChartPicture(QWidget &owner, const AppContext &context, const QString &ch, const PictureRequest &request)
 {
-    const QString path = AskSaveFileName(owner, QCoreApplication::translate("SaveCommand", "图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
-                                         [&](const QString &name) { return WithPictureExtension(name, request.type); });
+    const QString path = AskSaveFileName(
+        owner, QCoreApplication::translate("SaveCommand", "图片(*.bmp,*.jpg,*.png) (*.bmp *.jpg *.png)"),
+        [&](const QString &name) { return WithPictureExtension(name, request.type); });
     if (path.isEmpty())
         return;
     QString error;
@@ -63,7 +68,8 @@ void SaveAnimation(QWidget &owner, const AppContext &context, const QString &ch,
 {
     const QSize display = request.display;
     if (display.isEmpty()) {
-        ShowMessage(&owner, QCoreApplication::translate("SaveCommand", "显示区域太小，无法生成动画，请把窗口放大后再保存。"));
+        ShowMessage(&owner,
+                    QCoreApplication::translate("SaveCommand", "显示区域太小，无法生成动画，请把窗口放大后再保存。"));
         return;
     }
     const QString path = AskSaveFileName(

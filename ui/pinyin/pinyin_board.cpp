@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int ButtonHeight = 40;
-constexpr int ButtonPitch = 82;  // from one button's left edge to the next
+constexpr int ButtonPitch = 82; // from one button's left edge to the next
 constexpr int RowPitch = 60;
 constexpr int BandHeight = 200;
 constexpr int LetterPixels = 32;
@@ -22,7 +22,8 @@ QFont groupLabelFont()
 {
     QFont font;
     // A heavy sans serif like 黑体; Debian's Noto CJK stands in where SimHei is missing.
-    font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+    font.setFamilies(
+        {QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
     font.setBold(true);
     font.setPixelSize(LetterPixels);
     return font;
@@ -42,9 +43,7 @@ QWidget *outerPanel(bool white)
 
 } // namespace
 
-PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent)
-    : QWidget(parent)
-    , m_player(player)
+PinyinBoard::PinyinBoard(SoundPlayer &player, QWidget *parent) : QWidget(parent), m_player(player)
 {
     buildBands();
     // The whole-read band is wider so that its four-character caption fits;

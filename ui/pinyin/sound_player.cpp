@@ -5,10 +5,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-SystemSoundPlayer::SystemSoundPlayer(QObject *parent)
-    : QObject(parent)
-{
-}
+SystemSoundPlayer::SystemSoundPlayer(QObject *parent) : QObject(parent) {}
 
 SystemSoundPlayer::~SystemSoundPlayer() = default;
 

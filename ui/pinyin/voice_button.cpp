@@ -17,8 +17,7 @@ const QKeySequence SayKey(Qt::CTRL | Qt::Key_R);
 
 } // namespace
 
-VoiceButton::VoiceButton(VoicePlayer &player, QWidget *parent)
-    : QWidget(parent), m_player(player)
+VoiceButton::VoiceButton(VoicePlayer &player, QWidget *parent) : QWidget(parent), m_player(player)
 {
     m_button = new QToolButton;
     m_button->setObjectName(QStringLiteral("voiceButton"));
@@ -61,7 +60,8 @@ void VoiceButton::setWord(const QString &word)
     readings.removeAll(QString());
     const QString reading = readings.join(QLatin1Char(' '));
     showPlan(plan, reading,
-             m_keyed ? tr("朗读 %1（%2）").arg(reading, SayKey.toString(QKeySequence::NativeText)) : tr("朗读 %1").arg(reading));
+             m_keyed ? tr("朗读 %1（%2）").arg(reading, SayKey.toString(QKeySequence::NativeText))
+                     : tr("朗读 %1").arg(reading));
 }
 
 void VoiceButton::dropKey()
@@ -88,8 +88,8 @@ void VoiceButton::say(bool wholeText)
 {
     const CharacterInfoTable &table = CharacterInfoTable::embedded();
     const VoicePack &voice = VoicePack::embedded();
-    const VoicePlan plan =
-        wholeText || m_wholeWord ? PlanTextVoice(table, voice, m_text) : PlanCharacterVoice(table, voice, m_text, m_position);
+    const VoicePlan plan = wholeText || m_wholeWord ? PlanTextVoice(table, voice, m_text)
+                                                    : PlanCharacterVoice(table, voice, m_text, m_position);
     if (!plan.playable())
         return;
     if (!m_player.play(RenderVoice(voice, plan)))

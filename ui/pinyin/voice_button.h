@@ -42,9 +42,9 @@ private:
     QToolButton *m_button;
     QLabel *m_silentLine;
     QString m_text;
-    int m_position = -1;  // in characters, not UTF-16 units
-    bool m_wholeWord = false;  // set by setWord
-    bool m_keyed = true;       // the key says it too
+    int m_position = -1;      // in characters, not UTF-16 units
+    bool m_wholeWord = false; // set by setWord
+    bool m_keyed = true;      // the key says it too
 };
 
 // The program's one voice player, made on first use.

@@ -40,7 +40,9 @@ QByteArray converted(const QList<qint16> &samples, const QAudioFormat &format)
             switch (format.sampleFormat()) {
             case QAudioFormat::UInt8: *reinterpret_cast<quint8 *>(out) = quint8(std::lround(value * 127) + 128); break;
             case QAudioFormat::Int16: *reinterpret_cast<qint16 *>(out) = qint16(std::lround(value * 32767)); break;
-            case QAudioFormat::Int32: *reinterpret_cast<qint32 *>(out) = qint32(std::lround(value * 2147483647.0)); break;
+            case QAudioFormat::Int32:
+                *reinterpret_cast<qint32 *>(out) = qint32(std::lround(value * 2147483647.0));
+                break;
             default: *reinterpret_cast<float *>(out) = value; break;
             }
             out += format.bytesPerSample();
@@ -51,10 +53,7 @@ QByteArray converted(const QList<qint16> &samples, const QAudioFormat &format)
 
 } // namespace
 
-SystemVoicePlayer::SystemVoicePlayer(QObject *parent)
-    : QObject(parent)
-{
-}
+SystemVoicePlayer::SystemVoicePlayer(QObject *parent) : QObject(parent) {}
 
 SystemVoicePlayer::~SystemVoicePlayer()
 {

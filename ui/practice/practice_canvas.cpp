@@ -15,8 +15,7 @@ constexpr int FadeMilliseconds = 700;
 
 } // namespace
 
-PracticeCanvas::PracticeCanvas(QWidget *parent)
-    : DisplayImage(parent)
+PracticeCanvas::PracticeCanvas(QWidget *parent) : DisplayImage(parent)
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TabletTracking, false);
@@ -151,17 +150,10 @@ void PracticeCanvas::tabletEvent(QTabletEvent *event)
     // Accepted, so that no mouse events are made up from the pen's.
     event->accept();
     switch (event->type()) {
-    case QEvent::TabletPress:
-        begin(Tool::Pen, event->position(), event->pressure());
-        break;
-    case QEvent::TabletMove:
-        extend(Tool::Pen, event->position(), event->pressure());
-        break;
-    case QEvent::TabletRelease:
-        finish(Tool::Pen, event->position(), event->pressure());
-        break;
-    default:
-        break;
+    case QEvent::TabletPress: begin(Tool::Pen, event->position(), event->pressure()); break;
+    case QEvent::TabletMove: extend(Tool::Pen, event->position(), event->pressure()); break;
+    case QEvent::TabletRelease: finish(Tool::Pen, event->position(), event->pressure()); break;
+    default: break;
     }
 }
 
@@ -192,8 +184,7 @@ bool PracticeCanvas::event(QEvent *event)
             update();
         }
         return true;
-    default:
-        return DisplayImage::event(event);
+    default: return DisplayImage::event(event);
     }
 }
 

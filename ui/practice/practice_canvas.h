@@ -46,7 +46,7 @@ protected:
 
 private:
     struct InkPoint {
-        QPointF position;  // logical pixels
+        QPointF position; // logical pixels
         qreal width;
     };
     enum class Tool { None, Mouse, Pen, Touch };
@@ -61,7 +61,7 @@ private:
     bool m_inkEnabled = true;
     Tool m_tool = Tool::None;
     QList<InkPoint> m_ink;
-    QImage m_fading;  // the rejected stroke's ink, drawn once, shown fading
+    QImage m_fading; // the rejected stroke's ink, drawn once, shown fading
     qreal m_fadingOpacity = 0;
     QVariantAnimation *m_fade = nullptr;
 };

@@ -27,9 +27,7 @@ constexpr int ReplayMilliseconds = 1200;
 } // namespace
 
 PracticePanel::PracticePanel(AppContext &context, QWidget *parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_hintSweep(new SweepPlayer(this))
+    : QWidget(parent), m_context(context), m_hintSweep(new SweepPlayer(this))
 {
     m_hintSweep->setObjectName(QStringLiteral("hintSweep"));
     buildControls();
@@ -112,8 +110,9 @@ void PracticePanel::takeChoices(const Choices &choices)
 
 void PracticePanel::useClassroomType(int pixelSize)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{m_voiceButton, m_status, m_hintButton, m_guideBox, m_skipButton,
-                                                             m_leniencyLabel, m_leniencyBox, m_againButton, m_nextButton}) {
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_voiceButton, m_status, m_hintButton, m_guideBox, m_skipButton,
+                                          m_leniencyLabel, m_leniencyBox, m_againButton, m_nextButton}) {
         QFont font = control->font();
         font.setPixelSize(pixelSize);
         control->setFont(font);
@@ -191,7 +190,7 @@ void PracticePanel::redraw()
         return;
     }
     m_canvas->showCell(m_context.fonts, m_character, m_look,
-                     {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
+                       {m_session.nextStroke(), m_guideBox->isChecked(), m_shownStroke});
 }
 
 void PracticePanel::say(const QString &text)

@@ -104,14 +104,14 @@ private:
     QString m_character;
     StrokeChartSettings m_look;
     SweepSpeed m_speed = SweepSpeed::Normal;
-    int m_shownStroke = -1;  // the stroke shown as a hint until written
+    int m_shownStroke = -1; // the stroke shown as a hint until written
     SweepPlayer *m_hintSweep;
-    int m_hintStroke = -1;  // the stroke being swept as a hint
-    QString m_hintReason;   // the miss that made it due, said before the hint
+    int m_hintStroke = -1; // the stroke being swept as a hint
+    QString m_hintReason;  // the miss that made it due, said before the hint
     QTimer *m_replayTimer = nullptr;
-    int m_replayStroke = -1;  // the marked stroke being replayed, or -1
-    int m_replayMiss = -1;    // which of its misses is shown
-    int m_hintsGiven = 0;   // hints swept for this practice
+    int m_replayStroke = -1;       // the marked stroke being replayed, or -1
+    int m_replayMiss = -1;         // which of its misses is shown
+    int m_hintsGiven = 0;          // hints swept for this practice
     QSet<QString> m_charactersMet; // practised since the program started
 
     PracticeCanvas *m_canvas;
@@ -125,5 +125,5 @@ private:
     QComboBox *m_leniencyBox;   // "要求": 宽松, 标准, 严格
     QLabel *m_leniencyLabel;
     QWidget *m_buttons;
-    QBoxLayout *m_bar;          // the status line, and the buttons beside or under it
+    QBoxLayout *m_bar; // the status line, and the buttons beside or under it
 };

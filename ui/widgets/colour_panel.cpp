@@ -3,8 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ColourPanel::ColourPanel(RgbColour colour, const QString &hint, QWidget *parent)
-    : QFrame(parent)
+ColourPanel::ColourPanel(RgbColour colour, const QString &hint, QWidget *parent) : QFrame(parent)
 {
     setFrameShape(QFrame::Box);
     setFixedSize(36, 22);

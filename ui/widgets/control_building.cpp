@@ -67,7 +67,8 @@ QString WithAccessKey(const QString &caption, QChar key)
 {
     QString marked = caption;
     marked.replace(u'&', QStringLiteral("&&"));
-    const bool latinCaption = std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+    const bool latinCaption =
+        std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
     const qsizetype place = marked.indexOf(key, 0, Qt::CaseInsensitive);
     if (latinCaption && place >= 0)
         return marked.insert(place, u'&');

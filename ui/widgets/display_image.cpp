@@ -5,8 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-DisplayImage::DisplayImage(QWidget *parent)
-    : QWidget(parent)
+DisplayImage::DisplayImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-FlowLayout::FlowLayout(QWidget *parent, int spacing)
-    : QLayout(parent)
+FlowLayout::FlowLayout(QWidget *parent, int spacing) : QLayout(parent)
 {
     setSpacing(spacing);
 }

@@ -13,11 +13,7 @@ const QString DefaultFamily = QStringLiteral("楷体");
 
 class FontItemDelegate : public QStyledItemDelegate {
 public:
-    explicit FontItemDelegate(FontList *list)
-        : QStyledItemDelegate(list)
-        , m_list(list)
-    {
-    }
+    explicit FontItemDelegate(FontList *list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -36,8 +32,7 @@ private:
 
 } // namespace
 
-FontList::FontList(QWidget *parent)
-    : QComboBox(parent)
+FontList::FontList(QWidget *parent) : QComboBox(parent)
 {
     setItemDelegate(new FontItemDelegate(this));
     // Every item is ItemHeight high, and measuring each name in its own

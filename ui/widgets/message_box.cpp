@@ -5,7 +5,8 @@
 
 void ShowMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("MessageBox", "青禾汉字笔顺学习软件"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("MessageBox", "青禾汉字笔顺学习软件"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

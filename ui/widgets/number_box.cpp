@@ -9,11 +9,7 @@
 
 NumberBox::NumberBox(const QString &caption, int minimum, int maximum, const QStringList &items, int initial,
                      QWidget *parent)
-    : QComboBox(parent)
-    , m_caption(caption)
-    , m_minimum(minimum)
-    , m_maximum(maximum)
-    , m_value(initial)
+    : QComboBox(parent), m_caption(caption), m_minimum(minimum), m_maximum(maximum), m_value(initial)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

@@ -7,11 +7,7 @@ namespace {
 
 class RightClickSelector : public QObject {
 public:
-    explicit RightClickSelector(QLineEdit *box)
-        : QObject(box)
-        , m_box(box)
-    {
-    }
+    explicit RightClickSelector(QLineEdit *box) : QObject(box), m_box(box) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -1,7 +1,6 @@
 #include "widgets/selection_keeping_edit.h"
 
-SelectionKeepingEdit::SelectionKeepingEdit(QWidget *parent)
-    : QLineEdit(parent)
+SelectionKeepingEdit::SelectionKeepingEdit(QWidget *parent) : QLineEdit(parent)
 {
     // Qt drops the selection on leaving the box (partly later, from queued
     // events): only what happens while the box has the focus is the user's.

@@ -73,7 +73,8 @@ QList<InstalledFace> InstalledChineseFaces()
                 FcChar8 *language = nullptr;
                 const QString name = QString::fromUtf8(reinterpret_cast<const char *>(value));
                 const bool known = FcPatternGetString(set->fonts[i], FC_FAMILYLANG, k, &language) == FcResultMatch;
-                face.names.append({name, known ? QString::fromUtf8(reinterpret_cast<const char *>(language)) : QString()});
+                face.names.append(
+                    {name, known ? QString::fromUtf8(reinterpret_cast<const char *>(language)) : QString()});
             }
             if (face.names.isEmpty())
                 continue;

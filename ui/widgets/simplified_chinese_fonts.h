@@ -6,9 +6,9 @@
 
 // One installed face as fontconfig lists it.
 struct InstalledFace {
-    QString family;                        // its first family name: the one Qt knows it by
-    QList<QPair<QString, QString>> names;  // every family name with its language ("zh-cn", "en")
-    QString file;                          // several faces may share one collection file
+    QString family;                       // its first family name: the one Qt knows it by
+    QList<QPair<QString, QString>> names; // every family name with its language ("zh-cn", "en")
+    QString file;                         // several faces may share one collection file
 };
 
 // A font the copybook can offer.

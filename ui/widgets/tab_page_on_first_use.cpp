@@ -3,8 +3,7 @@
 #include <QVBoxLayout>
 
 TabPageOnFirstUse::TabPageOnFirstUse(std::function<QWidget *()> build, QWidget *parent)
-    : QWidget(parent)
-    , m_build(std::move(build))
+    : QWidget(parent), m_build(std::move(build))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -39,7 +39,8 @@ private:
             return;
         m_telling = true;
         QTimer::singleShot(0, m_edit, [this] {
-            ShowMessage(m_edit->window(), QCoreApplication::translate("TextLengthLimit", "文字太长，只保留了前%1个字。").arg(m_limit));
+            ShowMessage(m_edit->window(),
+                        QCoreApplication::translate("TextLengthLimit", "文字太长，只保留了前%1个字。").arg(m_limit));
             m_telling = false;
         });
     }

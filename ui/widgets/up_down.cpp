@@ -4,10 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-UpDown::UpDown(QWidget *parent)
-    : QWidget(parent)
-    , m_up(new QToolButton)
-    , m_down(new QToolButton)
+UpDown::UpDown(QWidget *parent) : QWidget(parent), m_up(new QToolButton), m_down(new QToolButton)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

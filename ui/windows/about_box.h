@@ -22,6 +22,6 @@ private:
     QLabel *m_purposeLabel;   // what the program is for
     QLabel *m_pictureCaption; // the caption of the picture
     QLabel *m_picture;
-    QLabel *m_voiceCredit;  // the speakers of the recorded voice and its licence
+    QLabel *m_voiceCredit; // the speakers of the recorded voice and its licence
     QPushButton *m_okButton;
 };
