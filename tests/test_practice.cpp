@@ -390,6 +390,31 @@ private slots:
         }
     }
 
+    // 桔 written 8 % wider than tall, and 8 % taller than wide: after its
+    // first 横 the writer's width is known but not the height, so its 竖 is
+    // not too long or too short for the width's scale, nor any stroke after it
+    // once both are known.
+    void aCharacterWiderThanTallIsAccepted()
+    {
+        for (double aspect : {1.08, 1 / 1.08}) {
+            for (Leniency leniency : {Leniency::Standard, Leniency::Strict}) {
+                PracticeSession session = sessionAt(u'桔', 0, leniency);
+                for (int s = 0; s < session.strokeCount(); ++s) {
+                    StrokeLine written;
+                    for (const QPointF &p : session.strokes().at(s))
+                        written.append(QPointF(512 + aspect * (p.x() - 512), 512 + (p.y() - 512) / aspect));
+                    const StrokeVerdict verdict = session.submit(written).match.verdict;
+                    QVERIFY2(verdict == StrokeVerdict::Accepted,
+                             qPrintable(QStringLiteral("aspect %1 stroke %2 leniency %3: %4")
+                                            .arg(aspect)
+                                            .arg(s + 1)
+                                            .arg(int(leniency))
+                                            .arg(QString::fromLatin1(VerdictName(verdict)))));
+                }
+            }
+        }
+    }
+
     // 乾 written large and wide, its first 横 a little overshot: 1.28 times the
     // model's length. Before any stroke is placed the child's size is
     // unknown, so it is a 横 written large, not one too long; one and a half

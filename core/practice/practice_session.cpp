@@ -19,6 +19,7 @@ void PracticeSession::restart()
     m_acceptedModels.clear();
     m_placement = WriterPlacement();
     m_context.placedStrokes = 0;
+    m_context.widthKnown = m_context.heightKnown = false;
 }
 
 PracticeSession::Attempt PracticeSession::submit(const StrokeLine &drawn)
@@ -34,6 +35,8 @@ PracticeSession::Attempt PracticeSession::submit(const StrokeLine &drawn)
         m_acceptedModels.append(m_strokes[m_next]);
         m_placement = WriterPlacement::fit(m_acceptedModels, m_acceptedDrawn);
         m_context.placedStrokes = int(m_acceptedDrawn.size());
+        m_context.widthKnown = m_placement.widthKnown;
+        m_context.heightKnown = m_placement.heightKnown;
         ++m_next;
     } else {
         attempt.hintDue = (record.misses.size() + 1) % MissesBeforeHint == 0;

@@ -67,6 +67,14 @@ constexpr double ScalePrior = 64 * 200.0 * 200.0;
 // The writer's scale as one stroke's length tells it, at most this far from 1.
 constexpr double OneStrokeScale[2] = {0.88, 1.12};
 
+QRectF lineBox(const StrokeLine &line)
+{
+    QRectF box;
+    for (const QPointF &p : line)
+        box |= QRectF(p, QSizeF(1e-3, 1e-3));
+    return box;
+}
+
 StrokeLine centredUnitLength(const StrokeLine &line)
 {
     QPointF centre;
@@ -223,24 +231,47 @@ WriterPlacement WriterPlacement::fit(const QList<StrokeLine> &models, const QLis
     }
     meanM /= m.size();
     meanD /= d.size();
+    // A direction a stroke spans: its model's extent there is at least this
+    // share of its length (a 横's slight rise says nothing of the height).
+    constexpr double SpanShare = 0.3;
+    const auto spans = [&](const QRectF &box, double length, bool across) {
+        return (across ? box.width() : box.height()) >= SpanShare * length;
+    };
+    for (const StrokeLine &model : models) {
+        const QRectF box = lineBox(model);
+        const double length = StrokeLength(model);
+        placement.widthKnown = placement.widthKnown || spans(box, length, true);
+        placement.heightKnown = placement.heightKnown || spans(box, length, false);
+    }
     if (models.size() == 1) {
-        // One stroke's length says a little about the writer's size.
-        placement.scale =
+        // One stroke's length says a little about the writer's size, taken
+        // alike in both directions until a second stroke tells them apart.
+        placement.scaleX = placement.scaleY =
             std::clamp(StrokeLength(SmoothStroke(drawn.first())) / std::max(StrokeLength(models.first()), 1.0),
                        OneStrokeScale[0], OneStrokeScale[1]);
     } else {
         // Drawn towards 1 as if by points spread this far more: the strokes
         // of a small part (口 in 足) tell the size of the whole only roughly,
-        // and a wrong size stays until a stroke is accepted.
+        // and a wrong size stays until a stroke is accepted. Each direction's
+        // scale is then drawn towards that common one likewise, so that a
+        // direction the strokes hardly spread along takes the other's.
         double cross = ScalePrior, square = ScalePrior;
+        double crossX = 0, squareX = 0, crossY = 0, squareY = 0;
         for (qsizetype i = 0; i < m.size(); ++i) {
             const QPointF a = m[i] - meanM, b = d[i] - meanD;
-            cross += a.x() * b.x() + a.y() * b.y();
-            square += a.x() * a.x() + a.y() * a.y();
+            crossX += a.x() * b.x();
+            squareX += a.x() * a.x();
+            crossY += a.y() * b.y();
+            squareY += a.y() * a.y();
         }
-        placement.scale = std::clamp(cross / square, 0.75, 1.3);
+        cross += crossX + crossY;
+        square += squareX + squareY;
+        const double common = std::clamp(cross / square, 0.75, 1.3);
+        const double prior = ScalePrior / 2;
+        placement.scaleX = std::clamp((crossX + prior * common) / (squareX + prior), 0.75, 1.3);
+        placement.scaleY = std::clamp((crossY + prior * common) / (squareY + prior), 0.75, 1.3);
     }
-    placement.shift = meanD - placement.scale * meanM;
+    placement.shift = meanD - QPointF(placement.scaleX * meanM.x(), placement.scaleY * meanM.y());
     return placement;
 }
 
@@ -249,7 +280,7 @@ StrokeLine WriterPlacement::toModel(const StrokeLine &drawn) const
     StrokeLine result;
     result.reserve(drawn.size());
     for (const QPointF &p : drawn)
-        result.append((p - shift) / scale);
+        result.append(QPointF((p.x() - shift.x()) / scaleX, (p.y() - shift.y()) / scaleY));
     return result;
 }
 
@@ -394,8 +425,7 @@ QRectF boxOf(const QList<StrokeLine> &strokes)
 {
     QRectF box;
     for (const StrokeLine &line : strokes)
-        for (const QPointF &p : line)
-            box |= QRectF(p, QSizeF(1e-3, 1e-3));
+        box |= lineBox(line);
     return box;
 }
 
@@ -582,7 +612,11 @@ StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const St
     // child began says which stroke was meant)
     // is that stroke's fault; otherwise it may be that later stroke in its
     // right form, written out of order.
-    const StrokeVerdict fault = formFault(model, kind, seen, measures, leniency, placed);
+    // Its length is judged against the writer's scale in its own direction.
+    const QRectF modelBox = lineBox(model);
+    const bool lengthKnown = placed
+                             && (modelBox.width() >= modelBox.height() ? context.widthKnown : context.heightKnown);
+    const StrokeVerdict fault = formFault(model, kind, seen, measures, leniency, lengthKnown);
     const Tolerances &t = tolerances(leniency);
     const double endLimit = t.endBase + t.endShare * measures.modelLength;
     const bool beganAsExpected = measures.startDistance <= endLimit

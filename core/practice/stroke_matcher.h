@@ -49,15 +49,23 @@ struct StrokeMeasures {
 };
 
 // Where and how large this writer writes the character: drawn ≈ scale × model
-// + shift, fitted to the strokes accepted so far, so that a character written
-// somewhat larger or off centre is judged by its strokes' places among each
-// other rather than in the square.
+// + shift, the scale apart across and down (a child writes a character wider
+// or taller than the model), fitted to the strokes accepted so far, so that a
+// character written somewhat larger or off centre is judged by its strokes'
+// places among each other rather than in the square.
 struct WriterPlacement {
-    double scale = 1;
+    double scaleX = 1;
+    double scaleY = 1;
     QPointF shift;
+    // Whether a stroke accepted so far spans that direction: until one does,
+    // the scale there is the other direction's, a guess.
+    bool widthKnown = false;
+    bool heightKnown = false;
 
     // Least squares over points at equal shares of each pair's lengths: the
-    // shift alone after one stroke, the scale too (within 0.75 to 1.3) after two.
+    // shift, and after one stroke the scale of each direction it spans from
+    // its extent there; after two each direction's scale (within 0.75 to 1.3)
+    // from the points' spread along it, drawn towards the common scale.
     static WriterPlacement fit(const QList<StrokeLine> &models, const QList<StrokeLine> &drawn);
     // A drawn line in the model's square.
     StrokeLine toModel(const StrokeLine &drawn) const;
@@ -87,6 +95,11 @@ struct MatchContext {
     // with none, where and how large the child writes is unknown, and a stroke
     // is judged by what does not depend on it.
     int placedStrokes = 0;
+    // Whether that placement's scale across and down comes from strokes
+    // spanning that direction (WriterPlacement): a stroke's length is judged
+    // as that of a first stroke while its own direction's scale is a guess.
+    bool widthKnown = false;
+    bool heightKnown = false;
 };
 
 // Decides whether drawn (mapped into the model's square by the writer's
