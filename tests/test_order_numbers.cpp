@@ -128,14 +128,16 @@ private slots:
                     QVERIFY2(inside, qPrintable(QStringLiteral("%1: pixel %2,%3").arg(ch).arg(x).arg(y)));
                 }
             for (qsizetype k = 0; k < changedNear.size(); ++k)
-                QVERIFY2(changedNear.at(k) > 0, qPrintable(QStringLiteral("%1: circle %2 not drawn").arg(ch).arg(k + 1)));
+                QVERIFY2(changedNear.at(k) > 0,
+                         qPrintable(QStringLiteral("%1: circle %2 not drawn").arg(ch).arg(k + 1)));
         }
     }
 
     // A crowded start moves along its stroke first, then beside it.
     void takenStartMovesAlongTheStroke()
     {
-        const QList<StrokeLine> lines{{QPointF(100, 100), QPointF(900, 100)}, {QPointF(100, 100), QPointF(900, 100)},
+        const QList<StrokeLine> lines{{QPointF(100, 100), QPointF(900, 100)},
+                                      {QPointF(100, 100), QPointF(900, 100)},
                                       {QPointF(100, 100), QPointF(100, 900)}};
         const QRectF cell(0, 0, 1024, 1024);
         const qreal r = 40;

@@ -24,8 +24,8 @@ QPointF startDirection(const QList<QPointF> &line)
 
 bool fits(QPointF centre, const QList<QPointF> &placed, const QRectF &cell, qreal radius)
 {
-    if (centre.x() < cell.left() + radius || centre.x() > cell.right() - radius || centre.y() < cell.top() + radius ||
-        centre.y() > cell.bottom() - radius)
+    if (centre.x() < cell.left() + radius || centre.x() > cell.right() - radius || centre.y() < cell.top() + radius
+        || centre.y() > cell.bottom() - radius)
         return false;
     // A hair between circles, so that their rims do not touch.
     const qreal apart = 2 * radius * 1.05;

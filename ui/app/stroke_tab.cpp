@@ -247,10 +247,10 @@ QWidget *StrokeTab::buildCharacterLine()
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(
         std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
-    NameObjects(
-        {{m_strokeNamesCheck, "strokeNamesCheck"},
-         {m_orderNumbersCheck, "orderNumbersCheck"},
-         {m_characterLine, "characterLine"}, {m_wordsButton, "wordsButton"}});
+    NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
+                 {m_orderNumbersCheck, "orderNumbersCheck"},
+                 {m_characterLine, "characterLine"},
+                 {m_wordsButton, "wordsButton"}});
     return characterLinePanel;
 }
 
