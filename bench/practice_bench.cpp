@@ -42,7 +42,7 @@
 // usage: practice_bench [every [noise factor]]   (every: write every n-th character; default 1)
 
 #include "characterinfo/character_info.h"
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 #include "practice/practice_session.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 // An existing FILE of the same size is measured as it is; without FILE the
 // record is built in a temporary folder.
 #include "bench/bench_data.h"
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 #include "practice/stroke_matcher.h"
 #include "record/learning_record.h"
 

@@ -76,6 +76,7 @@ void AddPictureOptions(QCommandLineParser &parser, PictureOptionSet set)
              QStringLiteral("%1 (default %2).")
                  .arg(DescribeChoices(SplitModes), ChoiceWord(SplitModes, defaults.splitMode)),
              "MODE"},
+            {"numbers", "笔顺号: in the finished cell each stroke's number in a small circle at its start."},
         });
     }
     parser.addOptions(GridOptions());
@@ -109,6 +110,7 @@ std::optional<PictureRequest> ReadPictureOptions(const QCommandLineParser &parse
         reader.number("vgap", 0, MaxCellGap, chart.verticalGap);
         reader.number("cols", 1, MaxCellsPerRow, chart.cellsPerRow);
         reader.choice("split", SplitModes, chart.splitMode);
+        chart.orderNumbers = parser.isSet("numbers");
     }
     ReadGridOptions(reader, chart.frameKind, chart.frameLineStyle);
     chart.outline = parser.isSet("outline");

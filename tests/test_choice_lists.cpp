@@ -144,6 +144,8 @@ private slots:
                                              chart.frameColour.hexName());
         QTest::newRow("--radical-color")
             << QStringLiteral("in this colour (red is %1; off unless given)").arg(chart.radicalColour.hexName());
+        QTest::newRow("--numbers") << QStringLiteral(
+            "each stroke's number in a small circle at its start (off unless given)");
         QTest::newRow("--speed")
             << QStringLiteral("the pace of the sweep (default %1)").arg(ChoiceWord(SweepSpeeds, DefaultSweepSpeed));
         QTest::newRow("--leniency") << QStringLiteral("how closely strokes must follow the model (default %1)")

@@ -1,5 +1,5 @@
 #include "copybook/copybook_layout.h"
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 #include "tests/cli_run.h"
 #include "tests/fault_injection.h"
 #include "tests/test_support.h"

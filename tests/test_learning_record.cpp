@@ -1,7 +1,7 @@
 // The learning record: the scheduler's formulas, grading, the file and its
 // faults, learners and lessons, the queue, the report and the export.
 #include "fault_injection.h"
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 #include "record/fsrs.h"
 #include "record/ink_codec.h"
 #include "record/learning_record.h"

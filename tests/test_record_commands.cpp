@@ -1,6 +1,6 @@
 // The command line's verbs of the learning record, run as a user would.
 #include "cli_run.h"
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 #include "test_programs.h"
 #include "test_support.h"
 

@@ -58,6 +58,7 @@ QStringList Described(const StrokeTabSettings &s)
             QStringLiteral("size %1 per row %2").arg(c.characterSize).arg(c.cellsPerRow),
             QStringLiteral("outline %1 names %2").arg(c.outline).arg(c.strokeNames),
             QStringLiteral("radical %1 %2").arg(c.radicalColoured).arg(c.radicalColour.hexName()),
+            QStringLiteral("order numbers %1").arg(c.orderNumbers),
             QStringLiteral("picture ") + ChoiceWord(PictureTypes, s.pictureType) + QLatin1Char(' ')
                 + ChoiceWord(Resolutions, s.resolution),
             QStringLiteral("practice ") + ChoiceWord(Leniencies, s.leniency)
@@ -140,6 +141,7 @@ void ChangeEveryControl(const MainWindow &window)
     Find<QCheckBox>(window, "strokeNamesCheck")->setChecked(true);
     Find<QCheckBox>(window, "radicalCheck")->setChecked(true);
     Find<ColourPanel>(window, "radicalColourPanel")->setColour(RgbColour(0x0000AA));
+    Find<QCheckBox>(window, "orderNumbersCheck")->setChecked(true);
     Find<RadioGroup>(window, "pictureTypeGroup")->setIndex(ChoiceIndex(PictureTypes, PictureType::Png));
     Find<RadioGroup>(window, "resolutionGroup")->setIndex(ChoiceIndex(Resolutions, Resolution::Dpi600));
     Find<QComboBox>(window, "leniencyBox")->setCurrentIndex(ChoiceIndex(Leniencies, Leniency::Strict));

@@ -1822,6 +1822,14 @@ Practice goes on as usual but is no longer recorded.</translation>
         <source>部首颜色</source>
         <translation>Radical colour</translation>
     </message>
+    <message>
+        <source>笔顺号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写完的字上，每一笔的起笔处标出它的笔顺号</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TextLengthLimit</name>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/choices.h"
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 
 #include <QByteArray>
 #include <optional>

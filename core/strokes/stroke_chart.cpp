@@ -2,6 +2,7 @@
 
 #include "characterinfo/character_info.h"
 #include "strokes/grid_stamps.h"
+#include "strokes/stroke_number_marks.h"
 #include "strokes/text_ink.h"
 
 #include <QPainter>
@@ -162,6 +163,20 @@ void fillCellStrokes(QPainter &painter, StrokeIterator &strokes, int n, int i, c
 
 } // namespace
 
+QList<QPointF> OrderNumberCentres(const QString &ch, const ChartMetrics &m, QPointF origin, int strokeCount)
+{
+    const CentreLineTable *table = ProgramCentreLines();
+    if (!table || ch.size() != 1)
+        return {};
+    const QList<StrokeLine> lines = table->strokesOf(ch.at(0));
+    // Numbers only where the centre lines and the glyph agree stroke for stroke.
+    if (lines.size() != strokeCount)
+        return {};
+    const qreal scale = m.fsize / DesignSquare;
+    return PlaceStrokeNumbers(lines, QTransform(scale, 0, 0, scale, origin.x(), origin.y()),
+                              QRectF(0, 0, m.cell, m.cell), StrokeNumberRadius(m.fsize));
+}
+
 int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString &ch, const ChartMetrics &m, int left,
                    int top, const StrokeChartSettings &settings)
 {
@@ -198,6 +213,11 @@ int DrawChartCells(QPainter &painter, const StrokeFontSet &fonts, const QString 
         painter.setTransform(QTransform::fromTranslate(i % m.cols * m.hstep(), i / m.cols * m.vstep()) * base);
         drawCellMarks(painter, fonts, m, left, top, settings, look, character, i);
         fillCellStrokes(painter, strokes, n, i, settings, look, wholeCharacter);
+        if (i == n - 1 && settings.orderNumbers) {
+            painter.translate(left, top);
+            DrawStrokeNumberMarks(painter, fonts, OrderNumberCentres(ch, m, QPointF(offsetX, offsetY), n),
+                                  StrokeNumberRadius(m.fsize), look.mainBrush);
+        }
     }
     painter.restore();
     return n;

@@ -45,6 +45,9 @@ struct StrokeChartSettings {
     bool strokeNumbers = false;
     // Under each cell its stroke's number and name, a row of its own ("显示笔画名称").
     bool strokeNames = false;
+    // "笔顺号": in the finished cell each stroke's number in a small circle at
+    // its start (stroke_number_marks).
+    bool orderNumbers = false;
 };
 
 // The stroke numbers: manuscript digits of 24 points whose text line starts
@@ -98,6 +101,12 @@ ScreenChartLayout LayoutScreenChart(const ChartMetrics &metrics, int strokeCount
 // The strokes (writing order, from 0) drawn in the radical colour: none
 // unless "部首着色" is on and the character's radical strokes are known.
 QList<int> ColouredRadicalStrokes(const QString &ch, const StrokeChartSettings &settings);
+
+// "笔顺号": the centres of the stroke numbers' circles in the finished cell,
+// its top-left corner at (0, 0), for a character whose em square starts at
+// origin (CountStrokesAndCentre's offsets) and has strokeCount strokes; empty
+// where the character's centre lines are not known.
+QList<QPointF> OrderNumberCentres(const QString &ch, const ChartMetrics &metrics, QPointF origin, int strokeCount);
 
 // The cells of a character's stroke chart, one per stroke, in rows of
 // metrics.cols, the first cell's top-left corner at (left, top). The painter's

@@ -89,6 +89,7 @@ StrokeTabSettings RememberedSettings::strokeTab() const
     s.chart.strokeNames = flag("strokes/strokeNames", d.chart.strokeNames);
     s.chart.radicalColoured = flag("strokes/radical", d.chart.radicalColoured);
     s.chart.radicalColour = colour("strokes/radicalColour", d.chart.radicalColour);
+    s.chart.orderNumbers = flag("strokes/orderNumbers", d.chart.orderNumbers);
     s.pictureType = choice("strokes/pictureType", PictureTypes, d.pictureType);
     s.resolution = choice("strokes/dpi", Resolutions, d.resolution);
     s.leniency = choice("practice/leniency", Leniencies, d.leniency);
@@ -132,6 +133,7 @@ void RememberedSettings::setStrokeTab(const StrokeTabSettings &s)
     putFlag("strokes/strokeNames", s.chart.strokeNames);
     putFlag("strokes/radical", s.chart.radicalColoured);
     put("strokes/radicalColour", s.chart.radicalColour.hexName());
+    putFlag("strokes/orderNumbers", s.chart.orderNumbers);
     put("strokes/pictureType", ChoiceWord(PictureTypes, s.pictureType));
     put("strokes/dpi", ChoiceWord(Resolutions, s.resolution));
     put("practice/leniency", ChoiceWord(Leniencies, s.leniency));

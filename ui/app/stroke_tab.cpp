@@ -238,11 +238,19 @@ QWidget *StrokeTab::buildCharacterLine()
     line->addWidget(m_voiceButton);
     line->addStretch(1);
     line->addWidget(m_wordsButton);
+    // 笔顺号 beside 显示笔画名称: the settings panel above has no room left
+    // on a 1024-pixel screen.
+    m_orderNumbersCheck = new QCheckBox(tr("笔顺号"));
+    m_orderNumbersCheck->setChecked(StrokeChartSettings{}.orderNumbers);
+    m_orderNumbersCheck->setToolTip(tr("写完的字上，每一笔的起笔处标出它的笔顺号"));
+    line->addWidget(m_orderNumbersCheck);
     line->addWidget(m_strokeNamesCheck);
     characterLinePanel->setFixedHeight(
         std::max(m_characterLine->sizeHint().height(), m_strokeNamesCheck->sizeHint().height()));
-    NameObjects(
-        {{m_strokeNamesCheck, "strokeNamesCheck"}, {m_characterLine, "characterLine"}, {m_wordsButton, "wordsButton"}});
+    NameObjects({{m_strokeNamesCheck, "strokeNamesCheck"},
+                 {m_orderNumbersCheck, "orderNumbersCheck"},
+                 {m_characterLine, "characterLine"},
+                 {m_wordsButton, "wordsButton"}});
     return characterLinePanel;
 }
 
@@ -260,7 +268,7 @@ void StrokeTab::connectControls()
         connect(box, &QComboBox::currentIndexChanged, this, query);
     for (NumberBox *box : {m_characterSizeBox, m_cellsPerRowBox})
         connect(box, &NumberBox::valueChanged, this, query);
-    for (QCheckBox *box : {m_outlineCheck, m_strokeNamesCheck, m_radicalCheck})
+    for (QCheckBox *box : {m_outlineCheck, m_strokeNamesCheck, m_radicalCheck, m_orderNumbersCheck})
         connect(box, &QCheckBox::clicked, this, query);
     for (ColourPanel *panel : {m_characterColourPanel, m_tracingColourPanel, m_frameColourPanel, m_radicalColourPanel})
         connect(panel, &ColourPanel::clicked, this, [this, panel] { chooseColour(panel); });
@@ -323,6 +331,7 @@ void StrokeTab::applySettings(const StrokeTabSettings &settings)
     m_outlineCheck->setChecked(chart.outline);
     m_radicalCheck->setChecked(chart.radicalColoured);
     m_radicalColourPanel->setColour(chart.radicalColour);
+    m_orderNumbersCheck->setChecked(chart.orderNumbers);
     m_strokeNamesCheck->setChecked(chart.strokeNames);
     m_pictureTypeGroup->setIndex(ChoiceIndex(PictureTypes, settings.pictureType));
     m_resolutionGroup->setIndex(ChoiceIndex(Resolutions, settings.resolution));
@@ -477,6 +486,7 @@ StrokeChartSettings StrokeTab::lookSettings() const
     s.frameColour = m_frameColourPanel->colour();
     s.radicalColoured = m_radicalCheck->isChecked();
     s.radicalColour = m_radicalColourPanel->colour();
+    s.orderNumbers = m_orderNumbersCheck->isChecked();
     s.horizontalGap = m_horizontalGapList->currentIndex();
     s.verticalGap = m_verticalGapList->currentIndex();
     return s;

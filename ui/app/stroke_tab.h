@@ -139,6 +139,7 @@ private:
     ColourPanel *m_tracingColourPanel;
     QCheckBox *m_radicalCheck;         // "部首着色"
     ColourPanel *m_radicalColourPanel; // the radical's colour
+    QCheckBox *m_orderNumbersCheck;    // "笔顺号"
     QComboBox *m_frameKindList;
     QComboBox *m_frameLineStyleList;
     ColourPanel *m_frameColourPanel;

@@ -1,4 +1,4 @@
-#include "practice/centre_lines.h"
+#include "strokes/centre_lines.h"
 
 #include "embedded/embedded_data.h"
 
