@@ -614,8 +614,8 @@ StrokeMatch MatchStroke(const QList<StrokeLine> &strokes, int expected, const St
     // right form, written out of order.
     // Its length is judged against the writer's scale in its own direction.
     const QRectF modelBox = lineBox(model);
-    const bool lengthKnown = placed
-                             && (modelBox.width() >= modelBox.height() ? context.widthKnown : context.heightKnown);
+    const bool lengthKnown =
+        placed && (modelBox.width() >= modelBox.height() ? context.widthKnown : context.heightKnown);
     const StrokeVerdict fault = formFault(model, kind, seen, measures, leniency, lengthKnown);
     const Tolerances &t = tolerances(leniency);
     const double endLimit = t.endBase + t.endShare * measures.modelLength;
