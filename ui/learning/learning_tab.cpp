@@ -441,19 +441,27 @@ void LearningTab::addLesson()
     showLessons();
 }
 
+std::optional<QByteArray> LearningTab::readChosenFile(const QString &title, const QString &filter, QString *path)
+{
+    *path = QFileDialog::getOpenFileName(this, title, QString(), filter);
+    if (path->isEmpty())
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(this, tr("无法读取 %1：%2").arg(*path, file.errorString()));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
 void LearningTab::importLessons()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("导入课文"), QString(), tr("文本文件 (*.txt);;所有文件 (*)"));
-    if (path.isEmpty())
+    QString path;
+    const std::optional<QByteArray> bytes = readChosenFile(tr("导入课文"), tr("文本文件 (*.txt);;所有文件 (*)"), &path);
+    if (!bytes)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(this, tr("无法读取 %1：%2").arg(path, file.errorString()));
-        return;
-    }
     QString error;
-    const std::optional<QList<Lesson>> lessons = ParseLessonFile(file.readAll(), &error);
+    const std::optional<QList<Lesson>> lessons = ParseLessonFile(*bytes, &error);
     if (!lessons) {
         ShowMessage(this, QStringLiteral("%1：%2").arg(path, error));
         return;
@@ -681,17 +689,13 @@ void LearningTab::exportRecord()
 
 void LearningTab::importRecord()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("导入学习记录"), QString(), tr("JSON 文件 (*.json);;所有文件 (*)"));
-    if (path.isEmpty())
+    QString path;
+    const std::optional<QByteArray> bytes =
+        readChosenFile(tr("导入学习记录"), tr("JSON 文件 (*.json);;所有文件 (*)"), &path);
+    if (!bytes)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(this, tr("无法读取 %1：%2").arg(path, file.errorString()));
-        return;
-    }
     QJsonParseError parsing;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parsing);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parsing);
     if (!document.isObject()) {
         ShowMessage(this, tr("%1 不是导出的学习记录。").arg(path));
         return;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class PracticePanel;
 class QCheckBox;
@@ -60,6 +61,9 @@ private:
     void removeLearner();
     void restoreLearner();
     void addLesson();
+    // The bytes of a file the user chooses; none when the dialog was cancelled
+    // or the file could not be read (said in a message box).
+    std::optional<QByteArray> readChosenFile(const QString &title, const QString &filter, QString *path);
     void importLessons();
     void chosenLessonsChanged();
     void newPerDayChanged(int count);
